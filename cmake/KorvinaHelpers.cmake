@@ -1,0 +1,41 @@
+# Shared helpers for tests and benchmarks, so every area registers its own without
+# touching a common list.
+
+# korvina_add_gtest(<name> SOURCES ... [LIBS ...] [OFFSCREEN] [LABELS ...])
+# Builds one GoogleTest executable and registers its tests with CTest.
+function(korvina_add_gtest name)
+    cmake_parse_arguments(ARG "OFFSCREEN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
+    set(env "")
+    if(ARG_OFFSCREEN)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    if(KORVINA_SANITIZE)
+        list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+    endif()
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+        PROPERTIES ENVIRONMENT "${env}" LABELS "${ARG_LABELS}"
+        DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# korvina_add_benchmark(<name> SOURCES ... [LIBS ...])
+# Builds one Google Benchmark executable; `make bench` builds and runs them all.
+if(NOT TARGET benchmarks)
+    add_custom_target(benchmarks)
+    add_custom_target(run-benchmarks)
+endif()
+function(korvina_add_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    add_dependencies(benchmarks ${name})
+    add_custom_target(run-${name}
+        COMMAND ${CMAKE_COMMAND} -E env ${ARG_ENV} $<TARGET_FILE:${name}>
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+        DEPENDS ${name} USES_TERMINAL)
+    add_dependencies(run-benchmarks run-${name})
+endfunction()
+
+include(GoogleTest)
