@@ -1,0 +1,134 @@
+#pragma once
+
+#include "drawingcontext.h"
+#include "font.h"
+#include "geometry.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+class QLabel;
+
+namespace platform {
+
+class DialogWindow;
+
+// An edit field whose window exists only between create() and destroy(), like the run-time
+// edit controls of a classic dialog. Destroying it uncovers the canvas, so the parent gets a
+// full repaint request.
+class EditField {
+public:
+    struct Style {
+        bool readOnly = false;
+        bool border = true;
+        bool tabStop = true;
+        TextAlign align = TextAlign::Left;
+        bool takesFocus = true; // false: focus is never kept (it moves to the parent's focus sink)
+    };
+
+    EditField() = default;
+    ~EditField();
+    EditField(const EditField&) = delete;
+    EditField& operator=(const EditField&) = delete;
+
+    void create(DialogWindow& parent, const Rect& r, int id, const Style& style);
+    void destroy();
+    bool exists() const;
+
+    int id() const { return id_; }
+    Rect rect() const { return rect_; }
+    bool isReadOnly() const;
+
+    std::string text() const; // UTF-8
+    void setText(std::string_view utf8);
+    // Selection by character positions, clamped to the text; the caret is scrolled into view.
+    void setSelection(int start, int end);
+    void setFocus();
+    bool hasFocus() const;
+    // Brings the field above the canvas and repaints it at once.
+    void repaintNow();
+
+    void setFont(const Font& font);
+    void setColours(Rgb text, Rgb background);
+
+    QLineEdit* widget() const { return edit_; }
+
+private:
+    QPointer<QLineEdit> edit_;
+    DialogWindow* parent_ = nullptr;
+    Rect rect_{};
+    int id_ = 0;
+};
+
+// A drop-down list without typing. A sorted list keeps its items in case-insensitive order,
+// so an item's index follows from the whole set of items, not from the order of adding.
+class DropDownList {
+public:
+    DropDownList() = default;
+    ~DropDownList();
+    DropDownList(const DropDownList&) = delete;
+    DropDownList& operator=(const DropDownList&) = delete;
+
+    void create(DialogWindow& parent, const Rect& r, int id, bool sorted);
+    void addItem(std::string_view utf8);
+    int count() const;
+    std::string itemText(int index) const;
+
+    // Selects an item (-1: none) without reporting a change, as a program-made selection does.
+    void setCurrentIndex(int index);
+    int currentIndex() const;
+    void setVisible(bool visible);
+    bool isVisible() const;
+    // Called when the learner picks an item (not for setCurrentIndex).
+    void onSelectionChanged(std::function<void()> handler);
+
+    QComboBox* widget() const { return box_; }
+
+private:
+    QPointer<QComboBox> box_;
+    bool sorted_ = false;
+    std::function<void()> changed_;
+};
+
+// A plain push button.
+class PushButton {
+public:
+    PushButton() = default;
+    ~PushButton();
+    PushButton(const PushButton&) = delete;
+    PushButton& operator=(const PushButton&) = delete;
+
+    void create(DialogWindow& parent, const Rect& r, int id, std::string_view utf8);
+    void setVisible(bool visible);
+    bool isVisible() const;
+    void onClicked(std::function<void()> handler);
+    QPushButton* widget() const { return button_; }
+
+private:
+    QPointer<QPushButton> button_;
+};
+
+// A small static control that can hold the keyboard focus where no field should.
+class FocusSink {
+public:
+    FocusSink() = default;
+    ~FocusSink();
+    FocusSink(const FocusSink&) = delete;
+    FocusSink& operator=(const FocusSink&) = delete;
+
+    void create(DialogWindow& parent, const Rect& r, int id);
+    void takeFocus();
+    bool hasFocus() const;
+    QLabel* widget() const { return label_; }
+
+private:
+    QPointer<QLabel> label_;
+};
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "geometry.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace platform {
+
+// A key message as the window's key hook sees it, before any child handles it.
+struct KeyMessage {
+    enum class Kind { Down, Up };
+    Kind kind = Kind::Down;
+    int key = 0; // a Qt::Key value
+    bool autoRepeat = false;
+};
+
+// Result codes with which a dialog ends.
+enum class DialogResult { None = 0, Ok = 1, Cancel = 2 };
+
+// A fixed-size dialog window: the client area cannot be resized or maximised, only minimised.
+// Everything the program paints goes into a backing canvas at the screen's device-pixel ratio;
+// the paint event only shows that canvas, and the child widgets lie above it.
+//
+// The program derives from this class and overrides the hooks, much as a dialog class of a
+// classic framework does.
+class DialogWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    DialogWindow(const QString& caption, QSize clientSize);
+    ~DialogWindow() override;
+
+    // Runs the initialisation hook once and shows the window (tests drive it from here).
+    void initialise();
+    // initialise(), then runs the event loop until endDialog(); returns the result.
+    DialogResult exec();
+    void endDialog(DialogResult result);
+    bool hasEnded() const { return ended_; }
+    DialogResult result() const { return result_; }
+
+    // Asks for one full repaint (onPaint) after the current handler has returned. Requests
+    // made before it runs are merged into one.
+    void requestFullRepaint();
+    // Runs a pending full repaint now, if there is one (tests).
+    void flushRepaint();
+
+    QImage& canvas() { return canvas_; }
+    const QImage& canvas() const { return canvas_; }
+    qreal canvasPixelRatio() const { return canvas_.devicePixelRatio(); }
+    // Called by every drawing context when it is released.
+    void canvasChanged();
+
+protected:
+    // The hooks. onInitDialog runs once before the window first shows.
+    virtual void onInitDialog() {}
+    // The page's full repaint: first show, restore from minimised, after child fields were destroyed.
+    virtual void onPaint() {}
+    virtual void onLeftButtonDown(Point) {}
+    virtual void onLeftButtonUp(Point) {}
+    // Sees every key event of the window and its children first; true consumes it. Keys it
+    // does not consume get the standard dialog handling: Escape ends with Cancel, Enter with Ok,
+    // Tab moves between the child fields.
+    virtual bool preTranslateKey(const KeyMessage&) { return false; }
+
+    // QWidget
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void runPendingRepaint();
+    void makeCanvas();
+
+    QImage canvas_;
+    bool initialised_ = false;
+    bool repaintPending_ = false;
+    bool ended_ = false;
+    DialogResult result_ = DialogResult::None;
+};
+
+} // namespace platform

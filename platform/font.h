@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+
+namespace platform {
+
+// A font described the way the board's geometry was laid out: the character-cell height
+// (ascent + descent), an optional average character width, and an escapement.
+struct FontSpec {
+    const char* face = "Verdana";
+    int height = 0;     // character-cell height in pixels (> 0)
+    int width = 0;      // average character width; 0 = natural, negative counts as its absolute value
+    int escapement = 0; // tenths of a degree
+    int weight = 400;   // 100 .. 900
+};
+
+// A font made from a FontSpec. Faces this platform lacks are mapped to installed free faces
+// ("Verdana" -> DejaVu Sans, "Microsoft Sans Serif" -> Liberation Sans), sized so that the
+// character cell has the requested height, and stretched horizontally to the requested width.
+class Font {
+public:
+    Font() = default;
+    explicit Font(const FontSpec& spec);
+
+    const FontSpec& spec() const { return spec_; }
+    const QFont& qfont() const { return qfont_; }
+    // Horizontal glyph scale that reproduces the requested average width (1.0 when natural).
+    double horizontalScale() const { return horizontalScale_; }
+    // Distance from the top of the character cell to the baseline, in pixels.
+    double baseline() const { return baseline_; }
+    bool isValid() const { return spec_.height > 0; }
+
+private:
+    FontSpec spec_{};
+    QFont qfont_;
+    double horizontalScale_ = 1.0;
+    double baseline_ = 0.0;
+};
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Opens a web address with the user's default browser. The result is not reported.
+void openWebAddress(std::string_view url);
+// Opens a new message to the address in the user's default mail program, with the subject set.
+void openMailMessage(std::string_view address, std::string_view subject);
+
+} // namespace platform

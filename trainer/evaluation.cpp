@@ -1,0 +1,3 @@
+#include "trainerdlg.h"
+
+void CTrainerDlg::Evaluate_Answer() {}
