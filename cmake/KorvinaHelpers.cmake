@@ -14,9 +14,16 @@ function(korvina_add_gtest name)
     if(KORVINA_SANITIZE)
         list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
     endif()
+    set(props "")
+    if(env)
+        list(APPEND props ENVIRONMENT "${env}")
+    endif()
+    if(ARG_LABELS)
+        list(APPEND props LABELS "${ARG_LABELS}")
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-        PROPERTIES ENVIRONMENT "${env}" LABELS "${ARG_LABELS}"
+        PROPERTIES ${props}
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
