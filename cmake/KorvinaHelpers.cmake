@@ -2,14 +2,19 @@
 # touching a common list.
 
 # korvina_add_gtest(<name> SOURCES ... [LIBS ...] [OFFSCREEN] [LABELS ...])
-# Builds one GoogleTest executable and registers its tests with CTest.
+# Builds one GoogleTest executable and registers its tests with CTest. OFFSCREEN tests get a
+# main() that creates a QApplication on Qt's offscreen platform.
 function(korvina_add_gtest name)
     cmake_parse_arguments(ARG "OFFSCREEN" "" "SOURCES;LIBS;LABELS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
     set(env "")
     if(ARG_OFFSCREEN)
+        # Widgets tests get a QApplication on the offscreen platform from the shared main.
+        add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_gtest_main.cpp)
+        target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock Qt6::Widgets ${ARG_LIBS})
         set(env "QT_QPA_PLATFORM=offscreen")
+    else()
+        add_executable(${name} ${ARG_SOURCES})
+        target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
     endif()
     set(props "")
     if(env)
