@@ -23,7 +23,7 @@ class DialogWindow;
 // edit controls of a classic dialog. Destroying it uncovers the canvas, so the parent gets a
 // full repaint request.
 class EditField {
-public:
+  public:
     struct Style {
         bool readOnly = false;
         bool border = true;
@@ -59,7 +59,7 @@ public:
 
     QLineEdit* widget() const { return edit_; }
 
-private:
+  private:
     QPointer<QLineEdit> edit_;
     DialogWindow* parent_ = nullptr;
     Rect rect_{};
@@ -69,7 +69,7 @@ private:
 // A drop-down list without typing. A sorted list keeps its items in case-insensitive order,
 // so an item's index follows from the whole set of items, not from the order of adding.
 class DropDownList {
-public:
+  public:
     DropDownList() = default;
     ~DropDownList();
     DropDownList(const DropDownList&) = delete;
@@ -90,7 +90,7 @@ public:
 
     QComboBox* widget() const { return box_; }
 
-private:
+  private:
     QPointer<QComboBox> box_;
     bool sorted_ = false;
     std::function<void()> changed_;
@@ -98,7 +98,7 @@ private:
 
 // A plain push button.
 class PushButton {
-public:
+  public:
     PushButton() = default;
     ~PushButton();
     PushButton(const PushButton&) = delete;
@@ -110,13 +110,13 @@ public:
     void onClicked(std::function<void()> handler);
     QPushButton* widget() const { return button_; }
 
-private:
+  private:
     QPointer<QPushButton> button_;
 };
 
 // A small static control that can hold the keyboard focus where no field should.
 class FocusSink {
-public:
+  public:
     FocusSink() = default;
     ~FocusSink();
     FocusSink(const FocusSink&) = delete;
@@ -127,7 +127,7 @@ public:
     bool hasFocus() const;
     QLabel* widget() const { return label_; }
 
-private:
+  private:
     QPointer<QLabel> label_;
 };
 

@@ -4,8 +4,12 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class QEventLoop;
 
 namespace platform {
 
@@ -29,7 +33,7 @@ enum class DialogResult { None = 0, Ok = 1, Cancel = 2 };
 class DialogWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     DialogWindow(const QString& caption, QSize clientSize);
     ~DialogWindow() override;
 
@@ -52,11 +56,21 @@ public:
     qreal canvasPixelRatio() const { return canvas_.devicePixelRatio(); }
     // Called by every drawing context when it is released.
     void canvasChanged();
+    // Pins the canvas to a device-pixel ratio (0: follow the screen). The canvas starts white
+    // again and a full repaint is requested.
+    void setCanvasPixelRatio(qreal ratio);
+    // The colour of one canvas pixel at a logical client point (its top-left device pixel).
+    Rgb canvasPixel(Point p) const;
 
-protected:
+    // The child that receives the focus whenever a field that must not keep it gets it.
+    void setFocusSink(QWidget* sink) { focusSink_ = sink; }
+    void moveFocusToSink();
+
+  protected:
     // The hooks. onInitDialog runs once before the window first shows.
     virtual void onInitDialog() {}
-    // The page's full repaint: first show, restore from minimised, after child fields were destroyed.
+    // The page's full repaint: first show, restore from minimised, after child fields were
+    // destroyed.
     virtual void onPaint() {}
     virtual void onLeftButtonDown(Point) {}
     virtual void onLeftButtonUp(Point) {}
@@ -73,14 +87,30 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
+    friend class DrawingContext;
+
     void runPendingRepaint();
     void makeCanvas();
+    qreal wantedPixelRatio() const;
+    bool isOwnWidget(const QObject* object) const;
+    // Drawing contexts nest (a page routine calls drawing routines that take their own), and a
+    // canvas can have only one active painter, so they share this one.
+    QPainter& beginCanvasPainting();
+    void endCanvasPainting();
 
     QImage canvas_;
+    QPainter canvasPainter_;
+    int canvasPainters_ = 0;
+    qreal fixedPixelRatio_ = 0.0;
+    QPointer<QWidget> focusSink_;
+    QEventLoop* loop_ = nullptr;
     bool initialised_ = false;
+    bool shownOnce_ = false;
     bool repaintPending_ = false;
+    bool dispatchingKey_ = false;
     bool ended_ = false;
     DialogResult result_ = DialogResult::None;
 };

@@ -18,7 +18,7 @@ enum class TextAlign { Left, Centre, Right };
 // canvas, also outside paint events, and has the window shown anew when it is released.
 // Defaults: black text, opaque white text background, left alignment, the window's font.
 class DrawingContext {
-public:
+  public:
     explicit DrawingContext(DialogWindow& window);
     ~DrawingContext();
     DrawingContext(const DrawingContext&) = delete;
@@ -29,21 +29,24 @@ public:
     void selectFont(const Font& font);
     void setTextColour(Rgb colour);
     void setTextAlign(TextAlign align);
-    // Transparent: text only. Opaque: the text's own cell is first filled with the background colour.
+    // Transparent: text only. Opaque: the text's own cell is first filled with the background
+    // colour.
     void setBackgroundTransparent(bool transparent);
     void setBackgroundColour(Rgb colour);
-    // One line of UTF-8 text; (x, y) is the reference point of the alignment at the top of the cell.
+    // One line of UTF-8 text; (x, y) is the reference point of the alignment at the top of the
+    // cell.
     void drawText(int x, int y, std::string_view utf8);
 
     // A solid line of the given width.
     void drawLine(Point from, Point to, Rgb colour, int width);
 
-    // Copies the picture's rectangle (0, 0, w, h) to (x, y), unchanged. A null picture draws nothing.
+    // Copies the picture's rectangle (0, 0, w, h) to (x, y), unchanged. A null picture draws
+    // nothing.
     void drawPicture(const QImage& picture, int x, int y, int w, int h);
 
-private:
+  private:
     DialogWindow& window_;
-    QPainter painter_;
+    QPainter& painter_;
     Font font_;
     Rgb textColour_{0, 0, 0};
     Rgb backgroundColour_{255, 255, 255};

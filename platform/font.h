@@ -8,8 +8,8 @@ namespace platform {
 // (ascent + descent), an optional average character width, and an escapement.
 struct FontSpec {
     const char* face = "Verdana";
-    int height = 0;     // character-cell height in pixels (> 0)
-    int width = 0;      // average character width; 0 = natural, negative counts as its absolute value
+    int height = 0; // character-cell height in pixels (> 0)
+    int width = 0;  // average character width; 0 = natural, negative counts as its absolute value
     int escapement = 0; // tenths of a degree
     int weight = 400;   // 100 .. 900
 };
@@ -18,7 +18,7 @@ struct FontSpec {
 // ("Verdana" -> DejaVu Sans, "Microsoft Sans Serif" -> Liberation Sans), sized so that the
 // character cell has the requested height, and stretched horizontally to the requested width.
 class Font {
-public:
+  public:
     Font() = default;
     explicit Font(const FontSpec& spec);
 
@@ -30,7 +30,7 @@ public:
     double baseline() const { return baseline_; }
     bool isValid() const { return spec_.height > 0; }
 
-private:
+  private:
     FontSpec spec_{};
     QFont qfont_;
     double horizontalScale_ = 1.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 #include <string_view>
 
 namespace platform {
@@ -8,5 +10,8 @@ namespace platform {
 void openWebAddress(std::string_view url);
 // Opens a new message to the address in the user's default mail program, with the subject set.
 void openMailMessage(std::string_view address, std::string_view subject);
+
+// The mailto address that openMailMessage opens, with the subject properly encoded.
+QUrl mailMessageUrl(std::string_view address, std::string_view subject);
 
 } // namespace platform

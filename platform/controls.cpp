@@ -1,0 +1,318 @@
+#include "controls.h"
+
+#include "dialogwindow.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+QString toQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QRect toQRect(const Rect& r) {
+    return QRect(r.x, r.y, r.w, r.h);
+}
+
+Qt::Alignment toAlignment(TextAlign align) {
+    switch (align) {
+    case TextAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Hands the focus on to the window's focus sink whenever a field that must not keep it gets it.
+class FocusRefuser : public QObject {
+  public:
+    FocusRefuser(DialogWindow& window, QObject* parent) : QObject(parent), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            window_.moveFocusToSink();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    DialogWindow& window_;
+};
+
+} // namespace
+
+// --- EditField ---
+
+EditField::~EditField() {
+    delete edit_.data();
+}
+
+void EditField::create(DialogWindow& parent, const Rect& r, int id, const Style& style) {
+    destroy();
+    parent_ = &parent;
+    rect_ = r;
+    id_ = id;
+    auto* edit = new QLineEdit(&parent);
+    edit->setGeometry(toQRect(r));
+    edit->setReadOnly(style.readOnly);
+    edit->setFrame(style.border);
+    edit->setAlignment(toAlignment(style.align));
+    edit->setCursor(Qt::ArrowCursor);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    if (!style.takesFocus) {
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->installEventFilter(new FocusRefuser(parent, edit));
+    } else {
+        edit->setFocusPolicy(style.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    if (style.readOnly) {
+        // Read-only fields sit on the window's white like static text.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        edit->setPalette(palette);
+    }
+    edit_ = edit;
+    edit->show();
+}
+
+void EditField::destroy() {
+    QLineEdit* edit = edit_.data();
+    edit_ = nullptr;
+    if (!edit) {
+        return;
+    }
+    // Deleted later: the field may be the receiver of the very event whose handler destroys it.
+    edit->hide();
+    edit->deleteLater();
+    if (parent_) {
+        parent_->requestFullRepaint();
+    }
+}
+
+bool EditField::exists() const {
+    return !edit_.isNull();
+}
+
+bool EditField::isReadOnly() const {
+    return edit_ && edit_->isReadOnly();
+}
+
+std::string EditField::text() const {
+    return edit_ ? edit_->text().toStdString() : std::string();
+}
+
+void EditField::setText(std::string_view utf8) {
+    if (edit_) {
+        edit_->setText(toQString(utf8));
+    }
+}
+
+void EditField::setSelection(int start, int end) {
+    if (!edit_) {
+        return;
+    }
+    const int length = static_cast<int>(edit_->text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, 0, length);
+    if (start == end) {
+        edit_->deselect();
+        edit_->setCursorPosition(start);
+    } else {
+        edit_->setSelection(start, end - start);
+    }
+}
+
+void EditField::setFocus() {
+    if (edit_) {
+        edit_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool EditField::hasFocus() const {
+    return edit_ && edit_->hasFocus();
+}
+
+void EditField::repaintNow() {
+    if (edit_) {
+        edit_->raise();
+        edit_->repaint();
+    }
+}
+
+void EditField::setFont(const Font& font) {
+    if (edit_ && font.isValid()) {
+        edit_->setFont(font.qfont());
+    }
+}
+
+void EditField::setColours(Rgb text, Rgb background) {
+    if (!edit_) {
+        return;
+    }
+    QPalette palette = edit_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, QColor(text.r, text.g, text.b));
+        palette.setColor(group, QPalette::Base, QColor(background.r, background.g, background.b));
+    }
+    edit_->setPalette(palette);
+}
+
+// --- DropDownList ---
+
+DropDownList::~DropDownList() {
+    delete box_.data();
+}
+
+void DropDownList::create(DialogWindow& parent, const Rect& r, int id, bool sorted) {
+    delete box_.data();
+    sorted_ = sorted;
+    auto* box = new QComboBox(&parent);
+    box->setObjectName(QStringLiteral("DropDownList%1").arg(id));
+    box->setEditable(false);
+    // The rectangle's height is that of the opened list; the closed box keeps its own height.
+    box->setGeometry(r.x, r.y, r.w, box->sizeHint().height());
+    box->setMaxVisibleItems(std::max(1, r.h / std::max(1, box->sizeHint().height())));
+    // Reached by the mouse and by the program, not by Tab.
+    box->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(box, &QComboBox::activated, box, [this](int) {
+        if (changed_) {
+            changed_();
+        }
+    });
+    box_ = box;
+    box->show();
+}
+
+void DropDownList::addItem(std::string_view utf8) {
+    if (!box_) {
+        return;
+    }
+    const QString item = toQString(utf8);
+    int at = box_->count();
+    if (sorted_) {
+        at = 0;
+        while (at < box_->count() &&
+               QString::compare(box_->itemText(at), item, Qt::CaseInsensitive) <= 0) {
+            ++at;
+        }
+    }
+    const QSignalBlocker quiet(box_.data());
+    const int current = box_->currentIndex();
+    box_->insertItem(at, item);
+    // A list box keeps its selection when an item is added; it selects nothing by itself.
+    box_->setCurrentIndex(current < 0 ? -1 : (current >= at ? current + 1 : current));
+}
+
+int DropDownList::count() const {
+    return box_ ? box_->count() : 0;
+}
+
+std::string DropDownList::itemText(int index) const {
+    return box_ ? box_->itemText(index).toStdString() : std::string();
+}
+
+void DropDownList::setCurrentIndex(int index) {
+    if (box_) {
+        const QSignalBlocker quiet(box_.data());
+        box_->setCurrentIndex(index < box_->count() ? index : -1);
+    }
+}
+
+int DropDownList::currentIndex() const {
+    return box_ ? box_->currentIndex() : -1;
+}
+
+void DropDownList::setVisible(bool visible) {
+    if (box_) {
+        box_->setVisible(visible);
+    }
+}
+
+bool DropDownList::isVisible() const {
+    return box_ && box_->isVisible();
+}
+
+void DropDownList::onSelectionChanged(std::function<void()> handler) {
+    changed_ = std::move(handler);
+}
+
+// --- PushButton ---
+
+PushButton::~PushButton() {
+    delete button_.data();
+}
+
+void PushButton::create(DialogWindow& parent, const Rect& r, int id, std::string_view utf8) {
+    delete button_.data();
+    auto* button = new QPushButton(toQString(utf8), &parent);
+    button->setObjectName(QStringLiteral("PushButton%1").arg(id));
+    button->setGeometry(toQRect(r));
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button_ = button;
+    button->show();
+}
+
+void PushButton::setVisible(bool visible) {
+    if (button_) {
+        button_->setVisible(visible);
+    }
+}
+
+bool PushButton::isVisible() const {
+    return button_ && button_->isVisible();
+}
+
+void PushButton::onClicked(std::function<void()> handler) {
+    if (button_) {
+        QObject::connect(button_.data(), &QPushButton::clicked, button_.data(),
+                         [handler = std::move(handler)] {
+                             if (handler) {
+                                 handler();
+                             }
+                         });
+    }
+}
+
+// --- FocusSink ---
+
+FocusSink::~FocusSink() {
+    delete label_.data();
+}
+
+void FocusSink::create(DialogWindow& parent, const Rect& r, int id) {
+    delete label_.data();
+    auto* label = new QLabel(&parent);
+    label->setObjectName(QStringLiteral("FocusSink%1").arg(id));
+    label->setGeometry(toQRect(r));
+    label->setAlignment(Qt::AlignCenter);
+    // Holds the focus only when the program puts it there.
+    label->setFocusPolicy(Qt::NoFocus);
+    label_ = label;
+    parent.setFocusSink(label);
+    label->show();
+}
+
+void FocusSink::takeFocus() {
+    if (label_) {
+        label_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool FocusSink::hasFocus() const {
+    return label_ && label_->hasFocus();
+}
+
+} // namespace platform

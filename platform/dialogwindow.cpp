@@ -1,0 +1,270 @@
+#include "dialogwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// A dialog frame with a system menu and a minimise box, but no maximise box; the fixed size
+// keeps it from being resized.
+constexpr Qt::WindowFlags kDialogFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+Point clientPoint(const QMouseEvent* event) {
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(const QString& caption, QSize clientSize)
+    : QWidget(nullptr, kDialogFlags) {
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    // The canvas covers every pixel, so the system need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setCursor(Qt::ArrowCursor);
+    makeCanvas();
+}
+
+DialogWindow::~DialogWindow() {
+    if (initialised_ && qApp) {
+        qApp->removeEventFilter(this);
+    }
+}
+
+void DialogWindow::initialise() {
+    if (initialised_) {
+        return;
+    }
+    initialised_ = true;
+    qApp->installEventFilter(this);
+    onInitDialog();
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+DialogResult DialogWindow::exec() {
+    initialise();
+    if (!ended_) {
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec();
+        loop_ = nullptr;
+    }
+    return result_;
+}
+
+void DialogWindow::endDialog(DialogResult result) {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    result_ = result;
+    hide();
+    if (loop_) {
+        loop_->quit();
+    }
+}
+
+void DialogWindow::requestFullRepaint() {
+    if (repaintPending_) {
+        return;
+    }
+    repaintPending_ = true;
+    QMetaObject::invokeMethod(this, &DialogWindow::runPendingRepaint, Qt::QueuedConnection);
+}
+
+void DialogWindow::flushRepaint() {
+    runPendingRepaint();
+}
+
+void DialogWindow::runPendingRepaint() {
+    if (!repaintPending_) {
+        return;
+    }
+    repaintPending_ = false;
+    onPaint();
+}
+
+void DialogWindow::canvasChanged() {
+    update();
+}
+
+qreal DialogWindow::wantedPixelRatio() const {
+    return fixedPixelRatio_ > 0.0 ? fixedPixelRatio_ : devicePixelRatioF();
+}
+
+void DialogWindow::makeCanvas() {
+    const qreal ratio = wantedPixelRatio();
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    canvas_ = QImage(pixels, QImage::Format_RGB32);
+    canvas_.setDevicePixelRatio(ratio);
+    canvas_.fill(Qt::white);
+}
+
+void DialogWindow::setCanvasPixelRatio(qreal ratio) {
+    fixedPixelRatio_ = ratio;
+    makeCanvas();
+    update();
+    requestFullRepaint();
+}
+
+Rgb DialogWindow::canvasPixel(Point p) const {
+    const qreal ratio = canvas_.devicePixelRatio();
+    const int px = static_cast<int>(std::floor(p.x * ratio));
+    const int py = static_cast<int>(std::floor(p.y * ratio));
+    if (!canvas_.valid(px, py)) {
+        return {};
+    }
+    const QRgb c = canvas_.pixel(px, py);
+    return {qRed(c), qGreen(c), qBlue(c)};
+}
+
+QPainter& DialogWindow::beginCanvasPainting() {
+    if (canvasPainters_++ == 0) {
+        canvasPainter_.begin(&canvas_);
+    }
+    return canvasPainter_;
+}
+
+void DialogWindow::endCanvasPainting() {
+    if (--canvasPainters_ == 0) {
+        canvasPainter_.end();
+        canvasChanged();
+    }
+}
+
+void DialogWindow::moveFocusToSink() {
+    if (focusSink_) {
+        focusSink_->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool DialogWindow::isOwnWidget(const QObject* object) const {
+    if (!object || !object->isWidgetType()) {
+        return false;
+    }
+    const auto* widget = static_cast<const QWidget*>(object);
+    return widget == this || isAncestorOf(widget);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || dispatchingKey_ || ended_ ||
+        !isOwnWidget(watched)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A held key repeats its key-down only; the one key-up comes when it is let go.
+    const bool repeatedRelease = type == QEvent::KeyRelease && key->isAutoRepeat();
+    if (!repeatedRelease) {
+        KeyMessage message;
+        message.kind = type == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
+        message.key = key->key();
+        message.autoRepeat = key->isAutoRepeat();
+        if (preTranslateKey(message)) {
+            key->accept();
+            return true;
+        }
+    }
+    if (ended_) {
+        key->accept();
+        return true;
+    }
+    // Deliver it ourselves, so that its way up to the parents does not pass the hook again;
+    // whatever no child takes ends in keyPressEvent below.
+    dispatchingKey_ = true;
+    QApplication::sendEvent(watched, event);
+    dispatchingKey_ = false;
+    key->accept();
+    return true;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        endDialog(DialogResult::Cancel);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        endDialog(DialogResult::Ok);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    if (fixedPixelRatio_ <= 0.0 && !qFuzzyCompare(devicePixelRatioF(), canvasPixelRatio())) {
+        // Moved to a screen of another pixel ratio: draw the page anew at the new ratio.
+        makeCanvas();
+        requestFullRepaint();
+    }
+    QPainter painter(this);
+    const QRect r = event->rect();
+    const qreal ratio = canvasPixelRatio();
+    painter.drawImage(r, canvas_,
+                      QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+}
+
+void DialogWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !ended_) {
+        onLeftButtonDown(clientPoint(event));
+    }
+    event->accept();
+}
+
+void DialogWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !ended_) {
+        onLeftButtonUp(clientPoint(event));
+    }
+    event->accept();
+}
+
+void DialogWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+            requestFullRepaint();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        // The first page is painted before the first frame, so the window never shows blank.
+        shownOnce_ = true;
+        repaintPending_ = true;
+        runPendingRepaint();
+    }
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    endDialog(DialogResult::Cancel);
+    event->accept();
+}
+
+} // namespace platform

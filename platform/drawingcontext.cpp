@@ -1,0 +1,126 @@
+#include "drawingcontext.h"
+
+#include "dialogwindow.h"
+
+#include <QFontMetricsF>
+#include <QString>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+QColor toColour(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+} // namespace
+
+DrawingContext::DrawingContext(DialogWindow& window)
+    : window_(window), painter_(window.beginCanvasPainting()) {}
+
+DrawingContext::~DrawingContext() {
+    window_.endCanvasPainting();
+}
+
+void DrawingContext::fillRect(const Rect& r, Rgb colour) {
+    painter_.resetTransform();
+    painter_.fillRect(QRect(r.x, r.y, r.w, r.h), toColour(colour));
+}
+
+void DrawingContext::selectFont(const Font& font) {
+    font_ = font;
+}
+
+void DrawingContext::setTextColour(Rgb colour) {
+    textColour_ = colour;
+}
+
+void DrawingContext::setTextAlign(TextAlign align) {
+    align_ = align;
+}
+
+void DrawingContext::setBackgroundTransparent(bool transparent) {
+    transparent_ = transparent;
+}
+
+void DrawingContext::setBackgroundColour(Rgb colour) {
+    backgroundColour_ = colour;
+}
+
+void DrawingContext::drawText(int x, int y, std::string_view utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFont qfont = font_.isValid() ? font_.qfont() : window_.font();
+    const QFontMetricsF metrics(qfont);
+    const double baseline = font_.isValid() ? font_.baseline() : metrics.ascent();
+    const double cellHeight =
+        font_.isValid() ? font_.spec().height : metrics.ascent() + metrics.descent();
+    const double scale = font_.isValid() ? font_.horizontalScale() : 1.0;
+    const double escapement = font_.isValid() ? font_.spec().escapement : 0;
+
+    // Everything below is in the text's own frame: origin at the reference point on the
+    // baseline, turned by the escapement and stretched to the requested character width.
+    const double advance = metrics.horizontalAdvance(text);
+    double start = 0.0;
+    if (align_ == TextAlign::Centre) {
+        start = -advance / 2.0;
+    } else if (align_ == TextAlign::Right) {
+        start = -advance;
+    }
+
+    painter_.resetTransform();
+    painter_.translate(x, y + baseline);
+    if (escapement != 0) {
+        painter_.rotate(-escapement / 10.0);
+    }
+    painter_.scale(scale, 1.0);
+    if (!transparent_) {
+        painter_.fillRect(QRectF(start, -baseline, advance, cellHeight),
+                          toColour(backgroundColour_));
+    }
+    painter_.setFont(qfont);
+    painter_.setPen(toColour(textColour_));
+    painter_.drawText(QPointF(start, 0.0), text);
+    painter_.resetTransform();
+}
+
+void DrawingContext::drawLine(Point from, Point to, Rgb colour, int width) {
+    painter_.resetTransform();
+    const int w = std::max(1, width);
+    // Axis-parallel lines are filled as rectangles, so their pixels are exact: the end point is
+    // left out and a wide line lies centred on the given row or column.
+    if (from.y == to.y || from.x == to.x) {
+        const int lo = w / 2;
+        QRect r;
+        if (from.y == to.y) {
+            r = QRect(std::min(from.x, to.x), from.y - lo, std::abs(to.x - from.x), w);
+        } else {
+            r = QRect(from.x - lo, std::min(from.y, to.y), w, std::abs(to.y - from.y));
+        }
+        painter_.fillRect(r, toColour(colour));
+        return;
+    }
+    QPen pen(toColour(colour));
+    pen.setWidth(w);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(pen);
+    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void DrawingContext::drawPicture(const QImage& picture, int x, int y, int w, int h) {
+    if (picture.isNull() || w <= 0 || h <= 0) {
+        return;
+    }
+    const qreal ratio = picture.devicePixelRatio();
+    const QSizeF logical = picture.deviceIndependentSize();
+    const qreal cw = std::min<qreal>(w, logical.width());
+    const qreal ch = std::min<qreal>(h, logical.height());
+    painter_.resetTransform();
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(QRectF(x, y, cw, ch), picture, QRectF(0, 0, cw * ratio, ch * ratio));
+    painter_.restore();
+}
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#include "font.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// The faces the board was laid out with, their free stand-ins, and the original faces' cell
+// metrics (win ascent and descent in font units), which fix where their baseline lies in the cell.
+struct FaceSubstitute {
+    const char* face;
+    const char* substitute;
+    double ascent;
+    double descent;
+};
+
+constexpr FaceSubstitute kSubstitutes[] = {
+    {"Verdana", "DejaVu Sans", 2059.0, 430.0},
+    {"Microsoft Sans Serif", "Liberation Sans", 1888.0, 430.0},
+};
+
+const FaceSubstitute* substituteFor(const QString& face) {
+    for (const auto& s : kSubstitutes) {
+        if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+// Large enough that the metrics' rounding to whole pixels does not matter.
+constexpr int kReferencePixelSize = 1000;
+
+// Cell height (ascent + descent) per em of one installed face and weight.
+double cellPerEm(const QFont& face) {
+    static QHash<QString, double> cache;
+    const QString key = face.family() + QLatin1Char('/') + QString::number(face.weight());
+    if (auto it = cache.constFind(key); it != cache.constEnd()) {
+        return it.value();
+    }
+    QFont reference(face);
+    reference.setPixelSize(kReferencePixelSize);
+    const QFontMetricsF metrics(reference);
+    double ratio = (metrics.ascent() + metrics.descent()) / kReferencePixelSize;
+    if (ratio <= 0.0) {
+        ratio = 1.0;
+    }
+    cache.insert(key, ratio);
+    return ratio;
+}
+
+QString installedFamily(const QString& wanted, bool* substituted) {
+    *substituted = false;
+    if (QFontDatabase::hasFamily(wanted)) {
+        return wanted;
+    }
+    if (const auto* s = substituteFor(wanted)) {
+        *substituted = true;
+        return QString::fromLatin1(s->substitute);
+    }
+    return wanted; // unknown face: fontconfig picks its nearest match
+}
+
+} // namespace
+
+Font::Font(const FontSpec& spec) : spec_(spec) {
+    if (spec.height <= 0) {
+        return;
+    }
+    const QString wanted = QString::fromUtf8(spec.face ? spec.face : "");
+    bool substituted = false;
+    qfont_ = QFont(installedFamily(wanted, &substituted));
+    qfont_.setStyleHint(QFont::SansSerif);
+    qfont_.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
+    // Board text is placed glyph by glyph as the layout expects, without pair kerning.
+    qfont_.setKerning(false);
+
+    const double pixelSize = spec.height / cellPerEm(qfont_);
+    qfont_.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+
+    const QFontMetricsF metrics(qfont_);
+    const auto* original = substituted ? substituteFor(wanted) : nullptr;
+    baseline_ = original ? spec.height * original->ascent / (original->ascent + original->descent)
+                         : metrics.ascent();
+
+    const int width = std::abs(spec.width);
+    if (width != 0 && metrics.averageCharWidth() > 0.0) {
+        horizontalScale_ = width / metrics.averageCharWidth();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include "picturelibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtGlobal>
+
+#include <dlfcn.h>
+
+namespace platform {
+namespace {
+
+constexpr auto kLibraryName = "libbildwerk.so";
+
+// The pictures register themselves under this prefix while the library is loaded.
+QString resourcePath(int number, bool doubleSize) {
+    return doubleSize ? QStringLiteral(":/bildwerk/%1@2x.png").arg(number)
+                      : QStringLiteral(":/bildwerk/%1.png").arg(number);
+}
+
+// One binding of the library, released when it goes out of scope.
+class Binding {
+  public:
+    explicit Binding(const QString& filePath) : filePath_(filePath) {
+        // An absolute path keeps the loader from searching; a bare name would.
+        if (QFileInfo(filePath_).isAbsolute()) {
+            handle_ = dlopen(QFile::encodeName(filePath_).constData(), RTLD_NOW | RTLD_LOCAL);
+        }
+        if (handle_ == nullptr) {
+            dlerror();
+        }
+    }
+    ~Binding() {
+        if (handle_ == nullptr) {
+            return;
+        }
+        dlclose(handle_);
+        if (isLibraryMapped(filePath_)) {
+            qWarning("%s stayed mapped after its release", qPrintable(filePath_));
+        }
+    }
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+
+    bool isBound() const { return handle_ != nullptr; }
+
+  private:
+    QString filePath_;
+    void* handle_ = nullptr;
+};
+
+QString ownDirectory() {
+    return QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath()
+                                                   : QString();
+}
+
+} // namespace
+
+PictureLibrary::PictureLibrary(QString directory) {
+    if (directory.isEmpty()) {
+        directory = ownDirectory();
+    }
+    if (!directory.isEmpty()) {
+        filePath_ = QDir(QFileInfo(directory).absoluteFilePath()).filePath(kLibraryName);
+    }
+}
+
+QString PictureLibrary::filePath() const {
+    return filePath_;
+}
+
+bool PictureLibrary::isAvailable() const {
+    return Binding(filePath_).isBound();
+}
+
+QImage PictureLibrary::picture(int number, qreal devicePixelRatio) const {
+    const Binding binding(filePath_);
+    if (!binding.isBound()) {
+        return {};
+    }
+    const bool doubleSize = devicePixelRatio > 1.0;
+    // The reader decodes into memory of its own, so the image outlives the library's data.
+    QImageReader reader(resourcePath(number, doubleSize), "png");
+    QImage image = reader.read();
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+    }
+    return image;
+}
+
+bool isLibraryMapped(const QString& filePath) {
+    if (filePath.isEmpty()) {
+        return false; // dlopen would answer for the program itself
+    }
+    const QByteArray path = QFile::encodeName(QFileInfo(filePath).absoluteFilePath());
+    void* handle = dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) {
+        dlerror(); // leave no stale error behind for other callers
+        return false;
+    }
+    dlclose(handle);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+// The picture library libbildwerk, bound by its file name from one directory only, never through
+// a library search path. Nothing stays bound between calls: every call binds the library, does
+// its work and releases it again.
+class PictureLibrary {
+  public:
+    // directory: where the library lies, normally the program's own directory; an empty
+    // directory means the program's own directory.
+    explicit PictureLibrary(QString directory);
+
+    // <directory>/libbildwerk.so, absolute.
+    QString filePath() const;
+
+    // Binds and releases again: the start-up presence test.
+    bool isAvailable() const;
+
+    // Picture `number` at its logical size; for a device-pixel ratio above 1 the rendering at
+    // twice the size, with device-pixel ratio 2. Null when the library cannot be bound or holds
+    // no such picture.
+    QImage picture(int number, qreal devicePixelRatio = 1.0) const;
+
+  private:
+    QString filePath_;
+};
+
+// True while the file is mapped into this process.
+bool isLibraryMapped(const QString& filePath);
+
+} // namespace platform
