@@ -1,1 +1,94 @@
 #pragma once
+
+// The judging rules of the exercise pages as plain functions of values: the dialog gathers the
+// matrices, formats and the chosen result form, and these decide right or wrong. Nothing here
+// knows of windows, so a test can feed a table of cases straight in.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace judging {
+
+// Nine cells a11, a12, a13, a21, ... a33; a smaller matrix uses the upper-left block.
+using Cells = std::array<int, 9>;
+
+struct Shape {
+    int rows = 0;
+    int columns = 0;
+    friend constexpr bool operator==(const Shape&, const Shape&) = default;
+};
+
+inline constexpr int Format_Count = 8;
+
+// Rows and columns of the format codes 0 .. 7.
+inline constexpr std::array<Shape, Format_Count> Format_Shapes{{
+    {1, 2},
+    {1, 3},
+    {2, 1},
+    {2, 2},
+    {2, 3},
+    {3, 1},
+    {3, 2},
+    {3, 3},
+}};
+
+// Result forms beyond the format codes, as the form boxes index them.
+inline constexpr int Not_Defined_Form = 8;
+inline constexpr int Scalar_Form = 9;
+
+// Operation codes of the engine's answer checkers.
+inline constexpr int Addition = 0;
+inline constexpr int Subtraction = 1;
+inline constexpr int Elementwise_Product = -1;
+
+constexpr bool isFormat(int code) {
+    return code >= 0 && code < Format_Count;
+}
+constexpr int cellIndex(int row, int column) {
+    return row * 3 + column;
+}
+
+// The format code of a shape; nullopt for 1 x 1 (a scalar) or anything larger than 3 x 3.
+std::optional<int> formatOf(Shape shape);
+// 0 <-> 2, 1 <-> 5, 4 <-> 6, 3 and 7 unchanged; nullopt outside 0 .. 7.
+std::optional<int> transposedFormat(int format);
+
+// A grid cell's text as a number, read as C's atoi reads it: leading white space, one optional
+// sign, then digits up to the first other character; no digits gives 0. Values beyond the
+// 32-bit range are clamped to it instead of being undefined.
+int parseCellText(std::string_view text);
+
+// Page 1: right only with the transposed format chosen and u(j, i) = a(i, j).
+bool judgeTranspose(const Cells& a, int formatA, int resultForm, const Cells& answer);
+
+// Page 2: operands of different formats have no sum; only "nicht definiert" is right then.
+// Otherwise the cells of the format must hold a + b (op 0) or a - b (op 1), entered in any
+// matrix form that covers them.
+bool judgeSum(const Cells& a, int formatA, const Cells& b, int formatB, int op, int resultForm,
+              const Cells& answer);
+
+// Page 3: every cell of A's format must hold scalar * a, in any matrix form that covers them.
+bool judgeScalarMultiple(const Cells& a, int formatA, int scalar, int resultForm,
+                         const Cells& answer);
+
+// The result form of A * B: a format code, Scalar_Form for a 1 x 1 product, or
+// Not_Defined_Form when the columns of A differ from the rows of B (or a format is invalid).
+int productForm(int formatA, int formatB);
+
+// Page 4: right only with productForm chosen and, for a defined product, every cell of the
+// product entered. The product's cells (s11 alone for a scalar) are written into `solution`;
+// its other cells, and all of them for an undefined product, are left as they were.
+bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int resultForm,
+                  const Cells& answer, Cells& solution);
+
+// The determinant of a 2 x 2 (format 3) or 3 x 3 (format 7) matrix; nullopt for other formats.
+std::optional<int> determinant(const Cells& a, int format);
+
+// Page 5 with a value to compute: the determinant goes into s11; right when u11 equals it.
+bool judgeDeterminantValue(const Cells& a, int formatA, const Cells& answer, Cells& solution);
+
+// Page 2's solution line: a + b or a - b in all nine cells, whatever the format.
+Cells combineCells(const Cells& a, const Cells& b, int op);
+
+} // namespace judging
