@@ -1,0 +1,171 @@
+#include "buttons.h"
+
+#include "drawing.h"
+#include "glyphs.h"
+#include "palette.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace bildwerk {
+namespace {
+
+constexpr double kLabelPadding = 7.0;
+constexpr double kGlyphSize = 13.0;
+constexpr double kGlyphGap = 6.0;
+constexpr double kLabelPixels = 12.0;
+constexpr double kSmallestLabelPixels = 10.0;
+
+constexpr double kAnswerLabelPixels = 13.0;
+constexpr double kAnswerGlyphSize = 19.0;
+constexpr double kAnswerGlyphLeft = 10.0;
+constexpr double kAnswerLabelLeft = 40.0;
+
+struct Face {
+    QColor top;
+    QColor bottom;
+    QColor border;
+    QColor text;
+    QColor glyph;
+};
+
+Face faceOf(const PictureSpec& spec) {
+    switch (spec.look) {
+    case Look::Pressed:
+        return {palette::pressedTop, palette::pressedBottom, palette::pressedBorder, palette::ink,
+                palette::accentDark};
+    case Look::Selected:
+        return {palette::selectedTop, palette::selectedBottom, palette::selectedBorder,
+                palette::window, palette::window};
+    case Look::Normal:
+        break;
+    }
+    return {palette::faceTop, palette::faceBottom, palette::faceBorder, palette::ink,
+            palette::accent};
+}
+
+QLinearGradient verticalGradient(const QRectF& rect, const QColor& top, const QColor& bottom) {
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0.0, top);
+    gradient.setColorAt(1.0, bottom);
+    return gradient;
+}
+
+// A pushed-in face gets a soft shade along its upper edge.
+void drawInnerShade(QPainter& painter, const QRectF& body, double radius) {
+    painter.save();
+    painter.setClipPath(roundedPath(body, radius));
+    QLinearGradient shade(body.topLeft(), body.topLeft() + QPointF(0, 4));
+    shade.setColorAt(0.0, QColor(0, 0, 0, 38));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+    painter.fillRect(body, shade);
+    painter.restore();
+}
+
+void drawFace(QPainter& painter, const QRectF& body, const Face& face, bool pressed) {
+    const double radius = measure::radius;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(verticalGradient(body, face.top, face.bottom));
+    painter.drawPath(roundedPath(body, radius));
+    if (pressed) {
+        drawInnerShade(painter, body, radius);
+    }
+    painter.setPen(QPen(face.border, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(roundedPath(hairlineRect(body), radius - 0.5));
+}
+
+void drawBarButton(QPainter& painter, const PictureSpec& spec) {
+    const QRectF picture(0, 0, spec.size.width, spec.size.height);
+    const bool pressed = spec.look == Look::Pressed;
+    const Face face = faceOf(spec);
+    painter.fillRect(picture, palette::window);
+
+    // Resting buttons stand one pixel proud of the page; a press moves the face into that pixel.
+    QRectF body = picture.adjusted(0, 0, 0, -1);
+    if (pressed) {
+        body.translate(0, 1);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette::shadow);
+        painter.drawPath(roundedPath(body.translated(0, 1), measure::radius));
+    }
+    drawFace(painter, body, face, pressed);
+
+    const QString label = QString::fromUtf8(spec.label.data(), spec.label.size());
+    const bool hasGlyph = spec.glyph != Glyph::None;
+    const bool strong = spec.role == Role::CheckButton;
+    const double room =
+        body.width() - 2 * kLabelPadding - (hasGlyph ? kGlyphSize + kGlyphGap : 0.0);
+    const QFont font =
+        fittedFont(uiFont(kLabelPixels, strong ? Weight::Bold : Weight::Regular,
+                          spec.role == Role::ModeButton ? Width::Condensed : Width::Normal),
+                   label, room, kSmallestLabelPixels);
+
+    const double labelWidth = textWidth(font, label);
+    const double groupWidth = labelWidth + (hasGlyph ? kGlyphSize + kGlyphGap : 0.0);
+    double x = body.center().x() - groupWidth / 2.0;
+    if (hasGlyph) {
+        const QColor glyphColour =
+            spec.glyph == Glyph::Quit && spec.look != Look::Selected ? palette::quit : face.glyph;
+        const QRectF glyphBox(x, body.center().y() - kGlyphSize / 2.0, kGlyphSize, kGlyphSize);
+        drawLineGlyph(painter, spec.glyph, glyphBox, glyphColour);
+        x += kGlyphSize + kGlyphGap;
+    }
+    drawText(painter, QRectF(x, body.top(), labelWidth, body.height()), label, font, face.text,
+             Qt::AlignLeft);
+}
+
+void drawAnswerButton(QPainter& painter, const PictureSpec& spec) {
+    const QRectF picture(0, 0, spec.size.width, spec.size.height);
+    const bool pressed = spec.look == Look::Pressed;
+    painter.fillRect(picture, palette::board);
+
+    // The top row stays board green, so a pressed picture drawn one pixel lower leaves no seam.
+    const QRectF body(0, 1, picture.width(), 27);
+    if (pressed) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 30, 8, 70));
+        painter.drawPath(roundedPath(body.translated(0, 1), measure::radius));
+    } else {
+        drawSoftShadow(painter, body, measure::radius, 1.5, palette::cardShadow, 1.5);
+    }
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(verticalGradient(body, pressed ? palette::cardPressedTop : palette::cardTop,
+                                      pressed ? palette::cardPressedBottom : palette::cardBottom));
+    painter.drawPath(roundedPath(body, measure::radius));
+    if (pressed) {
+        drawInnerShade(painter, body, measure::radius);
+    }
+    painter.setPen(QPen(pressed ? palette::pressedBorder : palette::cell, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(roundedPath(hairlineRect(body), measure::radius - 0.5));
+
+    const QRectF glyph(kAnswerGlyphLeft, body.center().y() - kAnswerGlyphSize / 2.0,
+                       kAnswerGlyphSize, kAnswerGlyphSize);
+    drawMatrixGlyph(painter, spec.glyph, glyph);
+
+    const QString label = QString::fromUtf8(spec.label.data(), spec.label.size());
+    const QFont font =
+        fittedFont(uiFont(kAnswerLabelPixels), label,
+                   body.width() - kAnswerLabelLeft - kLabelPadding, kSmallestLabelPixels);
+    drawText(painter, QRectF(kAnswerLabelLeft, body.top(), body.width(), body.height()), label,
+             font, palette::ink, Qt::AlignLeft);
+}
+
+} // namespace
+
+void drawButton(QPainter& painter, const PictureSpec& spec) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (spec.role == Role::AnswerButton) {
+        drawAnswerButton(painter, spec);
+    } else {
+        drawBarButton(painter, spec);
+    }
+    painter.restore();
+}
+
+} // namespace bildwerk

@@ -1,0 +1,227 @@
+// The contact sheet: every picture of libbildwerk with its number, in all its looks, each on the
+// background the window puts under it. The pictures come through the program's own loader, so
+// the sheet also shows what the program will get.
+//
+//   picturesheet <folder of libbildwerk.so> <sheet.png> [scale]
+
+#include "appicon.h"
+#include "catalogue.h"
+#include "palette.h"
+#include "picturelibrary.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kSheetWidth = 1540;
+constexpr int kMargin = 24;
+constexpr int kPad = 8;         // background shown around each picture
+constexpr int kCaption = 18;    // number below each picture
+constexpr int kGroupTitle = 20; // label above each group
+constexpr int kGap = 26;
+constexpr QColor kSheet{226, 230, 228};
+constexpr QColor kCaptionInk{60, 70, 66};
+
+using bildwerk::PictureSpec;
+
+struct Group {
+    std::vector<const PictureSpec*> looks;
+};
+
+std::vector<Group> groupsOf(std::span<const PictureSpec> catalogue) {
+    std::vector<Group> groups;
+    for (const PictureSpec& spec : catalogue) {
+        if (groups.empty() || groups.back().looks.front()->role != spec.role ||
+            groups.back().looks.front()->label != spec.label ||
+            spec.role == bildwerk::Role::VerdictRight ||
+            spec.role == bildwerk::Role::VerdictWrong) {
+            groups.push_back({});
+        }
+        groups.back().looks.push_back(&spec);
+    }
+    return groups;
+}
+
+const char* lookName(bildwerk::Look look) {
+    switch (look) {
+    case bildwerk::Look::Pressed:
+        return "gedrückt";
+    case bildwerk::Look::Selected:
+        return "gewählt";
+    case bildwerk::Look::Normal:
+        break;
+    }
+    return "normal";
+}
+
+QString groupTitle(const PictureSpec& spec) {
+    switch (spec.role) {
+    case bildwerk::Role::VerdictRight:
+        return QStringLiteral("Richtig");
+    case bildwerk::Role::VerdictWrong:
+        return QStringLiteral("Falsch");
+    case bildwerk::Role::Undefined:
+        return QStringLiteral("Nicht definiert");
+    case bildwerk::Role::Header:
+        return QStringLiteral("Kopfbild");
+    case bildwerk::Role::MainMenu:
+        return QStringLiteral("Hauptmenü");
+    case bildwerk::Role::Information:
+        return QStringLiteral("Informationsseite");
+    default:
+        return QString::fromUtf8(spec.label.data(), spec.label.size());
+    }
+}
+
+int tileWidth(const PictureSpec& spec) {
+    return spec.size.width + 2 * kPad;
+}
+
+int groupWidth(const Group& group) {
+    int width = 0;
+    for (const PictureSpec* spec : group.looks) {
+        width += tileWidth(*spec) + (width > 0 ? kPad : 0);
+    }
+    return width;
+}
+
+int groupHeight(const Group& group) {
+    int height = 0;
+    for (const PictureSpec* spec : group.looks) {
+        height = std::max(height, spec->size.height);
+    }
+    return kGroupTitle + height + 2 * kPad + kCaption;
+}
+
+class Sheet {
+  public:
+    Sheet(const platform::PictureLibrary& library, qreal scale)
+        : library_(library), scale_(scale) {}
+
+    // Lays out every group; with a painter it also draws. Returns the height used.
+    int layout(const std::vector<Group>& groups, QPainter* painter) {
+        int x = kMargin;
+        int y = kMargin;
+        int rowHeight = 0;
+        for (const Group& group : groups) {
+            const int width = groupWidth(group);
+            if (x > kMargin && x + width > kSheetWidth - kMargin) {
+                x = kMargin;
+                y += rowHeight + kGap;
+                rowHeight = 0;
+            }
+            if (painter != nullptr) {
+                drawGroup(*painter, group, x, y);
+            }
+            x += width + kGap;
+            rowHeight = std::max(rowHeight, groupHeight(group));
+        }
+        y += rowHeight + kGap;
+        if (painter != nullptr) {
+            drawIcons(*painter, y);
+        }
+        return y + 256 + kCaption + kMargin;
+    }
+
+  private:
+    void drawGroup(QPainter& painter, const Group& group, int x, int y) {
+        painter.setPen(kCaptionInk);
+        painter.setFont(titleFont());
+        painter.drawText(QPoint(x, y + 14), groupTitle(*group.looks.front()));
+        int tileX = x;
+        const int tileY = y + kGroupTitle;
+        for (const PictureSpec* spec : group.looks) {
+            const QColor ground =
+                bildwerk::sitsOnBoard(spec->role) ? bildwerk::palette::board : Qt::white;
+            painter.fillRect(tileX, tileY, tileWidth(*spec), spec->size.height + 2 * kPad, ground);
+            const QImage picture = library_.picture(spec->number, scale_);
+            if (picture.isNull()) {
+                painter.fillRect(tileX + kPad, tileY + kPad, spec->size.width, spec->size.height,
+                                 Qt::magenta);
+            } else {
+                painter.drawImage(QPoint(tileX + kPad, tileY + kPad), picture);
+            }
+            painter.setPen(kCaptionInk);
+            painter.setFont(captionFont());
+            const QString caption =
+                group.looks.size() > 1
+                    ? QStringLiteral("%1  %2").arg(spec->number).arg(lookName(spec->look))
+                    : QString::number(spec->number);
+            painter.drawText(QPoint(tileX, tileY + spec->size.height + 2 * kPad + 13), caption);
+            tileX += tileWidth(*spec) + kPad;
+        }
+    }
+
+    void drawIcons(QPainter& painter, int y) {
+        const QIcon icon = applicationIcon();
+        painter.setPen(kCaptionInk);
+        painter.setFont(titleFont());
+        painter.drawText(QPoint(kMargin, y + 14), QStringLiteral("Programmsymbol"));
+        int x = kMargin;
+        for (int size : {48, 128, 256}) {
+            painter.drawPixmap(QPoint(x, y + kGroupTitle), icon.pixmap(QSize(size, size), scale_));
+            painter.setFont(captionFont());
+            painter.drawText(QPoint(x, y + kGroupTitle + size + 14),
+                             QStringLiteral("%1 px").arg(size));
+            x += size + kGap;
+        }
+    }
+
+    static QFont titleFont() {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(13);
+        font.setBold(true);
+        return font;
+    }
+    static QFont captionFont() {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        return font;
+    }
+
+    const platform::PictureLibrary& library_;
+    qreal scale_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 3) {
+        std::fprintf(stderr, "usage: picturesheet <library folder> <sheet.png> [scale]\n");
+        return 2;
+    }
+    const platform::PictureLibrary library(arguments.at(1));
+    if (!library.isAvailable()) {
+        std::fprintf(stderr, "picturesheet: %s cannot be bound\n", qPrintable(library.filePath()));
+        return 1;
+    }
+    const qreal scale = arguments.size() > 3 ? arguments.at(3).toDouble() : 1.0;
+
+    const std::vector<Group> groups = groupsOf(bildwerk::pictureCatalogue());
+    Sheet sheet(library, scale);
+    const int height = sheet.layout(groups, nullptr);
+
+    QImage image(QSize(kSheetWidth, height) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(kSheet);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        sheet.layout(groups, &painter);
+    }
+    if (!image.save(arguments.at(2))) {
+        std::fprintf(stderr, "picturesheet: cannot write %s\n", qPrintable(arguments.at(2)));
+        return 1;
+    }
+    std::printf("picturesheet: wrote %s\n", qPrintable(arguments.at(2)));
+    return 0;
+}
