@@ -93,9 +93,9 @@ void EditField::destroy() {
     if (!edit) {
         return;
     }
-    // Deleted later: the field may be the receiver of the very event whose handler destroys it.
-    edit->hide();
-    edit->deleteLater();
+    // Gone at once, as the program expects. A key that the window's key hook consumes is not
+    // delivered further, so the hook may destroy the very field that received it.
+    delete edit;
     if (parent_) {
         parent_->requestFullRepaint();
     }

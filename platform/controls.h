@@ -4,16 +4,15 @@
 #include "font.h"
 #include "geometry.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 #include <string>
 #include <string_view>
-
-class QLineEdit;
-class QComboBox;
-class QPushButton;
-class QLabel;
 
 namespace platform {
 
