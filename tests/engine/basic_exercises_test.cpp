@@ -11,9 +11,8 @@ namespace {
 
 using namespace engine_test;
 
-// Proves how many values a call consumed: the next format draw must be the reference's next.
 void expect_generator_at(ReferenceLcg ref) {
-    EXPECT_EQ(Matrix_Format(), ref.next() % 8) << "the call drew a different number of values";
+    EXPECT_TRUE(engine_continues_with(ref)) << "the call drew a different number of values";
 }
 
 struct FormatCells {

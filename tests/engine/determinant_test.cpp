@@ -110,7 +110,7 @@ TEST(DeterminanteErstellen, DrawsEveryConstructionExactlyAsScripted) {
             ASSERT_EQ(got_kind, kind) << "seed " << seed;
             ASSERT_EQ(m, expected.cells)
                 << "format " << format << " kind " << kind << " v " << v << " seed " << seed;
-            ASSERT_EQ(Matrix_Format(), ref.next() % 8) << "draw count, seed " << seed;
+            ASSERT_TRUE(engine_continues_with(ref)) << "draw count, seed " << seed;
 
             seen.insert(key);
             if (format == format_2x2) {
@@ -218,7 +218,7 @@ TEST(DeterminanteErstellen, OtherFormatsGetOnlyTheKind) {
         create_determinant(m, format, kind);
         EXPECT_EQ(kind, ref.next() % 10) << format;
         EXPECT_EQ(m, untouched_grid) << format;
-        EXPECT_EQ(Matrix_Format(), ref.next() % 8) << "exactly one draw, format " << format;
+        EXPECT_TRUE(engine_continues_with(ref)) << "exactly one draw, format " << format;
     }
 }
 

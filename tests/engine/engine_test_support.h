@@ -56,6 +56,20 @@ inline bool check_inverse(const Grid& a, const Grid& u, int d, int format) {
                             u[3], u[4], u[5], u[6], u[7], u[8], d, format);
 }
 
+// True if the engine's generator stands where `ref` stands: its next nine entries must match.
+// Entries are compared because their residues mod 9 depend on the high state bits, so a call
+// that drew one value too many or too few cannot pass by chance.
+inline bool engine_continues_with(ReferenceLcg ref) {
+    Grid m{};
+    create_matrix(m, 7);
+    for (const int v : m) {
+        if (v != ref.entry()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Determinant by expansion along the first row, on the upper-left n x n block.
 inline long long cofactor_determinant(const std::vector<std::vector<long long>>& m) {
     const std::size_t n = m.size();

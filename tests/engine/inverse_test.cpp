@@ -86,7 +86,7 @@ TEST(InverseErstellen, DrawsInRowOrderAndCorrectsAZeroDeterminantOnce) {
             Grid m = untouched_grid;
             create_inverse(m, format);
             ASSERT_EQ(m, expected) << "format " << format << " seed " << seed;
-            ASSERT_EQ(Matrix_Format(), ref.next() % 8) << "draw count, seed " << seed;
+            ASSERT_TRUE(engine_continues_with(ref)) << "draw count, seed " << seed;
             if (format == format_2x2) {
                 ASSERT_NE(determinant(m, format), 0) << "seed " << seed;
             }
@@ -150,7 +150,7 @@ TEST(InverseErstellen, OtherFormatsWriteAndDrawNothing) {
         Grid m = untouched_grid;
         create_inverse(m, format);
         EXPECT_EQ(m, untouched_grid) << format;
-        EXPECT_EQ(Matrix_Format(), ReferenceLcg{77}.next() % 8) << format;
+        EXPECT_TRUE(engine_continues_with(ReferenceLcg{77})) << format;
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -24,28 +24,39 @@ TEST(SharedLibrary, ExportsExactlyTheThirteenEntryPoints) {
     EXPECT_EQ(korvina::test::defined_dynamic_symbols(MATWERK_LIBRARY_PATH), expected);
 }
 
-// The sequence must come from a seed equal to the clock at load time (a few minutes of slack),
-// at some small offset for draws that earlier tests in this process may have made.
+// The entries must come from a seed equal to the clock at load time (ten minutes of slack), at
+// some small offset for draws that earlier tests in this process may have made. Entries are
+// compared rather than formats: a format uses only the low state bits, which any seed reaches
+// within a few draws, while the residues mod 9 of an entry depend on the high bits.
 TEST(SharedLibrary, IsSeededFromTheClockAtLoad) {
-    constexpr int pattern_length = 24;
-    std::vector<int> observed;
-    for (int i = 0; i < pattern_length; ++i) {
-        observed.push_back(Matrix_Format());
+    std::array<int, 18> observed{};
+    for (std::size_t first = 0; first < observed.size(); first += 9) {
+        int* m = &observed[first];
+        Matrix_erstellen(&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &m[8], 7);
     }
     const auto now = static_cast<std::uint32_t>(std::time(nullptr));
-    constexpr int max_earlier_draws = 1000;
-    bool found = false;
-    for (std::uint32_t seed = now - 600; seed <= now && !found; ++seed) {
+    constexpr std::size_t max_earlier_draws = 1000;
+    constexpr std::size_t draws = max_earlier_draws + 2 * observed.size();
+    auto entry = [](int sign, int magnitude) {
+        return sign % 9 >= 6 ? -(magnitude % 9 + 1) : magnitude % 9 + 1;
+    };
+    int matches = 0;
+    for (std::uint32_t seed = now - 600; seed <= now; ++seed) {
         std::uint32_t state = seed;
-        std::vector<int> stream;
-        for (int draw = 0; draw < max_earlier_draws + pattern_length; ++draw) {
+        std::array<int, draws> stream{};
+        for (int& value : stream) {
             state = state * 214013u + 2531011u;
-            stream.push_back(static_cast<int>((state >> 16) & 0x7fffu) % 8);
+            value = static_cast<int>((state >> 16) & 0x7fffu);
         }
-        found = std::search(stream.begin(), stream.end(), observed.begin(), observed.end()) !=
-                stream.end();
+        for (std::size_t offset = 0; offset <= max_earlier_draws; ++offset) {
+            bool same = true;
+            for (std::size_t i = 0; i < observed.size() && same; ++i) {
+                same = observed[i] == entry(stream[offset + 2 * i], stream[offset + 2 * i + 1]);
+            }
+            matches += same;
+        }
     }
-    EXPECT_TRUE(found) << "no seed near the current time explains the drawn formats";
+    EXPECT_EQ(matches, 1) << "exactly one seed near the current time explains the entries";
 }
 
 TEST(SharedLibrary, EntryPointsWorkThroughTheLibrary) {

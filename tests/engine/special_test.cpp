@@ -45,7 +45,7 @@ TEST(SpezialErstellen, DrawsEveryKindExactlyAsScripted) {
         Grid m = untouched_grid;
         ASSERT_EQ(create_special(m), kind) << "seed " << seed;
         ASSERT_EQ(m, expected.cells) << "kind " << kind << " seed " << seed;
-        ASSERT_EQ(Matrix_Format(), ref.next() % 8) << "draw count, seed " << seed;
+        ASSERT_TRUE(engine_continues_with(ref)) << "draw count, seed " << seed;
         ++seen[{kind, v}];
     }
     EXPECT_EQ(seen.size(), 9u);
