@@ -17,8 +17,8 @@ constexpr double kLabelPixels = 12.0;
 constexpr double kSmallestLabelPixels = 10.0;
 
 constexpr double kAnswerLabelPixels = 13.0;
-constexpr double kAnswerGlyphSize = 19.0;
-constexpr double kAnswerGlyphLeft = 10.0;
+constexpr double kAnswerGlyphSize = 21.0;
+constexpr double kAnswerGlyphLeft = 9.0;
 constexpr double kAnswerLabelLeft = 40.0;
 
 struct Face {

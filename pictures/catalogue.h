@@ -39,6 +39,7 @@ enum class Glyph {
     Check,
     Web,
     Mail,
+    Tick,
     ZeroRow,
     ZeroColumn,
     EqualRows,

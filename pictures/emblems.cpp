@@ -53,12 +53,14 @@ void drawAppEmblem(QPainter& painter, const QRectF& box) {
     drawParenthesis(painter, bracketBox.translated(field.width() * 0.59, 0), false, palette::chalk,
                     pen);
 
-    const double step = field.width() * 0.16;
-    const double dot = std::max(1.2, s * 0.042);
-    const QPointF first(field.center().x() - step, field.center().y() - step);
+    // Small signs show a 2×2 matrix with larger dots, which stays legible.
+    const int order = s < 64 ? 2 : 3;
+    const double step = field.width() * (order == 2 ? 0.2 : 0.16);
+    const double dot = std::max(1.2, s * (order == 2 ? 0.06 : 0.042));
+    const QPointF first = field.center() - QPointF(step, step) * ((order - 1) / 2.0);
     painter.setPen(Qt::NoPen);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < order; ++row) {
+        for (int column = 0; column < order; ++column) {
             painter.setBrush(row == column ? palette::amber : palette::chalk);
             painter.drawEllipse(first + QPointF(column * step, row * step), dot, dot);
         }

@@ -181,6 +181,12 @@ void drawLineGlyph(QPainter& painter, Glyph glyph, const QRectF& box, const QCol
         path.lineTo(5.4, 12.2);
         painter.drawPath(path);
         break;
+    case Glyph::Tick:
+        path.moveTo(2.0, 7.6);
+        path.lineTo(5.6, 11.2);
+        path.lineTo(12.2, 3.4);
+        painter.drawPath(path);
+        break;
     case Glyph::Web:
         painter.drawEllipse(QPointF(7.0, 7.0), 6.0, 6.0);
         painter.drawEllipse(QPointF(7.0, 7.0), 2.6, 6.0);

@@ -161,6 +161,16 @@ void drawMultiplicationExample(QPainter& painter, const QRectF& field) {
              hintFont, palette::amber);
 }
 
+void drawGlow(QPainter& painter, QPointF centre, double radius) {
+    QRadialGradient glow(centre, radius);
+    glow.setColorAt(0.0, palette::accentTint);
+    glow.setColorAt(0.55, palette::accentMist);
+    glow.setColorAt(1.0, palette::window);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(centre, radius, radius);
+}
+
 struct Feature {
     Glyph glyph;
     const char* text;
@@ -192,11 +202,10 @@ void drawMainMenu(QPainter& painter, const QRectF& picture, const ProductDetails
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(picture, palette::window);
 
-    // Two soft blots give the page depth without drawing the eye.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::accentMist);
-    painter.drawEllipse(QPointF(picture.right() - 40, picture.top() + 150), 190, 170);
-    painter.drawEllipse(QPointF(picture.left() + 60, picture.bottom() - 110), 170, 140);
+    // Two soft glows give the page depth; they fade out before the edges, where the window's
+    // white goes on.
+    drawGlow(painter, QPointF(picture.right() - 150, picture.top() + 190), 150);
+    drawGlow(painter, QPointF(picture.left() + 150, picture.bottom() - 150), 140);
 
     const QString welcome = QStringLiteral("Willkommen zu '%1'!").arg(product.name);
     drawText(painter, QRectF(picture.left(), picture.top() + 20, picture.width(), 40), welcome,
@@ -208,8 +217,9 @@ void drawMainMenu(QPainter& painter, const QRectF& picture, const ProductDetails
     const QFont instructionFont = fittedFont(uiFont(14), instruction, picture.width() - 80, 11);
     const double pillWidth = textWidth(instructionFont, instruction) + 58.0;
     const QRectF pill(picture.center().x() - pillWidth / 2.0, picture.top() + 72, pillWidth, 30);
+    painter.setPen(QPen(tint(palette::accent, 0.35), 1.0));
     painter.setBrush(palette::accentTint);
-    painter.drawRoundedRect(pill, 15, 15);
+    painter.drawRoundedRect(hairlineRect(pill), 15, 15);
     QPainterPath arrow;
     const double ay = pill.center().y();
     const double ax = pill.left() + 14;
@@ -238,7 +248,7 @@ void drawMainMenu(QPainter& painter, const QRectF& picture, const ProductDetails
 
     constexpr std::array features{
         Feature{Glyph::Diagonal, "Sieben \u00dcbungsmodi"},
-        Feature{Glyph::Check, "Sofortige R\u00fcckmeldung"},
+        Feature{Glyph::Tick, "Sofortige R\u00fcckmeldung"},
         Feature{Glyph::Evaluation, "Auswertung je Modus"},
     };
     const double rowY = picture.bottom() - 48;
@@ -257,25 +267,23 @@ struct ModeTile {
     const char* name;
 };
 
+// A quiet tile: the mode's sign above its name.
 void drawModeTile(QPainter& painter, const QRectF& tile, const ModeTile& mode) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::accentMist);
     painter.drawRoundedRect(tile, measure::radius, measure::radius);
-    const QRectF symbol(tile.left() + 8, tile.top() + 6, 58, tile.height() - 12);
-    painter.setBrush(palette::window);
-    painter.drawRoundedRect(symbol, measure::radius, measure::radius);
+    const QPointF symbol(tile.center().x(), tile.top() + 27);
     if (mode.glyph != Glyph::None) {
-        drawMatrixGlyph(painter, mode.glyph,
-                        QRectF(symbol.center() - QPointF(10, 10), QSizeF(20, 20)));
+        drawMatrixGlyph(painter, mode.glyph, QRectF(symbol - QPointF(11, 13), QSizeF(22, 22)));
     } else {
-        drawFormula(painter, QPointF(symbol.center().x(), symbol.center().y() + 6), mode.formula,
-                    uiFont(17, Weight::Bold), palette::accentDark);
+        drawFormula(painter, symbol + QPointF(0, 5), mode.formula, uiFont(19, Weight::Bold),
+                    palette::accentDark);
     }
     const QString name = QString::fromUtf8(mode.name);
-    const QRectF text(symbol.right() + 9, tile.top(), tile.right() - symbol.right() - 14,
-                      tile.height());
-    drawText(painter, text, name, fittedFont(uiFont(12), name, text.width(), 9), palette::ink,
-             Qt::AlignLeft);
+    const QRectF text(tile.left() + 6, tile.bottom() - 26, tile.width() - 12, 18);
+    drawText(painter, text, name,
+             fittedFont(uiFont(12, Weight::Regular, Width::Condensed), name, text.width(), 9),
+             palette::ink);
 }
 
 void drawContactRow(QPainter& painter, const QRectF& button, double left, Glyph glyph,
@@ -314,7 +322,7 @@ void drawInformation(QPainter& painter, const QRectF& picture, const ProductDeta
     drawText(painter, badge, version, small, palette::accentDark);
 
     // Contact card, right: the window lays the two link buttons into it.
-    const QRectF card(picture.left() + 290, picture.top() + 22, 372, 176);
+    const QRectF card(picture.left() + 250, picture.top() + 22, picture.width() - 278, 176);
     drawSoftShadow(painter, card, measure::panelRadius, 5.0, QColor(0, 40, 20, 40), 2.0);
     painter.setPen(QPen(palette::faceBorder, 1.0));
     painter.setBrush(palette::window);
@@ -331,7 +339,7 @@ void drawInformation(QPainter& painter, const QRectF& picture, const ProductDeta
     const double sectionTop = picture.top() + 226;
     painter.setPen(QPen(palette::faceBorder, 1.0));
     painter.drawLine(QPointF(picture.left() + 28, sectionTop - 0.5),
-                     QPointF(picture.right() - 19, sectionTop - 0.5));
+                     QPointF(picture.right() - 28, sectionTop - 0.5));
     drawTextAt(painter, picture.left() + 28, sectionTop + 32,
                QStringLiteral("Rechnen mit kleinen Matrizen \u00fcben \u2013 mit sofortiger "
                               "R\u00fcckmeldung und Auswertung."),
@@ -346,17 +354,18 @@ void drawInformation(QPainter& painter, const QRectF& picture, const ProductDeta
         {kInverse, Glyph::None, "Inverse Matrix"},
         {{}, Glyph::Diagonal, "Spezielle Matrizen"},
     }};
-    constexpr double tileWidth = 200;
-    constexpr double tileHeight = 44;
-    constexpr double gap = 12;
-    const double gridLeft = picture.left() + 28;
-    const double gridTop = sectionTop + 54;
+    // Four tiles above three, the lower row centred.
+    constexpr double gap = 10;
+    const double tileWidth = (picture.width() - 56 - 3 * gap) / 4.0;
+    constexpr double tileHeight = 68;
+    const double gridTop = sectionTop + 52;
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        const double column = static_cast<double>(i % 3);
-        const double row = static_cast<double>(i / 3);
+        const bool upper = i < 4;
+        const double column = static_cast<double>(upper ? i : i - 4);
+        const double rowLeft = picture.left() + 28 + (upper ? 0.0 : (tileWidth + gap) / 2.0);
         drawModeTile(painter,
-                     QRectF(gridLeft + column * (tileWidth + gap),
-                            gridTop + row * (tileHeight + gap), tileWidth, tileHeight),
+                     QRectF(rowLeft + column * (tileWidth + gap),
+                            gridTop + (upper ? 0.0 : tileHeight + gap), tileWidth, tileHeight),
                      modes[i]);
     }
 

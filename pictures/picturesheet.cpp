@@ -6,6 +6,7 @@
 
 #include "appicon.h"
 #include "catalogue.h"
+#include "pages.h"
 #include "palette.h"
 #include "picturelibrary.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +32,8 @@ using bildwerk::PictureSpec;
 
 struct Group {
     std::vector<const PictureSpec*> looks;
+    // The information page once more, with its link buttons where the window puts them.
+    bool withLinkButtons = false;
 };
 
 std::vector<Group> groupsOf(std::span<const PictureSpec> catalogue) {
@@ -42,6 +46,9 @@ std::vector<Group> groupsOf(std::span<const PictureSpec> catalogue) {
             groups.push_back({});
         }
         groups.back().looks.push_back(&spec);
+        if (spec.role == bildwerk::Role::Information) {
+            groups.push_back({{&spec}, true});
+        }
     }
     return groups;
 }
@@ -145,14 +152,26 @@ class Sheet {
             } else {
                 painter.drawImage(QPoint(tileX + kPad, tileY + kPad), picture);
             }
+            if (group.withLinkButtons) {
+                drawLinkButtons(painter, QPoint(tileX + kPad, tileY + kPad));
+            }
             painter.setPen(kCaptionInk);
             painter.setFont(captionFont());
             const QString caption =
-                group.looks.size() > 1
+                group.withLinkButtons ? QStringLiteral("124 mit 127 und 125, wie im Fenster")
+                : group.looks.size() > 1
                     ? QStringLiteral("%1  %2").arg(spec->number).arg(lookName(spec->look))
                     : QString::number(spec->number);
             painter.drawText(QPoint(tileX, tileY + spec->size.height + 2 * kPad + 13), caption);
             tileX += tileWidth(*spec) + kPad;
+        }
+    }
+
+    void drawLinkButtons(QPainter& painter, QPoint origin) {
+        const std::pair<int, QRectF> buttons[] = {{127, bildwerk::kInfoMailButton},
+                                                  {125, bildwerk::kInfoWebButton}};
+        for (const auto& [number, place] : buttons) {
+            painter.drawImage(origin + place.topLeft().toPoint(), library_.picture(number, scale_));
         }
     }
 
