@@ -1,0 +1,46 @@
+// Cost of one picture as the window draws it: bind the library, read one picture, release the
+// library again. A page switch draws about twenty of them.
+
+#include "picturelibrary.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const platform::PictureLibrary& library() {
+    static const platform::PictureLibrary instance(QStringLiteral(KORVINA_BIN_DIR));
+    return instance;
+}
+
+void BM_PresenceTest(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(library().isAvailable());
+    }
+}
+BENCHMARK(BM_PresenceTest)->Unit(benchmark::kMicrosecond);
+
+// Arguments: picture number, device-pixel ratio × 10.
+void BM_Picture(benchmark::State& state) {
+    const int number = static_cast<int>(state.range(0));
+    const qreal ratio = static_cast<qreal>(state.range(1)) / 10.0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QImage image = library().picture(number, ratio);
+        bytes = image.sizeInBytes();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["image_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Picture)
+    ->ArgNames({"number", "ratio_x10"})
+    ->Args({110, 10}) // a left button
+    ->Args({110, 20})
+    ->Args({141, 10}) // an answer button
+    ->Args({139, 10}) // the main menu, the largest
+    ->Args({139, 20})
+    ->Args({124, 10})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
