@@ -97,7 +97,7 @@ void EditField::destroy() {
     // delivered further, so the hook may destroy the very field that received it.
     delete edit;
     if (parent_) {
-        parent_->requestFullRepaint();
+        parent_->requestRepaintErasing(rect_);
     }
 }
 

@@ -90,6 +90,11 @@ void DialogWindow::requestFullRepaint() {
     QMetaObject::invokeMethod(this, &DialogWindow::runPendingRepaint, Qt::QueuedConnection);
 }
 
+void DialogWindow::requestRepaintErasing(const Rect& area) {
+    eraseOnRepaint_ += QRect(area.x, area.y, area.w, area.h);
+    requestFullRepaint();
+}
+
 void DialogWindow::flushRepaint() {
     runPendingRepaint();
 }
@@ -99,6 +104,15 @@ void DialogWindow::runPendingRepaint() {
         return;
     }
     repaintPending_ = false;
+    if (!eraseOnRepaint_.isEmpty()) {
+        QPainter& painter = beginCanvasPainting();
+        painter.resetTransform();
+        for (const QRect& r : eraseOnRepaint_) {
+            painter.fillRect(r, Qt::white);
+        }
+        eraseOnRepaint_ = QRegion();
+        endCanvasPainting();
+    }
     onPaint();
 }
 
@@ -246,7 +260,8 @@ void DialogWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
-            requestFullRepaint();
+            // The whole client area comes back blank and is painted anew.
+            requestRepaintErasing({0, 0, width(), height()});
         }
     }
     QWidget::changeEvent(event);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -48,8 +49,12 @@ class DialogWindow : public QWidget {
     // Asks for one full repaint (onPaint) after the current handler has returned. Requests
     // made before it runs are merged into one.
     void requestFullRepaint();
+    // The same, after the area has been cleared to the window's white background, as when a
+    // child window that covered it is destroyed.
+    void requestRepaintErasing(const Rect& area);
     // Runs a pending full repaint now, if there is one (tests).
     void flushRepaint();
+    bool isRepaintPending() const { return repaintPending_; }
 
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }
@@ -102,6 +107,7 @@ class DialogWindow : public QWidget {
     void endCanvasPainting();
 
     QImage canvas_;
+    QRegion eraseOnRepaint_;
     QPainter canvasPainter_;
     int canvasPainters_ = 0;
     qreal fixedPixelRatio_ = 0.0;

@@ -64,7 +64,11 @@ class CTrainerDlg : public platform::DialogWindow {
     void Open_Evaluation_Page();
     void Run_Page_Routine(int page);
     void Draw_Button_Set(int page);
+    // The left column with the button of selectedPage selected (No_Selected_Page: none).
     void Draw_Button_Column(int selectedPage);
+    // Hints, information and evaluation buttons, the one of selectedPage selected.
+    void Draw_Bottom_Row(int selectedPage);
+    static constexpr int No_Selected_Page = -1;
 
     // --- painting (painting.cpp) ---
     void Paint_Page();
