@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,50 @@ int groupHeight(const Group& group) {
     return kGroupTitle + height + 2 * kPad + kCaption;
 }
 
+// Two pages of the window put together from the pictures at their places, to judge them in
+// their surroundings. Only a preview: the window itself places them.
+struct Placement {
+    int number;
+    int x;
+    int y;
+};
+struct Fill {
+    QRect rect;
+    QColor colour;
+};
+struct WindowPreview {
+    const char* title;
+    std::span<const Placement> pictures;
+    bool board;
+};
+
+constexpr QSize kWindow{917, 629};
+constexpr Fill kBoard[] = {
+    {{175, 100, 730, 5}, QColor(0, 0, 0)}, {{175, 475, 730, 5}, QColor(0, 0, 0)},
+    {{175, 105, 5, 370}, QColor(0, 0, 0)}, {{900, 105, 5, 370}, QColor(0, 0, 0)},
+    {{180, 105, 720, 10}, {100, 52, 4}},   {{180, 465, 720, 10}, {100, 52, 4}},
+    {{180, 110, 10, 355}, {100, 52, 4}},   {{890, 110, 10, 355}, {100, 52, 4}},
+    {{190, 115, 700, 5}, QColor(0, 0, 0)}, {{190, 460, 700, 5}, QColor(0, 0, 0)},
+    {{190, 115, 5, 350}, QColor(0, 0, 0)}, {{885, 115, 5, 350}, QColor(0, 0, 0)},
+    {{195, 120, 690, 340}, {0, 85, 25}},
+};
+constexpr Placement kMainMenuPage[] = {
+    {110, 10, 100},  {101, 10, 140},  {112, 10, 180},  {114, 10, 220},
+    {136, 10, 260},  {153, 10, 300},  {156, 10, 340},  {159, 245, 590},
+    {121, 415, 590}, {117, 585, 590}, {103, 755, 590}, {139, 180, 60},
+};
+// The determinant page with one answer button held down and the last answer judged wrong.
+constexpr Placement kDeterminantPage[] = {
+    {140, 5, 5},     {110, 10, 100},  {101, 10, 140},  {112, 10, 180},  {114, 10, 220},
+    {138, 10, 260},  {153, 10, 300},  {156, 10, 340},  {159, 245, 590}, {121, 415, 590},
+    {117, 585, 590}, {103, 755, 590}, {141, 200, 200}, {142, 630, 200}, {149, 200, 241},
+    {144, 630, 240}, {145, 200, 280}, {146, 630, 280}, {108, 470, 500}, {134, 420, 385},
+};
+constexpr WindowPreview kPreviews[] = {
+    {"Fensterprobe: Hauptmenü", kMainMenuPage, false},
+    {"Fensterprobe: Determinanten", kDeterminantPage, true},
+};
+
 class Sheet {
   public:
     Sheet(const platform::PictureLibrary& library, qreal scale)
@@ -131,7 +176,14 @@ class Sheet {
         if (painter != nullptr) {
             drawIcons(*painter, y);
         }
-        return y + 256 + kCaption + kMargin;
+        y += kGroupTitle + 256 + kCaption + kGap;
+        for (const WindowPreview& preview : kPreviews) {
+            if (painter != nullptr) {
+                drawPreview(*painter, preview, y);
+            }
+            y += kGroupTitle + kWindow.height() + kGap;
+        }
+        return y + kMargin;
     }
 
   private:
@@ -172,6 +224,23 @@ class Sheet {
                                                   {125, bildwerk::kInfoWebButton}};
         for (const auto& [number, place] : buttons) {
             painter.drawImage(origin + place.topLeft().toPoint(), library_.picture(number, scale_));
+        }
+    }
+
+    void drawPreview(QPainter& painter, const WindowPreview& preview, int y) {
+        painter.setPen(kCaptionInk);
+        painter.setFont(titleFont());
+        painter.drawText(QPoint(kMargin, y + 14), QString::fromUtf8(preview.title));
+        const QPoint origin(kMargin, y + kGroupTitle);
+        painter.fillRect(QRect(origin, kWindow), Qt::white);
+        if (preview.board) {
+            for (const Fill& fill : kBoard) {
+                painter.fillRect(fill.rect.translated(origin), fill.colour);
+            }
+        }
+        for (const Placement& placement : preview.pictures) {
+            painter.drawImage(origin + QPoint(placement.x, placement.y),
+                              library_.picture(placement.number, scale_));
         }
     }
 
