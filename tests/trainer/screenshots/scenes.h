@@ -1,0 +1,35 @@
+#pragma once
+
+// Named scenes of the screenshot program. Each area registers its own in a file named
+// *_scenes.cpp in this folder:
+//
+//     static const Scene_Registration page1{{"transpose_opened", [](DialogDriver& d) {
+//         d.openPage(1);
+//     }}};
+//
+// The program constructs a fresh main window for every scene, runs the scene, lets the window
+// settle and writes <build>/screenshots/<name>.png.
+
+#include "dialogdriver.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Scene {
+    std::string name;
+    std::function<void(DialogDriver&)> run;
+    std::uint32_t seed = DialogDriver::Default_Seed;
+    // Start as if the picture library were missing.
+    bool withoutPictures = false;
+};
+
+inline std::vector<Scene>& registeredScenes() {
+    static std::vector<Scene> scenes;
+    return scenes;
+}
+
+struct Scene_Registration {
+    explicit Scene_Registration(Scene scene) { registeredScenes().push_back(std::move(scene)); }
+};

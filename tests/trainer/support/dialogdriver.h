@@ -1,0 +1,158 @@
+#pragma once
+
+// Drives the real main window of the trainer on the offscreen platform, the way a learner would:
+// clicks at client points, keys to whatever has the focus, text typed into a field. Header-only;
+// tests link korvina_trainer, matwerk_internal and Qt6::Test.
+
+#include "matwerk_seed.h"
+#include "textwerk.h"
+#include "trainerdlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class DialogDriver {
+  public:
+    static constexpr std::uint32_t Default_Seed = 20240607;
+
+    // pictureDirectory: empty for the program's own directory (where the picture library is
+    // built); an empty existing directory starts the trainer without it.
+    explicit DialogDriver(std::uint32_t seed = Default_Seed, QString pictureDirectory = {}) {
+        matwerk::internal::seed(seed);
+        dialog_ = std::make_unique<CTrainerDlg>(std::move(pictureDirectory));
+        dialog_->initialise();
+        dialog_->activateWindow();
+        (void)QTest::qWaitForWindowActive(dialog_.get());
+        flush();
+    }
+
+    CTrainerDlg& dialog() { return *dialog_; }
+    CTrainerDlg* operator->() { return dialog_.get(); }
+
+    // Fixes the engine's random sequence from here on.
+    static void seed(std::uint32_t value) { matwerk::internal::seed(value); }
+
+    // Mouse, at client points of the main window. A point covered by a child goes to the child.
+    void press(platform::Point p) { mouse(p, true); }
+    void release(platform::Point p) { mouse(p, false); }
+    void click(platform::Point p) {
+        press(p);
+        release(p);
+        flush();
+    }
+    void pressAt(platform::Point p, platform::Point releaseAt) {
+        press(p);
+        release(releaseAt);
+        flush();
+    }
+
+    // Keys go to the focused widget of the window, or to the window itself.
+    void keyDown(Qt::Key key) { QTest::keyPress(keyTarget(), key); }
+    void keyUp(Qt::Key key) { QTest::keyRelease(keyTarget(), key); }
+    void pressKey(Qt::Key key) {
+        QTest::keyClick(keyTarget(), key);
+        flush();
+    }
+    void enter() { pressKey(Qt::Key_Return); }
+
+    // Types into a field as a learner would (it gets the focus first).
+    void type(platform::EditField& field, const std::string& text) {
+        if (!field.exists()) {
+            return;
+        }
+        field.setFocus();
+        QTest::keyClicks(field.widget(), QString::fromStdString(text));
+    }
+    // Replaces the field's text directly (no key events).
+    static void setText(platform::EditField& field, const std::string& text) {
+        field.setText(text);
+    }
+
+    // Picks an item of a drop-down list as the learner does, so its change handler runs.
+    void choose(platform::DropDownList& box, int index) {
+        QComboBox* combo = box.widget();
+        if (!combo) {
+            return;
+        }
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        flush();
+    }
+
+    // Runs what is queued: posted events and the coalesced repaint, until nothing is left.
+    void flush() {
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (!dialog_->isRepaintPending()) {
+                return;
+            }
+            dialog_->flushRepaint();
+        }
+    }
+    // A full repaint now, as after uncovering the restored window.
+    void repaint() {
+        dialog_->requestFullRepaint();
+        flush();
+    }
+
+    platform::Rgb pixel(platform::Point p) const { return dialog_->canvasPixel(p); }
+    platform::Rgb pixel(int x, int y) const { return dialog_->canvasPixel({x, y}); }
+
+    // Opens a page by clicking its picture button: 1 .. 7 on the left, 101 .. 103 at the bottom.
+    void openPage(int page) { click(buttonCentre(page)); }
+
+    static platform::Point buttonCentre(int page) {
+        switch (page) {
+        case Page_Hints:
+            return {660, 602};
+        case Page_Info:
+            return {490, 602};
+        case Page_Evaluation:
+            return {320, 602};
+        default:
+            return {85, yButton_Position(page - 1) + 12};
+        }
+    }
+    static constexpr platform::Point Check_Button{830, 512};
+    static constexpr platform::Point Quit_Button{830, 602};
+
+    bool ended() const { return dialog_->hasEnded(); }
+
+  private:
+    QWidget* keyTarget() {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == dialog_.get() || dialog_->isAncestorOf(focus))) {
+            return focus;
+        }
+        return dialog_.get();
+    }
+
+    // The press goes to the widget under the point; the release to the same widget, as the
+    // window system's implicit mouse grab does.
+    void mouse(platform::Point p, bool down) {
+        QWidget* target = down ? nullptr : pressTarget_.data();
+        if (!target) {
+            QWidget* child = dialog_->childAt(QPoint(p.x, p.y));
+            target = child ? child : dialog_.get();
+        }
+        const QPoint at = target->mapFrom(dialog_.get(), QPoint(p.x, p.y));
+        if (down) {
+            pressTarget_ = target;
+            QTest::mousePress(target, Qt::LeftButton, {}, at);
+        } else {
+            pressTarget_ = nullptr;
+            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        }
+    }
+
+    std::unique_ptr<CTrainerDlg> dialog_;
+    QPointer<QWidget> pressTarget_;
+};
