@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ pkg-config \
             qt6-base-dev qt6-base-dev-tools \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-dejavu-core fonts-liberation2 \
+            fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 \
             xvfb xauth x11-utils clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
