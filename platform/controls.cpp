@@ -248,6 +248,13 @@ void DropDownList::onSelectionChanged(std::function<void()> handler) {
     changed_ = std::move(handler);
 }
 
+void DropDownList::setFont(const Font& font) {
+    if (box_ && font.isValid()) {
+        box_->setFont(font.qfont());
+        box_->resize(box_->width(), box_->sizeHint().height());
+    }
+}
+
 // --- PushButton ---
 
 PushButton::~PushButton() {
@@ -283,6 +290,12 @@ void PushButton::onClicked(std::function<void()> handler) {
                                  handler();
                              }
                          });
+    }
+}
+
+void PushButton::setFont(const Font& font) {
+    if (button_ && font.isValid()) {
+        button_->setFont(font.qfont());
     }
 }
 

@@ -86,6 +86,8 @@ class DropDownList {
     bool isVisible() const;
     // Called when the learner picks an item (not for setCurrentIndex).
     void onSelectionChanged(std::function<void()> handler);
+    // The closed box takes the height that suits the font.
+    void setFont(const Font& font);
 
     QComboBox* widget() const { return box_; }
 
@@ -107,6 +109,7 @@ class PushButton {
     void setVisible(bool visible);
     bool isVisible() const;
     void onClicked(std::function<void()> handler);
+    void setFont(const Font& font);
     QPushButton* widget() const { return button_; }
 
   private:

@@ -86,6 +86,8 @@ constexpr BoardFont kBoardFonts[] = {
     {&CTrainerDlg::Font_Sans14, {"Microsoft Sans Serif", 14, 8, 0, 400}},
 };
 
+// The template's 8-point dialog font, for the controls that come with the template.
+constexpr platform::FontSpec kDialogFont{"Microsoft Sans Serif", 12, 0, 0, 400};
 constexpr platform::FontSpec kTitleFont{"Verdana", 18, 0, 0, 670};
 constexpr platform::FontSpec kInstructionFont{"Verdana", 12, 0, 0, 400};
 
@@ -132,6 +134,10 @@ void CTrainerDlg::onInitDialog() {
     }
     Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
+    const platform::Font dialogFont(kDialogFont);
+    Exit_Button.setFont(dialogFont);
+    Form_Box.setFont(dialogFont);
+    Product_Form_Box.setFont(dialogFont);
 
     setWindowIcon(App_Icon);
 
