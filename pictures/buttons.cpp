@@ -29,8 +29,8 @@ struct Face {
     QColor glyph;
 };
 
-Face faceOf(const PictureSpec& spec) {
-    switch (spec.look) {
+Face faceOf(const PictureEntry& entry) {
+    switch (entry.look) {
     case Look::Pressed:
         return {palette::pressedTop, palette::pressedBottom, palette::pressedBorder, palette::ink,
                 palette::accentDark};
@@ -75,10 +75,10 @@ void drawFace(QPainter& painter, const QRectF& body, const Face& face, bool pres
     painter.drawPath(roundedPath(hairlineRect(body), radius - 0.5));
 }
 
-void drawBarButton(QPainter& painter, const PictureSpec& spec) {
-    const QRectF picture(0, 0, spec.size.width, spec.size.height);
-    const bool pressed = spec.look == Look::Pressed;
-    const Face face = faceOf(spec);
+void drawBarButton(QPainter& painter, const PictureEntry& entry) {
+    const QRectF picture(0, 0, entry.size.width, entry.size.height);
+    const bool pressed = entry.look == Look::Pressed;
+    const Face face = faceOf(entry);
     painter.fillRect(picture, palette::window);
 
     // Resting buttons stand one pixel proud of the page; a press moves the face into that pixel.
@@ -92,14 +92,14 @@ void drawBarButton(QPainter& painter, const PictureSpec& spec) {
     }
     drawFace(painter, body, face, pressed);
 
-    const QString label = QString::fromUtf8(spec.label.data(), spec.label.size());
-    const bool hasGlyph = spec.glyph != Glyph::None;
-    const bool strong = spec.role == Role::CheckButton;
+    const QString label = QString::fromUtf8(entry.label.data(), entry.label.size());
+    const bool hasGlyph = entry.glyph != Glyph::None;
+    const bool strong = entry.role == Role::CheckButton;
     const double room =
         body.width() - 2 * kLabelPadding - (hasGlyph ? kGlyphSize + kGlyphGap : 0.0);
     const QFont font =
         fittedFont(uiFont(kLabelPixels, strong ? Weight::Bold : Weight::Regular,
-                          spec.role == Role::ModeButton ? Width::Condensed : Width::Normal),
+                          entry.role == Role::ModeButton ? Width::Condensed : Width::Normal),
                    label, room, kSmallestLabelPixels);
 
     const double labelWidth = textWidth(font, label);
@@ -107,18 +107,18 @@ void drawBarButton(QPainter& painter, const PictureSpec& spec) {
     double x = body.center().x() - groupWidth / 2.0;
     if (hasGlyph) {
         const QColor glyphColour =
-            spec.glyph == Glyph::Quit && spec.look != Look::Selected ? palette::quit : face.glyph;
+            entry.glyph == Glyph::Quit && entry.look != Look::Selected ? palette::quit : face.glyph;
         const QRectF glyphBox(x, body.center().y() - kGlyphSize / 2.0, kGlyphSize, kGlyphSize);
-        drawLineGlyph(painter, spec.glyph, glyphBox, glyphColour);
+        drawLineGlyph(painter, entry.glyph, glyphBox, glyphColour);
         x += kGlyphSize + kGlyphGap;
     }
     drawText(painter, QRectF(x, body.top(), labelWidth, body.height()), label, font, face.text,
              Qt::AlignLeft);
 }
 
-void drawAnswerButton(QPainter& painter, const PictureSpec& spec) {
-    const QRectF picture(0, 0, spec.size.width, spec.size.height);
-    const bool pressed = spec.look == Look::Pressed;
+void drawAnswerButton(QPainter& painter, const PictureEntry& entry) {
+    const QRectF picture(0, 0, entry.size.width, entry.size.height);
+    const bool pressed = entry.look == Look::Pressed;
     painter.fillRect(picture, palette::board);
 
     // The top row stays board green, so a pressed picture drawn one pixel lower leaves no seam.
@@ -144,9 +144,9 @@ void drawAnswerButton(QPainter& painter, const PictureSpec& spec) {
 
     const QRectF glyph(kAnswerGlyphLeft, body.center().y() - kAnswerGlyphSize / 2.0,
                        kAnswerGlyphSize, kAnswerGlyphSize);
-    drawMatrixGlyph(painter, spec.glyph, glyph);
+    drawMatrixGlyph(painter, entry.glyph, glyph);
 
-    const QString label = QString::fromUtf8(spec.label.data(), spec.label.size());
+    const QString label = QString::fromUtf8(entry.label.data(), entry.label.size());
     const QFont font =
         fittedFont(uiFont(kAnswerLabelPixels), label,
                    body.width() - kAnswerLabelLeft - kLabelPadding, kSmallestLabelPixels);
@@ -156,14 +156,14 @@ void drawAnswerButton(QPainter& painter, const PictureSpec& spec) {
 
 } // namespace
 
-void drawButton(QPainter& painter, const PictureSpec& spec) {
+void drawButton(QPainter& painter, const PictureEntry& entry) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (spec.role == Role::AnswerButton) {
-        drawAnswerButton(painter, spec);
+    if (entry.role == Role::AnswerButton) {
+        drawAnswerButton(painter, entry);
     } else {
-        drawBarButton(painter, spec);
+        drawBarButton(painter, entry);
     }
     painter.restore();
 }

@@ -20,7 +20,7 @@ using enum Role;
 using enum Look;
 using enum Glyph;
 
-constexpr std::array kCatalogue = std::to_array<PictureSpec>({
+constexpr std::array kCatalogue = std::to_array<PictureEntry>({
     {110, kButton, ModeButton, Normal, None, "Transponierte Matrix"},
     {111, kButton, ModeButton, Pressed, None, "Transponierte Matrix"},
     {129, kButton, ModeButton, Selected, None, "Transponierte Matrix"},
@@ -94,19 +94,19 @@ constexpr std::array kCatalogue = std::to_array<PictureSpec>({
     {107, kVerdict, VerdictRight, Normal, None, ""},
     {108, kVerdict, VerdictWrong, Normal, None, ""},
     {134, kUndefined, Undefined, Normal, None, ""},
-    {140, kHeader, Header, Normal, None, "Korvina"},
+    {140, kHeader, Header, Normal, None, ""},
     {139, kMainMenu, MainMenu, Normal, None, ""},
-    {124, kInformation, Information, Normal, None, "Korvina"},
+    {124, kInformation, Information, Normal, None, ""},
 });
 
 } // namespace
 
-std::span<const PictureSpec> pictureCatalogue() {
+std::span<const PictureEntry> pictureCatalogue() {
     return kCatalogue;
 }
 
-const PictureSpec* findPicture(int number) {
-    const auto it = std::ranges::find(kCatalogue, number, &PictureSpec::number);
+const PictureEntry* findPicture(int number) {
+    const auto it = std::ranges::find(kCatalogue, number, &PictureEntry::number);
     return it == kCatalogue.end() ? nullptr : &*it;
 }
 

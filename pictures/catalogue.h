@@ -56,20 +56,20 @@ enum class Glyph {
     RowMatrix,
 };
 
-struct PictureSpec {
+struct PictureEntry {
     int number;
     Size size;
     Role role;
     Look look;
     Glyph glyph;
-    std::string_view label; // UTF-8; empty for pictures without a label
+    std::string_view label; // UTF-8; empty for pictures that carry no button label
 };
 
 // In display order: the looks of one button follow each other.
-std::span<const PictureSpec> pictureCatalogue();
+std::span<const PictureEntry> pictureCatalogue();
 
 // nullptr when the library holds no picture of that number.
-const PictureSpec* findPicture(int number);
+const PictureEntry* findPicture(int number);
 
 // Whether the window copies the picture onto the green board rather than the white background.
 bool sitsOnBoard(Role role);

@@ -35,10 +35,10 @@ QString pictureName(int number, int scale) {
 
 bool writePictures(const QDir& directory, const bildwerk::ProductDetails& product,
                    QTextStream& qrc) {
-    for (const bildwerk::PictureSpec& spec : bildwerk::pictureCatalogue()) {
+    for (const bildwerk::PictureEntry& entry : bildwerk::pictureCatalogue()) {
         for (int scale : {1, 2}) {
-            const QString name = pictureName(spec.number, scale);
-            if (!writePng(bildwerk::renderPicture(spec, product, scale),
+            const QString name = pictureName(entry.number, scale);
+            if (!writePng(bildwerk::renderPicture(entry, product, scale),
                           directory.filePath(name))) {
                 return false;
             }
@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption iconsOption(QStringLiteral("icons"),
                                          QStringLiteral("The hicolor icon folder."),
                                          QStringLiteral("folder"));
+    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("Product name."),
+                                        QStringLiteral("text"));
     const QCommandLineOption versionOption(
         QStringLiteral("version"), QStringLiteral("Product version."), QStringLiteral("text"));
     const QCommandLineOption webOption(QStringLiteral("web"), QStringLiteral("Maker's web site."),
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption mailOption(
         QStringLiteral("mail"), QStringLiteral("Maker's mail address."), QStringLiteral("address"));
     parser.addOptions(
-        {picturesOption, qrcOption, iconsOption, versionOption, webOption, mailOption});
+        {picturesOption, qrcOption, iconsOption, nameOption, versionOption, webOption, mailOption});
     parser.process(application);
     if (!parser.isSet(picturesOption) || !parser.isSet(qrcOption) || !parser.isSet(iconsOption)) {
         std::fprintf(stderr, "picturemaker: --pictures, --qrc and --icons are needed\n");
@@ -93,8 +95,8 @@ int main(int argc, char** argv) {
     }
 
     const bildwerk::ProductDetails product{
-        QStringLiteral("Korvina"), parser.value(versionOption), QStringLiteral("Varnhold Software"),
-        parser.value(webOption),   parser.value(mailOption),
+        parser.value(nameOption), parser.value(versionOption), QStringLiteral("Varnhold Software"),
+        parser.value(webOption),  parser.value(mailOption),
     };
 
     QDir pictures(QDir::current().absoluteFilePath(parser.value(picturesOption)));

@@ -29,26 +29,26 @@ constexpr int kGap = 26;
 constexpr QColor kSheet{226, 230, 228};
 constexpr QColor kCaptionInk{60, 70, 66};
 
-using bildwerk::PictureSpec;
+using bildwerk::PictureEntry;
 
 struct Group {
-    std::vector<const PictureSpec*> looks;
+    std::vector<const PictureEntry*> looks;
     // The information page once more, with its link buttons where the window puts them.
     bool withLinkButtons = false;
 };
 
-std::vector<Group> groupsOf(std::span<const PictureSpec> catalogue) {
+std::vector<Group> groupsOf(std::span<const PictureEntry> catalogue) {
     std::vector<Group> groups;
-    for (const PictureSpec& spec : catalogue) {
-        if (groups.empty() || groups.back().looks.front()->role != spec.role ||
-            groups.back().looks.front()->label != spec.label ||
-            spec.role == bildwerk::Role::VerdictRight ||
-            spec.role == bildwerk::Role::VerdictWrong) {
+    for (const PictureEntry& entry : catalogue) {
+        if (groups.empty() || groups.back().looks.front()->role != entry.role ||
+            groups.back().looks.front()->label != entry.label ||
+            entry.role == bildwerk::Role::VerdictRight ||
+            entry.role == bildwerk::Role::VerdictWrong) {
             groups.push_back({});
         }
-        groups.back().looks.push_back(&spec);
-        if (spec.role == bildwerk::Role::Information) {
-            groups.push_back({{&spec}, true});
+        groups.back().looks.push_back(&entry);
+        if (entry.role == bildwerk::Role::Information) {
+            groups.push_back({{&entry}, true});
         }
     }
     return groups;
@@ -66,8 +66,8 @@ const char* lookName(bildwerk::Look look) {
     return "normal";
 }
 
-QString groupTitle(const PictureSpec& spec) {
-    switch (spec.role) {
+QString groupTitle(const PictureEntry& entry) {
+    switch (entry.role) {
     case bildwerk::Role::VerdictRight:
         return QStringLiteral("Richtig");
     case bildwerk::Role::VerdictWrong:
@@ -81,26 +81,26 @@ QString groupTitle(const PictureSpec& spec) {
     case bildwerk::Role::Information:
         return QStringLiteral("Informationsseite");
     default:
-        return QString::fromUtf8(spec.label.data(), spec.label.size());
+        return QString::fromUtf8(entry.label.data(), entry.label.size());
     }
 }
 
-int tileWidth(const PictureSpec& spec) {
-    return spec.size.width + 2 * kPad;
+int tileWidth(const PictureEntry& entry) {
+    return entry.size.width + 2 * kPad;
 }
 
 int groupWidth(const Group& group) {
     int width = 0;
-    for (const PictureSpec* spec : group.looks) {
-        width += tileWidth(*spec) + (width > 0 ? kPad : 0);
+    for (const PictureEntry* entry : group.looks) {
+        width += tileWidth(*entry) + (width > 0 ? kPad : 0);
     }
     return width;
 }
 
 int groupHeight(const Group& group) {
     int height = 0;
-    for (const PictureSpec* spec : group.looks) {
-        height = std::max(height, spec->size.height);
+    for (const PictureEntry* entry : group.looks) {
+        height = std::max(height, entry->size.height);
     }
     return kGroupTitle + height + 2 * kPad + kCaption;
 }
@@ -193,13 +193,14 @@ class Sheet {
         painter.drawText(QPoint(x, y + 14), groupTitle(*group.looks.front()));
         int tileX = x;
         const int tileY = y + kGroupTitle;
-        for (const PictureSpec* spec : group.looks) {
+        for (const PictureEntry* entry : group.looks) {
             const QColor ground =
-                bildwerk::sitsOnBoard(spec->role) ? bildwerk::palette::board : Qt::white;
-            painter.fillRect(tileX, tileY, tileWidth(*spec), spec->size.height + 2 * kPad, ground);
-            const QImage picture = library_.picture(spec->number, scale_);
+                bildwerk::sitsOnBoard(entry->role) ? bildwerk::palette::board : Qt::white;
+            painter.fillRect(tileX, tileY, tileWidth(*entry), entry->size.height + 2 * kPad,
+                             ground);
+            const QImage picture = library_.picture(entry->number, scale_);
             if (picture.isNull()) {
-                painter.fillRect(tileX + kPad, tileY + kPad, spec->size.width, spec->size.height,
+                painter.fillRect(tileX + kPad, tileY + kPad, entry->size.width, entry->size.height,
                                  Qt::magenta);
             } else {
                 painter.drawImage(QPoint(tileX + kPad, tileY + kPad), picture);
@@ -212,10 +213,10 @@ class Sheet {
             const QString caption =
                 group.withLinkButtons ? QStringLiteral("124 mit 127 und 125, wie im Fenster")
                 : group.looks.size() > 1
-                    ? QStringLiteral("%1  %2").arg(spec->number).arg(lookName(spec->look))
-                    : QString::number(spec->number);
-            painter.drawText(QPoint(tileX, tileY + spec->size.height + 2 * kPad + 13), caption);
-            tileX += tileWidth(*spec) + kPad;
+                    ? QStringLiteral("%1  %2").arg(entry->number).arg(lookName(entry->look))
+                    : QString::number(entry->number);
+            painter.drawText(QPoint(tileX, tileY + entry->size.height + 2 * kPad + 13), caption);
+            tileX += tileWidth(*entry) + kPad;
         }
     }
 

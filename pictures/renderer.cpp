@@ -8,32 +8,31 @@
 
 namespace bildwerk {
 
-QImage renderPicture(const PictureSpec& spec, const ProductDetails& product, int scale) {
-    QImage image(spec.size.width * scale, spec.size.height * scale, QImage::Format_RGB32);
-    image.fill(sitsOnBoard(spec.role) ? palette::board : palette::window);
+QImage renderPicture(const PictureEntry& entry, const ProductDetails& product, int scale) {
+    QImage image(entry.size.width * scale, entry.size.height * scale, QImage::Format_RGB32);
+    image.fill(sitsOnBoard(entry.role) ? palette::board : palette::window);
     {
         QPainter painter(&image);
         painter.scale(scale, scale);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const QRectF picture(0, 0, spec.size.width, spec.size.height);
-        const QString label = QString::fromUtf8(spec.label.data(), spec.label.size());
-        switch (spec.role) {
+        const QRectF picture(0, 0, entry.size.width, entry.size.height);
+        switch (entry.role) {
         case Role::ModeButton:
         case Role::BarButton:
         case Role::CheckButton:
         case Role::AnswerButton:
-            drawButton(painter, spec);
+            drawButton(painter, entry);
             break;
         case Role::VerdictRight:
         case Role::VerdictWrong:
-            drawVerdict(painter, picture, spec.role == Role::VerdictRight);
+            drawVerdict(painter, picture, entry.role == Role::VerdictRight);
             break;
         case Role::Undefined:
             drawUndefinedSign(painter, picture);
             break;
         case Role::Header:
-            drawHeader(painter, picture, label);
+            drawHeader(painter, picture, product.name);
             break;
         case Role::MainMenu:
             drawMainMenu(painter, picture, product);

@@ -87,17 +87,17 @@ constexpr Labelled kButtons[] = {
 
 TEST(PictureCatalogue, EveryButtonCarriesTheWordsOfItsRoleInItsLook) {
     for (const Labelled& button : kButtons) {
-        const bildwerk::PictureSpec* spec = findPicture(button.number);
-        ASSERT_NE(spec, nullptr) << button.number;
-        EXPECT_EQ(spec->label, button.label) << button.number;
-        EXPECT_EQ(spec->look, button.look) << button.number;
+        const bildwerk::PictureEntry* entry = findPicture(button.number);
+        ASSERT_NE(entry, nullptr) << button.number;
+        EXPECT_EQ(entry->label, button.label) << button.number;
+        EXPECT_EQ(entry->look, button.look) << button.number;
     }
 }
 
 TEST(PictureCatalogue, NumbersAreUnique) {
     const auto catalogue = bildwerk::pictureCatalogue();
-    for (const bildwerk::PictureSpec& spec : catalogue) {
-        EXPECT_EQ(findPicture(spec.number), &spec) << spec.number << " appears twice";
+    for (const bildwerk::PictureEntry& entry : catalogue) {
+        EXPECT_EQ(findPicture(entry.number), &entry) << entry.number << " appears twice";
     }
     EXPECT_EQ(findPicture(109), nullptr);
 }
