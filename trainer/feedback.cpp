@@ -36,6 +36,8 @@ constexpr int Line_Verdict_Top = 303; // pages 2, 3 and 4
 
 // Pages 2, 3 and 4 write their solution line from here.
 constexpr platform::Point Solution_Line{205, 330};
+// Page 2's line is the longest: A's "(" stands a little left of the verdict to make room.
+constexpr int Sum_Line_Start = 200;
 
 // ---- Page 1: the operand and its transpose, then the learner's claimed transpose.
 
@@ -214,7 +216,7 @@ void drawSumFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
         return;
     }
     const int y = Solution_Line.y;
-    int x = dialog.Draw_Operand_A(Solution_Line.x, y);
+    int x = dialog.Draw_Operand_A(Sum_Line_Start, y);
     x = dialog.Draw_Operand_B(x, y);
     x = dialog.Draw_Sum_Solution(x, y);
     dialog.Draw_Answer(x, y);

@@ -58,11 +58,12 @@ constexpr std::array<OperandLayout, 8> Operand_B_Layouts{{
     {{120, -8}, 147, 140},
 }};
 
-// Draw_Operand_A: the same matrix ten pixels further left, closed by the sign instead of "=",
-// which keeps a line of four three-column pieces inside the board.
-constexpr int Operand_A_Shift = -10;
-constexpr int Operand_A_Sign = 17; // centre of the sign after ")"
-constexpr int Operand_A_Next = 20; // after ")"
+// Draw_Operand_A: the first operand with B's spacing, but starting at its "(" and closed by the
+// sign instead of "=", so that a line of four three-column pieces stays inside the board.
+constexpr std::array<int, 3> Operand_A_Columns{30, 60, 90};
+constexpr int Operand_A_Close_Shift = -20; // its ")" relative to B's table
+constexpr int Operand_A_Sign = 16;         // centre of the sign after ")"
+constexpr int Operand_A_Next = 14;         // after ")"
 
 // Draw_Sum_Solution and the product: the result, then ", nicht".
 constexpr std::array<int, 3> Result_Columns{60, 100, 140};
@@ -194,12 +195,10 @@ int CTrainerDlg::Draw_Operand_A(int x, int y) {
     beginPiece(ctx, *this);
     const judging::Shape shape = judging::Format_Shapes[Last_Format_A];
     const OperandLayout& layout = Operand_B_Layouts[Last_Format_A];
-    const int left = x + Operand_A_Shift;
-    const int close = left + layout.close.x;
-    boarddrawing::drawCells(ctx, Last_Matrix_A, shape, left, y, Operand_Columns, Line_Row_Tops,
+    const int close = x + layout.close.x + Operand_A_Close_Shift;
+    boarddrawing::drawCells(ctx, Last_Matrix_A, shape, x, y, Operand_A_Columns, Line_Row_Tops,
                             TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, left + Operand_Open_Bracket, close,
-                               y + layout.close.y);
+    boarddrawing::drawBrackets(ctx, *this, shape.rows, x, close, y + layout.close.y);
     drawAligned(ctx, TextAlign::Centre, close + Operand_A_Sign, y + Line_Text_Top,
                 Last_Operator == judging::Addition ? "+" : "-");
     return close + Operand_A_Next;

@@ -1,0 +1,898 @@
+// Pages 1-4 driven through the real dialog on the offscreen platform: the learner's clicks, keys
+// and typing go in, the exercise members, the verdict, the counters, the snapshot and the canvas
+// come out. Expected answers are computed here, independently of the trainer's judging code.
+
+#include "matwerk.h"
+#include "matwerk_seed.h"
+#include "picturelibrary.h"
+#include "textwerk.h"
+#include "trainerdlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Shape {
+    int rows;
+    int columns;
+};
+constexpr Shape kShapes[8] = {{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
+constexpr int kNotDefined = 8;
+constexpr int kScalar = 9;
+
+int formatOf(int rows, int columns) {
+    for (int f = 0; f < 8; ++f) {
+        if (kShapes[f].rows == rows && kShapes[f].columns == columns) {
+            return f;
+        }
+    }
+    return -1;
+}
+
+int at(int i, int j) {
+    return 3 * i + j;
+}
+
+Cells transposeOf(const Cells& a, int format) {
+    Cells t{};
+    for (int i = 0; i < kShapes[format].rows; ++i) {
+        for (int j = 0; j < kShapes[format].columns; ++j) {
+            t[at(j, i)] = a[at(i, j)];
+        }
+    }
+    return t;
+}
+
+// The result form and cells of A * B, by the textbook rule.
+struct Product {
+    int form;
+    Cells cells{};
+};
+
+Product productOf(const Cells& a, int fa, const Cells& b, int fb) {
+    const Shape l = kShapes[fa];
+    const Shape r = kShapes[fb];
+    if (l.columns != r.rows) {
+        return {kNotDefined};
+    }
+    Product p{l.rows == 1 && r.columns == 1 ? kScalar : formatOf(l.rows, r.columns)};
+    for (int i = 0; i < l.rows; ++i) {
+        for (int j = 0; j < r.columns; ++j) {
+            for (int k = 0; k < l.columns; ++k) {
+                p.cells[at(i, j)] += a[at(i, k)] * b[at(k, j)];
+            }
+        }
+    }
+    return p;
+}
+
+bool sameCells(const Cells& x, const Cells& y, int format) {
+    for (int i = 0; i < kShapes[format].rows; ++i) {
+        for (int j = 0; j < kShapes[format].columns; ++j) {
+            if (x[at(i, j)] != y[at(i, j)]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+double total(const std::array<double, 10>& counts) {
+    double sum = 0;
+    for (double c : counts) {
+        sum += c;
+    }
+    return sum;
+}
+
+} // namespace
+
+// Readable colours in failure messages.
+QT_BEGIN_NAMESPACE
+void PrintTo(const QColor& c, std::ostream* os) {
+    *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+QT_END_NAMESPACE
+
+namespace {
+
+const QColor kRightGreen(0, 255, 0);
+const QColor kWrongRed(255, 0, 0);
+
+class MatrixPages : public testing::Test {
+  protected:
+    static constexpr std::uint32_t kSeed = 20240611;
+
+    void SetUp() override {
+        matwerk::internal::seed(kSeed);
+        dialog_ = std::make_unique<CTrainerDlg>();
+        dialog_->initialise();
+        dialog_->activateWindow();
+        flush();
+    }
+
+    CTrainerDlg& dlg() { return *dialog_; }
+
+    void flush() {
+        QCoreApplication::processEvents();
+        dialog_->flushRepaint();
+    }
+
+    void click(int x, int y) {
+        QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, QPoint(x, y));
+        flush();
+    }
+
+    void openPage(int page) {
+        click(85, yButton_Position(page - 1) + 12);
+        ASSERT_EQ(dlg().Current_Page, page);
+    }
+
+    void clickCheckButton() { click(830, 512); }
+
+    // Picks an item as the learner does; the box reports the choice to its handler.
+    void chooseForm(int form) {
+        QComboBox* box =
+            (dlg().Current_Page == Page_Product ? dlg().Product_Form_Box : dlg().Form_Box).widget();
+        box->setCurrentIndex(form);
+        emit box->activated(form);
+        flush();
+        ASSERT_EQ(dlg().Result_Form, form);
+    }
+
+    void type(int k, const QString& text) {
+        ASSERT_TRUE(dlg().Grid_Cell[k].exists()) << "cell " << k;
+        QTest::keyClicks(dlg().Grid_Cell[k].widget(), text);
+    }
+
+    // Types a result matrix of `format` into its cells.
+    void typeMatrix(const Cells& values, int format) {
+        for (int i = 0; i < kShapes[format].rows; ++i) {
+            for (int j = 0; j < kShapes[format].columns; ++j) {
+                type(at(i, j), QString::number(values[at(i, j)]));
+            }
+        }
+    }
+
+    QWidget* keyTarget() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : dialog_.get();
+    }
+
+    void pressKey(Qt::Key key) {
+        QTest::keyClick(keyTarget(), key);
+        flush();
+    }
+
+    void pressEnter() { pressKey(Qt::Key_Return); }
+
+    QColor pixel(int x, int y) {
+        const qreal ratio = dlg().canvasPixelRatio();
+        return dlg().canvas().pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio)));
+    }
+
+    int countPixels(const QRect& area, const QColor& colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                n += pixel(x, y) == colour;
+            }
+        }
+        return n;
+    }
+
+    bool pictureShownAt(int number, const QRect& place) {
+        const QImage picture = platform::PictureLibrary(QString()).picture(number, 1.0);
+        if (picture.isNull()) {
+            return false;
+        }
+        for (const QPoint p : {QPoint(10, 10), QPoint(32, 33), QPoint(50, 20), QPoint(20, 55)}) {
+            if (picture.pixelColor(p) != pixel(place.x() + p.x(), place.y() + p.y())) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::unique_ptr<CTrainerDlg> dialog_;
+};
+
+const QRect kVerdictPicture(470, 500, 65, 66);
+
+// ---------------------------------------------------------------------------------------------
+// Page 1
+
+TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
+    openPage(Page_Transpose);
+    std::vector<bool> seen(8, false);
+    double right = 0;
+    for (int round = 0; round < 60; ++round) {
+        const Cells a = dlg().Matrix_A;
+        const int format = dlg().Format_A;
+        ASSERT_GE(format, 0);
+        ASSERT_LT(format, 8);
+        seen[format] = true;
+        const int form = formatOf(kShapes[format].columns, kShapes[format].rows);
+        chooseForm(form);
+        typeMatrix(transposeOf(a, format), form);
+        pressEnter();
+
+        ASSERT_TRUE(dlg().Answer_Right) << "format " << format;
+        EXPECT_EQ(dlg().Right_Count[1], ++right);
+        EXPECT_EQ(dlg().Wrong_Count[1], 0.0);
+        EXPECT_TRUE(sameCells(dlg().Last_Matrix_A, a, format));
+        EXPECT_EQ(dlg().Last_Format_A, format);
+        EXPECT_EQ(dlg().Last_Result_Form, form);
+        EXPECT_TRUE(sameCells(dlg().Last_Answer, transposeOf(a, format), form));
+        EXPECT_EQ(dlg().Last_Matrix_B, Cells{}) << "the checker's second operand is all zeros";
+        EXPECT_TRUE(dlg().Feedback_Shown);
+        EXPECT_FALSE(dlg().New_Exercise) << "the next exercise is already on the board";
+        for (int k = 0; k < 9; ++k) {
+            if (dlg().Grid_Cell[k].exists()) {
+                EXPECT_EQ(dlg().Grid_Cell[k].text(), "") << "cell " << k;
+            }
+        }
+    }
+    for (int f = 0; f < 8; ++f) {
+        EXPECT_TRUE(seen[f]) << "format " << f << " never came up";
+    }
+}
+
+TEST_F(MatrixPages, TransposeNeedsTheTransposedForm) {
+    openPage(Page_Transpose);
+    dlg().Format_A = 4; // 2 x 3
+    dlg().Matrix_A = {1, -2, 3, -4, 5, 6, 0, 0, 0};
+
+    // The six values typed as A stands, in a 2 x 3 grid: wrong.
+    chooseForm(4);
+    typeMatrix(dlg().Matrix_A, 4);
+    pressEnter();
+    EXPECT_FALSE(dlg().Answer_Right);
+    EXPECT_EQ(dlg().Wrong_Count[1], 1.0);
+
+    dlg().Format_A = 4;
+    dlg().Matrix_A = {1, -2, 3, -4, 5, 6, 7, 8, 9}; // leftovers below the matrix do not count
+    chooseForm(6);
+    typeMatrix(transposeOf(dlg().Matrix_A, 4), 6);
+    pressEnter();
+    EXPECT_TRUE(dlg().Answer_Right);
+    EXPECT_EQ(dlg().Right_Count[1], 1.0);
+    EXPECT_EQ(dlg().Last_Answer[at(0, 1)], -4);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page 2
+
+TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
+    openPage(Page_Sum);
+    bool sawDefined = false, sawUndefined = false, sawMinus = false, sawPlus = false;
+    for (int round = 0; round < 30; ++round) {
+        const Cells a = dlg().Matrix_A;
+        const Cells b = dlg().Matrix_B;
+        const int fa = dlg().Format_A;
+        const int fb = dlg().Format_B;
+        const int op = dlg().Operator;
+        ASSERT_EQ(dlg().Same_Format, fa == fb) << "formats differ exactly when not the same";
+        if (fa == fb) {
+            sawDefined = true;
+            (op == 0 ? sawPlus : sawMinus) = true;
+            Cells sum{};
+            for (int k = 0; k < 9; ++k) {
+                sum[k] = op == 0 ? a[k] + b[k] : a[k] - b[k];
+            }
+            chooseForm(fa);
+            typeMatrix(sum, fa);
+        } else {
+            sawUndefined = true;
+            chooseForm(kNotDefined);
+        }
+        pressEnter();
+        ASSERT_TRUE(dlg().Answer_Right) << "round " << round;
+        EXPECT_EQ(dlg().Last_Operator, op);
+        EXPECT_EQ(dlg().Last_Format_B, fb);
+        EXPECT_TRUE(sameCells(dlg().Last_Matrix_B, b, fb));
+    }
+    EXPECT_TRUE(sawDefined && sawUndefined && sawPlus && sawMinus);
+    EXPECT_EQ(dlg().Right_Count[2], 30.0);
+    EXPECT_EQ(dlg().Wrong_Count[2], 0.0);
+}
+
+TEST_F(MatrixPages, SumFormRules) {
+    openPage(Page_Sum);
+    // Undefined: any form but "nicht definiert" is wrong, whatever the cells hold.
+    dlg().Format_A = 3;
+    dlg().Format_B = 7;
+    chooseForm(3);
+    typeMatrix({1, 2, 0, 3, 4}, 3);
+    pressEnter();
+    EXPECT_FALSE(dlg().Answer_Right);
+
+    dlg().Format_A = 3;
+    dlg().Format_B = 7;
+    chooseForm(kNotDefined);
+    EXPECT_EQ(dlg().Grid_Cell[0].text(), "nicht definiert");
+    EXPECT_TRUE(dlg().Grid_Cell[0].isReadOnly());
+    pressEnter();
+    EXPECT_TRUE(dlg().Answer_Right);
+
+    // Defined with every cell 0: "nicht definiert" is still wrong.
+    dlg().Format_A = dlg().Format_B = 3;
+    dlg().Operator = 1;
+    dlg().Matrix_A = {2, -3, 0, 4, 5, 0, 0, 0, 0};
+    dlg().Matrix_B = dlg().Matrix_A;
+    pressEnter();
+    EXPECT_FALSE(dlg().Answer_Right);
+
+    // A larger form covering the result is accepted; its extra cells do not count.
+    dlg().Format_A = dlg().Format_B = 2; // 2 x 1
+    dlg().Operator = 0;
+    dlg().Matrix_A = {1, 0, 0, 2, 0, 0, 0, 0, 0};
+    dlg().Matrix_B = {3, 0, 0, 4, 0, 0, 0, 0, 0};
+    chooseForm(7);
+    typeMatrix({4, 9, 9, 6, 9, 9, 9, 9, 9}, 7);
+    pressEnter();
+    EXPECT_TRUE(dlg().Answer_Right);
+
+    EXPECT_EQ(dlg().Right_Count[2], 2.0);
+    EXPECT_EQ(dlg().Wrong_Count[2], 2.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page 3
+
+TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
+    openPage(Page_Scalar);
+    bool sawNegative = false;
+    for (int round = 0; round < 40; ++round) {
+        const int k = dlg().Scalar;
+        ASSERT_NE(k, 0);
+        ASSERT_NE(k, 1);
+        ASSERT_GE(k, -9);
+        ASSERT_LE(k, 9);
+        sawNegative = sawNegative || k < 0;
+        Cells u{};
+        for (int c = 0; c < 9; ++c) {
+            u[c] = k * dlg().Matrix_A[c];
+        }
+        chooseForm(dlg().Format_A);
+        typeMatrix(u, dlg().Format_A);
+        if (round % 2 == 0) {
+            pressEnter();
+        } else {
+            clickCheckButton();
+        }
+        ASSERT_TRUE(dlg().Answer_Right) << "round " << round;
+        EXPECT_EQ(dlg().Last_Scalar, k);
+    }
+    EXPECT_TRUE(sawNegative);
+    EXPECT_EQ(dlg().Right_Count[3], 40.0);
+}
+
+TEST_F(MatrixPages, ScalarKeepsItsSign) {
+    openPage(Page_Scalar);
+    dlg().Format_A = 0;
+    dlg().Matrix_A = {3, -1, 0, 0, 0, 0, 0, 0, 0};
+    dlg().Scalar = -2;
+    chooseForm(0);
+    typeMatrix({6, -2}, 0);
+    pressEnter();
+    EXPECT_FALSE(dlg().Answer_Right);
+
+    dlg().Format_A = 0;
+    dlg().Matrix_A = {3, -1, 0, 0, 0, 0, 0, 0, 0};
+    dlg().Scalar = -2;
+    typeMatrix({-6, 2}, 0);
+    pressEnter();
+    EXPECT_TRUE(dlg().Answer_Right);
+    EXPECT_EQ(dlg().Right_Count[3], 1.0);
+    EXPECT_EQ(dlg().Wrong_Count[3], 1.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page 4
+
+TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
+    openPage(Page_Product);
+    bool sawScalar = false, sawUndefined = false, sawSquare = false, sawOther = false;
+    for (int round = 0; round < 60; ++round) {
+        const int fa = dlg().Format_A;
+        const int fb = dlg().Format_B;
+        if (dlg().Same_Format) {
+            ASSERT_EQ(fb, formatOf(kShapes[fa].columns, kShapes[fa].rows));
+        }
+        const Product p = productOf(dlg().Matrix_A, fa, dlg().Matrix_B, fb);
+        chooseForm(p.form);
+        if (p.form == kScalar) {
+            sawScalar = true;
+            type(0, QString::number(p.cells[0]));
+        } else if (p.form == kNotDefined) {
+            sawUndefined = true;
+        } else {
+            (dlg().Same_Format ? sawSquare : sawOther) = true;
+            typeMatrix(p.cells, p.form);
+        }
+        pressEnter();
+        ASSERT_TRUE(dlg().Answer_Right) << "round " << round << ": " << fa << " x " << fb;
+        if (p.form == kScalar) {
+            EXPECT_EQ(dlg().Last_Solution[0], p.cells[0]);
+        } else if (p.form != kNotDefined) {
+            EXPECT_TRUE(sameCells(dlg().Last_Solution, p.cells, p.form));
+        }
+    }
+    EXPECT_TRUE(sawScalar && sawUndefined && sawSquare && sawOther);
+    EXPECT_EQ(dlg().Right_Count[4], 60.0);
+}
+
+TEST_F(MatrixPages, ProductEdgeCases) {
+    openPage(Page_Product);
+    struct Case {
+        const char* name;
+        int fa;
+        int fb;
+        Cells a;
+        Cells b;
+        int form;
+        Cells typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {"row times column is Skalar", 0, 2, {1, 2}, {3, 0, 0, 4}, kScalar, {11}, true},
+        {"row times column in a 1x2 grid", 0, 2, {1, 2}, {3, 0, 0, 4}, 0, {11}, false},
+        {"1x2 times 2x3 is a 1x3 row", 0, 4, {2, -1}, {1, 2, 3, 4, 5, 6}, 1, {-2, -1, 0}, true},
+        {"1x2 times 2x3 is not undefined",
+         0,
+         4,
+         {2, -1},
+         {1, 2, 3, 4, 5, 6},
+         kNotDefined,
+         {},
+         false},
+        {"2x2 times 3x3 is undefined",
+         3,
+         7,
+         {1, 2, 0, 3, 4},
+         {1, 1, 1, 1, 1, 1, 1, 1, 1},
+         kNotDefined,
+         {},
+         true},
+        {"2x2 times 3x3 in a full grid",
+         3,
+         7,
+         {1, 2, 0, 3, 4},
+         {1, 1, 1, 1, 1, 1, 1, 1, 1},
+         7,
+         {3, 3, 3, 7, 7, 7, 0, 0, 0},
+         false},
+    };
+    double right = 0, wrong = 0;
+    for (const Case& c : cases) {
+        dlg().Format_A = c.fa;
+        dlg().Format_B = c.fb;
+        dlg().Matrix_A = c.a;
+        dlg().Matrix_B = c.b;
+        chooseForm(c.form);
+        if (c.form == kScalar || c.form == 0) {
+            type(0, QString::number(c.typed[0]));
+        } else if (c.form < kNotDefined) {
+            typeMatrix(c.typed, c.form);
+        }
+        pressEnter();
+        EXPECT_EQ(dlg().Answer_Right, c.right) << c.name;
+        (c.right ? right : wrong) += 1;
+        EXPECT_EQ(dlg().Right_Count[4], right) << c.name;
+        EXPECT_EQ(dlg().Wrong_Count[4], wrong) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exercise generation: the engine is asked in a fixed order, so a seed fixes the exercises.
+
+struct Replayed {
+    int formatA = 0, formatB = 0, op = 0, scalar = 0;
+    Cells a{}, b{};
+};
+
+void make(Cells& m, int format) {
+    Matrix_erstellen(&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &m[8], format);
+}
+
+Replayed replay(int page, std::uint32_t seed) {
+    matwerk::internal::seed(seed);
+    Replayed r;
+    switch (page) {
+    case Page_Transpose:
+        r.formatA = Matrix_Format();
+        make(r.a, r.formatA);
+        break;
+    case Page_Sum: {
+        Operatorwahl(&r.op, true);
+        const bool same = Matrix_Gleichheit();
+        r.formatA = Matrix_Format();
+        r.formatB = r.formatA;
+        while (!same && r.formatB == r.formatA) {
+            r.formatB = Matrix_Format();
+        }
+        make(r.a, r.formatA);
+        make(r.b, r.formatB);
+        break;
+    }
+    case Page_Scalar: {
+        r.formatA = Matrix_Format();
+        make(r.a, r.formatA);
+        Cells scratch{};
+        do {
+            Matrix_erstellen(&r.scalar, &scratch[1], &scratch[2], &scratch[3], &scratch[4],
+                             &scratch[5], &scratch[6], &scratch[7], &scratch[8], r.formatA);
+        } while (r.scalar == 1);
+        break;
+    }
+    case Page_Product: {
+        r.formatA = Matrix_Format();
+        const bool same = Matrix_Gleichheit();
+        r.formatB =
+            same ? formatOf(kShapes[r.formatA].columns, kShapes[r.formatA].rows) : Matrix_Format();
+        make(r.a, r.formatA);
+        make(r.b, r.formatB);
+        break;
+    }
+    default:
+        break;
+    }
+    return r;
+}
+
+class MatrixPagesGeneration : public MatrixPages, public testing::WithParamInterface<int> {};
+
+TEST_P(MatrixPagesGeneration, ExercisesFollowTheEngineOrder) {
+    const int page = GetParam();
+    for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 4000000000u}) {
+        matwerk::internal::seed(seed);
+        if (dlg().Current_Page == page) {
+            pressEnter(); // the next exercise of the same page
+        } else {
+            openPage(page);
+        }
+        const Replayed r = replay(page, seed);
+        ASSERT_EQ(dlg().Format_A, r.formatA) << "seed " << seed;
+        EXPECT_TRUE(sameCells(dlg().Matrix_A, r.a, r.formatA)) << "seed " << seed;
+        if (page == Page_Sum || page == Page_Product) {
+            ASSERT_EQ(dlg().Format_B, r.formatB) << "seed " << seed;
+            EXPECT_TRUE(sameCells(dlg().Matrix_B, r.b, r.formatB)) << "seed " << seed;
+        }
+        if (page == Page_Sum) {
+            EXPECT_EQ(dlg().Operator, r.op) << "seed " << seed;
+        }
+        if (page == Page_Scalar) {
+            EXPECT_EQ(dlg().Scalar, r.scalar) << "seed " << seed;
+        }
+    }
+}
+
+TEST_P(MatrixPagesGeneration, RepaintDrawsNothingNew) {
+    openPage(GetParam());
+    const Cells a = dlg().Matrix_A;
+    const Cells b = dlg().Matrix_B;
+    const int op = dlg().Operator;
+    const int scalar = dlg().Scalar;
+    matwerk::internal::seed(99);
+    const int expected = Matrix_Format();
+    matwerk::internal::seed(99);
+    dlg().requestFullRepaint();
+    flush();
+    EXPECT_EQ(dlg().Matrix_A, a);
+    EXPECT_EQ(dlg().Matrix_B, b);
+    EXPECT_EQ(dlg().Operator, op);
+    EXPECT_EQ(dlg().Scalar, scalar);
+    EXPECT_EQ(Matrix_Format(), expected) << "the repaint consumed generator values";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MatrixPagesGeneration,
+                         testing::Values(Page_Transpose, Page_Sum, Page_Scalar, Page_Product));
+
+// ---------------------------------------------------------------------------------------------
+// The answer grid and the form keys.
+
+TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
+    openPage(Page_Scalar);
+    EXPECT_EQ(dlg().Result_Form, 0);
+    for (int i = 0; i < 12; ++i) {
+        pressKey(Qt::Key_PageDown);
+    }
+    EXPECT_EQ(dlg().Result_Form, kNotDefined);
+    EXPECT_EQ(dlg().Form_Box.currentIndex(), kNotDefined);
+    EXPECT_TRUE(dlg().Grid_Cell[0].isReadOnly());
+    pressKey(Qt::Key_PageUp);
+    EXPECT_EQ(dlg().Result_Form, 7);
+    int cells = 0;
+    for (const auto& cell : dlg().Grid_Cell) {
+        cells += cell.exists();
+    }
+    EXPECT_EQ(cells, 9);
+
+    openPage(Page_Product);
+    for (int i = 0; i < 12; ++i) {
+        pressKey(Qt::Key_PageDown);
+    }
+    EXPECT_EQ(dlg().Result_Form, kScalar);
+    EXPECT_EQ(dlg().Grid_Cell[0].rect(), (platform::Rect{580, 194, 35, 20}));
+    EXPECT_FALSE(dlg().Grid_Cell[0].isReadOnly());
+    for (int i = 0; i < 12; ++i) {
+        pressKey(Qt::Key_PageUp);
+    }
+    EXPECT_EQ(dlg().Result_Form, 0);
+}
+
+TEST_F(MatrixPages, TabFollowsTheCreationOrder) {
+    openPage(Page_Transpose);
+    chooseForm(6); // 3 x 2, created column by column
+    dlg().requestFullRepaint();
+    flush();
+    ASSERT_TRUE(dlg().Grid_Cell[0].hasFocus());
+    std::vector<int> order;
+    for (int step = 0; step < 5; ++step) {
+        pressKey(Qt::Key_Tab);
+        for (int k = 0; k < 10; ++k) {
+            if (dlg().Grid_Cell[k].hasFocus()) {
+                order.push_back(k);
+            }
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{3, 6, 1, 4, 7}));
+}
+
+TEST_F(MatrixPages, AnotherFormEmptiesTheGrid) {
+    openPage(Page_Sum);
+    chooseForm(3);
+    type(0, "5");
+    chooseForm(4);
+    for (int k : {0, 1, 2, 3, 4, 5}) {
+        EXPECT_EQ(dlg().Grid_Cell[k].text(), "") << "cell " << k;
+    }
+    EXPECT_EQ(dlg().Grid_Cell[4].rect(), (platform::Rect{585, 209, 30, 20}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bad input: every text gives a value and a verdict, and nothing else changes.
+
+TEST_F(MatrixPages, BadInputReadsAsANumber) {
+    struct Case {
+        QString text;
+        int value;
+    };
+    const std::vector<Case> cases{
+        {"", 0},
+        {"abc", 0},
+        {"+7", 7},
+        {" 7", 7},
+        {"7x", 7},
+        {"-3", -3},
+        {QString(40, QChar('9')), 2147483647},
+        {"-" + QString(40, QChar('9')), -2147483647 - 1},
+        {QString(100000, QChar('1')), 2147483647},
+    };
+    openPage(Page_Scalar);
+    double evaluations = 0;
+    for (const Case& c : cases) {
+        chooseForm(0);
+        if (c.text.size() > 100) {
+            dlg().Grid_Cell[0].widget()->setText(c.text); // pasted
+        } else {
+            type(0, c.text);
+        }
+        const std::string typed = dlg().Grid_Cell[0].text();
+        pressEnter();
+        ++evaluations;
+        if (c.text.size() <= 100) {
+            EXPECT_EQ(dlg().Last_Answer[0], c.value) << "text '" << typed << "'";
+        } else {
+            // The field may keep only part of a very long paste; it is all ones either way.
+            EXPECT_TRUE(dlg().Last_Answer[0] == c.value || dlg().Last_Answer[0] > 0);
+        }
+        EXPECT_EQ(dlg().Right_Count[3] + dlg().Wrong_Count[3], evaluations);
+        EXPECT_EQ(total(dlg().Right_Count) + total(dlg().Wrong_Count), evaluations);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counters, the score box and the evaluation page.
+
+TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
+    const std::vector<int> pages{Page_Transpose, Page_Sum, Page_Scalar, Page_Product};
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        openPage(pages[n]);
+        pressEnter();
+        for (int page = 0; page < 10; ++page) {
+            const bool answered = page >= Page_Transpose && page <= pages[n];
+            EXPECT_EQ(dlg().Right_Count[page] + dlg().Wrong_Count[page], answered ? 1.0 : 0.0)
+                << "after page " << pages[n] << ", counter of page " << page;
+        }
+    }
+
+    // The evaluation page shows the counts and changes none of them.
+    const auto right = dlg().Right_Count;
+    const auto wrong = dlg().Wrong_Count;
+    click(320, 602);
+    ASSERT_EQ(dlg().Current_Page, Page_Evaluation);
+    EXPECT_EQ(dlg().Title_Edit.text(), "Auswertung");
+    EXPECT_EQ(dlg().Right_Count, right);
+    EXPECT_EQ(dlg().Wrong_Count, wrong);
+    EXPECT_EQ(pixel(415, 300), QColor(0, 0, 0)) << "table line";
+    EXPECT_EQ(pixel(500, 239), QColor(0, 0, 0)) << "table line";
+    pressEnter(); // not consumed on this page: the dialog ends, nothing is judged
+    EXPECT_EQ(total(dlg().Right_Count) + total(dlg().Wrong_Count), 4.0);
+}
+
+TEST_F(MatrixPages, ScoreBoxFrameAndInside) {
+    openPage(Page_Sum);
+    EXPECT_EQ(pixel(13, 493), QColor(126, 0, 33));
+    EXPECT_EQ(pixel(236, 600), QColor(126, 0, 33));
+    EXPECT_EQ(pixel(20, 610), QColor(255, 255, 102));
+}
+
+// Random clicks and keys anywhere: every counted answer belongs to the page it was given on,
+// and no action counts more than one.
+TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> xs(0, 916), ys(0, 628), pick(0, 9);
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_PageDown, Qt::Key_PageUp,
+                            Qt::Key_Tab,    Qt::Key_5,        Qt::Key_Minus};
+    openPage(Page_Transpose);
+    double evaluations = 0;
+    for (int step = 0; step < 400 && !dlg().hasEnded(); ++step) {
+        const int page = dlg().Current_Page;
+        const auto right = dlg().Right_Count;
+        const auto wrong = dlg().Wrong_Count;
+        const int action = pick(random);
+        if (action < 4) {
+            // Mostly on the left column, the check button and the board.
+            const int x = action == 0 ? 85 : action == 1 ? 830 : xs(random);
+            const int y = action == 0   ? 100 + 40 * (pick(random) % 4) + 10
+                          : action == 1 ? 512
+                                        : ys(random);
+            if ((x >= 755 && y >= 590) || (x >= 638 && x <= 783 && y >= 141 && y <= 220)) {
+                continue; // the quit button would end the run, a link would open a browser
+            }
+            click(x, y);
+        } else {
+            const Qt::Key key = keys[pick(random) % 6];
+            if (key == Qt::Key_Return && page >= Page_Hints) {
+                continue; // Enter ends the dialog on page 103
+            }
+            pressKey(key);
+        }
+        const double delta =
+            total(dlg().Right_Count) + total(dlg().Wrong_Count) - total(right) - total(wrong);
+        ASSERT_TRUE(delta == 0.0 || delta == 1.0) << "step " << step;
+        if (delta == 1.0) {
+            ++evaluations;
+            EXPECT_EQ(dlg().Right_Count[page] + dlg().Wrong_Count[page],
+                      right[page] + wrong[page] + 1)
+                << "step " << step;
+            EXPECT_TRUE(dlg().Feedback_Shown);
+        }
+    }
+    EXPECT_GT(evaluations, 10);
+    EXPECT_EQ(total(dlg().Right_Count) + total(dlg().Wrong_Count), evaluations);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Feedback.
+
+TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
+    openPage(Page_Transpose);
+    const int format = dlg().Format_A;
+    const int form = formatOf(kShapes[format].columns, kShapes[format].rows);
+    chooseForm(form);
+    typeMatrix(transposeOf(dlg().Matrix_A, format), form);
+    pressEnter();
+    ASSERT_TRUE(dlg().Answer_Right);
+    EXPECT_GT(countPixels(QRect(205, 232, 120, 22), kRightGreen), 20);
+    EXPECT_EQ(countPixels(QRect(195, 210, 690, 243), kWrongRed), 0);
+    EXPECT_TRUE(pictureShownAt(107, kVerdictPicture));
+}
+
+TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExercise) {
+    openPage(Page_Scalar);
+    const Cells judged = dlg().Matrix_A;
+    const int scalar = dlg().Scalar;
+    pressEnter(); // an empty grid is never a scalar multiple
+    ASSERT_FALSE(dlg().Answer_Right);
+    EXPECT_GT(countPixels(QRect(205, 303, 200, 22), kWrongRed), 20);
+    EXPECT_TRUE(pictureShownAt(108, kVerdictPicture));
+    // The solution line is white on the band, below the verdict.
+    EXPECT_GT(countPixels(QRect(195, 330, 690, 100), QColor(255, 255, 255)), 50);
+    EXPECT_GT(countPixels(QRect(195, 330, 690, 100), QColor(0, 0, 255)), 20) << "blue !";
+
+    // The board shows the next exercise; the feedback still describes the judged one.
+    EXPECT_EQ(dlg().Last_Matrix_A, judged);
+    EXPECT_EQ(dlg().Last_Scalar, scalar);
+    EXPECT_FALSE(dlg().New_Exercise);
+
+    // A repaint (the window uncovered) draws the same feedback again.
+    const QImage before = dlg().canvas().copy();
+    dlg().requestFullRepaint();
+    flush();
+    EXPECT_GT(countPixels(QRect(205, 303, 200, 22), kWrongRed), 20);
+    EXPECT_EQ(dlg().canvas().copy(195, 300, 690, 153), before.copy(195, 300, 690, 153));
+}
+
+TEST_F(MatrixPages, RepaintKeepsWhatTheLearnerTypesNext) {
+    openPage(Page_Sum);
+    chooseForm(3);
+    type(0, "4");
+    pressEnter();
+    EXPECT_EQ(dlg().Grid_Cell[0].text(), "") << "emptied right after the evaluation";
+    type(0, "12");
+    type(3, "-5");
+    dlg().requestFullRepaint();
+    flush();
+    EXPECT_EQ(dlg().Grid_Cell[0].text(), "12");
+    EXPECT_EQ(dlg().Grid_Cell[3].text(), "-5");
+}
+
+TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
+    // Wrong answers with every form of the learner: no pixel of the feedback may leave the band.
+    for (int page : {Page_Transpose, Page_Sum, Page_Scalar, Page_Product}) {
+        openPage(page);
+        const QRect band =
+            page == Page_Transpose ? QRect(195, 210, 690, 243) : QRect(195, 300, 690, 153);
+        const int lastForm = page == Page_Product ? kScalar : kNotDefined;
+        for (int form = 0; form <= lastForm; ++form) {
+            for (int fa = 0; fa < 8; ++fa) {
+                chooseForm(form);
+                dlg().Format_A = fa;
+                // Sums alternate between defined and undefined; products meet every shape, and
+                // are defined where the learner claims they are not.
+                if (page == Page_Sum) {
+                    dlg().Format_B = form % 2 == 0 ? fa : 7 - fa;
+                } else if (form == kNotDefined) {
+                    dlg().Format_B = formatOf(kShapes[fa].columns, kShapes[fa].rows);
+                } else {
+                    dlg().Format_B = (fa + form) % 8;
+                }
+                dlg().Matrix_A.fill(-8);
+                dlg().Matrix_B.fill(-9);
+                dlg().Scalar = -9;
+                for (int k = 0; k < 9; ++k) {
+                    if (dlg().Grid_Cell[k].exists() && !dlg().Grid_Cell[k].isReadOnly()) {
+                        type(k, "-88");
+                    }
+                }
+                // Outside the band: left of it, right of it, and the strip below it.
+                const QImage before = dlg().canvas().copy();
+                pressEnter();
+                ASSERT_FALSE(dlg().Answer_Right) << "page " << page << " form " << form;
+                const QImage after = dlg().canvas();
+                for (int y = band.top(); y <= band.bottom(); ++y) {
+                    for (int x : {band.left() - 5, band.right() + 1, band.right() + 5}) {
+                        ASSERT_EQ(after.pixelColor(x, y), before.pixelColor(x, y))
+                            << "page " << page << " form " << form << " format " << fa << " at "
+                            << x << "," << y;
+                    }
+                }
+                for (int y = band.bottom() + 1; y < 460; ++y) {
+                    for (int x = band.left(); x <= band.right(); x += 3) {
+                        ASSERT_EQ(after.pixelColor(x, y), QColor(0, 85, 25))
+                            << "page " << page << " form " << form << " format " << fa
+                            << " below the band at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
