@@ -20,6 +20,8 @@ constexpr double kAnswerLabelPixels = 13.0;
 constexpr double kAnswerGlyphSize = 21.0;
 constexpr double kAnswerGlyphLeft = 9.0;
 constexpr double kAnswerLabelLeft = 40.0;
+// Leaves the normal picture (31 high) room for its shadow and the pressed one (30) for its shift.
+constexpr double kAnswerFaceHeight = 27.0;
 
 struct Face {
     QColor top;
@@ -56,8 +58,8 @@ void drawInnerShade(QPainter& painter, const QRectF& body, double radius) {
     painter.save();
     painter.setClipPath(roundedPath(body, radius));
     QLinearGradient shade(body.topLeft(), body.topLeft() + QPointF(0, 4));
-    shade.setColorAt(0.0, QColor(0, 0, 0, 38));
-    shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+    shade.setColorAt(0.0, palette::innerShade);
+    shade.setColorAt(1.0, Qt::transparent);
     painter.fillRect(body, shade);
     painter.restore();
 }
@@ -122,10 +124,10 @@ void drawAnswerButton(QPainter& painter, const PictureEntry& entry) {
     painter.fillRect(picture, palette::board);
 
     // The top row stays board green, so a pressed picture drawn one pixel lower leaves no seam.
-    const QRectF body(0, 1, picture.width(), 27);
+    const QRectF body(0, 1, picture.width(), kAnswerFaceHeight);
     if (pressed) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 30, 8, 70));
+        painter.setBrush(palette::cardPressedShadow);
         painter.drawPath(roundedPath(body.translated(0, 1), measure::radius));
     } else {
         drawSoftShadow(painter, body, measure::radius, 1.5, palette::cardShadow, 1.5);

@@ -35,6 +35,7 @@ constexpr QColor selectedTop{30, 142, 82};
 constexpr QColor selectedBottom{15, 108, 58};
 constexpr QColor selectedBorder{8, 80, 42};
 constexpr QColor shadow{0, 0, 0, 30};
+constexpr QColor innerShade{0, 0, 0, 38};
 
 // Answer buttons lie on the board: chalk-white cards.
 constexpr QColor cardTop{252, 253, 250};
@@ -42,6 +43,7 @@ constexpr QColor cardBottom{226, 236, 229};
 constexpr QColor cardPressedTop{190, 208, 197};
 constexpr QColor cardPressedBottom{213, 227, 218};
 constexpr QColor cardShadow{0, 30, 8, 150};
+constexpr QColor cardPressedShadow{0, 30, 8, 70};
 constexpr QColor chalk{246, 248, 240};
 
 // Highlights in the small matrix signs and illustrations.

@@ -198,17 +198,23 @@ TEST(PictureLibraryBinding, ReleasesTheLibraryAfterEveryUseAndBindsItAgain) {
         << WarningCatcher::caught().join(QLatin1Char('\n')).toStdString();
 }
 
-TEST(PictureLibraryBinding, MappedTestSeesALibraryThatIsHeld) {
+TEST(PictureLibraryBinding, ALibraryHeldElsewhereIsSeenAndReported) {
     const PictureLibrary library(kBinDir);
     void* held = dlopen(QFile::encodeName(library.filePath()).constData(), RTLD_NOW);
     ASSERT_NE(held, nullptr) << dlerror();
     EXPECT_TRUE(isLibraryMapped(library.filePath()));
-    // A picture read meanwhile does not release the caller's hold.
+
+    // A picture read meanwhile cannot unload the library; the loader says so and leaves the
+    // other hold alone.
+    WarningCatcher warnings;
+    WarningCatcher::caught().clear();
     EXPECT_FALSE(library.picture(101).isNull());
+    ASSERT_EQ(WarningCatcher::caught().size(), 1);
+    EXPECT_TRUE(WarningCatcher::caught().front().contains(QStringLiteral("stayed mapped")));
     EXPECT_TRUE(isLibraryMapped(library.filePath()));
+
     dlclose(held);
     EXPECT_FALSE(isLibraryMapped(library.filePath()));
-
     EXPECT_FALSE(isLibraryMapped(QString()));
     EXPECT_FALSE(isLibraryMapped(QStringLiteral("/nonexistent/libbildwerk.so")));
 }
