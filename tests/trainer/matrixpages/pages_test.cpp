@@ -2,23 +2,20 @@
 // and typing go in, the exercise members, the verdict, the counters, the snapshot and the canvas
 // come out. Expected answers are computed here, independently of the trainer's judging code.
 
+#include "dialogdriver.h"
 #include "matwerk.h"
 #include "matwerk_seed.h"
 #include "picturelibrary.h"
 #include "textwerk.h"
 #include "trainerdlg.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QTest>
+#include <QImage>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -98,93 +95,58 @@ double total(const std::array<double, 10>& counts) {
     return sum;
 }
 
-} // namespace
-
-// Readable colours in failure messages.
-QT_BEGIN_NAMESPACE
-void PrintTo(const QColor& c, std::ostream* os) {
-    *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
-}
-QT_END_NAMESPACE
-
-namespace {
-
-const QColor kRightGreen(0, 255, 0);
-const QColor kWrongRed(255, 0, 0);
+constexpr platform::Rgb kRightGreen{0, 255, 0};
+constexpr platform::Rgb kWrongRed{255, 0, 0};
+constexpr platform::Rgb kWhite{255, 255, 255};
+constexpr platform::Rgb kBlack{0, 0, 0};
+constexpr platform::Rgb kBlue{0, 0, 255};
+constexpr platform::Rgb kBoardGreen{0, 85, 25};
 
 class MatrixPages : public testing::Test {
   protected:
     static constexpr std::uint32_t kSeed = 20240611;
 
-    void SetUp() override {
-        matwerk::internal::seed(kSeed);
-        dialog_ = std::make_unique<CTrainerDlg>();
-        dialog_->initialise();
-        dialog_->activateWindow();
-        flush();
-    }
+    void SetUp() override { driver_ = std::make_unique<DialogDriver>(kSeed); }
 
-    CTrainerDlg& dlg() { return *dialog_; }
+    CTrainerDlg& dlg() { return driver_->dialog(); }
+    DialogDriver& driver() { return *driver_; }
 
-    void flush() {
-        QCoreApplication::processEvents();
-        dialog_->flushRepaint();
-    }
-
-    void click(int x, int y) {
-        QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, QPoint(x, y));
-        flush();
-    }
+    void click(int x, int y) { driver_->click({x, y}); }
 
     void openPage(int page) {
-        click(85, yButton_Position(page - 1) + 12);
+        driver_->openPage(page);
         ASSERT_EQ(dlg().Current_Page, page);
     }
 
-    void clickCheckButton() { click(830, 512); }
+    void clickCheckButton() { driver_->click(DialogDriver::Check_Button); }
 
-    // Picks an item as the learner does; the box reports the choice to its handler.
+    // Picks an item of the page's form box as the learner does.
     void chooseForm(int form) {
-        QComboBox* box =
-            (dlg().Current_Page == Page_Product ? dlg().Product_Form_Box : dlg().Form_Box).widget();
-        box->setCurrentIndex(form);
-        emit box->activated(form);
-        flush();
+        driver_->choose(
+            dlg().Current_Page == Page_Product ? dlg().Product_Form_Box : dlg().Form_Box, form);
         ASSERT_EQ(dlg().Result_Form, form);
     }
 
-    void type(int k, const QString& text) {
+    void type(int k, const std::string& text) {
         ASSERT_TRUE(dlg().Grid_Cell[k].exists()) << "cell " << k;
-        QTest::keyClicks(dlg().Grid_Cell[k].widget(), text);
+        driver_->type(dlg().Grid_Cell[k], text);
     }
 
     // Types a result matrix of `format` into its cells.
     void typeMatrix(const Cells& values, int format) {
         for (int i = 0; i < kShapes[format].rows; ++i) {
             for (int j = 0; j < kShapes[format].columns; ++j) {
-                type(at(i, j), QString::number(values[at(i, j)]));
+                type(at(i, j), std::to_string(values[at(i, j)]));
             }
         }
     }
 
-    QWidget* keyTarget() {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : dialog_.get();
-    }
+    void pressKey(Qt::Key key) { driver_->pressKey(key); }
+    void pressEnter() { driver_->enter(); }
 
-    void pressKey(Qt::Key key) {
-        QTest::keyClick(keyTarget(), key);
-        flush();
-    }
+    platform::Rgb pixel(int x, int y) { return driver_->pixel(x, y); }
 
-    void pressEnter() { pressKey(Qt::Key_Return); }
-
-    QColor pixel(int x, int y) {
-        const qreal ratio = dlg().canvasPixelRatio();
-        return dlg().canvas().pixelColor(QPoint(qRound(x * ratio), qRound(y * ratio)));
-    }
-
-    int countPixels(const QRect& area, const QColor& colour) {
+    int countPixels(const QRect& area, platform::Rgb colour) {
         int n = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
@@ -194,20 +156,32 @@ class MatrixPages : public testing::Test {
         return n;
     }
 
+    std::vector<platform::Rgb> pixels(const QRect& area) {
+        std::vector<platform::Rgb> all;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                all.push_back(pixel(x, y));
+            }
+        }
+        return all;
+    }
+
     bool pictureShownAt(int number, const QRect& place) {
         const QImage picture = platform::PictureLibrary(QString()).picture(number, 1.0);
         if (picture.isNull()) {
             return false;
         }
         for (const QPoint p : {QPoint(10, 10), QPoint(32, 33), QPoint(50, 20), QPoint(20, 55)}) {
-            if (picture.pixelColor(p) != pixel(place.x() + p.x(), place.y() + p.y())) {
+            const QColor c = picture.pixelColor(p);
+            if (platform::Rgb{c.red(), c.green(), c.blue()} !=
+                pixel(place.x() + p.x(), place.y() + p.y())) {
                 return false;
             }
         }
         return true;
     }
 
-    std::unique_ptr<CTrainerDlg> dialog_;
+    std::unique_ptr<DialogDriver> driver_;
 };
 
 const QRect kVerdictPicture(470, 500, 65, 66);
@@ -417,7 +391,7 @@ TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
         chooseForm(p.form);
         if (p.form == kScalar) {
             sawScalar = true;
-            type(0, QString::number(p.cells[0]));
+            type(0, std::to_string(p.cells[0]));
         } else if (p.form == kNotDefined) {
             sawUndefined = true;
         } else {
@@ -485,7 +459,7 @@ TEST_F(MatrixPages, ProductEdgeCases) {
         dlg().Matrix_B = c.b;
         chooseForm(c.form);
         if (c.form == kScalar || c.form == 0) {
-            type(0, QString::number(c.typed[0]));
+            type(0, std::to_string(c.typed[0]));
         } else if (c.form < kNotDefined) {
             typeMatrix(c.typed, c.form);
         }
@@ -590,8 +564,7 @@ TEST_P(MatrixPagesGeneration, RepaintDrawsNothingNew) {
     matwerk::internal::seed(99);
     const int expected = Matrix_Format();
     matwerk::internal::seed(99);
-    dlg().requestFullRepaint();
-    flush();
+    driver().repaint();
     EXPECT_EQ(dlg().Matrix_A, a);
     EXPECT_EQ(dlg().Matrix_B, b);
     EXPECT_EQ(dlg().Operator, op);
@@ -638,8 +611,7 @@ TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
 TEST_F(MatrixPages, TabFollowsTheCreationOrder) {
     openPage(Page_Transpose);
     chooseForm(6); // 3 x 2, created column by column
-    dlg().requestFullRepaint();
-    flush();
+    driver().repaint();
     ASSERT_TRUE(dlg().Grid_Cell[0].hasFocus());
     std::vector<int> order;
     for (int step = 0; step < 5; ++step) {
@@ -669,7 +641,7 @@ TEST_F(MatrixPages, AnotherFormEmptiesTheGrid) {
 
 TEST_F(MatrixPages, BadInputReadsAsANumber) {
     struct Case {
-        QString text;
+        std::string text;
         int value;
     };
     const std::vector<Case> cases{
@@ -679,28 +651,24 @@ TEST_F(MatrixPages, BadInputReadsAsANumber) {
         {" 7", 7},
         {"7x", 7},
         {"-3", -3},
-        {QString(40, QChar('9')), 2147483647},
-        {"-" + QString(40, QChar('9')), -2147483647 - 1},
-        {QString(100000, QChar('1')), 2147483647},
+        {std::string(40, '9'), 2147483647},
+        {"-" + std::string(40, '9'), -2147483647 - 1},
+        {std::string(100000, '1'), 2147483647},
     };
     openPage(Page_Scalar);
     double evaluations = 0;
     for (const Case& c : cases) {
         chooseForm(0);
         if (c.text.size() > 100) {
-            dlg().Grid_Cell[0].widget()->setText(c.text); // pasted
+            DialogDriver::setText(dlg().Grid_Cell[0], c.text); // pasted
         } else {
             type(0, c.text);
         }
         const std::string typed = dlg().Grid_Cell[0].text();
         pressEnter();
         ++evaluations;
-        if (c.text.size() <= 100) {
-            EXPECT_EQ(dlg().Last_Answer[0], c.value) << "text '" << typed << "'";
-        } else {
-            // The field may keep only part of a very long paste; it is all ones either way.
-            EXPECT_TRUE(dlg().Last_Answer[0] == c.value || dlg().Last_Answer[0] > 0);
-        }
+        // A field keeps only part of a very long paste; it is a huge number either way.
+        EXPECT_EQ(dlg().Last_Answer[0], c.value) << "text '" << typed.substr(0, 50) << "'";
         EXPECT_EQ(dlg().Right_Count[3] + dlg().Wrong_Count[3], evaluations);
         EXPECT_EQ(total(dlg().Right_Count) + total(dlg().Wrong_Count), evaluations);
     }
@@ -729,17 +697,17 @@ TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
     EXPECT_EQ(dlg().Title_Edit.text(), "Auswertung");
     EXPECT_EQ(dlg().Right_Count, right);
     EXPECT_EQ(dlg().Wrong_Count, wrong);
-    EXPECT_EQ(pixel(415, 300), QColor(0, 0, 0)) << "table line";
-    EXPECT_EQ(pixel(500, 239), QColor(0, 0, 0)) << "table line";
+    EXPECT_EQ(pixel(415, 300), kBlack) << "table line";
+    EXPECT_EQ(pixel(500, 239), kBlack) << "table line";
     pressEnter(); // not consumed on this page: the dialog ends, nothing is judged
     EXPECT_EQ(total(dlg().Right_Count) + total(dlg().Wrong_Count), 4.0);
 }
 
 TEST_F(MatrixPages, ScoreBoxFrameAndInside) {
     openPage(Page_Sum);
-    EXPECT_EQ(pixel(13, 493), QColor(126, 0, 33));
-    EXPECT_EQ(pixel(236, 600), QColor(126, 0, 33));
-    EXPECT_EQ(pixel(20, 610), QColor(255, 255, 102));
+    EXPECT_EQ(pixel(13, 493), (platform::Rgb{126, 0, 33}));
+    EXPECT_EQ(pixel(236, 600), (platform::Rgb{126, 0, 33}));
+    EXPECT_EQ(pixel(20, 610), (platform::Rgb{255, 255, 102}));
 }
 
 // Random clicks and keys anywhere: every counted answer belongs to the page it was given on,
@@ -813,8 +781,8 @@ TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExerci
     EXPECT_GT(countPixels(QRect(205, 303, 200, 22), kWrongRed), 20);
     EXPECT_TRUE(pictureShownAt(108, kVerdictPicture));
     // The solution line is white on the band, below the verdict.
-    EXPECT_GT(countPixels(QRect(195, 330, 690, 100), QColor(255, 255, 255)), 50);
-    EXPECT_GT(countPixels(QRect(195, 330, 690, 100), QColor(0, 0, 255)), 20) << "blue !";
+    EXPECT_GT(countPixels(QRect(195, 330, 690, 100), kWhite), 50);
+    EXPECT_GT(countPixels(QRect(195, 330, 690, 100), kBlue), 20) << "blue !";
 
     // The board shows the next exercise; the feedback still describes the judged one.
     EXPECT_EQ(dlg().Last_Matrix_A, judged);
@@ -822,11 +790,10 @@ TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExerci
     EXPECT_FALSE(dlg().New_Exercise);
 
     // A repaint (the window uncovered) draws the same feedback again.
-    const QImage before = dlg().canvas().copy();
-    dlg().requestFullRepaint();
-    flush();
-    EXPECT_GT(countPixels(QRect(205, 303, 200, 22), kWrongRed), 20);
-    EXPECT_EQ(dlg().canvas().copy(195, 300, 690, 153), before.copy(195, 300, 690, 153));
+    const QRect band(195, 300, 690, 153);
+    const std::vector<platform::Rgb> before = pixels(band);
+    driver().repaint();
+    EXPECT_TRUE(pixels(band) == before) << "the feedback looks different after a repaint";
 }
 
 TEST_F(MatrixPages, RepaintKeepsWhatTheLearnerTypesNext) {
@@ -837,8 +804,7 @@ TEST_F(MatrixPages, RepaintKeepsWhatTheLearnerTypesNext) {
     EXPECT_EQ(dlg().Grid_Cell[0].text(), "") << "emptied right after the evaluation";
     type(0, "12");
     type(3, "-5");
-    dlg().requestFullRepaint();
-    flush();
+    driver().repaint();
     EXPECT_EQ(dlg().Grid_Cell[0].text(), "12");
     EXPECT_EQ(dlg().Grid_Cell[3].text(), "-5");
 }
@@ -872,24 +838,20 @@ TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
                     }
                 }
                 // Outside the band: left of it, right of it, and the strip below it.
-                const QImage before = dlg().canvas().copy();
+                const QRect left(band.left() - 5, band.top(), 1, band.height());
+                const QRect right(band.right() + 1, band.top(), 5, band.height());
+                const std::vector<platform::Rgb> leftBefore = pixels(left);
+                const std::vector<platform::Rgb> rightBefore = pixels(right);
                 pressEnter();
                 ASSERT_FALSE(dlg().Answer_Right) << "page " << page << " form " << form;
-                const QImage after = dlg().canvas();
-                for (int y = band.top(); y <= band.bottom(); ++y) {
-                    for (int x : {band.left() - 5, band.right() + 1, band.right() + 5}) {
-                        ASSERT_EQ(after.pixelColor(x, y), before.pixelColor(x, y))
-                            << "page " << page << " form " << form << " format " << fa << " at "
-                            << x << "," << y;
-                    }
-                }
-                for (int y = band.bottom() + 1; y < 460; ++y) {
-                    for (int x = band.left(); x <= band.right(); x += 3) {
-                        ASSERT_EQ(after.pixelColor(x, y), QColor(0, 85, 25))
-                            << "page " << page << " form " << form << " format " << fa
-                            << " below the band at " << x << "," << y;
-                    }
-                }
+                const std::string where = "page " + std::to_string(page) + " form " +
+                                          std::to_string(form) + " format " + std::to_string(fa);
+                ASSERT_TRUE(pixels(left) == leftBefore) << where << ": left of the band";
+                ASSERT_TRUE(pixels(right) == rightBefore) << where << ": right of the band";
+                const QRect below(band.left(), band.bottom() + 1, band.width(),
+                                  459 - band.bottom());
+                ASSERT_EQ(countPixels(below, kBoardGreen), below.width() * below.height())
+                    << where << ": below the band";
             }
         }
     }
