@@ -1,0 +1,431 @@
+// Pages 5-7 driven through the real dialog on the offscreen platform, with a fixed seed: values
+// typed into the fields, Enter and the check button, clicks on the answer buttons. The expected
+// verdicts are worked out here: determinants by cofactor expansion, adjugates by their cofactors
+// (checked against A * adj A = det A * I), reasons and kinds by looking at the matrix.
+
+#include "../support/dialogdriver.h"
+
+#include "answerbuttons.h"
+#include "squarelayout.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <set>
+#include <string>
+
+namespace {
+
+int Cell(const Cells& a, int i, int j) {
+    return a[static_cast<std::size_t>(i * 3 + j)];
+}
+
+int Size_Of(int format) {
+    return format == 7 ? 3 : 2;
+}
+
+// Expansion along the first row.
+int Determinant(const Cells& a, int format) {
+    if (Size_Of(format) == 2) {
+        return Cell(a, 0, 0) * Cell(a, 1, 1) - Cell(a, 0, 1) * Cell(a, 1, 0);
+    }
+    int det = 0;
+    for (int j = 0, sign = 1; j < 3; ++j, sign = -sign) {
+        const int c0 = j == 0 ? 1 : 0;
+        const int c1 = j == 2 ? 1 : 2;
+        det += sign * Cell(a, 0, j) *
+               (Cell(a, 1, c0) * Cell(a, 2, c1) - Cell(a, 1, c1) * Cell(a, 2, c0));
+    }
+    return det;
+}
+
+// adj(i, j) = (-1)^(i + j) times the minor of a without row j and column i.
+Cells Adjugate_Of(const Cells& a, int format) {
+    Cells adj{};
+    const int n = Size_Of(format);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            int rows[2];
+            int columns[2];
+            for (int k = 0, r = 0, c = 0; k < n; ++k) {
+                if (k != j) {
+                    rows[r++] = k;
+                }
+                if (k != i) {
+                    columns[c++] = k;
+                }
+            }
+            const int minor = n == 2
+                                  ? Cell(a, rows[0], columns[0])
+                                  : Cell(a, rows[0], columns[0]) * Cell(a, rows[1], columns[1]) -
+                                        Cell(a, rows[0], columns[1]) * Cell(a, rows[1], columns[0]);
+            adj[static_cast<std::size_t>(i * 3 + j)] = (i + j) % 2 == 0 ? minor : -minor;
+        }
+    }
+    return adj;
+}
+
+void Expect_Is_Adjugate(const Cells& a, const Cells& adj, int format) {
+    const int n = Size_Of(format);
+    const int det = Determinant(a, format);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            int sum = 0;
+            for (int k = 0; k < n; ++k) {
+                sum += Cell(a, i, k) * Cell(adj, k, j);
+            }
+            ASSERT_EQ(sum, i == j ? det : 0);
+        }
+    }
+}
+
+// The lines of a square matrix: its rows, or its columns.
+std::vector<std::vector<int>> Lines_Of(const Cells& a, int format, bool columns) {
+    const int n = Size_Of(format);
+    std::vector<std::vector<int>> lines(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            lines[static_cast<std::size_t>(i)].push_back(columns ? Cell(a, j, i) : Cell(a, i, j));
+        }
+    }
+    return lines;
+}
+
+bool All_Zero(const std::vector<int>& v) {
+    return std::all_of(v.begin(), v.end(), [](int x) { return x == 0; });
+}
+
+// q = (s / r) * p for some ratio other than 1, neither line zero.
+bool Multiple(const std::vector<int>& p, const std::vector<int>& q) {
+    if (All_Zero(p) || All_Zero(q) || p == q) {
+        return false;
+    }
+    std::size_t pivot = 0;
+    while (p[pivot] == 0) {
+        ++pivot;
+    }
+    for (std::size_t j = 0; j < p.size(); ++j) {
+        if (static_cast<long long>(q[j]) * p[pivot] != static_cast<long long>(q[pivot]) * p[j]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Which of the six reasons a matrix shows.
+std::set<int> Reasons_Shown(const Cells& a, int format) {
+    std::set<int> reasons;
+    for (bool columns : {false, true}) {
+        const auto lines = Lines_Of(a, format, columns);
+        const int offset = columns ? 1 : 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (All_Zero(lines[i])) {
+                reasons.insert(0 + offset);
+            }
+            for (std::size_t k = i + 1; k < lines.size(); ++k) {
+                if (lines[i] == lines[k]) {
+                    reasons.insert(2 + offset);
+                }
+                if (Multiple(lines[i], lines[k])) {
+                    reasons.insert(4 + offset);
+                }
+            }
+        }
+    }
+    return reasons;
+}
+
+// The buttons the table grants for the kind built, and every reason the matrix shows.
+bool Expected_Determinant_Verdict(int kind, int button, int format, const Cells& a) {
+    static const std::set<int> grants3x3[6] = {{0}, {1}, {2}, {3}, {4}, {5}};
+    static const std::set<int> grants2x2[6] = {{0},    {1},          {2, 3},
+                                               {3, 2}, {4, 5, 2, 3}, {5, 4, 2, 3}};
+    const auto& grants = format == 7 ? grants3x3 : grants2x2;
+    return grants[button].contains(kind) || Reasons_Shown(a, format).contains(button);
+}
+
+bool Is_Identity(const Cells& a) {
+    return a == Cells{1, 0, 0, 0, 1, 0, 0, 0, 1};
+}
+
+bool Expected_Special_Verdict(int kind, int button, const Cells& a) {
+    if (button == kind) {
+        return true;
+    }
+    if (button == 2) {
+        return kind == 1; // an identity is a diagonal matrix too
+    }
+    return button == 1 && kind == 2 && Is_Identity(a);
+}
+
+platform::Point Centre_Of(const AnswerButton& b) {
+    return {b.origin.x + Answer_Button_Width / 2, b.origin.y + Answer_Button_Height / 2};
+}
+
+// Some pixel of the verdict's row in the given colour family.
+bool Verdict_Shows(DialogDriver& driver, const platform::Rect& band, bool right) {
+    for (int y = band.y; y < band.y + 25; ++y) {
+        for (int x = band.x; x < band.x + 220; ++x) {
+            const platform::Rgb p = driver.pixel(x, y);
+            if (right ? (p.g > 200 && p.r < 80) : (p.r > 200 && p.g < 80)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QImage Grab(DialogDriver& driver, const platform::Rect& r) {
+    return driver.dialog().canvas().copy(r.x, r.y, r.w + 1, r.h + 1);
+}
+
+struct Counts {
+    double right;
+    double wrong;
+};
+
+Counts Counts_Of(CTrainerDlg& d, int page) {
+    return {d.Right_Count[static_cast<std::size_t>(page)],
+            d.Wrong_Count[static_cast<std::size_t>(page)]};
+}
+
+class SquarePages : public ::testing::Test {
+  protected:
+    DialogDriver driver;
+    CTrainerDlg& d = driver.dialog();
+
+    // One answer must move exactly one counter of the page by one.
+    void Expect_Counted(const Counts& before, int page, bool right) {
+        const Counts after = Counts_Of(d, page);
+        EXPECT_EQ(after.right, before.right + (right ? 1.0 : 0.0));
+        EXPECT_EQ(after.wrong, before.wrong + (right ? 0.0 : 1.0));
+        EXPECT_EQ(d.Answer_Right, right);
+    }
+};
+
+TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
+    driver.openPage(Page_Determinant);
+    ASSERT_EQ(d.Current_Page, Page_Determinant);
+    int values = 0;
+    int buttons = 0;
+    bool sawValueAfterButtons = false;
+    bool lastWasButtons = false;
+    for (int n = 0; n < 160; ++n) {
+        SCOPED_TRACE("answer " + std::to_string(n));
+        const Cells a = d.Matrix_A;
+        const int format = d.Format_A;
+        const int kind = d.Det_Kind;
+        ASSERT_TRUE(format == 3 || format == 7);
+        const Counts before = Counts_Of(d, Page_Determinant);
+        platform::EditField& field = d.Grid_Cell[0];
+        if (kind >= 6) {
+            ++values;
+            sawValueAfterButtons = sawValueAfterButtons || lastWasButtons;
+            lastWasButtons = false;
+            EXPECT_EQ(d.Instruction_Edit.text(), Text(5, 1));
+            ASSERT_TRUE(field.exists());
+            EXPECT_EQ(field.rect(), (platform::Rect{485, 150, 40, 20}));
+            EXPECT_EQ(field.id(), 20000);
+            EXPECT_EQ(field.text(), "");
+            EXPECT_TRUE(field.hasFocus());
+            const int det = Determinant(a, format);
+            const bool right = n % 3 != 0;
+            driver.type(field, std::to_string(right ? det : det + 1));
+            if (n % 2 == 0) {
+                driver.enter();
+            } else {
+                driver.click(DialogDriver::Check_Button);
+            }
+            Expect_Counted(before, Page_Determinant, right);
+            EXPECT_EQ(d.Last_Solution[0], det);
+            EXPECT_TRUE(Verdict_Shows(driver, Determinant_Feedback_Band, right));
+        } else {
+            ++buttons;
+            lastWasButtons = true;
+            EXPECT_EQ(d.Instruction_Edit.text(), Text(5, 2));
+            EXPECT_FALSE(field.exists());
+            // Enter and the check button's place do nothing while the buttons answer.
+            driver.enter();
+            driver.click(DialogDriver::Check_Button);
+            EXPECT_EQ(Counts_Of(d, Page_Determinant).right, before.right);
+            EXPECT_EQ(Counts_Of(d, Page_Determinant).wrong, before.wrong);
+            EXPECT_EQ(d.Matrix_A, a);
+            const int button = n % 6;
+            driver.click(Centre_Of(Determinant_Answer_Buttons[static_cast<std::size_t>(button)]));
+            const bool right = Expected_Determinant_Verdict(kind, button, format, a);
+            Expect_Counted(before, Page_Determinant, right);
+            EXPECT_EQ(d.Last_Det_Kind, kind);
+            EXPECT_TRUE(Verdict_Shows(driver, Determinant_Feedback_Band, right));
+        }
+        EXPECT_EQ(d.Last_Matrix_A, a);
+        EXPECT_TRUE(d.Feedback_Shown);
+    }
+    EXPECT_GT(values, 30);
+    EXPECT_GT(buttons, 30);
+    EXPECT_TRUE(sawValueAfterButtons);
+}
+
+TEST_F(SquarePages, EveryDeterminantButtonAnswersTheReasonItNames) {
+    driver.openPage(Page_Determinant);
+    std::set<int> rightButtons;
+    for (int n = 0; n < 400 && rightButtons.size() < 6; ++n) {
+        if (d.Det_Kind >= 6) {
+            driver.type(d.Grid_Cell[0], "0");
+            driver.enter();
+            continue;
+        }
+        // Name the reason that was built: always right.
+        const Counts before = Counts_Of(d, Page_Determinant);
+        const int kind = d.Det_Kind;
+        driver.click(Centre_Of(Determinant_Answer_Buttons[static_cast<std::size_t>(kind)]));
+        Expect_Counted(before, Page_Determinant, true);
+        rightButtons.insert(kind);
+    }
+    EXPECT_EQ(rightButtons.size(), 6u);
+}
+
+TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) {
+    driver.openPage(Page_Special);
+    const Cells a = d.Matrix_A;
+    const Counts before = Counts_Of(d, Page_Special);
+    const AnswerButton& zero = Special_Answer_Buttons[0];
+    const AnswerButton& row = Special_Answer_Buttons[7];
+    const QImage resting = Grab(driver, Button_Rect(zero));
+    driver.press(Centre_Of(zero));
+    driver.flush();
+    EXPECT_NE(Grab(driver, Button_Rect(zero)), resting) << "the pressed look is drawn";
+    driver.release(Centre_Of(row));
+    driver.flush();
+    EXPECT_EQ(Counts_Of(d, Page_Special).right, before.right);
+    EXPECT_EQ(Counts_Of(d, Page_Special).wrong, before.wrong);
+    EXPECT_EQ(d.Matrix_A, a);
+    EXPECT_FALSE(d.Feedback_Shown);
+    EXPECT_EQ(Grab(driver, Button_Rect(zero)), resting) << "the resting look is back";
+
+    // The edges of a button belong to it.
+    const platform::Rect r = Button_Rect(zero);
+    driver.pressAt({r.x, r.y}, {r.x + r.w, r.y + r.h});
+    EXPECT_TRUE(d.Feedback_Shown);
+}
+
+TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
+    driver.openPage(Page_Inverse);
+    ASSERT_EQ(d.Current_Page, Page_Inverse);
+    for (int n = 0; n < 60; ++n) {
+        SCOPED_TRACE("answer " + std::to_string(n));
+        const Cells a = d.Matrix_A;
+        const int format = d.Format_A;
+        ASSERT_TRUE(format == 3 || format == 7);
+        EXPECT_EQ(d.Instruction_Edit.text(), Text(6, 1));
+        ASSERT_TRUE(d.Grid_Cell[9].exists());
+        EXPECT_TRUE(d.Grid_Cell[9].hasFocus());
+        const std::set<int> used =
+            format == 7 ? std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} : std::set<int>{0, 1, 3, 4};
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_EQ(d.Grid_Cell[static_cast<std::size_t>(k)].exists(), used.contains(k)) << k;
+        }
+        const Cells adj = Adjugate_Of(a, format);
+        Expect_Is_Adjugate(a, adj, format);
+        const int det = Determinant(a, format);
+
+        // Right, wrong determinant, wrong cell, or the adjugate of A^T (a transposed answer).
+        const int variant = n % 4;
+        Cells typed = adj;
+        int typedDet = det;
+        if (variant == 1) {
+            typedDet = det - 1;
+        } else if (variant == 2) {
+            typed[static_cast<std::size_t>(*used.rbegin())] += 1;
+        } else if (variant == 3) {
+            typed =
+                Adjugate_Of(Cells{a[0], a[3], a[6], a[1], a[4], a[7], a[2], a[5], a[8]}, format);
+        }
+        const bool right = typed == adj && typedDet == det;
+        const Counts before = Counts_Of(d, Page_Inverse);
+        driver.type(d.Grid_Cell[9], std::to_string(typedDet));
+        for (int k : used) {
+            driver.type(d.Grid_Cell[static_cast<std::size_t>(k)],
+                        std::to_string(typed[static_cast<std::size_t>(k)]));
+        }
+        if (n % 2 == 0) {
+            driver.enter();
+        } else {
+            driver.click(DialogDriver::Check_Button);
+        }
+        Expect_Counted(before, Page_Inverse, right);
+        EXPECT_EQ(d.Last_Matrix_A, a);
+        EXPECT_TRUE(Verdict_Shows(driver, Inverse_Feedback_Band, right));
+    }
+}
+
+TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
+    driver.openPage(Page_Inverse);
+    // The engine corrects a zero determinant only once, so a singular 3x3 exercise can be left;
+    // put one on the page as the page routine would show it.
+    const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const auto showSingular = [&] {
+        d.Matrix_A = singular;
+        d.Format_A = 7;
+        d.Result_Form = 7;
+        d.On_Form_Box_Change();
+        d.Show_Inverse_Page();
+        driver.flush();
+    };
+    const Cells adj = Adjugate_Of(singular, 7);
+    for (int det : {1, 0}) {
+        showSingular();
+        driver.type(d.Grid_Cell[9], std::to_string(det));
+        for (int k = 0; k < 9; ++k) {
+            driver.type(d.Grid_Cell[static_cast<std::size_t>(k)],
+                        std::to_string(adj[static_cast<std::size_t>(k)]));
+        }
+        const Counts before = Counts_Of(d, Page_Inverse);
+        driver.enter();
+        Expect_Counted(before, Page_Inverse, det == 0);
+        EXPECT_EQ(d.Last_Matrix_A, singular);
+    }
+}
+
+TEST_F(SquarePages, SpecialPageJudgesEveryButton) {
+    driver.openPage(Page_Special);
+    ASSERT_EQ(d.Current_Page, Page_Special);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_FALSE(d.Grid_Cell[static_cast<std::size_t>(k)].exists());
+    }
+    std::set<int> kinds;
+    for (int n = 0; n < 160; ++n) {
+        SCOPED_TRACE("answer " + std::to_string(n));
+        const Cells a = d.Matrix_A;
+        const int kind = d.Special_Kind;
+        kinds.insert(kind);
+        EXPECT_EQ(d.Instruction_Edit.text(), Text(7, 1));
+        const Counts before = Counts_Of(d, Page_Special);
+        driver.enter();
+        EXPECT_EQ(Counts_Of(d, Page_Special).right, before.right) << "Enter does nothing";
+        EXPECT_EQ(d.Matrix_A, a);
+        const int button = n % 8;
+        driver.click(Centre_Of(Special_Answer_Buttons[static_cast<std::size_t>(button)]));
+        Expect_Counted(before, Page_Special, Expected_Special_Verdict(kind, button, a));
+        EXPECT_EQ(d.Last_Special_Kind, kind);
+        EXPECT_TRUE(Verdict_Shows(driver, Special_Feedback_Band, d.Answer_Right));
+    }
+    EXPECT_EQ(kinds.size(), 8u);
+}
+
+TEST_F(SquarePages, ARepaintDrawsTheSameExerciseAndFeedback) {
+    driver.openPage(Page_Determinant);
+    while (d.Det_Kind >= 6) {
+        driver.type(d.Grid_Cell[0], "1");
+        driver.enter();
+    }
+    driver.click(Centre_Of(Determinant_Answer_Buttons[0]));
+    const Cells a = d.Matrix_A;
+    const platform::Rect board{175, 100, 730, 380};
+    const QImage before = Grab(driver, board);
+    driver.repaint();
+    EXPECT_EQ(d.Matrix_A, a);
+    EXPECT_EQ(Grab(driver, board), before);
+}
+
+} // namespace
