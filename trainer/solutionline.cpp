@@ -86,9 +86,16 @@ constexpr std::array<ResultLayout, 8> Result_Layouts{{
 }};
 constexpr int Undefined_Not_Text = 80;
 constexpr int Undefined_Next = 130;
-constexpr int Scalar_Result_Column = 30;
-constexpr int Scalar_Not_Text = 40;
-constexpr int Scalar_Next = 100;
+
+// The product: entries reach three digits and a sign, so its columns stand wider apart than
+// those of a sum.
+constexpr std::array<int, 3> Product_Columns{70, 115, 160};
+constexpr int Product_Close_After = 20;                       // ")" after the last column
+constexpr int Product_Not_After = 12;                         // ", nicht" after ")"
+constexpr int Product_Next_After = 60;                        // the next piece after ", nicht"
+constexpr std::array<int, 3> Product_Bracket_Tops{28, 8, -8}; // by rows
+constexpr int Scalar_Product_Column = 70;
+constexpr int Scalar_Product_Not = 82;
 
 // Every piece starts the same way, on its own drawing context.
 void beginPiece(platform::DrawingContext& ctx, const CTrainerDlg& dialog) {
@@ -212,10 +219,17 @@ int CTrainerDlg::Draw_Product_Solution(int x, int y) {
         return drawUndefinedResult(*this, ctx, x, y);
     }
     if (form == Form_Scalar) {
-        drawAligned(ctx, TextAlign::Right, x + Scalar_Result_Column, y + Line_Text_Top,
+        drawAligned(ctx, TextAlign::Right, x + Scalar_Product_Column, y + Line_Text_Top,
                     boarddrawing::cellText(Last_Solution[0]));
-        drawNicht(ctx, x + Scalar_Not_Text, y);
-        return x + Scalar_Next;
+        drawNicht(ctx, x + Scalar_Product_Not, y);
+        return x + Scalar_Product_Not + Product_Next_After;
     }
-    return drawResult(ctx, *this, Last_Solution, form, x, y);
+    const judging::Shape shape = judging::Format_Shapes[form];
+    const int close = x + Product_Columns[shape.columns - 1] + Product_Close_After;
+    boarddrawing::drawCells(ctx, Last_Solution, shape, x, y, Product_Columns, Line_Row_Tops,
+                            TextAlign::Right);
+    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + Result_Open_Bracket, close,
+                               y + Product_Bracket_Tops[shape.rows - 1]);
+    drawNicht(ctx, close + Product_Not_After, y);
+    return close + Product_Not_After + Product_Next_After;
 }

@@ -1,0 +1,162 @@
+// Pages 1-4 with right and wrong answers, and every operand format on the board. Each wrong
+// scene fixes the judged exercise, answers it, then puts an exercise of the same formats on the
+// board, so one picture shows the format both above and in the feedback.
+
+#include "scenes.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int kNotDefined = 8;
+constexpr int kScalar = 9;
+constexpr int kTransposed[8] = {2, 5, 0, 3, 6, 1, 4, 7};
+constexpr int kRows[8] = {1, 1, 2, 2, 2, 3, 3, 3};
+constexpr int kColumns[8] = {2, 3, 1, 2, 3, 1, 2, 3};
+
+// Wide values with signs, so the widest texts show.
+constexpr Cells kOperandA{-7, 8, -9, 6, -5, 4, -3, 2, -1};
+constexpr Cells kOperandB{9, -8, 7, -6, 5, -4, 3, -2, 1};
+constexpr Cells kNextA{1, -2, 3, -4, 5, -6, 7, -8, 9};
+
+platform::DropDownList& formBox(DialogDriver& d) {
+    return d->Current_Page == Page_Product ? d->Product_Form_Box : d->Form_Box;
+}
+
+void setExercise(DialogDriver& d, int formatA, int formatB, const Cells& a, const Cells& b) {
+    d->Format_A = formatA;
+    d->Format_B = formatB;
+    d->Matrix_A = a;
+    d->Matrix_B = b;
+    d->Scalar = -7;
+    d->Operator = 1;
+}
+
+// Chooses a form and types a number into every editable cell of it.
+void answer(DialogDriver& d, int form, int value) {
+    d.choose(formBox(d), form);
+    for (int k = 0; k < 9; ++k) {
+        if (d->Grid_Cell[k].exists() && !d->Grid_Cell[k].isReadOnly()) {
+            d.type(d->Grid_Cell[k], std::to_string(value - 7 * k));
+        }
+    }
+}
+
+// Judges the fixed exercise with the given answer, then shows the same formats on the board.
+void judgeAndShowAgain(DialogDriver& d, int page, int formatA, int formatB, int form) {
+    d.openPage(page);
+    setExercise(d, formatA, formatB, kOperandA, kOperandB);
+    answer(d, form, -12);
+    d.enter();
+    setExercise(d, formatA, formatB, kNextA, kOperandB);
+    d.repaint();
+}
+
+void rightAnswer(DialogDriver& d, int page) {
+    d.openPage(page);
+    const int fa = d->Format_A;
+    const Cells a = d->Matrix_A;
+    const Cells b = d->Matrix_B;
+    Cells u{};
+    int form = fa;
+    switch (page) {
+    case Page_Transpose:
+        form = kTransposed[fa];
+        for (int i = 0; i < kRows[fa]; ++i) {
+            for (int j = 0; j < kColumns[fa]; ++j) {
+                u[3 * j + i] = a[3 * i + j];
+            }
+        }
+        break;
+    case Page_Sum:
+        if (d->Format_B != fa) {
+            form = kNotDefined;
+        }
+        for (int k = 0; k < 9; ++k) {
+            u[k] = d->Operator == 0 ? a[k] + b[k] : a[k] - b[k];
+        }
+        break;
+    case Page_Scalar:
+        for (int k = 0; k < 9; ++k) {
+            u[k] = d->Scalar * a[k];
+        }
+        break;
+    default:
+        break;
+    }
+    d.choose(formBox(d), form);
+    for (int k = 0; k < 9; ++k) {
+        if (d->Grid_Cell[k].exists() && !d->Grid_Cell[k].isReadOnly()) {
+            d.type(d->Grid_Cell[k], std::to_string(u[k]));
+        }
+    }
+    d.enter();
+}
+
+std::vector<Scene> matrixScenes() {
+    std::vector<Scene> scenes;
+    const auto add = [&](std::string name, std::function<void(DialogDriver&)> run) {
+        scenes.push_back({"matrix_" + std::move(name), std::move(run)});
+    };
+    for (int page : {Page_Transpose, Page_Sum, Page_Scalar}) {
+        add("p" + std::to_string(page) + "_right",
+            [page](DialogDriver& d) { rightAnswer(d, page); });
+    }
+    add("p4_right_scalar", [](DialogDriver& d) {
+        d.openPage(Page_Product);
+        setExercise(d, 0, 2, kOperandA, kOperandB);
+        d.choose(d->Product_Form_Box, kScalar);
+        d.type(d->Grid_Cell[0], std::to_string(-7 * 9 + 8 * -6));
+        d.enter();
+    });
+
+    for (int f = 0; f < 8; ++f) {
+        const std::string format = "_f" + std::to_string(f);
+        // The learner keeps A's own shape: the commonest mistake.
+        add("p1_wrong" + format,
+            [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Transpose, f, f, f); });
+        // The right shape with wrong values, and the widest answer of three columns.
+        add("p2_wrong" + format, [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Sum, f, f, f); });
+        add("p2_wrong_wide_answer" + format,
+            [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Sum, f, f, 7); });
+        add("p3_wrong" + format,
+            [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Scalar, f, f, f); });
+        add("p4_wrong" + format,
+            [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, f, kTransposed[f], 7); });
+    }
+    add("p1_wrong_not_defined",
+        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Transpose, 4, 4, kNotDefined); });
+    add("p2_wrong_undefined_sum", [](DialogDriver& d) { judgeAndShowAgain(d, Page_Sum, 7, 4, 4); });
+    add("p2_wrong_not_defined_claimed",
+        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Sum, 7, 7, kNotDefined); });
+    add("p4_wrong_undefined_product",
+        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 3, 7, 7); });
+    add("p4_wrong_row_times_matrix",
+        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 0, 4, kNotDefined); });
+    add("p4_wrong_scalar_claimed",
+        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 7, 7, kScalar); });
+    add("p4_wrong_scalar_result",
+        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 1, 5, 1); });
+    add("evaluation_counts", [](DialogDriver& d) {
+        rightAnswer(d, Page_Transpose);
+        for (int i = 0; i < 7; ++i) {
+            d.enter(); // empty grids: wrong
+        }
+        rightAnswer(d, Page_Scalar);
+        rightAnswer(d, Page_Sum);
+        d.enter();
+        d.enter();
+        d.openPage(Page_Evaluation);
+    });
+    return scenes;
+}
+
+const bool kRegistered = [] {
+    for (Scene& scene : matrixScenes()) {
+        Scene_Registration{std::move(scene)};
+    }
+    return true;
+}();
+
+} // namespace
