@@ -1,0 +1,75 @@
+// What the learner waits for on pages 1-4: Enter with its verdict, feedback and next exercise;
+// opening a page; and, for scale, one full repaint of the same page.
+
+#include "dialogdriver.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kOtherPage[] = {0, Page_Sum, Page_Transpose, Page_Product, Page_Scalar};
+
+// A wrong answer draws the most: verdict, picture and the whole solution line.
+void typeWrongAnswer(DialogDriver& d) {
+    for (int k = 0; k < 9; ++k) {
+        if (d->Grid_Cell[k].exists() && !d->Grid_Cell[k].isReadOnly()) {
+            DialogDriver::setText(d->Grid_Cell[k], "-88");
+        }
+    }
+}
+
+void BM_AnswerCycle(benchmark::State& state) {
+    const int page = static_cast<int>(state.range(0));
+    DialogDriver d;
+    d.openPage(page);
+    d.choose(page == Page_Product ? d->Product_Form_Box : d->Form_Box, 7);
+    for (auto _ : state) {
+        typeWrongAnswer(d);
+        d.enter();
+    }
+    state.counters["answers"] = d->Right_Count[page] + d->Wrong_Count[page];
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+    const int page = static_cast<int>(state.range(0));
+    DialogDriver d;
+    d.openPage(page);
+    d.choose(page == Page_Product ? d->Product_Form_Box : d->Form_Box, 7);
+    typeWrongAnswer(d);
+    d.enter(); // the feedback is part of every repaint from now on
+    for (auto _ : state) {
+        d.repaint();
+    }
+}
+
+void BM_PageSwitch(benchmark::State& state) {
+    const int page = static_cast<int>(state.range(0));
+    DialogDriver d;
+    d.openPage(kOtherPage[page]);
+    // Each iteration opens `page` from another exercise page; the way back is not timed.
+    for (auto _ : state) {
+        d.openPage(page);
+        state.PauseTiming();
+        d.openPage(kOtherPage[page]);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_AnswerCycle)->DenseRange(Page_Transpose, Page_Product)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->DenseRange(Page_Transpose, Page_Product)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageSwitch)->DenseRange(Page_Transpose, Page_Product)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
