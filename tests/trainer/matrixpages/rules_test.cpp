@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <ostream>
 #include <string>
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SumFormCase{"defined, form too narrow", 3, 3, 2, false},
                     SumFormCase{"defined, form too short", 4, 4, 1, false},
                     SumFormCase{"defined, Skalar is no form here", 0, 0, ScalarForm, false},
-                    SumFormCase{"defined, no form", 0, 0, -1, false})));
+                    SumFormCase{"defined, no form", 0, 0, -1, false}));
 
 TEST(MatrixSumRule, CellsOutsideTheFormatAreIgnored) {
     const Cells a = sample(2);
