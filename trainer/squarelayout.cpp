@@ -94,24 +94,39 @@ struct DeterminantFeedbackLayout {
     int notX;      // ", nicht"
     int answerX;   // the learner's value, left-aligned
 };
-constexpr DeterminantFeedbackLayout Determinant_Feedback_Layout{244, 540, 545, 605};
+constexpr DeterminantFeedbackLayout Determinant_Feedback_Layout{
+    .shift = 244, .solutionX = 540, .notX = 541, .answerX = 605};
 
 struct InverseFeedbackLayout {
     int line1Shift; // the exercise line, from the board's rows
     int line2Y;     // centre row of the learner's line
     int fractionCentreX;
     int minimumBarWidth;
-    int numeratorRaise;   // "1" above the centre row
-    int barDrop;          // the bar below it
-    int denominatorDrop;  // the denominator's top
-    int matrixGap;        // from the bar's end to "("
-    int closingGap;       // from the last column to ")"
-    int notGap;           // from ")" to ", nicht"
-    int rightLimit;       // nothing of the learner's line goes further right
-    platform::Point note; // the note for a singular matrix, on the verdict's row
+    int numeratorRaise;  // "1" above the centre row
+    int barDrop;         // the bar below it
+    int denominatorDrop; // the denominator's top
+    int matrixGap;       // from the bar's end to "("
+    int closingGap;      // from the last column to ")"
+    int notGap;          // from ")" to ", nicht"
+    int rightLimit;      // nothing of the learner's line goes further right
+    int noteAfterRightX; // the note for a singular matrix, on the verdict's row
+    int noteAfterWrongX;
 };
-constexpr InverseFeedbackLayout Inverse_Feedback_Layout{175, 413, 460, 60, 10,  13,
-                                                        21,  10,  15,  15, 875, {440, 263}};
+constexpr InverseFeedbackLayout Inverse_Feedback_Layout{
+    .line1Shift = 175,
+    .line2Y = 413,
+    .fractionCentreX = 460,
+    .minimumBarWidth = 60,
+    .numeratorRaise = 10,
+    .barDrop = 13,
+    .denominatorDrop = 21,
+    .matrixGap = 10,
+    .closingGap = 15,
+    .notGap = 15,
+    .rightLimit = 875,
+    .noteAfterRightX = 300,
+    .noteAfterWrongX = 440,
+};
 // Adjugate columns are at least this far apart, wider for three-digit cofactors.
 constexpr int Adjugate_Pitch_2x2 = 40;
 constexpr int Adjugate_Pitch_3x3 = 50;
@@ -123,7 +138,8 @@ struct SpecialFeedbackLayout {
     int shiftY;
     platform::Point sentence;
 };
-constexpr SpecialFeedbackLayout Special_Feedback_Layout{360, 250, {205, 398}};
+constexpr SpecialFeedbackLayout Special_Feedback_Layout{
+    .shiftX = 360, .shiftY = 250, .sentence = {205, 398}};
 
 std::string Number_Text(int value) {
     char buffer[16];
@@ -407,7 +423,8 @@ Sketch Inverse_Feedback_Sketch(const InverseFeedback& f) {
     Add_Verdict(sketch, f.right, f.verdict, Inverse_Feedback_Band);
     const int determinant = Square_Determinant(f.a, f.format);
     if (determinant == 0) {
-        sketch.text({l.note.x, l.note.y, std::string(Singular_Note)});
+        sketch.text({f.right ? l.noteAfterRightX : l.noteAfterWrongX,
+                     Inverse_Feedback_Band.y + Verdict_Inset_Y, std::string(Singular_Note)});
     }
     if (f.right) {
         return sketch;

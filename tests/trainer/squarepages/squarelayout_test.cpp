@@ -196,7 +196,7 @@ std::vector<LayoutCase> Inverse_Cases() {
         cases.push_back({"board " + name, Inverse_Board(a, format), Inverse_Exercise_Area});
     };
     // Corrected a11 of 10 with the rest at +-9 gives three-digit cofactors.
-    const MatrixCells wide3{10, -9, 9, -9, -9, 9, 9, 9, -9};
+    const MatrixCells wide3{10, 9, -9, 9, -9, 9, -9, 9, 9};
     const MatrixCells wide2{10, -9, 0, -9, -9, 0, 0, 0, 0};
     const MatrixCells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int value : learnerValues) {
