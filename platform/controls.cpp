@@ -34,6 +34,13 @@ Qt::Alignment toAlignment(TextAlign align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Controls repaint themselves whole, so they can keep their text smooth at every size.
+QFont smoothed(const Font& font) {
+    QFont f = font.qfont();
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+}
+
 // Hands the focus on to the window's focus sink whenever a field that must not keep it gets it.
 class FocusRefuser : public QObject {
   public:
@@ -153,7 +160,7 @@ void EditField::repaintNow() {
 
 void EditField::setFont(const Font& font) {
     if (edit_ && font.isValid()) {
-        edit_->setFont(font.qfont());
+        edit_->setFont(smoothed(font));
     }
 }
 
@@ -250,7 +257,7 @@ void DropDownList::onSelectionChanged(std::function<void()> handler) {
 
 void DropDownList::setFont(const Font& font) {
     if (box_ && font.isValid()) {
-        box_->setFont(font.qfont());
+        box_->setFont(smoothed(font));
         box_->resize(box_->width(), box_->sizeHint().height());
     }
 }
@@ -295,7 +302,7 @@ void PushButton::onClicked(std::function<void()> handler) {
 
 void PushButton::setFont(const Font& font) {
     if (button_ && font.isValid()) {
-        button_->setFont(font.qfont());
+        button_->setFont(smoothed(font));
     }
 }
 

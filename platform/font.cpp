@@ -35,6 +35,10 @@ const FaceSubstitute* substituteFor(const QString& face) {
     return nullptr;
 }
 
+// Pixels per em at which the original faces' smoothing table turns smoothing off.
+constexpr int kFirstUnsmoothed = 9;
+constexpr int kLastUnsmoothed = 16;
+
 // Large enough that the metrics' rounding to whole pixels does not matter.
 constexpr int kReferencePixelSize = 1000;
 
@@ -84,6 +88,12 @@ Font::Font(const FontSpec& spec) : spec_(spec) {
 
     const double pixelSize = spec.height / cellPerEm(qfont_);
     qfont_.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+
+    // Small board text is drawn without smoothing, as the original faces were at these sizes.
+    // That also keeps text drawn again on the same spot (transparently) from growing bolder.
+    if (qfont_.pixelSize() >= kFirstUnsmoothed && qfont_.pixelSize() <= kLastUnsmoothed) {
+        qfont_.setStyleStrategy(QFont::NoAntialias);
+    }
 
     const QFontMetricsF metrics(qfont_);
     const auto* original = substituted ? substituteFor(wanted) : nullptr;

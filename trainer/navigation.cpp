@@ -158,11 +158,15 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
     if (clicked(Button::Info)) {
         Open_Info_Page();
     }
+    // The link buttons open another program and stay on this page, so they are shown at rest
+    // again at once (nothing else would redraw them).
     if (clicked(Button::Web_Link)) {
         platform::openWebAddress(KORVINA_WEB_ADDRESS);
+        drawButton(*this, Button::Web_Link, Look::Normal);
     }
     if (clicked(Button::Mail_Link)) {
         platform::openMailMessage(KORVINA_MAIL_ADDRESS, kMailSubject);
+        drawButton(*this, Button::Mail_Link, Look::Normal);
     }
     if (clicked(Button::Evaluation)) {
         Open_Evaluation_Page();

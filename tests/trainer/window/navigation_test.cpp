@@ -1,0 +1,323 @@
+#include "windowtesting.h"
+
+#include <QDesktopServices>
+#include <QUrlQuery>
+
+namespace {
+
+class LeftButton : public ::testing::TestWithParam<ButtonPictures> {};
+
+TEST_P(LeftButton, OpensItsPageFromEveryOtherPage) {
+    const ButtonPictures& b = GetParam();
+    for (int from : std::initializer_list<int>{Page_Main_Menu, 1, 5, 7, Page_Hints, Page_Info,
+                                               Page_Evaluation}) {
+        if (from == b.page) {
+            continue;
+        }
+        SCOPED_TRACE(from);
+        DialogDriver d;
+        if (from != Page_Main_Menu) {
+            d.openPage(from);
+        }
+        d.click(centreOf(b.place));
+        EXPECT_EQ(d->Current_Page, b.page);
+        EXPECT_EQ(d->Title_Edit.text(), Text(b.page, 0));
+        EXPECT_FALSE(d->New_Exercise); // the page shows its exercise at once
+        EXPECT_TRUE(showsPicture(d, b.selected, b.place));
+        EXPECT_TRUE(showsPicture(d, 140, kHeaderPlace));
+        EXPECT_EQ(d.pixel(196, 458), kBoardGreen);
+    }
+}
+
+TEST_P(LeftButton, ASelectedButtonDoesNotReact) {
+    const ButtonPictures& b = GetParam();
+    DialogDriver d;
+    d.openPage(b.page);
+    const Cells exercise = d->Matrix_A;
+    const int kind = d->Det_Kind;
+    d.press(centreOf(b.place));
+    EXPECT_TRUE(showsPicture(d, b.selected, b.place)); // no pressed look either
+    d.release(centreOf(b.place));
+    d.flush();
+    EXPECT_EQ(d->Current_Page, b.page);
+    EXPECT_EQ(d->Matrix_A, exercise);
+    EXPECT_EQ(d->Det_Kind, kind);
+    EXPECT_TRUE(showsPicture(d, b.selected, b.place));
+}
+
+TEST_P(LeftButton, EdgesOfItsRectangleBelongToIt) {
+    const ButtonPictures& b = GetParam();
+    const platform::Rect r = b.place;
+    for (platform::Point p : {platform::Point{r.x, r.y}, platform::Point{r.x + r.w, r.y + r.h}}) {
+        DialogDriver d;
+        d.click(p);
+        EXPECT_EQ(d->Current_Page, b.page);
+    }
+    for (platform::Point p :
+         {platform::Point{r.x - 1, r.y}, platform::Point{r.x + r.w + 1, r.y + r.h / 2}}) {
+        DialogDriver d;
+        d.click(p);
+        EXPECT_EQ(d->Current_Page, Page_Main_Menu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Column, LeftButton, ::testing::ValuesIn(kLeftButtons),
+                         [](const auto& info) { return "page" + std::to_string(info.param.page); });
+
+class BottomButton : public ::testing::TestWithParam<ButtonPictures> {};
+
+TEST_P(BottomButton, OpensItsPageWithItsButtonSelected) {
+    const ButtonPictures& b = GetParam();
+    for (int from : std::initializer_list<int>{Page_Main_Menu, 2, 6}) {
+        SCOPED_TRACE(from);
+        DialogDriver d;
+        if (from != Page_Main_Menu) {
+            d.openPage(from);
+        }
+        d.click(centreOf(b.place));
+        EXPECT_EQ(d->Current_Page, b.page);
+        EXPECT_EQ(d->Title_Edit.text(), Text(b.page, 0));
+        EXPECT_EQ(d->Instruction_Edit.text(), Text(b.page, 1));
+        EXPECT_TRUE(showsPicture(d, b.selected, b.place));
+        for (const auto& other : kBottomButtons) {
+            if (other.page != b.page) {
+                EXPECT_TRUE(showsPicture(d, other.normal, other.place));
+            }
+        }
+        for (const auto& left : kLeftButtons) {
+            EXPECT_TRUE(showsPicture(d, left.normal, left.place));
+        }
+        EXPECT_EQ(existingGridCells(d.dialog()), 0);
+        EXPECT_FALSE(d->Form_Box.isVisible());
+        EXPECT_FALSE(d->Product_Form_Box.isVisible());
+        EXPECT_EQ(d->Result_Form, Form_None);
+
+        // Its own button does nothing there.
+        d.click(centreOf(b.place));
+        EXPECT_EQ(d->Current_Page, b.page);
+        EXPECT_TRUE(showsPicture(d, b.selected, b.place));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, BottomButton, ::testing::ValuesIn(kBottomButtons),
+                         [](const auto& info) { return "page" + std::to_string(info.param.page); });
+
+TEST(PressAndRelease, OnDifferentButtonsOpensNothingAndRestoresThePictures) {
+    DialogDriver d;
+    d.openPage(2);
+    const Cells exercise = d->Matrix_A;
+    d.press(centreOf(kLeftButtons[4].place));
+    EXPECT_TRUE(showsPicture(d, kLeftButtons[4].pressed, kLeftButtons[4].place));
+    d.release(centreOf(kLeftButtons[5].place));
+    d.flush();
+    EXPECT_EQ(d->Current_Page, 2);
+    EXPECT_EQ(d->Matrix_A, exercise);
+    EXPECT_TRUE(showsPicture(d, kLeftButtons[4].normal, kLeftButtons[4].place));
+    EXPECT_TRUE(showsPicture(d, kLeftButtons[1].selected, kLeftButtons[1].place));
+    EXPECT_TRUE(showsPicture(d, 105, kCheckPlace));
+
+    // A release off every button restores them as well.
+    d.press(centreOf(kBottomButtons[0].place));
+    EXPECT_TRUE(showsPicture(d, kBottomButtons[0].pressed, kBottomButtons[0].place));
+    d.release({600, 560});
+    d.flush();
+    EXPECT_EQ(d->Current_Page, 2);
+    EXPECT_TRUE(showsPicture(d, kBottomButtons[0].normal, kBottomButtons[0].place));
+}
+
+TEST(PressAndRelease, PressedButtonOpensOnReleaseOnly) {
+    DialogDriver d;
+    d.press(centreOf(kLeftButtons[0].place));
+    EXPECT_EQ(d->Current_Page, Page_Main_Menu);
+    EXPECT_TRUE(showsPicture(d, kLeftButtons[0].pressed, kLeftButtons[0].place));
+    // Released elsewhere on the same button: it counts.
+    d.release({155, 124});
+    d.flush();
+    EXPECT_EQ(d->Current_Page, 1);
+}
+
+TEST(QuitButton, EndsTheProgramOnEveryPage) {
+    for (int page : std::initializer_list<int>{Page_Main_Menu, 3, 7, Page_Hints, Page_Evaluation}) {
+        DialogDriver d;
+        if (page != Page_Main_Menu) {
+            d.openPage(page);
+        }
+        d.press(DialogDriver::Quit_Button);
+        EXPECT_TRUE(showsPicture(d, 104, kQuitPlace));
+        d.release(DialogDriver::Quit_Button);
+        EXPECT_TRUE(d.ended());
+        EXPECT_EQ(d->result(), platform::DialogResult::Cancel);
+    }
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> urls;
+  public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class Links : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* scheme : {"mailto", "http", "https"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
+        }
+    }
+    void TearDown() override {
+        for (const char* scheme : {"mailto", "http", "https"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    UrlCatcher catcher;
+};
+
+TEST_F(Links, OpenTheMakersAddressesFromTheInformationPage) {
+    DialogDriver d;
+    d.openPage(Page_Info);
+    d.press({700, 207});
+    EXPECT_TRUE(showsPicture(d, 126, {638, 195, 150, 25}));
+    d.release({700, 207});
+    d.press({700, 153});
+    EXPECT_TRUE(showsPicture(d, 128, {638, 141, 150, 25}));
+    d.release({700, 153});
+    d.flush();
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_TRUE(catcher.urls[0].scheme().startsWith(QStringLiteral("http")));
+    EXPECT_EQ(catcher.urls[1].scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(QUrlQuery(catcher.urls[1]).queryItemValue(QStringLiteral("subject")),
+              QStringLiteral("Korvina"));
+    EXPECT_TRUE(showsPicture(d, 125, {638, 195, 150, 25}));
+    EXPECT_TRUE(showsPicture(d, 127, {638, 141, 150, 25}));
+    EXPECT_EQ(d->Current_Page, Page_Info);
+}
+
+TEST_F(Links, HitRectanglesAreNarrowerThanThePictures) {
+    DialogDriver d;
+    d.openPage(Page_Info);
+    d.click({786, 207});
+    d.click({786, 153});
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    d.click({783, 220});
+    EXPECT_EQ(catcher.urls.size(), 1);
+}
+
+TEST_F(Links, DoNothingOnOtherPages) {
+    for (int page : std::initializer_list<int>{Page_Main_Menu, 1, Page_Hints, Page_Evaluation}) {
+        DialogDriver d;
+        if (page != Page_Main_Menu) {
+            d.openPage(page);
+        }
+        d.click({700, 207});
+        d.click({700, 153});
+        EXPECT_EQ(d->Current_Page, page);
+    }
+    EXPECT_TRUE(catcher.urls.isEmpty());
+}
+
+struct PageKeyCase {
+    int page;
+    int last; // the last index of the page's box
+};
+
+class PageKeys : public ::testing::TestWithParam<PageKeyCase> {};
+
+TEST_P(PageKeys, StepThroughTheFormsAndStopAtTheEnds) {
+    DialogDriver d;
+    d.openPage(GetParam().page);
+    platform::DropDownList& box =
+        GetParam().page == Page_Product ? d->Product_Form_Box : d->Form_Box;
+    ASSERT_EQ(d->Result_Form, 0);
+    d.keyDown(Qt::Key_PageDown); // acts on the key-up only
+    EXPECT_EQ(d->Result_Form, 0);
+    d.keyUp(Qt::Key_PageDown);
+    d.flush();
+    EXPECT_EQ(d->Result_Form, 1);
+    EXPECT_EQ(box.currentIndex(), 1);
+    for (int i = 0; i < 12; ++i) {
+        d.keyUp(Qt::Key_PageDown);
+        d.flush();
+    }
+    EXPECT_EQ(d->Result_Form, GetParam().last);
+    EXPECT_EQ(box.currentIndex(), GetParam().last);
+    for (int i = 0; i < 12; ++i) {
+        d.keyUp(Qt::Key_PageUp);
+        d.flush();
+    }
+    EXPECT_EQ(d->Result_Form, 0);
+    EXPECT_EQ(box.currentIndex(), 0);
+    EXPECT_EQ(existingGridCells(d.dialog()), 2); // the 1x2 grid again
+}
+
+INSTANTIATE_TEST_SUITE_P(FormPages, PageKeys,
+                         ::testing::Values(PageKeyCase{1, 8}, PageKeyCase{2, 8}, PageKeyCase{3, 8},
+                                           PageKeyCase{4, 9}));
+
+TEST(PageKeysElsewhere, ChangeNothing) {
+    for (int page : std::initializer_list<int>{5, 6, 7, Page_Hints}) {
+        DialogDriver d;
+        d.openPage(page);
+        const int form = d->Result_Form;
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            d.keyUp(key);
+            d.flush();
+        }
+        EXPECT_EQ(d->Result_Form, form);
+        EXPECT_FALSE(d.ended());
+    }
+}
+
+struct EnterCase {
+    int page;
+    bool ends;
+};
+
+class EnterKey : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterKey, EndsTheProgramOnlyWhereNoPageTakesIt) {
+    DialogDriver d;
+    if (GetParam().page != Page_Main_Menu) {
+        d.openPage(GetParam().page);
+    }
+    d.enter();
+    EXPECT_EQ(d.ended(), GetParam().ends);
+    if (GetParam().ends) {
+        EXPECT_EQ(d->result(), platform::DialogResult::Ok);
+    } else {
+        EXPECT_EQ(d->Current_Page, GetParam().page);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, EnterKey,
+                         ::testing::Values(EnterCase{Page_Main_Menu, false}, EnterCase{7, false},
+                                           EnterCase{Page_Hints, false},
+                                           EnterCase{Page_Info, false},
+                                           EnterCase{Page_Evaluation, true}),
+                         [](const auto& info) { return "page" + std::to_string(info.param.page); });
+
+TEST(EnterKey, OnAnExercisePageEvaluatesAndShowsTheNextExercise) {
+    DialogDriver d;
+    d.openPage(1);
+    d.enter();
+    EXPECT_FALSE(d.ended());
+    EXPECT_EQ(d->Right_Count[1] + d->Wrong_Count[1], 1.0);
+    EXPECT_TRUE(d->Feedback_Shown);
+    EXPECT_FALSE(d->New_Exercise);
+}
+
+TEST(EscapeKey, EndsTheProgramEverywhere) {
+    for (int page : std::initializer_list<int>{Page_Main_Menu, 2, 5, Page_Info, Page_Evaluation}) {
+        DialogDriver d;
+        if (page != Page_Main_Menu) {
+            d.openPage(page);
+        }
+        d.pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(d.ended());
+        EXPECT_EQ(d->result(), platform::DialogResult::Cancel);
+    }
+}
+
+} // namespace
+
+#include "navigation_test.moc"
