@@ -221,7 +221,14 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
         platform::EditField& field = d.Grid_Cell[0];
         if (kind >= 6) {
             ++values;
-            sawValueAfterButtons = sawValueAfterButtons || lastWasButtons;
+            if (lastWasButtons) {
+                // No piece of the answer buttons is left on the board.
+                sawValueAfterButtons = true;
+                for (const AnswerButton& b : Determinant_Answer_Buttons) {
+                    const platform::Rect r = Button_Rect(b);
+                    EXPECT_EQ(driver.pixel(r.x + 20, r.y + r.h - 2), colour::Board_Green);
+                }
+            }
             lastWasButtons = false;
             EXPECT_EQ(d.Instruction_Edit.text(), Text(5, 1));
             ASSERT_TRUE(field.exists());
