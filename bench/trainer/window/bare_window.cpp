@@ -1,0 +1,43 @@
+// The floor of the start-up figures: a bare Qt window of the trainer's size that reports its
+// first painted frame the same way the trainer does, and quits.
+
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+class BareWindow : public QWidget {
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), Qt::white);
+        if (!reported_) {
+            reported_ = true;
+            QTimer::singleShot(0, this, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("first-frame-ns %lld\n",
+                            static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::fflush(stdout);
+                QApplication::quit();
+            });
+        }
+    }
+
+  private:
+    bool reported_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    BareWindow window;
+    window.setFixedSize(917, 629);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,52 @@
+// The cost of painting whole pages of the real main window, offscreen.
+
+#include "dialogdriver.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void paintPage(benchmark::State& state, int page) {
+    DialogDriver d;
+    if (page != Page_Main_Menu) {
+        d.openPage(page);
+    }
+    for (auto _ : state) {
+        d->Paint_Page();
+    }
+}
+
+void drawOnePicture(benchmark::State& state) {
+    DialogDriver d;
+    for (auto _ : state) {
+        d->Draw_Bitmap(110, 10, 100, 150, 25);
+    }
+}
+
+void drawBoard(benchmark::State& state) {
+    DialogDriver d;
+    for (auto _ : state) {
+        d->Draw_Board();
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(paintPage, MainMenu, static_cast<int>(Page_Main_Menu))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintPage, Hints, static_cast<int>(Page_Hints))->Unit(benchmark::kMillisecond);
+BENCHMARK(drawOnePicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawBoard)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
