@@ -19,13 +19,16 @@ int cellValue(const platform::EditField& cell) {
     return cell.exists() ? judging::parseCellText(cell.text()) : 0;
 }
 
-// The engine's nine-cell checker compares these zeroed cells as well, so nothing left outside
-// the operand may count.
+constexpr int Format_2x3 = 4;
+constexpr int Format_3x2 = 6;
+
+// The snapshot keeps the exercise as the transpose check sees it: no second operand, and nothing
+// left over beside or below a 2 x 3 or 3 x 2 operand. The learner's cells stay as typed.
 void zeroTransposeFill(Cells& a, Cells& b, int formatA) {
     b.fill(0);
-    if (formatA == 4) {
+    if (formatA == Format_2x3) {
         a[6] = a[7] = a[8] = 0;
-    } else if (formatA == 6) {
+    } else if (formatA == Format_3x2) {
         a[2] = a[5] = a[8] = 0;
     }
 }

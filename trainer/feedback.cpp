@@ -67,8 +67,12 @@ constexpr std::array<int, 3> Transpose_Operand_Columns{35, 65, 95};
 constexpr std::array<int, 3> Transpose_Result_Columns{230, 260, 290};
 constexpr boarddrawing::RowTops Transpose_Row_Tops{{{0, 0, 0}, {-10, 10, 0}, {-20, 0, 20}}};
 constexpr std::array<int, 3> Transpose_Bracket_Tops{0, -16, -37}; // by rows
-constexpr int Column_Of_Three_Bracket_Top = -36;                  // the transposed 1 x 3 row
-constexpr int Negative_Row_Open = 200; // room for a minus in a 2 x 1 transpose
+constexpr int Format_1x2 = 0;
+constexpr int Format_1x3 = 1;
+// The column made from a 1 x 3 row has its parentheses a pixel lower.
+constexpr int Column_Of_Three_Bracket_Top = -36;
+// Room for a minus sign in the column of a transposed 1 x 2 row.
+constexpr int Negative_Row_Open = 200;
 constexpr int Exponent_Left = 20;
 constexpr int Exponent_Raise = 10;
 
@@ -179,11 +183,11 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
                                    x0 + layout.operandClose,
                                    y0 + Transpose_Bracket_Tops[shape.rows - 1]);
         int open = layout.transposeOpen;
-        if (format == 0 && (a[0] < 0 || a[1] < 0)) {
+        if (format == Format_1x2 && (a[0] < 0 || a[1] < 0)) {
             open = Negative_Row_Open;
         }
-        const int turnedTop =
-            format == 1 ? Column_Of_Three_Bracket_Top : Transpose_Bracket_Tops[turned.rows - 1];
+        const int turnedTop = format == Format_1x3 ? Column_Of_Three_Bracket_Top
+                                                   : Transpose_Bracket_Tops[turned.rows - 1];
         boarddrawing::drawBrackets(ctx, dialog, turned.rows, x0 + open, x0 + layout.transposeClose,
                                    y0 + turnedTop);
         drawAligned(ctx, TextAlign::Centre, x0 + layout.separator, y0, ";");

@@ -212,11 +212,13 @@ bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int 
 }
 
 std::optional<int> determinant(const Cells& a, int format) {
+    constexpr int Format_2x2 = 3;
+    constexpr int Format_3x3 = 7;
     const auto term = [&](int x, int y, int z) { return wrapMul(wrapMul(a[x], a[y]), a[z]); };
-    if (format == 3) {
+    if (format == Format_2x2) {
         return wrapSub(wrapMul(a[0], a[4]), wrapMul(a[1], a[3]));
     }
-    if (format == 7) {
+    if (format == Format_3x3) {
         int d = term(0, 4, 8);
         d = wrapAdd(d, term(1, 5, 6));
         d = wrapAdd(d, term(2, 3, 7));
