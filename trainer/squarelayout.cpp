@@ -87,6 +87,15 @@ constexpr int Verdict_Inset_Y = 3;
 constexpr int Exclamation_Raise = 20;
 // "!" of Font_Verdana64, generously.
 constexpr int Exclamation_Width = 25;
+constexpr int Exclamation_Gap = 4;
+// Rows of a matrix are 20 apart; the tall parentheses of two or three rows stand this far above
+// the centre row, as on the boards.
+constexpr int Row_Pitch = 20;
+constexpr int Bracket_Rise_2_Rows = 18;
+constexpr int Bracket_Rise_3_Rows = 36;
+// Room beside the estimated width of a number: under the fraction bar, between two columns.
+constexpr int Bar_Padding = 6;
+constexpr int Column_Padding = 8;
 
 struct DeterminantFeedbackLayout {
     int shift;     // from the board's rows down into the band
@@ -247,16 +256,15 @@ MatrixPlacement Placement_Around(int rows, int columns, int openX, int pitch, in
         p.columnX[j] = openX + pitch * (j + 1);
     }
     p.closeX = p.columnX[columns - 1] + closingGap;
-    constexpr int Row_Pitch = 20;
     for (int i = 0; i < rows; ++i) {
         p.rowY[i] = centreY + Row_Pitch * i - Row_Pitch * (rows - 1) / 2;
     }
     if (rows == 2) {
         p.bracketFont = V48;
-        p.bracketY = centreY - 18;
+        p.bracketY = centreY - Bracket_Rise_2_Rows;
     } else if (rows == 3) {
         p.bracketFont = V80;
-        p.bracketY = centreY - 36;
+        p.bracketY = centreY - Bracket_Rise_3_Rows;
     }
     return p;
 }
@@ -281,10 +289,10 @@ struct FractionTimesMatrix {
 FractionTimesMatrix Fraction_Layout(int centreX, const std::string& denominator,
                                     const MatrixEntries& entries, int size, int centreY) {
     const InverseFeedbackLayout& l = Inverse_Feedback_Layout;
-    const int barWidth = std::max(l.minimumBarWidth, Estimated_Width(denominator) + 6);
+    const int barWidth = std::max(l.minimumBarWidth, Estimated_Width(denominator) + Bar_Padding);
     const int half = barWidth / 2;
     const int basePitch = size == 3 ? Adjugate_Pitch_3x3 : Adjugate_Pitch_2x2;
-    const int pitch = std::max(basePitch, Widest_Entry(entries, size) + 8);
+    const int pitch = std::max(basePitch, Widest_Entry(entries, size) + Column_Padding);
     return {
         centreX, half,
         Placement_Around(size, size, centreX + half + l.matrixGap, pitch, l.closingGap, centreY)};
@@ -413,7 +421,7 @@ Sketch Determinant_Feedback_Sketch(const DeterminantFeedback& f) {
     sketch.text({l.notX, rowY, f.notSentence});
     const std::string answer = Number_Text(f.answer);
     sketch.text({l.answerX, rowY, answer});
-    Add_Exclamation(sketch, l.answerX + Estimated_Width(answer) + 4, rowY);
+    Add_Exclamation(sketch, l.answerX + Estimated_Width(answer) + Exclamation_Gap, rowY);
     return sketch;
 }
 
