@@ -40,6 +40,10 @@ constexpr std::array<int, 4> Grid_Cells_2x2{0, 1, 3, 4};
 constexpr std::array<int, 9> Grid_Cells_3x3{0, 1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int Determinant_Grid_Cell = 9;
 
+// Lines of the catalogue's page texts: the instruction, and page 5's second one for the buttons.
+constexpr int Instruction_Line = 1;
+constexpr int Button_Instruction_Line = 2;
+
 } // namespace
 
 void CTrainerDlg::Show_Determinant_Page() {
@@ -48,7 +52,9 @@ void CTrainerDlg::Show_Determinant_Page() {
         Determinante_erstellen(&Matrix_A[0], &Matrix_A[1], &Matrix_A[2], &Matrix_A[3], &Matrix_A[4],
                                &Matrix_A[5], &Matrix_A[6], &Matrix_A[7], &Matrix_A[8], Format_A,
                                &Det_Kind);
-        Instruction_Edit.setText(Text(Page_Determinant, Is_Button_Exercise(Det_Kind) ? 2 : 1));
+        Instruction_Edit.setText(Text(Page_Determinant, Is_Button_Exercise(Det_Kind)
+                                                            ? Button_Instruction_Line
+                                                            : Instruction_Line));
         New_Exercise = false;
     }
     Draw_Score_Box();
@@ -71,7 +77,7 @@ void CTrainerDlg::Show_Determinant_Page() {
 }
 
 void CTrainerDlg::Show_Inverse_Page() {
-    Instruction_Edit.setText(Text(Page_Inverse, 1));
+    Instruction_Edit.setText(Text(Page_Inverse, Instruction_Line));
     Fill(*this, Inverse_Exercise_Area, colour::Board_Green);
     if (New_Exercise) {
         Format_A = Draw_Square_Format();
@@ -103,7 +109,7 @@ void CTrainerDlg::Show_Inverse_Page() {
 }
 
 void CTrainerDlg::Show_Special_Page() {
-    Instruction_Edit.setText(Text(Page_Special, 1));
+    Instruction_Edit.setText(Text(Page_Special, Instruction_Line));
     Fill(*this, Check_Button_Rect, colour::White);
     if (New_Exercise) {
         Special_Kind =
