@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, EnterKey,
                                            EnterCase{Page_Evaluation, true}),
                          [](const auto& info) { return "page" + std::to_string(info.param.page); });
 
-TEST(EnterKey, OnAnExercisePageEvaluatesAndShowsTheNextExercise) {
+TEST(EnterOnExercisePage, OnAnExercisePageEvaluatesAndShowsTheNextExercise) {
     DialogDriver d;
     d.openPage(1);
     d.enter();
@@ -304,6 +304,19 @@ TEST(EnterKey, OnAnExercisePageEvaluatesAndShowsTheNextExercise) {
     EXPECT_EQ(d->Right_Count[1] + d->Wrong_Count[1], 1.0);
     EXPECT_TRUE(d->Feedback_Shown);
     EXPECT_FALSE(d->New_Exercise);
+}
+
+TEST(EnterOnExercisePage, MayRebuildTheVeryFieldThatReceivedIt) {
+    DialogDriver d;
+    d.openPage(6);
+    ASSERT_TRUE(d->Grid_Cell[9].hasFocus());
+    const QPointer<QLineEdit> received = d->Grid_Cell[9].widget();
+    d.enter();
+    EXPECT_EQ(d->Right_Count[6] + d->Wrong_Count[6], 1.0);
+    EXPECT_TRUE(d->Grid_Cell[9].exists());
+    EXPECT_TRUE(received.isNull()); // made anew for the next exercise
+    d.enter();
+    EXPECT_EQ(d->Right_Count[6] + d->Wrong_Count[6], 2.0);
 }
 
 TEST(EscapeKey, EndsTheProgramEverywhere) {
