@@ -3,16 +3,18 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
 PACKAGES := cmake ninja-build g++ pkg-config \
             qt6-base-dev qt6-base-dev-tools \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 \
-            xvfb xauth x11-utils clang-format
+            xvfb xauth x11-utils xdotool clang-format \
+            dpkg-dev file desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench asan pictures-sheet screenshots format clean
+.PHONY: deps configure build run test bench asan pictures-sheet screenshots install package format clean
 
 # Installs only what is missing, so a second run costs one dpkg query.
 deps:
@@ -55,6 +57,17 @@ pictures-sheet: build
 
 screenshots: build
 	cmake --build $(BUILD) --target screenshots
+
+# Program and libraries into PREFIX/lib/korvina, a link in PREFIX/bin, desktop entry, icons and
+# metainfo into PREFIX/share. DESTDIR is honoured; sudo only when the target is not writable.
+install: build
+	@dir="$(DESTDIR)$(PREFIX)"; while [ ! -d "$$dir" ]; do dir=$$(dirname "$$dir"); done; \
+	if [ -w "$$dir" ]; then sudo=""; else sudo="$(SUDO)"; fi; \
+	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, written to $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
