@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
             qt6-base-dev qt6-base-dev-tools \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 \
-            xvfb xauth x11-utils xdotool clang-format \
+            xvfb xauth x11-utils xdotool faketime clang-format \
             dpkg-dev file desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
