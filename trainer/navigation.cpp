@@ -14,8 +14,9 @@ using platform::Rect;
 constexpr platform::Rgb kWhite{255, 255, 255};
 // What the large pictures of the main menu and the information page covered.
 constexpr Rect kLargePictureArea{175, 80, 735, 505};
-// The strip above the board where the label of the result-form box stands.
-constexpr Rect kFormLabelArea{550, 80, 200, 15};
+// The strip above the board where the label of the result-form box stands. It reaches further
+// left than the original's 200 pixels, because the stand-in face writes the label wider.
+constexpr Rect kFormLabelArea{450, 80, 300, 15};
 constexpr Rect kVerdictPictureArea{470, 500, 65, 66};
 constexpr Point kNowhere{0, 0};
 constexpr const char* kMailSubject = "Korvina";

@@ -26,6 +26,12 @@ const Scene_Registration kScenes[] = {
                             d.openPage(2);
                             d.openPage(Page_Hints);
                         }}},
+    // The determinant page after a page with the result-form box: the box's label is gone.
+    Scene_Registration{{"determinant_after_form_page",
+                        [](DialogDriver& d) {
+                            d.openPage(1);
+                            d.openPage(5);
+                        }}},
     // The information page after an exercise page: nothing of the board remains.
     Scene_Registration{{"info_after_exercise",
                         [](DialogDriver& d) {

@@ -84,13 +84,19 @@ TEST(InfoPage, ClearsEverythingOfThePageBefore) {
     }
 }
 
-TEST(EvaluationPage, LeavesNoFormLabelBehind) {
-    DialogDriver d;
-    d.openPage(1);
-    d.openPage(Page_Evaluation);
-    EXPECT_TRUE(allPixels(d, {550, 80, 200, 15}, kWhite));
-    EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
-    EXPECT_TRUE(allPixels(d, {470, 500, 65, 66}, kWhite));
+TEST(PageSwitch, LeavesNoFormLabelBehindOnPagesWithoutTheBox) {
+    for (int to : std::initializer_list<int>{5, 6, 7, Page_Evaluation}) {
+        SCOPED_TRACE(to);
+        DialogDriver d;
+        d.openPage(4);
+        EXPECT_LT(countPixels(d, {175, 80, 575, 15}, kWhite), 575 * 15); // the label is there
+        d.openPage(to);
+        EXPECT_TRUE(allPixels(d, {175, 80, 575, 15}, kWhite));
+        EXPECT_TRUE(allPixels(d, {470, 500, 65, 66}, kWhite));
+        if (to == Page_Evaluation) {
+            EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
+        }
+    }
 }
 
 TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
