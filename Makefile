@@ -12,14 +12,19 @@ PACKAGES := cmake ninja-build g++ pkg-config \
             xvfb xauth x11-utils xdotool faketime clang-format \
             dpkg-dev file desktop-file-utils appstream
 
+# Only `make bench` needs these: the peer it is measured against (kbruch, a Qt fraction trainer
+# that pulls in a good part of KDE) and the profiler. Kept apart so that `make test` stays lean.
+BENCH_PACKAGES := kbruch valgrind libx11-dev
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench asan pictures-sheet screenshots install package format clean
+.PHONY: deps bench-deps configure build run test bench asan pictures-sheet screenshots install package format clean
 
-# Installs only what is missing, so a second run costs one dpkg query.
-deps:
-	@missing=""; \
-	for p in $(PACKAGES); do \
+# Installs only those of the packages in $(1) that are missing, so a second run costs one dpkg
+# query.
+define install_missing
+@missing=""; \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -27,6 +32,13 @@ deps:
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+bench-deps: deps
+	$(call install_missing,$(BENCH_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -42,9 +54,14 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: configure
+# Every benchmark on its own, then the comparison with the bare Qt window and kbruch under one
+# Xvfb server, whose table comes last. Configured again so that the comparison sees the packages
+# bench-deps may just have installed.
+bench: bench-deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target run-benchmarks
+	cmake --build $(BUILD) --target run-comparison
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build and test run.
 asan: deps

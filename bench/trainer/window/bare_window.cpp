@@ -1,5 +1,6 @@
-// The floor of the start-up figures: a bare Qt window of the trainer's size that reports its
-// first painted frame the same way the trainer does, and quits.
+// The floor of the start-up figures: a bare Qt window of the trainer's size. Like the trainer, it
+// reports its first painted frame and quits when KORVINA_FIRST_FRAME_REPORT is set; otherwise it
+// stays open, so that it can be watched and measured from outside.
 
 #include <QApplication>
 #include <QPainter>
@@ -15,7 +16,7 @@ class BareWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(rect(), Qt::white);
-        if (!reported_) {
+        if (!reported_ && qEnvironmentVariableIsSet("KORVINA_FIRST_FRAME_REPORT")) {
             reported_ = true;
             QTimer::singleShot(0, this, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();

@@ -1,0 +1,55 @@
+// Opening the pages that the answer-cycle benchmarks of pages 1-4 do not switch to: the square
+// pages 5-7 and the three pages behind the buttons at the bottom.
+
+#include "dialogdriver.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Each page is opened from another exercise page, whose answer input has to be taken down first.
+int pageBefore(int page) {
+    switch (page) {
+    case Page_Determinant:
+        return Page_Inverse;
+    case Page_Inverse:
+        return Page_Special;
+    case Page_Special:
+        return Page_Determinant;
+    default:
+        return Page_Product;
+    }
+}
+
+void BM_PageSwitch(benchmark::State& state) {
+    const int page = static_cast<int>(state.range(0));
+    DialogDriver d;
+    d.openPage(pageBefore(page));
+    // The way back is not timed.
+    for (auto _ : state) {
+        d.openPage(page);
+        state.PauseTiming();
+        d.openPage(pageBefore(page));
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_PageSwitch)
+    ->DenseRange(Page_Determinant, Page_Special)
+    ->DenseRange(Page_Hints, Page_Evaluation)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
