@@ -1,0 +1,354 @@
+// A random learner on the real window: presses, releases, keys, typing, long pastes and form
+// choices across every page, from fixed seeds. After every single event the tallies must tell
+// the truth: a page's right and wrong counts grow together by at most one, only on the page
+// shown, only for an event that evaluates there, and the feedback is up after each counted
+// answer. A window that ends (Escape, Enter where nothing consumes it, the quit button) is
+// replaced by a new one and the run goes on.
+
+#include "dialogdriver.h"
+#include "monkeyevents.h"
+#include "trainerdlg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifndef KORVINA_MONKEY_DEFAULT_EVENTS
+#define KORVINA_MONKEY_DEFAULT_EVENTS 100000
+#endif
+
+namespace {
+
+using monkey::Action;
+using monkey::Event;
+using platform::hits;
+using platform::Point;
+namespace places = monkey::places;
+
+constexpr std::uint32_t kMonkeySeed = 0x4b6f7276;
+
+// Takes the links of the information page instead of the desktop, so no browser opens.
+class LinkRecorder : public QObject {
+    Q_OBJECT
+  public:
+    std::vector<QUrl> urls;
+  public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+};
+
+long environmentNumber(const char* name, long fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+bool isExercisePage(int page) {
+    return page >= Page_Transpose && page <= Page_Special;
+}
+
+bool checkButtonShown(const CTrainerDlg& d) {
+    switch (d.Current_Page) {
+    case Page_Transpose:
+    case Page_Sum:
+    case Page_Scalar:
+    case Page_Product:
+    case Page_Inverse:
+        return true;
+    case Page_Determinant:
+        return d.Det_Kind >= 6;
+    default:
+        return false;
+    }
+}
+
+// Whether a release at p, with the last press where the window recorded it, is a counted
+// answer: the check button where it is shown, or an answer button of page 5 or 7.
+bool releaseAnswers(const CTrainerDlg& d, Point p) {
+    const Point pressed = d.Press_Point;
+    if (checkButtonShown(d) && hits(places::Check_Button, pressed) &&
+        hits(places::Check_Button, p)) {
+        return true;
+    }
+    int buttons = 0;
+    if (d.Current_Page == Page_Determinant && d.Det_Kind <= 5) {
+        buttons = places::Determinant_Button_Count;
+    } else if (d.Current_Page == Page_Special) {
+        buttons = places::Answer_Button_Count;
+    }
+    for (int i = 0; i < buttons; ++i) {
+        if (hits(places::answerButton(i), pressed) && hits(places::answerButton(i), p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool enterAnswers(const CTrainerDlg& d) {
+    return checkButtonShown(d);
+}
+
+// How many evaluations an event must cause: exactly none, exactly one, or (when a child widget
+// takes the release and may or may not pass it on) none or one.
+enum class Expect { None, One, NoneOrOne };
+
+struct Tallies {
+    std::array<double, 10> right{};
+    std::array<double, 10> wrong{};
+};
+
+Tallies talliesOf(const CTrainerDlg& d) {
+    return {d.Right_Count, d.Wrong_Count};
+}
+
+::testing::AssertionResult countedTruthfully(const CTrainerDlg& d, int pageBefore,
+                                             const Tallies& before, Expect expect) {
+    const Tallies after = talliesOf(d);
+    int evaluations = 0;
+    for (int page = 0; page < 10; ++page) {
+        const double right = after.right[page] - before.right[page];
+        const double wrong = after.wrong[page] - before.wrong[page];
+        if (right == 0.0 && wrong == 0.0) {
+            continue;
+        }
+        const bool oneVerdict = (right == 1.0 && wrong == 0.0) || (right == 0.0 && wrong == 1.0);
+        if (page != pageBefore || !oneVerdict) {
+            return ::testing::AssertionFailure()
+                   << "page " << page << " counted right +" << right << ", wrong +" << wrong
+                   << " while page " << pageBefore << " was shown";
+        }
+        if ((right == 1.0) != d.Answer_Right) {
+            return ::testing::AssertionFailure()
+                   << "page " << page << " counted the verdict the other way round";
+        }
+        ++evaluations;
+    }
+    if (evaluations == 1 && (!d.Feedback_Shown || d.Current_Page != pageBefore)) {
+        return ::testing::AssertionFailure() << "an answer was counted but no feedback shown";
+    }
+    if (expect == Expect::None && evaluations != 0) {
+        return ::testing::AssertionFailure() << "counted an answer nobody gave";
+    }
+    if (expect == Expect::One && evaluations != 1) {
+        return ::testing::AssertionFailure() << "the answer was not counted";
+    }
+    if (!d.hasEnded() && isExercisePage(d.Current_Page) && d.New_Exercise) {
+        return ::testing::AssertionFailure() << "page " << d.Current_Page << " has no exercise";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Applies events to one window at a time, as the driver does, but keeps the mouse grab in view:
+// a release goes to whatever took the press.
+class Monkey {
+  public:
+    explicit Monkey(monkey::Generator& generator) : generator_(generator) { startOver(); }
+
+    CTrainerDlg& dialog() { return driver_->dialog(); }
+    int windows() const { return windows_; }
+
+    // Applies the event and says how many evaluations it must cause.
+    Expect apply(const Event& e) {
+        CTrainerDlg& d = dialog();
+        Expect expect = Expect::None;
+        switch (e.action) {
+        case Action::Press:
+            mouse(e.at, true);
+            break;
+        case Action::Release: {
+            const bool answers = releaseAnswers(d, e.at);
+            const bool toWindow = mouse(e.at, false);
+            expect = !answers ? Expect::None : toWindow ? Expect::One : Expect::NoneOrOne;
+            break;
+        }
+        case Action::KeyClick:
+            if ((e.key == Qt::Key_Return || e.key == Qt::Key_Enter) && enterAnswers(d)) {
+                expect = Expect::One;
+            }
+            driver_->pressKey(static_cast<Qt::Key>(e.key));
+            break;
+        case Action::KeyDown:
+            driver_->keyDown(static_cast<Qt::Key>(e.key));
+            break;
+        case Action::KeyUp:
+            driver_->keyUp(static_cast<Qt::Key>(e.key));
+            break;
+        case Action::Type:
+            if (d.Grid_Cell[e.index].exists()) {
+                d.Grid_Cell[e.index].setFocus();
+            }
+            type(QString::fromStdString(e.text));
+            break;
+        case Action::Paste:
+            paste(e);
+            break;
+        case Action::ChooseForm:
+            for (platform::DropDownList* box : {&d.Form_Box, &d.Product_Form_Box}) {
+                if (box->isVisible() && box->count() > 0) {
+                    driver_->choose(*box, e.index % box->count());
+                    break;
+                }
+            }
+            break;
+        case Action::StartOver:
+            break;
+        }
+        // A box's list that a click opened is closed again, as a click elsewhere would.
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        driver_->flush();
+        return expect;
+    }
+
+    // A fresh window after the last one ended; now and then one without its pictures, which
+    // shows the error page.
+    void startOver() {
+        driver_.reset();
+        pressTarget_ = nullptr;
+        const bool withPictures = windows_ % 10 != 9;
+        driver_ = std::make_unique<DialogDriver>(windows_ == 0 ? DialogDriver::Default_Seed
+                                                               : generator_.draw(),
+                                                 withPictures ? QString() : noPictures_.path());
+        ++windows_;
+    }
+
+    int pastesLanded() const { return pastesLanded_; }
+
+  private:
+    QWidget* keyTarget() {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* window = &dialog();
+        return focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
+    }
+
+    // Key by key to whatever has the focus, each key with its own code, as a keyboard sends
+    // them (QTest's typing knows no umlauts).
+    void type(const QString& text) {
+        for (const QChar c : text) {
+            const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), key, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // Returns whether the window itself (not a child) received the event.
+    bool mouse(Point p, bool down) {
+        QWidget* window = &dialog();
+        QWidget* target = down ? nullptr : pressTarget_.data();
+        if (!target) {
+            QWidget* child = window->childAt(QPoint(p.x, p.y));
+            target = child ? child : window;
+        }
+        const QPoint at = target->mapFrom(window, QPoint(p.x, p.y));
+        if (down) {
+            pressTarget_ = target;
+            QTest::mousePress(target, Qt::LeftButton, {}, at);
+        } else {
+            pressTarget_ = nullptr;
+            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        }
+        return target == window;
+    }
+
+    // Through the clipboard and Ctrl+V, as a learner pastes: the field keeps what fits. Pastes
+    // are rare, so one goes into some cell of the grid if there is any.
+    void paste(const Event& e) {
+        QWidget* target = keyTarget();
+        for (int k = 0; k < 10; ++k) {
+            platform::EditField& cell = dialog().Grid_Cell[(e.index + k) % 10];
+            if (cell.exists()) {
+                cell.setFocus();
+                target = cell.widget();
+                break;
+            }
+        }
+        QApplication::clipboard()->setText(QString::fromStdString(e.text));
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        if (auto* edit = qobject_cast<QLineEdit*>(target); edit && edit->text().size() > 1000) {
+            ++pastesLanded_;
+        }
+    }
+
+    monkey::Generator& generator_;
+    QTemporaryDir noPictures_;
+    std::unique_ptr<DialogDriver> driver_;
+    QPointer<QWidget> pressTarget_;
+    int windows_ = 0;
+    int pastesLanded_ = 0;
+};
+
+TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
+    LinkRecorder links;
+    for (const char* scheme : {"http", "https", "mailto"}) {
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
+    }
+
+    const long events = environmentNumber("KORVINA_MONKEY_EVENTS", KORVINA_MONKEY_DEFAULT_EVENTS);
+    const auto seed =
+        static_cast<std::uint32_t>(environmentNumber("KORVINA_MONKEY_SEED", kMonkeySeed));
+    monkey::Generator generator(seed);
+    Monkey monkey(generator);
+    std::array<long, 10> evaluations{};
+
+    for (long i = 0; i < events; ++i) {
+        const Event event = generator.next();
+        CTrainerDlg& d = monkey.dialog();
+        const int page = d.Current_Page;
+        const Tallies before = talliesOf(d);
+        const Expect expect = monkey.apply(event);
+        ASSERT_TRUE(countedTruthfully(d, page, before, expect))
+            << "event " << i << " (" << monkey::describe(event) << ") on page " << page << ", seed "
+            << seed;
+        for (int p = 0; p < 10; ++p) {
+            evaluations[p] += static_cast<long>(d.Right_Count[p] - before.right[p] +
+                                                d.Wrong_Count[p] - before.wrong[p]);
+        }
+        if (d.hasEnded()) {
+            monkey.startOver();
+            const Tallies fresh = talliesOf(monkey.dialog());
+            ASSERT_EQ(fresh.right, Tallies{}.right) << "a new window starts with no answers";
+            ASSERT_EQ(fresh.wrong, Tallies{}.wrong) << "a new window starts with no answers";
+        }
+    }
+
+    for (const char* scheme : {"http", "https", "mailto"}) {
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    std::string summary = "windows " + std::to_string(monkey.windows()) + ", evaluations";
+    for (int p = Page_Transpose; p <= Page_Special; ++p) {
+        summary += " " + std::to_string(evaluations[p]);
+    }
+    summary += ", links " + std::to_string(links.urls.size()) + ", long pastes landed " +
+               std::to_string(monkey.pastesLanded());
+    RecordProperty("summary", summary);
+    std::printf("%s\n", summary.c_str());
+
+    // The run is only worth something if it reached every page's answers and the links.
+    if (events >= 10000) {
+        for (int p = Page_Transpose; p <= Page_Special; ++p) {
+            EXPECT_GT(evaluations[p], 0) << "no answer was given on page " << p;
+        }
+        EXPECT_GT(monkey.windows(), 1);
+        EXPECT_FALSE(links.urls.empty());
+    }
+    for (const QUrl& url : links.urls) {
+        EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http" || url.scheme() == "mailto")
+            << url.toString().toStdString();
+    }
+}
+
+} // namespace
+
+#include "monkey_test.moc"
