@@ -358,6 +358,9 @@ int main(int argc, char** argv) {
     const QString faketime = QString::fromLocal8Bit(argv[2]);
     QDir out(QString::fromLocal8Bit(argv[3]));
     out.mkpath(QStringLiteral("."));
+    for (const QString& old : out.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        out.remove(old); // pictures of an earlier run would mix with this one's
+    }
 
     QProcess korvina;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
