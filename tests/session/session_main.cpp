@@ -125,19 +125,21 @@ class Learner {
         }
         form_ = page <= 4 ? 0 : -1; // pages 1-4 open with "1x2-Matrix" chosen
         Exercise e = reference::nextExercise(generator_, page);
-        std::array<int, 2> given{};    // answers so far, by kind of exercise (page 5)
-        std::array<Tally, 2> byKind{}; // page 5: button exercises, value exercises
-        for (int n = 0; n < Max_Answers_Per_Page && !enough(page, n, byKind); ++n) {
-            const int kind = page == 5 && e.kind >= 6 ? 1 : 0;
+        // Answers by the way they are given: picture buttons or grid, and page 5's value field.
+        std::array<Tally, 2> byWay{};
+        for (int n = 0; n < Max_Answers_Per_Page && !enough(page, n, byWay); ++n) {
+            const std::size_t way = page == 5 && e.kind >= 6 ? 1 : 0;
             const std::optional<Answer> right = answers::rightAnswer(e);
-            const bool meantRight = given[kind]++ % 2 == 0 && right.has_value();
+            // Right and wrong take turns, each way of answering on its own.
+            const bool meantRight =
+                (byWay[way].right + byWay[way].wrong) % 2 == 0 && right.has_value();
             const Answer answer = meantRight ? *right : answers::wrongAnswer(e);
             const Style style{page == 1 || (page == 4 && n % 2 == 0), page == 3,
                               page != 1 && n % 2 == 1};
             if (!answerOne(page, e, answer, style, meantRight, n)) {
                 return;
             }
-            (meantRight ? byKind[kind].right : byKind[kind].wrong) += 1;
+            (meantRight ? byWay[way].right : byWay[way].wrong) += 1;
             e = reference::nextExercise(generator_, page);
         }
         const Tally& t = tallies_[static_cast<std::size_t>(page)];
@@ -196,7 +198,7 @@ class Learner {
     }
 
   private:
-    bool enough(int page, int n, const std::array<Tally, 2>& byKind) const {
+    bool enough(int page, int n, const std::array<Tally, 2>& byWay) const {
         const Tally& t = tallies_[static_cast<std::size_t>(page)];
         // Pages differ in how many answers they get, so the evaluation shows different counts.
         const int least = 2 + page % 3;
@@ -204,8 +206,8 @@ class Learner {
             return false;
         }
         // Page 5 asks either for a reason (buttons) or for a value; both ways, right and wrong.
-        return page != 5 || (byKind[0].right > 0 && byKind[0].wrong > 0 && byKind[1].right > 0 &&
-                             byKind[1].wrong > 0);
+        return page != 5 || (byWay[0].right > 0 && byWay[0].wrong > 0 && byWay[1].right > 0 &&
+                             byWay[1].wrong > 0);
     }
 
     void chooseForm(int page, int form, bool fromList) {
@@ -223,8 +225,8 @@ class Learner {
             const int y = list->top() + int((form + 0.5) * list->height() / items);
             xsession::click(window_, {list->center().x(), y});
             // The list must be gone before typing starts, or the uncovered page repaints later.
-            if (xsession::findPopup(window_, 300)) {
-                QThread::msleep(300);
+            if (!xsession::popupGone(window_, Wait_Ms)) {
+                fail(QStringLiteral("the result-form list did not close"));
             }
             settled();
         } else {

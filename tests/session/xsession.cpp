@@ -39,6 +39,19 @@ QStringList visibleWindows(const QStringList& query) {
     return out ? out->split('\n', Qt::SkipEmptyParts) : QStringList{};
 }
 
+std::optional<QRect> popupNow(const Window& main) {
+    for (const QString& id : visibleWindows({"--class", "Korvina"})) {
+        if (id.toULongLong() == main.id) {
+            continue;
+        }
+        const std::optional<Geometry> g = geometryOf(id);
+        if (g && g->size.height() > 40) {
+            return QRect(g->origin - main.origin, g->size);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> run(const QString& program, const QStringList& arguments, int timeoutMs) {
@@ -74,18 +87,24 @@ std::optional<QRect> findPopup(const Window& main, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
-        for (const QString& id : visibleWindows({"--class", "Korvina"})) {
-            if (id.toULongLong() == main.id) {
-                continue;
-            }
-            const std::optional<Geometry> g = geometryOf(id);
-            if (g && g->size.height() > 40) {
-                return QRect(g->origin - main.origin, g->size);
-            }
+        if (std::optional<QRect> popup = popupNow(main)) {
+            return popup;
         }
         QThread::msleep(Poll_Ms);
     }
     return std::nullopt;
+}
+
+bool popupGone(const Window& main, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (!popupNow(main)) {
+            return true;
+        }
+        QThread::msleep(Poll_Ms);
+    }
+    return false;
 }
 
 void focus(const Window& w) {

@@ -29,6 +29,7 @@ std::optional<QString> run(const QString& program, const QStringList& arguments,
 std::optional<Window> findWindow(QSize atLeast, int timeoutMs);
 // Another visible window of the program, such as an open drop-down list, relative to the client.
 std::optional<QRect> findPopup(const Window& main, int timeoutMs);
+bool popupGone(const Window& main, int timeoutMs);
 
 void focus(const Window& w);
 void click(const Window& w, QPoint client);
