@@ -1,5 +1,6 @@
 #include "trainerdlg.h"
 
+#include "accessibility.h"
 #include "appicon.h"
 #include "textwerk.h"
 
@@ -108,6 +109,7 @@ CTrainerDlg::CTrainerDlg(QString pictureDirectory)
 CTrainerDlg::~CTrainerDlg() = default;
 
 void CTrainerDlg::onInitDialog() {
+    accessibility::Install(*this);
     // The template's controls.
     Exit_Button.create(*this, controlRect(Exit_Button_Id), Exit_Button_Id, "terminate application");
     Exit_Button.setVisible(false);

@@ -1,0 +1,286 @@
+// The main window's accessibility tree, read through Qt's accessibility interfaces as a screen
+// reader reads it: the painted buttons of each page with their names, states and press actions,
+// and the board with the exercise and the verdict in words.
+
+#include "../support/dialogdriver.h"
+
+#include "answerbuttons.h"
+#include "spokenboard.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> Column{
+    "Transponierte Matrix",      "Addition / Subtraktion", "Multiplikation mit Skalar",
+    "Matrizen - Multiplikation", "Determinanten",          "Inverse Matrix",
+    "Spezielle Matrizen"};
+const std::vector<std::string> Bottom_Row{"Auswertung", "Info", "Hinweise", "Beenden"};
+const std::vector<std::string> Reasons{"Nullzeile",
+                                       "Nullspalte",
+                                       "Zwei Zeilen gleich",
+                                       "Zwei Spalten gleich",
+                                       "Zwei Zeilen proportional",
+                                       "Zwei Spalten proportional"};
+const std::vector<std::string> Kinds{"Nullmatrix",          "Einheitsmatrix",
+                                     "Diagonalmatrix",      "Dreiecksmatrix",
+                                     "Symmetrische Matrix", "Schiefsymmetrische Matrix",
+                                     "Spaltenmatrix",       "Zeilenmatrix"};
+
+std::set<std::string> Set_Of(std::initializer_list<std::vector<std::string>> parts) {
+    std::set<std::string> names;
+    for (const auto& part : parts) {
+        names.insert(part.begin(), part.end());
+    }
+    return names;
+}
+
+class Accessibility : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { QAccessible::setActive(true); }
+
+    QAccessibleInterface* Tree() { return QAccessible::queryAccessibleInterface(&driver.dialog()); }
+
+    // The children that are painting only, not widgets.
+    std::vector<QAccessibleInterface*> Painted() {
+        std::vector<QAccessibleInterface*> painted;
+        QAccessibleInterface* tree = Tree();
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QAccessibleInterface* child = tree->child(i);
+            EXPECT_NE(child, nullptr);
+            if (child && !child->object()) {
+                EXPECT_EQ(child->parent(), tree);
+                EXPECT_EQ(tree->indexOfChild(child), i);
+                painted.push_back(child);
+            }
+        }
+        return painted;
+    }
+
+    std::vector<std::string> Button_Names() {
+        std::vector<std::string> names;
+        for (QAccessibleInterface* child : Painted()) {
+            if (child->role() == QAccessible::Button) {
+                names.push_back(child->text(QAccessible::Name).toStdString());
+            }
+        }
+        return names;
+    }
+
+    QAccessibleInterface* Painted_Named(const std::string& name) {
+        for (QAccessibleInterface* child : Painted()) {
+            if (child->text(QAccessible::Name).toStdString() == name) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
+    void Press(const std::string& name) {
+        QAccessibleInterface* button = Painted_Named(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_NE(button->actionInterface(), nullptr);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        driver.flush();
+    }
+
+    std::string Board() {
+        QAccessibleInterface* board = Painted_Named("Tafel");
+        return board ? board->text(QAccessible::Description).toStdString() : std::string();
+    }
+
+    double Answers(int page) { return driver->Right_Count[page] + driver->Wrong_Count[page]; }
+
+    // Answers until page 5 shows an exercise of the wanted sort.
+    void Determinant_Exercise(bool withButtons) {
+        for (int tries = 0; tries < 50 && Is_Button_Exercise(driver->Det_Kind) != withButtons;
+             ++tries) {
+            if (Is_Button_Exercise(driver->Det_Kind)) {
+                driver.click({325, 215}); // the first answer button
+            } else {
+                driver.enter();
+            }
+        }
+        ASSERT_EQ(Is_Button_Exercise(driver->Det_Kind), withButtons);
+    }
+
+    DialogDriver driver;
+};
+
+void Expect_Names(const std::vector<std::string>& names, const std::set<std::string>& expected) {
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
+    EXPECT_EQ(names.size(), expected.size()) << "a button is listed twice";
+}
+
+TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
+    struct PageSet {
+        int page;
+        std::set<std::string> names;
+    };
+    const std::vector<PageSet> pages{
+        {Page_Main_Menu, Set_Of({Column, Bottom_Row})},
+        {1, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
+        {2, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
+        {3, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
+        {4, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
+        {6, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
+        {7, Set_Of({Column, Bottom_Row, Kinds})},
+        {Page_Hints, Set_Of({Column, Bottom_Row})},
+        {Page_Info, Set_Of({Column, Bottom_Row, {"Web-Seite", "E-Mail"}})},
+        {Page_Evaluation, Set_Of({Column, Bottom_Row})},
+    };
+    for (const PageSet& p : pages) {
+        SCOPED_TRACE(p.page);
+        if (p.page != Page_Main_Menu) {
+            driver.openPage(p.page);
+        }
+        ASSERT_EQ(driver->Current_Page, p.page);
+        Expect_Names(Button_Names(), p.names);
+        const bool board = p.page != Page_Main_Menu && p.page != Page_Info;
+        EXPECT_EQ(Painted_Named("Tafel") != nullptr, board);
+    }
+}
+
+TEST_F(Accessibility, DeterminantPageListsItsAnswerButtonsOnlyWhileTheyAnswer) {
+    driver.openPage(5);
+    Determinant_Exercise(true);
+    Expect_Names(Button_Names(), Set_Of({Column, Bottom_Row, Reasons}));
+    Determinant_Exercise(false);
+    Expect_Names(Button_Names(), Set_Of({Column, Bottom_Row, {"Berechnen"}}));
+}
+
+TEST_F(Accessibility, ThePagesOwnButtonIsCheckedAndTakesNoPress) {
+    driver.openPage(3);
+    for (QAccessibleInterface* child : Painted()) {
+        const std::string name = child->text(QAccessible::Name).toStdString();
+        SCOPED_TRACE(name);
+        const QAccessible::State state = child->state();
+        const bool own = name == "Multiplikation mit Skalar";
+        EXPECT_EQ(static_cast<bool>(state.checked), own);
+        EXPECT_EQ(static_cast<bool>(state.disabled), own);
+        EXPECT_FALSE(state.invisible);
+        if (child->role() == QAccessible::Button) {
+            EXPECT_EQ(child->actionInterface()->actionNames().isEmpty(), own);
+        }
+    }
+    const double answers = Answers(3);
+    const Cells exercise = driver->Matrix_A;
+    Press("Multiplikation mit Skalar");
+    EXPECT_EQ(driver->Current_Page, 3);
+    EXPECT_EQ(driver->Matrix_A, exercise);
+    EXPECT_EQ(Answers(3), answers);
+}
+
+TEST_F(Accessibility, ButtonsSitWhereTheyArePaintedAndAreFoundThere) {
+    driver.openPage(7);
+    QAccessibleInterface* quit = Painted_Named("Beenden");
+    ASSERT_NE(quit, nullptr);
+    const QPoint quitAt = driver.dialog().mapToGlobal(QPoint(755, 590));
+    EXPECT_EQ(quit->rect(), QRect(quitAt, QSize(150, 25)));
+    QAccessibleInterface* column = Painted_Named("Inverse Matrix");
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->rect().topLeft(), driver.dialog().mapToGlobal(QPoint(10, 300)));
+
+    // An answer button lies on the board; asking for the point finds the button.
+    const QPoint onButton = driver.dialog().mapToGlobal(QPoint(640, 330));
+    QAccessibleInterface* hit = Tree()->childAt(onButton.x(), onButton.y());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->text(QAccessible::Name).toStdString(), "Zeilenmatrix");
+    const QPoint onBoard = driver.dialog().mapToGlobal(QPoint(500, 440));
+    hit = Tree()->childAt(onBoard.x(), onBoard.y());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->text(QAccessible::Name).toStdString(), "Tafel");
+}
+
+TEST_F(Accessibility, PressActionsOpenTheirPages) {
+    struct Opens {
+        const char* name;
+        int page;
+    };
+    for (const Opens& o :
+         {Opens{"Transponierte Matrix", 1}, Opens{"Addition / Subtraktion", 2},
+          Opens{"Multiplikation mit Skalar", 3}, Opens{"Matrizen - Multiplikation", 4},
+          Opens{"Determinanten", 5}, Opens{"Inverse Matrix", 6}, Opens{"Spezielle Matrizen", 7},
+          Opens{"Hinweise", Page_Hints}, Opens{"Info", Page_Info},
+          Opens{"Auswertung", Page_Evaluation}}) {
+        SCOPED_TRACE(o.name);
+        Press(o.name);
+        EXPECT_EQ(driver->Current_Page, o.page);
+        EXPECT_EQ(driver->Title_Edit.text(), Text(o.page, 0));
+    }
+    Press("Beenden");
+    EXPECT_TRUE(driver.ended());
+}
+
+TEST_F(Accessibility, PressActionsAnswer) {
+    driver.openPage(1);
+    double answers = Answers(1);
+    Press("Berechnen");
+    EXPECT_EQ(Answers(1), answers + 1);
+
+    // Each answer button is named for the answer it gives: naming what was built is right.
+    driver.openPage(7);
+    answers = Answers(7);
+    Press(Kinds[static_cast<std::size_t>(driver->Special_Kind)]);
+    EXPECT_EQ(Answers(7), answers + 1);
+    EXPECT_TRUE(driver->Answer_Right);
+
+    driver.openPage(5);
+    Determinant_Exercise(true);
+    const double right = driver->Right_Count[5];
+    Press(Reasons[static_cast<std::size_t>(driver->Det_Kind)]);
+    EXPECT_TRUE(driver->Answer_Right);
+    EXPECT_EQ(driver->Right_Count[5], right + 1);
+
+    // A button of another page does nothing, even through a kept reference.
+    driver.openPage(7);
+    answers = Answers(7);
+    QAccessibleInterface* kind = Painted_Named("Einheitsmatrix");
+    ASSERT_NE(kind, nullptr);
+    driver.openPage(1);
+    EXPECT_TRUE(kind->state().invisible);
+    kind->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    driver.flush();
+    EXPECT_EQ(driver->Current_Page, 1);
+    EXPECT_EQ(Answers(7), answers);
+}
+
+TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
+    driver.openPage(1);
+    const std::string first = Board();
+    EXPECT_EQ(first, spokenboard::Exercise_In_Words(1, {driver->Matrix_A, driver->Format_A}));
+    EXPECT_EQ(first.rfind("A = (", 0), 0U) << first;
+
+    driver.enter(); // an empty grid is a wrong answer
+    ASSERT_FALSE(driver->Answer_Right);
+    const std::string after = Board();
+    EXPECT_NE(after, first);
+    EXPECT_EQ(after.rfind(Text_berechnen(1, false), 0), 0U) << after;
+    EXPECT_NE(
+        after.find("die Transponierte von " +
+                   spokenboard::Matrix_In_Words(driver->Last_Matrix_A, driver->Last_Format_A)),
+        std::string::npos)
+        << after;
+    EXPECT_NE(after.find("Neue Aufgabe: " +
+                         spokenboard::Exercise_In_Words(1, {driver->Matrix_A, driver->Format_A})),
+              std::string::npos)
+        << after;
+
+    driver.openPage(7);
+    Press(driver->Special_Kind == 0 ? "Nullmatrix" : "Zeilenmatrix");
+    ASSERT_TRUE(driver->Feedback_Shown);
+    EXPECT_EQ(Board().rfind(Text_berechnen(1, driver->Answer_Right), 0), 0U) << Board();
+
+    // Leaving the page ends the feedback.
+    driver.openPage(2);
+    EXPECT_EQ(Board().rfind("A = (", 0), 0U) << Board();
+}
+
+} // namespace

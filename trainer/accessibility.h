@@ -1,0 +1,15 @@
+#pragma once
+
+// Screen readers see the main window's real child widgets on their own; the picture buttons and
+// the board are only painted. This adds them to the dialog's accessibility tree: each button of
+// the page with its German name, place, state and a press action, and the board ("Tafel") with
+// the exercise and the last verdict in words.
+
+class CTrainerDlg;
+
+namespace accessibility {
+
+// Call once the dialog is fully built (at the start of its initialisation).
+void Install(CTrainerDlg& dialog);
+
+} // namespace accessibility
