@@ -1,0 +1,125 @@
+// Any grid texts judged on any exercise page of the real window (offscreen). The input picks the
+// page, the engine's seed and the result form, then fills the answer cells; the evaluation must
+// read each cell as the C library would, count exactly one answer on that page, and paint its
+// feedback, whatever the cells hold.
+//
+// Input layout: byte 0 page (1 + b % 7), bytes 1-4 seed, byte 5 the form item the learner
+// picks (pages 1-4), byte 6 bit 0 the verdict of an answer button (page 5 with a reason, page 7);
+// the rest are the texts of cells 0, 1, ... 9, separated by '\n'.
+
+#include "dialogdriver.h"
+#include "fuzzcheck.h"
+#include "trainerdlg.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t Header_Size = 7;
+
+DialogDriver& driver() {
+    static int argc = 1;
+    static char name[] = "evaluate_fuzz";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    // One application and one window for the whole run; each input opens its page afresh.
+    static auto* application = new QApplication(argc, argv);
+    static auto* window = new DialogDriver();
+    (void)application;
+    return *window;
+}
+
+bool answeredByButton(const CTrainerDlg& d) {
+    return d.Current_Page == Page_Special ||
+           (d.Current_Page == Page_Determinant && d.Det_Kind <= 5);
+}
+
+// On page 1 a 2 x 3 or 3 x 2 exercise ignores the learner's cells outside the transposed
+// result, and these may read as 0 in the snapshot of the judged exercise.
+bool ignoredTransposeCell(const CTrainerDlg& d, int k) {
+    if (d.Current_Page != Page_Transpose) {
+        return false;
+    }
+    return (d.Last_Format_A == 4 && k % 3 == 2) || (d.Last_Format_A == 6 && k >= 6);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::array<std::uint8_t, Header_Size> header{};
+    for (std::size_t i = 0; i < Header_Size && i < size; ++i) {
+        header[i] = data[i];
+    }
+    const int page = Page_Transpose + header[0] % 7;
+    const std::uint32_t seed =
+        header[1] | header[2] << 8 | header[3] << 16 | static_cast<std::uint32_t>(header[4]) << 24;
+
+    DialogDriver& d = driver();
+    CTrainerDlg& dialog = d.dialog();
+    DialogDriver::seed(seed);
+    dialog.Open_Exercise_Page(page);
+    if (page <= Page_Scalar) {
+        d.choose(dialog.Form_Box, header[5] % dialog.Form_Box.count());
+    } else if (page == Page_Product) {
+        d.choose(dialog.Product_Form_Box, header[5] % dialog.Product_Form_Box.count());
+    }
+
+    std::string_view rest;
+    if (size > Header_Size) {
+        rest =
+            std::string_view(reinterpret_cast<const char*>(data) + Header_Size, size - Header_Size);
+    }
+    for (auto& cell : dialog.Grid_Cell) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        if (cell.exists()) {
+            cell.setText(rest.substr(0, end));
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    // What the cells hold now, as the field keeps it (it may shorten or repair the text).
+    std::array<int, 10> expected{};
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const auto& cell = dialog.Grid_Cell[k];
+        expected[k] = cell.exists() ? fuzzing::referenceCellValue(cell.text()) : 0;
+    }
+
+    if (answeredByButton(dialog)) {
+        dialog.Answer_Right = (header[6] & 1) != 0;
+    }
+    const auto right = dialog.Right_Count;
+    const auto wrong = dialog.Wrong_Count;
+    dialog.Evaluate_Answer();
+    dialog.Run_Page_Routine(page);
+    d.flush();
+
+    for (int p = 0; p < 10; ++p) {
+        const double grown = dialog.Right_Count[p] - right[p] + dialog.Wrong_Count[p] - wrong[p];
+        FUZZ_CHECK(grown == (p == page ? 1.0 : 0.0), "page %d: %g answers counted on page %d", page,
+                   grown, p);
+    }
+    FUZZ_CHECK((dialog.Right_Count[page] > right[page]) == dialog.Answer_Right,
+               "page %d counted the verdict the other way round", page);
+    FUZZ_CHECK(dialog.Feedback_Shown, "page %d shows no feedback after the answer", page);
+    FUZZ_CHECK(!dialog.New_Exercise, "page %d has no new exercise", page);
+    for (int k = 0; k < 9; ++k) {
+        const int got = dialog.Last_Answer[k];
+        FUZZ_CHECK(got == expected[k] || (got == 0 && ignoredTransposeCell(dialog, k)),
+                   "page %d: cell %d reads as %d, the C library reads %d", page, k, got,
+                   expected[k]);
+    }
+    if (page == Page_Inverse) {
+        FUZZ_CHECK(dialog.Last_Solution[0] == expected[9],
+                   "page 6: the determinant field reads as %d, the C library reads %d",
+                   dialog.Last_Solution[0], expected[9]);
+    }
+    return 0;
+}
