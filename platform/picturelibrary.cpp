@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 #include <QtGlobal>
 
 #include <dlfcn.h>
@@ -80,13 +81,30 @@ QImage PictureLibrary::picture(int number, qreal devicePixelRatio) const {
         return {};
     }
     const bool doubleSize = devicePixelRatio > 1.0;
-    // The reader decodes into memory of its own, so the image outlives the library's data.
-    QImageReader reader(resourcePath(number, doubleSize), "png");
-    QImage image = reader.read();
-    if (!image.isNull()) {
-        image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+    const QString path = resourcePath(number, doubleSize);
+    auto decode = [&] {
+        // The reader decodes into memory of its own, so the image outlives the library's data.
+        QImageReader reader(path, "png");
+        QImage image = reader.read();
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+        }
+        return image;
+    };
+    // Decoding costs far more than binding, and the same pictures are drawn again on every page.
+    // So the image decoded last time is used again while the bound library still holds exactly
+    // the bytes it was decoded from; the library is bound and asked for every picture as before.
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return decode();
     }
-    return image;
+    const QByteArrayView bytes(resource.data(), resource.size());
+    Decoded& last = decoded_[number * 2 + (doubleSize ? 1 : 0)];
+    if (last.bytes.isNull() || QByteArrayView(last.bytes) != bytes) {
+        last.bytes = bytes.toByteArray();
+        last.image = decode();
+    }
+    return last.image;
 }
 
 bool isLibraryMapped(const QString& filePath) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -26,7 +28,15 @@ class PictureLibrary {
     QImage picture(int number, qreal devicePixelRatio = 1.0) const;
 
   private:
+    // A picture as last decoded, with the library's bytes it was decoded from.
+    struct Decoded {
+        QByteArray bytes;
+        QImage image;
+    };
+
     QString filePath_;
+    // Keyed by number and size; see picture().
+    mutable QHash<int, Decoded> decoded_;
 };
 
 // True while the file is mapped into this process.

@@ -198,6 +198,22 @@ TEST(PictureLibraryBinding, ReleasesTheLibraryAfterEveryUseAndBindsItAgain) {
         << WarningCatcher::caught().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST(PictureLibraryBinding, APictureReadBeforeIsNotGivenOnceTheLibraryIsGone) {
+    // The decoded pictures are kept, but only to spare decoding them again: without the library
+    // there are no pictures, whatever was read before.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = QDir(folder.path()).filePath(QStringLiteral("libbildwerk.so"));
+    ASSERT_TRUE(QFile::copy(QDir(kBinDir).filePath(QStringLiteral("libbildwerk.so")), copy));
+    const PictureLibrary library(folder.path());
+    ASSERT_FALSE(library.picture(101).isNull());
+    ASSERT_FALSE(library.picture(101, 2.0).isNull());
+
+    ASSERT_TRUE(QFile::remove(copy));
+    EXPECT_TRUE(library.picture(101).isNull());
+    EXPECT_TRUE(library.picture(101, 2.0).isNull());
+}
+
 TEST(PictureLibraryBinding, ALibraryHeldElsewhereIsSeenAndReported) {
     const PictureLibrary library(kBinDir);
     void* held = dlopen(QFile::encodeName(library.filePath()).constData(), RTLD_NOW);
