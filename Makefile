@@ -2,6 +2,8 @@
 # Every Debian package the project needs is listed once, here.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
@@ -16,9 +18,16 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 # that pulls in a good part of KDE) and the profiler. Kept apart so that `make test` stays lean.
 BENCH_PACKAGES := kbruch valgrind libx11-dev
 
+# Only `make fuzz` needs these: clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
+# LeakSanitizer stays off: Qt keeps one-time allocations until exit. Every UBSan report stops the
+# test (the build has -fno-sanitize-recover), with its stack.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps configure build run test bench asan pictures-sheet screenshots install package format clean
+.PHONY: deps bench-deps fuzz-deps configure build run test bench asan fuzz pictures-sheet screenshots install package format clean
 
 # Installs only those of the packages in $(1) that are missing, so a second run costs one dpkg
 # query.
@@ -40,6 +49,9 @@ deps:
 bench-deps: deps
 	$(call install_missing,$(BENCH_PACKAGES))
 
+fuzz-deps: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -51,8 +63,11 @@ build: configure
 run: build
 	./$(BUILD)/bin/Korvina
 
-test: build
+# The whole suite, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (a second build in $(ASAN_BUILD)). On a built tree nothing is configured or compiled again.
+test: build $(ASAN_BUILD)/build.ninja
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(asan_build_and_test)
 
 # Every benchmark on its own, then the comparison with the bare Qt window and kbruch under one
 # Xvfb server, whose table comes last. Configured again so that the comparison sees the packages
@@ -63,11 +78,34 @@ bench: bench-deps
 	cmake --build $(BUILD) --target run-benchmarks
 	cmake --build $(BUILD) --target run-comparison
 
-# AddressSanitizer + UndefinedBehaviorSanitizer build and test run.
-asan: deps
+# AddressSanitizer + UndefinedBehaviorSanitizer build and test run alone.
+$(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVINA_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+define asan_build_and_test
+cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+endef
+
+asan: deps $(ASAN_BUILD)/build.ninja
+	$(asan_build_and_test)
+
+# libFuzzer under clang with both sanitizers: each target for FUZZ_SECONDS, starting from the
+# committed seeds. New inputs are kept in $(FUZZ_BUILD)/corpus/<target>; a finding is written to
+# $(FUZZ_BUILD)/<target>-crash-<hash> and fails the run.
+$(FUZZ_BUILD)/build.ninja: | fuzz-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKORVINA_SANITIZE=ON -DKORVINA_LIBFUZZER=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+
+fuzz: fuzz-deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	@for t in parse evaluate; do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "Fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  ( cd $(FUZZ_BUILD)/bin && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ./$${t}_fuzzer \
+	      -max_total_time=$(FUZZ_SECONDS) -detect_leaks=0 -print_final_stats=1 \
+	      -artifact_prefix=../$$t- ../corpus/$$t $(CURDIR)/fuzz/corpus/$$t ) || exit 1; \
+	done
 
 pictures-sheet: build
 	cmake --build $(BUILD) --target pictures-sheet
@@ -90,4 +128,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
