@@ -151,10 +151,10 @@ bool EditField::hasFocus() const {
     return edit_ && edit_->hasFocus();
 }
 
-void EditField::repaintNow() {
+void EditField::bringAboveCanvas() {
     if (edit_) {
         edit_->raise();
-        edit_->repaint();
+        edit_->update();
     }
 }
 

@@ -50,8 +50,9 @@ class EditField {
     void setSelection(int start, int end);
     void setFocus();
     bool hasFocus() const;
-    // Brings the field above the canvas and repaints it at once.
-    void repaintNow();
+    // Brings the field above the canvas, drawn anew with the window's next frame (together with
+    // whatever the canvas got meanwhile, rather than one frame of its own per field).
+    void bringAboveCanvas();
 
     void setFont(const Font& font);
     void setColours(Rgb text, Rgb background);

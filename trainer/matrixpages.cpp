@@ -107,7 +107,7 @@ void beginExercisePainting(CTrainerDlg& dialog, platform::DrawingContext& ctx,
     // The board was painted over the cells; bring them back on top.
     for (platform::EditField& cell : dialog.Grid_Cell) {
         if (cell.exists()) {
-            cell.repaintNow();
+            cell.bringAboveCanvas();
         }
     }
     if (dialog.Result_Form != Form_Not_Defined) {

@@ -67,7 +67,7 @@ void CTrainerDlg::Show_Determinant_Page() {
         return;
     }
     if (field.exists()) {
-        field.repaintNow();
+        field.bringAboveCanvas();
     } else {
         platform::EditField::Style style;
         style.align = platform::TextAlign::Centre;
@@ -92,11 +92,11 @@ void CTrainerDlg::Show_Inverse_Page() {
         Format_A == Format_3x3 ? std::span<const int>(Grid_Cells_3x3) : Grid_Cells_2x2;
     platform::EditField& determinantField = Grid_Cell[Determinant_Grid_Cell];
     if (determinantField.exists()) {
-        determinantField.repaintNow();
+        determinantField.bringAboveCanvas();
     }
     for (int k : resultCells) {
         if (Grid_Cell[k].exists()) {
-            Grid_Cell[k].repaintNow();
+            Grid_Cell[k].bringAboveCanvas();
         }
     }
     Draw_Score_Box();
