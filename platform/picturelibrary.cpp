@@ -13,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr auto kLibraryName = "libbildwerk.so";
+// Every button at twice its size fits; the page-sized pictures do not.
+constexpr qsizetype kLargestKeptPicture = 256 * 1024;
 
 // The pictures register themselves under this prefix while the library is loaded.
 QString resourcePath(int number, bool doubleSize) {
@@ -91,20 +93,27 @@ QImage PictureLibrary::picture(int number, qreal devicePixelRatio) const {
         }
         return image;
     };
-    // Decoding costs far more than binding, and the same pictures are drawn again on every page.
+    // Decoding costs far more than binding, and the same buttons are drawn again on every page.
     // So the image decoded last time is used again while the bound library still holds exactly
     // the bytes it was decoded from; the library is bound and asked for every picture as before.
+    // The few large pictures, drawn once per visit of their page, are not worth their memory.
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
         return decode();
     }
     const QByteArrayView bytes(resource.data(), resource.size());
-    Decoded& last = decoded_[number * 2 + (doubleSize ? 1 : 0)];
-    if (last.bytes.isNull() || QByteArrayView(last.bytes) != bytes) {
-        last.bytes = bytes.toByteArray();
-        last.image = decode();
+    const int key = number * 2 + (doubleSize ? 1 : 0);
+    if (const auto kept = decoded_.constFind(key);
+        kept != decoded_.constEnd() && QByteArrayView(kept->bytes) == bytes) {
+        return kept->image;
     }
-    return last.image;
+    QImage image = decode();
+    if (image.sizeInBytes() <= kLargestKeptPicture) {
+        decoded_.insert(key, {bytes.toByteArray(), image});
+    } else {
+        decoded_.remove(key);
+    }
+    return image;
 }
 
 bool isLibraryMapped(const QString& filePath) {
