@@ -4,6 +4,7 @@
 // in-program benchmarks. Ends with one table.
 
 #include "benchresults.h"
+#include "instructions.h"
 #include "startup.h"
 #include "xscreen.h"
 
@@ -32,6 +33,7 @@ constexpr int Benchmark_Repetitions = 5;
 constexpr double Startup_Target = 1.3;
 constexpr double Memory_Target = 1.3;
 constexpr double Response_Target_Ms = 4.0;
+constexpr int Scene_Repeats = 5;
 
 struct Contender {
     const char* label;
@@ -145,38 +147,51 @@ const Median* find(const Medians& m, const std::string& name) {
     return it == m.end() ? nullptr : &it->second;
 }
 
-void printResponse(const char* what, const std::vector<int>& pages, const Medians& results,
-                   const std::string& benchmark) {
-    for (const int page : pages) {
-        const Median* m = find(results, benchmark + "/" + std::to_string(page));
-        const std::string name = std::string(what) + ", " + pageName(page);
-        if (!m) {
-            std::printf("  %-32s %10s %10s\n", name.c_str(), "-", "-");
-            continue;
-        }
-        const bool wallMet = m->wallMs < Response_Target_Ms;
-        const bool cpuMet = m->cpuMs < Response_Target_Ms;
-        std::printf("  %-32s %10.2f %10.2f   < %.0f ms: %s\n", name.c_str(), m->wallMs, m->cpuMs,
-                    Response_Target_Ms,
-                    wallMet ? "ok" : (cpuMet ? "ok in CPU time, over in wall time" : "OVER"));
+// Wall and CPU milliseconds and millions of instructions, or dashes for what was not measured.
+void printFigures(const Median* m, const compare::InstructionCounts& counts,
+                  const std::string& scene) {
+    if (m) {
+        std::printf(" %9.2f %9.2f", m->wallMs, m->cpuMs);
+    } else {
+        std::printf(" %9s %9s", "-", "-");
+    }
+    const auto ir = counts.find(scene);
+    if (ir != counts.end()) {
+        std::printf(" %9.2f", ir->second * 1e-6);
+    } else {
+        std::printf(" %9s", "-");
     }
 }
 
-void printRepaint(const std::vector<int>& pages, const Medians& scale1, const Medians& scale2) {
-    std::printf("  %-32s %10s %10s %10s %10s\n", "Full repaint with feedback", "x1 wall", "x1 CPU",
-                "x2 wall", "x2 CPU");
+void printResponse(const char* what, const std::vector<int>& pages, const Medians& results,
+                   const std::string& benchmark, const compare::InstructionCounts& counts,
+                   const std::string& scene) {
+    for (const int page : pages) {
+        const Median* m = find(results, benchmark + "/" + std::to_string(page));
+        const std::string name = std::string(what) + ", " + pageName(page);
+        std::printf("  %-32s", name.c_str());
+        printFigures(m, counts, scene + "/" + std::to_string(page));
+        if (m) {
+            const bool wallMet = m->wallMs < Response_Target_Ms;
+            const bool cpuMet = m->cpuMs < Response_Target_Ms;
+            std::printf("   < %.0f ms: %s", Response_Target_Ms,
+                        wallMet ? "ok" : (cpuMet ? "ok in CPU time only" : "OVER"));
+        }
+        std::printf("\n");
+    }
+}
+
+void printRepaint(const std::vector<int>& pages, const Medians& scale1, const Medians& scale2,
+                  const compare::InstructionCounts& counts1,
+                  const compare::InstructionCounts& counts2) {
+    std::printf("  %-32s %9s %9s %9s %9s %9s %9s\n", "Full repaint with feedback", "x1 wall",
+                "x1 CPU", "x1 M instr", "x2 wall", "x2 CPU", "x2 M instr");
     for (const int page : pages) {
         const std::string key = "BM_FullRepaint/" + std::to_string(page);
-        const Median* one = find(scale1, key);
-        const Median* two = find(scale2, key);
+        const std::string scene = "repaint/" + std::to_string(page);
         std::printf("  %-32s", pageName(page).c_str());
-        for (const Median* m : {one, two}) {
-            if (m) {
-                std::printf(" %10.2f %10.2f", m->wallMs, m->cpuMs);
-            } else {
-                std::printf(" %10s %10s", "-", "-");
-            }
-        }
+        printFigures(find(scale1, key), counts1, scene);
+        printFigures(find(scale2, key), counts2, scene);
         std::printf("\n");
     }
 }
@@ -189,15 +204,28 @@ Medians merged(std::initializer_list<Medians> parts) {
     return all;
 }
 
-} // namespace
+// Which parts to run: all of them, or those named on the command line.
+struct Parts {
+    bool startup = true;
+    bool inProgram = true;
+    bool instructions = true;
+};
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    compare::XScreen screen;
-    if (!screen.isOpen()) {
-        std::fprintf(stderr, "No X server (run under xvfb-run -a).\n");
-        return 1;
+Parts partsFrom(int argc, char** argv) {
+    if (argc < 2) {
+        return {};
     }
+    Parts parts{false, false, false};
+    for (int i = 1; i < argc; ++i) {
+        const std::string part = argv[i];
+        parts.startup |= part == "startup";
+        parts.inProgram |= part == "inprogram";
+        parts.instructions |= part == "instructions";
+    }
+    return parts;
+}
+
+std::vector<Contender> measureStartups(compare::XScreen& screen) {
     QTemporaryDir home;
     for (const char* sub : {"config", "data", "cache", "runtime"}) {
         QDir(home.path()).mkpath(QString::fromLatin1(sub));
@@ -231,44 +259,84 @@ int main(int argc, char** argv) {
             }
         }
     }
+    return contenders;
+}
 
-    std::fprintf(stderr, "In-program benchmarks, %d repetitions each...\n", Benchmark_Repetitions);
-    const std::vector<std::string> onX = {"QT_QPA_PLATFORM=xcb"};
-    const std::vector<std::string> onXScaled = {"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=2"};
-    const Medians inProgram = merged({
-        compare::runBenchmarks(MATRIXPAGES_BENCH, "BM_AnswerCycle|BM_PageSwitch|BM_FullRepaint",
-                               Benchmark_Repetitions, onX),
-        compare::runBenchmarks(SQUAREPAGES_BENCH, "BM_AnswerCycle|BM_FullRepaint",
-                               Benchmark_Repetitions, onX),
-        compare::runBenchmarks(PAGESWITCH_BENCH, "BM_PageSwitch", Benchmark_Repetitions, onX),
-    });
-    const Medians scaled = merged({
-        compare::runBenchmarks(MATRIXPAGES_BENCH, "BM_FullRepaint", Benchmark_Repetitions,
-                               onXScaled),
-        compare::runBenchmarks(SQUAREPAGES_BENCH, "BM_FullRepaint", Benchmark_Repetitions,
-                               onXScaled),
-    });
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Parts parts = partsFrom(argc, argv);
+    compare::XScreen screen;
+    if (!screen.isOpen()) {
+        std::fprintf(stderr, "No X server (run under xvfb-run -a).\n");
+        return 1;
+    }
+    const std::vector<Contender> contenders =
+        parts.startup ? measureStartups(screen) : std::vector<Contender>{};
+
+    Medians inProgram;
+    Medians scaled;
+    if (parts.inProgram) {
+        std::fprintf(stderr, "In-program benchmarks, %d repetitions each...\n",
+                     Benchmark_Repetitions);
+        const std::vector<std::string> onX = {"QT_QPA_PLATFORM=xcb"};
+        const std::vector<std::string> onXScaled = {"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=2"};
+        inProgram = merged({
+            compare::runBenchmarks(MATRIXPAGES_BENCH, "BM_AnswerCycle|BM_PageSwitch|BM_FullRepaint",
+                                   Benchmark_Repetitions, onX),
+            compare::runBenchmarks(SQUAREPAGES_BENCH, "BM_AnswerCycle|BM_FullRepaint",
+                                   Benchmark_Repetitions, onX),
+            compare::runBenchmarks(PAGESWITCH_BENCH, "BM_PageSwitch", Benchmark_Repetitions, onX),
+        });
+        scaled = merged({
+            compare::runBenchmarks(MATRIXPAGES_BENCH, "BM_FullRepaint", Benchmark_Repetitions,
+                                   onXScaled),
+            compare::runBenchmarks(SQUAREPAGES_BENCH, "BM_FullRepaint", Benchmark_Repetitions,
+                                   onXScaled),
+        });
+    }
+
+    compare::InstructionCounts counts;
+    compare::InstructionCounts countsScaled;
+#ifdef KORVINA_SCENES
+    if (parts.instructions) {
+        std::fprintf(stderr, "Instruction counts under callgrind, %d operations each...\n",
+                     Scene_Repeats);
+        const std::vector<std::string> offscreen = {"QT_QPA_PLATFORM=offscreen"};
+        counts = compare::countInstructions(KORVINA_SCENES, Scene_Repeats, false, offscreen);
+        countsScaled =
+            compare::countInstructions(KORVINA_SCENES, Scene_Repeats, true,
+                                       {"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=2"});
+    }
+#endif
 
     const std::vector<int> exercisePages = {1, 2, 3, 4, 5, 6, 7};
     std::printf("\n");
     rule();
     std::printf("KORVINA BESIDE THE FLOOR (a bare Qt window, 917 x 629) AND ITS PEER (kbruch)\n");
-    std::printf("One Xvfb server for everything. Start-up is watched from outside alike for all "
-                "three:\nfrom just before the process starts until its window is mapped and "
-                "painted; memory is\nthe peak resident size once it has settled. Medians of %d "
-                "start-ups and of %d benchmark\nrepetitions. The machine may be shared: wall time "
-                "is what a learner waits, CPU time the\nprogram's own work.\n",
-                Startup_Runs, Benchmark_Repetitions);
+    std::printf(
+        "One Xvfb server for everything. Start-up is watched from outside alike for all three:\n"
+        "from just before the process starts until its window is mapped and painted; memory is\n"
+        "the peak resident size once it has settled. Times are medians of %d start-ups and of %d\n"
+        "benchmark repetitions on the X server; the machine may be shared, so wall time (what a\n"
+        "learner waits) stands beside CPU time (the program's own work). Instructions are\n"
+        "counted by callgrind on the offscreen platform, per operation, averaged over %d.\n",
+        Startup_Runs, Benchmark_Repetitions, Scene_Repeats);
     rule();
-    printStartup(contenders);
-    if (kbruch.isEmpty()) {
-        std::printf("  (kbruch is not installed; `make bench` installs it)\n");
+    if (!contenders.empty()) {
+        printStartup(contenders);
+        if (contenders[2].program.empty()) {
+            std::printf("  (kbruch is not installed; `make bench` installs it)\n");
+        }
+        std::printf("\n");
     }
-    std::printf("\n%-34s %10s %10s\n", "In the program (on the X server)", "wall ms", "CPU ms");
-    printResponse("Enter -> feedback -> next", exercisePages, inProgram, "BM_AnswerCycle");
+    std::printf("%-34s %9s %9s %9s\n", "In the program", "wall ms", "CPU ms", "M instr");
+    printResponse("Enter -> feedback -> next", exercisePages, inProgram, "BM_AnswerCycle", counts,
+                  "cycle");
     printResponse("Page switch to", {1, 2, 3, 4, 5, 6, 7, 101, 102, 103}, inProgram,
-                  "BM_PageSwitch");
-    printRepaint(exercisePages, inProgram, scaled);
+                  "BM_PageSwitch", counts, "switch");
+    printRepaint(exercisePages, inProgram, scaled, counts, countsScaled);
     rule();
     return 0;
 }

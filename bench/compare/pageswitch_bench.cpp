@@ -2,6 +2,7 @@
 // pages 5-7 and the three pages behind the buttons at the bottom.
 
 #include "dialogdriver.h"
+#include "pagebefore.h"
 
 #include <QApplication>
 
@@ -9,29 +10,15 @@
 
 namespace {
 
-// Each page is opened from another exercise page, whose answer input has to be taken down first.
-int pageBefore(int page) {
-    switch (page) {
-    case Page_Determinant:
-        return Page_Inverse;
-    case Page_Inverse:
-        return Page_Special;
-    case Page_Special:
-        return Page_Determinant;
-    default:
-        return Page_Product;
-    }
-}
-
 void BM_PageSwitch(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     DialogDriver d;
-    d.openPage(pageBefore(page));
+    d.openPage(Page_Before(page));
     // The way back is not timed.
     for (auto _ : state) {
         d.openPage(page);
         state.PauseTiming();
-        d.openPage(pageBefore(page));
+        d.openPage(Page_Before(page));
         state.ResumeTiming();
     }
 }

@@ -2,6 +2,7 @@
 // opening a page; and, for scale, one full repaint of the same page.
 
 #include "dialogdriver.h"
+#include "wronganswer.h"
 
 #include <QApplication>
 
@@ -11,23 +12,13 @@ namespace {
 
 constexpr int kOtherPage[] = {0, Page_Sum, Page_Transpose, Page_Product, Page_Scalar};
 
-// A wrong answer draws the most: verdict, picture and the whole solution line.
-void typeWrongAnswer(DialogDriver& d) {
-    for (int k = 0; k < 9; ++k) {
-        if (d->Grid_Cell[k].exists() && !d->Grid_Cell[k].isReadOnly()) {
-            DialogDriver::setText(d->Grid_Cell[k], "-88");
-        }
-    }
-}
-
 void BM_AnswerCycle(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     DialogDriver d;
     d.openPage(page);
-    d.choose(page == Page_Product ? d->Product_Form_Box : d->Form_Box, 7);
+    Choose_Largest_Form(d);
     for (auto _ : state) {
-        typeWrongAnswer(d);
-        d.enter();
+        Answer_Wrongly(d);
     }
     state.counters["answers"] = d->Right_Count[page] + d->Wrong_Count[page];
 }
@@ -36,9 +27,8 @@ void BM_FullRepaint(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     DialogDriver d;
     d.openPage(page);
-    d.choose(page == Page_Product ? d->Product_Form_Box : d->Form_Box, 7);
-    typeWrongAnswer(d);
-    d.enter(); // the feedback is part of every repaint from now on
+    Choose_Largest_Form(d);
+    Answer_Wrongly(d); // the feedback is part of every repaint from now on
     for (auto _ : state) {
         d.repaint();
     }

@@ -1,0 +1,90 @@
+// The operations of the comparison table, each repeated a fixed number of times with callgrind
+// collecting only while they run, one dump per scene; so `valgrind --tool=callgrind
+// --collect-atstart=no` counts the instructions of exactly those operations, the same on every
+// run and on a busy machine. Without valgrind the requests do nothing.
+//
+// korvina_scenes N            answer cycles, page switches and full repaints, N times each
+// korvina_scenes N repaints   full repaints only (for a second run at another scale factor)
+
+#include "dialogdriver.h"
+#include "pagebefore.h"
+#include "wronganswer.h"
+
+#include <QApplication>
+
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int Exercise_Pages[] = {1, 2, 3, 4, 5, 6, 7};
+constexpr int Switch_Targets[] = {1, 2, 3, 4, 5, 6, 7, Page_Hints, Page_Info, Page_Evaluation};
+
+// Runs `step` once uncounted (first-use costs are not what a learner waits for each time), then
+// `repeats` times counted, each followed by `undo` uncounted, and dumps the count under `name`.
+void countScene(
+    const std::string& name, int repeats, const std::function<void()>& step,
+    const std::function<void()>& undo = [] {}) {
+    step();
+    undo();
+    for (int i = 0; i < repeats; ++i) {
+        CALLGRIND_TOGGLE_COLLECT;
+        step();
+        CALLGRIND_TOGGLE_COLLECT;
+        undo();
+    }
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+}
+
+// The page open, with the largest answer form chosen where there is a choice.
+void openForAnswers(DialogDriver& d, int page) {
+    d.openPage(page);
+    if (page <= Page_Product) {
+        Choose_Largest_Form(d);
+    }
+}
+
+void repaints(int repeats) {
+    for (const int page : Exercise_Pages) {
+        DialogDriver d;
+        openForAnswers(d, page);
+        Answer_Wrongly(d); // the feedback is part of every repaint from now on
+        countScene("repaint/" + std::to_string(page), repeats, [&] { d.repaint(); });
+    }
+}
+
+void cyclesAndSwitches(int repeats) {
+    for (const int page : Exercise_Pages) {
+        DialogDriver d;
+        openForAnswers(d, page);
+        countScene("cycle/" + std::to_string(page), repeats, [&] { Answer_Wrongly(d); });
+    }
+    for (const int page : Switch_Targets) {
+        DialogDriver d;
+        d.openPage(Page_Before(page));
+        countScene(
+            "switch/" + std::to_string(page), repeats, [&] { d.openPage(page); },
+            [&] { d.openPage(Page_Before(page)); });
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const bool repaintsOnly = argc > 2 && std::strcmp(argv[2], "repaints") == 0;
+    if (!repaintsOnly) {
+        cyclesAndSwitches(repeats);
+    }
+    repaints(repeats);
+    return 0;
+}
