@@ -3,6 +3,7 @@
 #include "dialogwindow.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -12,6 +13,23 @@ namespace {
 
 QColor toColour(Rgb c) {
     return QColor(c.r, c.g, c.b);
+}
+
+// Measuring lays a text out once more before it is drawn, and the board shows the same numbers
+// and words again and again; so each font keeps the widths it has measured.
+double textWidth(const QFont& font, const QFontMetricsF& metrics, const QString& text) {
+    constexpr qsizetype Most_Kept_Per_Font = 4096;
+    static QHash<QFont, QHash<QString, double>> widths;
+    QHash<QString, double>& known = widths[font];
+    if (const auto it = known.constFind(text); it != known.constEnd()) {
+        return it.value();
+    }
+    if (known.size() >= Most_Kept_Per_Font) {
+        known.clear();
+    }
+    const double width = metrics.horizontalAdvance(text);
+    known.insert(text, width);
+    return width;
 }
 
 } // namespace
@@ -60,7 +78,9 @@ void DrawingContext::drawText(int x, int y, std::string_view utf8) {
 
     // Everything below is in the text's own frame: origin at the reference point on the
     // baseline, turned by the escapement and stretched to the requested character width.
-    const double advance = metrics.horizontalAdvance(text);
+    // Measuring lays the text out once more, so it is left out where nothing needs the width.
+    const bool needsWidth = align_ != TextAlign::Left || !transparent_;
+    const double advance = needsWidth ? textWidth(qfont, metrics, text) : 0.0;
     double start = 0.0;
     if (align_ == TextAlign::Centre) {
         start = -advance / 2.0;

@@ -142,6 +142,26 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignment,
                                            AlignCase{TextAlign::Centre, 400},
                                            AlignCase{TextAlign::Right, 500}));
 
+TEST(TextWidths, TheSameTextEndsAtItsReferencePointInEveryFont) {
+    // Widths are remembered per font and text; one font's width must never serve another's.
+    TestWindow window;
+    const platform::FontSpec sizes[] = {kVerdana20, {"Verdana", 80, -10, 1, 400}, kVerdana20};
+    constexpr int x = 500;
+    for (std::size_t row = 0; row < std::size(sizes); ++row) {
+        DrawingContext ctx(window);
+        ctx.selectFont(platform::Font(sizes[row]));
+        ctx.setBackgroundTransparent(true);
+        ctx.setTextAlign(TextAlign::Right);
+        ctx.drawText(x, 20 + 150 * static_cast<int>(row), "88");
+    }
+    for (int row = 0; row < 3; ++row) {
+        const InkBox ink = inkBox(window, {0, 20 + 150 * row, 917, 100}, kWhite);
+        ASSERT_FALSE(ink.empty()) << "row " << row;
+        EXPECT_LT(ink.right, x) << "row " << row;
+        EXPECT_GE(ink.right, x - 8) << "row " << row;
+    }
+}
+
 TEST(TextBackground, OpaqueFillsTheCellTransparentKeepsTheGround) {
     TestWindow window;
     {
