@@ -60,9 +60,21 @@ double cellPerEm(const QFont& face) {
     return ratio;
 }
 
+// Asking the font database resolves the family through the system's font configuration, which
+// is slow; the program asks for the same two faces again and again, and adds no fonts of its own.
+bool isInstalled(const QString& family) {
+    static QHash<QString, bool> known;
+    if (auto it = known.constFind(family); it != known.constEnd()) {
+        return it.value();
+    }
+    const bool installed = QFontDatabase::hasFamily(family);
+    known.insert(family, installed);
+    return installed;
+}
+
 QString installedFamily(const QString& wanted, bool* substituted) {
     *substituted = false;
-    if (QFontDatabase::hasFamily(wanted)) {
+    if (isInstalled(wanted)) {
         return wanted;
     }
     if (const auto* s = substituteFor(wanted)) {
