@@ -202,8 +202,6 @@ class Monkey {
                 }
             }
             break;
-        case Action::StartOver:
-            break;
         }
         // A box's list that a click opened is closed again, as a click elsewhere would.
         while (QWidget* popup = QApplication::activePopupWidget()) {

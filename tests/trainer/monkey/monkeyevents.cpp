@@ -175,8 +175,6 @@ std::string describe(const Event& event) {
         return "paste " + text() + " into cell " + std::to_string(event.index);
     case Action::ChooseForm:
         return "choose form item " + std::to_string(event.index);
-    case Action::StartOver:
-        return "new window";
     }
     return "?";
 }

@@ -47,7 +47,6 @@ enum class Action {
     Type,       // `text` typed key by key into grid cell `index` (the focused widget if absent)
     Paste,      // `text` pasted at once into grid cell `index` (the focused widget if absent)
     ChooseForm, // the learner picks item `index` of the visible result-form box
-    StartOver,  // not drawn: a new window after the last one ended
 };
 
 struct Event {
