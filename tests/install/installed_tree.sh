@@ -33,6 +33,31 @@ share/metainfo/$APP_ID.metainfo.xml
 EOF
 }
 
+# The loader reads an empty entry of a search path as the current directory.
+check_no_empty_entry() {
+    local file=$1 paths=$2
+    [ -z "$paths" ] && return 0
+    case ":$paths:" in
+        *::*) fail "$(basename "$file") searches the current directory (empty entry): '$paths'" ;;
+    esac
+}
+
+# What runs from the build tree (the program, its libraries, the tests) finds its libraries in
+# its own directory and nowhere that depends on where it is started from.
+cmd_build_paths() {
+    local bin=$1/bin file paths
+    for file in "$bin"/*; do
+        [ -f "$file" ] && [ -x "$file" ] || [[ $file == *.so ]] || continue
+        head -c 4 "$file" | grep -q 'ELF' || continue
+        paths=$(readelf -d "$file" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
+        check_no_empty_entry "$file" "$paths"
+        case "$paths" in
+            '' | '$ORIGIN') ;;
+            *) fail "$(basename "$file") searches more than its own directory: $paths" ;;
+        esac
+    done
+}
+
 # The program's directory must be all the loader needs: $ORIGIN for the program, and no
 # directory of the build machine anywhere.
 check_search_paths() {
@@ -47,6 +72,7 @@ check_search_paths() {
         case "$paths" in
             *"$build"*) fail "$(basename "$file") searches the build tree: $paths" ;;
         esac
+        check_no_empty_entry "$file" "$paths"
     done
     # Resolved from /, without LD_LIBRARY_PATH: both libraries come from the program's directory.
     local resolved
@@ -235,6 +261,7 @@ shift || true
 case "$command" in
     install) cmd_install "$@" ;;
     layout) cmd_layout "$@" ;;
+    build-paths) cmd_build_paths "$@" ;;
     desktop) cmd_desktop "$@" ;;
     start) cmd_start "$@" ;;
     start-inside) cmd_start_inside "$@" ;;
