@@ -2,6 +2,7 @@
 // the resource list that compiles the pictures into libbildwerk. Runs during the build.
 
 #include "catalogue.h"
+#include "rawpicture.h"
 #include "renderer.h"
 
 #include <QCommandLineParser>
@@ -28,9 +29,19 @@ bool writePng(const QImage& image, const QString& path) {
     return true;
 }
 
+bool writeRaw(const QImage& image, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bildwerk::encodeRawPicture(image)) < 0) {
+        std::fprintf(stderr, "picturemaker: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The name a picture is asked for by; the file behind it carries the format's extension.
 QString pictureName(int number, int scale) {
-    return scale == 1 ? QStringLiteral("%1.png").arg(number)
-                      : QStringLiteral("%1@%2x.png").arg(number).arg(scale);
+    return scale == 1 ? QString::number(number) : QStringLiteral("%1@%2x").arg(number).arg(scale);
 }
 
 bool writePictures(const QDir& directory, const bildwerk::ProductDetails& product,
@@ -38,21 +49,23 @@ bool writePictures(const QDir& directory, const bildwerk::ProductDetails& produc
     for (const bildwerk::PictureEntry& entry : bildwerk::pictureCatalogue()) {
         for (int scale : {1, 2}) {
             const QString name = pictureName(entry.number, scale);
-            if (!writePng(bildwerk::renderPicture(entry, product, scale),
-                          directory.filePath(name))) {
+            const QString file = directory.filePath(name + QStringLiteral(".raw"));
+            if (!writeRaw(bildwerk::renderPicture(entry, product, scale), file)) {
                 return false;
             }
-            qrc << "    <file alias=\"" << name << "\">" << directory.filePath(name) << "</file>\n";
+            qrc << "    <file alias=\"" << name << "\">" << file << "</file>\n";
         }
     }
     return true;
 }
 
-bool writeIcons(const QDir& hicolor) {
+// As PNG in the hicolor folders for installing, and raw for compiling into the program.
+bool writeIcons(const QDir& hicolor, const QDir& raw) {
     for (int size : kIconSizes) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        if (!hicolor.mkpath(folder) ||
-            !writePng(bildwerk::renderIcon(size), hicolor.filePath(folder + "/korvina.png"))) {
+        const QImage icon = bildwerk::renderIcon(size);
+        if (!hicolor.mkpath(folder) || !writePng(icon, hicolor.filePath(folder + "/korvina.png")) ||
+            !writeRaw(icon, raw.filePath(QStringLiteral("korvina-%1.raw").arg(size)))) {
             return false;
         }
     }
@@ -78,6 +91,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption iconsOption(QStringLiteral("icons"),
                                          QStringLiteral("The hicolor icon folder."),
                                          QStringLiteral("folder"));
+    const QCommandLineOption rawIconsOption(QStringLiteral("raw-icons"),
+                                            QStringLiteral("Folder for the icon as raw pixels."),
+                                            QStringLiteral("folder"));
     const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("Product name."),
                                         QStringLiteral("text"));
     const QCommandLineOption versionOption(
@@ -86,11 +102,13 @@ int main(int argc, char** argv) {
                                        QStringLiteral("address"));
     const QCommandLineOption mailOption(
         QStringLiteral("mail"), QStringLiteral("Maker's mail address."), QStringLiteral("address"));
-    parser.addOptions(
-        {picturesOption, qrcOption, iconsOption, nameOption, versionOption, webOption, mailOption});
+    parser.addOptions({picturesOption, qrcOption, iconsOption, rawIconsOption, nameOption,
+                       versionOption, webOption, mailOption});
     parser.process(application);
-    if (!parser.isSet(picturesOption) || !parser.isSet(qrcOption) || !parser.isSet(iconsOption)) {
-        std::fprintf(stderr, "picturemaker: --pictures, --qrc and --icons are needed\n");
+    if (!parser.isSet(picturesOption) || !parser.isSet(qrcOption) || !parser.isSet(iconsOption) ||
+        !parser.isSet(rawIconsOption)) {
+        std::fprintf(stderr,
+                     "picturemaker: --pictures, --qrc, --icons and --raw-icons are needed\n");
         return 2;
     }
 
@@ -121,5 +139,10 @@ int main(int argc, char** argv) {
     }
 
     const QDir hicolor(QDir::current().absoluteFilePath(parser.value(iconsOption)));
-    return writeIcons(hicolor) ? 0 : 1;
+    QDir rawIcons(QDir::current().absoluteFilePath(parser.value(rawIconsOption)));
+    if (!rawIcons.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "picturemaker: cannot make %s\n", qPrintable(rawIcons.path()));
+        return 1;
+    }
+    return writeIcons(hicolor, rawIcons) ? 0 : 1;
 }

@@ -1,9 +1,10 @@
 #include "picturelibrary.h"
 
+#include "rawpicture.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QResource>
 #include <QtGlobal>
 
@@ -18,8 +19,8 @@ constexpr qsizetype kLargestKeptPicture = 256 * 1024;
 
 // The pictures register themselves under this prefix while the library is loaded.
 QString resourcePath(int number, bool doubleSize) {
-    return doubleSize ? QStringLiteral(":/bildwerk/%1@2x.png").arg(number)
-                      : QStringLiteral(":/bildwerk/%1.png").arg(number);
+    return doubleSize ? QStringLiteral(":/bildwerk/%1@2x").arg(number)
+                      : QStringLiteral(":/bildwerk/%1").arg(number);
 }
 
 // One binding of the library, released when it goes out of scope.
@@ -83,33 +84,29 @@ QImage PictureLibrary::picture(int number, qreal devicePixelRatio) const {
         return {};
     }
     const bool doubleSize = devicePixelRatio > 1.0;
-    const QString path = resourcePath(number, doubleSize);
-    auto decode = [&] {
-        // The reader decodes into memory of its own, so the image outlives the library's data.
-        QImageReader reader(path, "png");
-        QImage image = reader.read();
-        if (!image.isNull()) {
-            image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
-        }
-        return image;
-    };
-    // Decoding costs far more than binding, and the same buttons are drawn again on every page.
-    // So the image decoded last time is used again while the bound library still holds exactly
-    // the bytes it was decoded from; the library is bound and asked for every picture as before.
-    // The few large pictures, drawn once per visit of their page, are not worth their memory.
-    const QResource resource(path);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-        return decode();
+    const QResource resource(resourcePath(number, doubleSize));
+    if (!resource.isValid()) {
+        return {};
     }
-    const QByteArrayView bytes(resource.data(), resource.size());
+    // Unpacking a button costs about as much again as binding the library, and the same buttons
+    // are drawn on every page. So the image unpacked last time is used again while the bound
+    // library still holds exactly the bytes it came from; the library is bound and asked for
+    // every picture as before. The few large pictures, drawn once per visit of their page, are
+    // not worth their memory.
+    const QByteArrayView stored(resource.data(), resource.size());
     const int key = number * 2 + (doubleSize ? 1 : 0);
     if (const auto kept = decoded_.constFind(key);
-        kept != decoded_.constEnd() && QByteArrayView(kept->bytes) == bytes) {
+        kept != decoded_.constEnd() && QByteArrayView(kept->bytes) == stored) {
         return kept->image;
     }
-    QImage image = decode();
+    // Unpacked into memory of its own, so the image outlives the library's data.
+    QImage image = bildwerk::decodeRawPicture(resource.uncompressedData());
+    if (image.isNull()) {
+        return {};
+    }
+    image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
     if (image.sizeInBytes() <= kLargestKeptPicture) {
-        decoded_.insert(key, {bytes.toByteArray(), image});
+        decoded_.insert(key, {stored.toByteArray(), image});
     } else {
         decoded_.remove(key);
     }

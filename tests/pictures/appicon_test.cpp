@@ -16,7 +16,7 @@ TEST(ApplicationIcon, IsLinkedInWithItsThreeSizes) {
     ASSERT_FALSE(icon.isNull());
     for (int size : kSizes) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
-        const QImage image(QStringLiteral(":/korvina/icons/%1x%1/apps/korvina.png").arg(size));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
         ASSERT_FALSE(image.isNull()) << size;
         EXPECT_EQ(image.size(), QSize(size, size));
         // A rounded sign: opaque in the middle, see-through in the corners.
@@ -27,9 +27,16 @@ TEST(ApplicationIcon, IsLinkedInWithItsThreeSizes) {
 
 TEST(ApplicationIcon, IsLeftInTheBuildForInstalling) {
     const QDir hicolor(QStringLiteral(KORVINA_ICON_DIR));
+    const QIcon linked = applicationIcon();
     for (int size : kSizes) {
         const QImage image(hicolor.filePath(QStringLiteral("%1x%1/apps/korvina.png").arg(size)));
         EXPECT_EQ(image.size(), QSize(size, size)) << size;
+        // The installed icon is the one the window shows.
+        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  linked.pixmap(QSize(size, size))
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size;
     }
 }
 

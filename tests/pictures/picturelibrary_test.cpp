@@ -187,7 +187,7 @@ TEST(PictureLibraryBinding, ReleasesTheLibraryAfterEveryUseAndBindsItAgain) {
     ASSERT_FALSE(first.isNull());
     EXPECT_FALSE(isLibraryMapped(library.filePath()));
     // The pictures left with the library...
-    EXPECT_FALSE(QFile::exists(QStringLiteral(":/bildwerk/139.png")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/bildwerk/139")));
     // ...while the image already read is a copy of its own.
     EXPECT_EQ(first.pixelColor(0, 0), QColor(Qt::white));
 
