@@ -10,6 +10,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -40,6 +42,60 @@ QFont smoothed(const Font& font) {
     f.setStyleStrategy(QFont::PreferDefault);
     return f;
 }
+
+// Measuring a face loads it, which costs time and memory at start-up. A control that is hidden,
+// or whose window is not shown yet, gets its font when it is first shown; until then the font
+// waits here. A later font replaces a waiting one.
+class FontOnShow : public QObject {
+  public:
+    static void apply(QWidget* widget, const Font& font, std::function<void()> afterwards) {
+        FontOnShow* keeper = keeperOf(widget);
+        if (widget->isVisible()) {
+            if (keeper != nullptr) {
+                keeper->waiting_.reset();
+            }
+            setNow(widget, font, afterwards);
+            return;
+        }
+        if (keeper == nullptr) {
+            keeper = new FontOnShow(widget);
+        }
+        keeper->waiting_ = font;
+        keeper->afterwards_ = std::move(afterwards);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent() && waiting_) {
+            const Font font = *waiting_;
+            waiting_.reset();
+            setNow(static_cast<QWidget*>(watched), font, afterwards_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    explicit FontOnShow(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+    static FontOnShow* keeperOf(QWidget* widget) {
+        for (QObject* child : widget->children()) {
+            if (auto* keeper = dynamic_cast<FontOnShow*>(child)) {
+                return keeper;
+            }
+        }
+        return nullptr;
+    }
+
+    static void setNow(QWidget* widget, const Font& font, const std::function<void()>& afterwards) {
+        widget->setFont(smoothed(font));
+        if (afterwards) {
+            afterwards();
+        }
+    }
+
+    std::optional<Font> waiting_;
+    std::function<void()> afterwards_;
+};
 
 // Hands the focus on to the window's focus sink whenever a field that must not keep it gets it.
 class FocusRefuser : public QObject {
@@ -257,8 +313,9 @@ void DropDownList::onSelectionChanged(std::function<void()> handler) {
 
 void DropDownList::setFont(const Font& font) {
     if (box_ && font.isValid()) {
-        box_->setFont(smoothed(font));
-        box_->resize(box_->width(), box_->sizeHint().height());
+        QComboBox* box = box_;
+        FontOnShow::apply(box, font,
+                          [box] { box->resize(box->width(), box->sizeHint().height()); });
     }
 }
 
@@ -302,7 +359,7 @@ void PushButton::onClicked(std::function<void()> handler) {
 
 void PushButton::setFont(const Font& font) {
     if (button_ && font.isValid()) {
-        button_->setFont(smoothed(font));
+        FontOnShow::apply(button_, font, {});
     }
 }
 

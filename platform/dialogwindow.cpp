@@ -1,5 +1,7 @@
 #include "dialogwindow.h"
 
+#include "fontpreload.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -50,6 +52,7 @@ void DialogWindow::initialise() {
     }
     initialised_ = true;
     qApp->installEventFilter(this);
+    awaitFontConfiguration();
     onInitDialog();
     if (const QScreen* s = screen()) {
         QRect frame = frameGeometry();

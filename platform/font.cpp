@@ -86,36 +86,48 @@ QString installedFamily(const QString& wanted, bool* substituted) {
 
 } // namespace
 
-Font::Font(const FontSpec& spec) : spec_(spec) {
-    if (spec.height <= 0) {
-        return;
-    }
-    const QString wanted = QString::fromUtf8(spec.face ? spec.face : "");
-    bool substituted = false;
-    qfont_ = QFont(installedFamily(wanted, &substituted));
-    qfont_.setStyleHint(QFont::SansSerif);
-    qfont_.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
-    // Board text is placed glyph by glyph as the layout expects, without pair kerning.
-    qfont_.setKerning(false);
+Font::Font(const FontSpec& spec)
+    : spec_(spec), resolved_(std::make_shared<std::optional<Resolved>>()) {}
 
-    const double pixelSize = spec.height / cellPerEm(qfont_);
-    qfont_.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+const Font::Resolved& Font::resolved() const {
+    if (!resolved_) {
+        static const Resolved unresolved;
+        return unresolved;
+    }
+    if (resolved_->has_value()) {
+        return **resolved_;
+    }
+    Resolved& r = resolved_->emplace();
+    if (spec_.height <= 0) {
+        return r;
+    }
+    const QString wanted = QString::fromUtf8(spec_.face ? spec_.face : "");
+    bool substituted = false;
+    r.qfont = QFont(installedFamily(wanted, &substituted));
+    r.qfont.setStyleHint(QFont::SansSerif);
+    r.qfont.setWeight(static_cast<QFont::Weight>(std::clamp(spec_.weight, 100, 900)));
+    // Board text is placed glyph by glyph as the layout expects, without pair kerning.
+    r.qfont.setKerning(false);
+
+    const double pixelSize = spec_.height / cellPerEm(r.qfont);
+    r.qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
 
     // Small board text is drawn without smoothing, as the original faces were at these sizes.
     // That also keeps text drawn again on the same spot (transparently) from growing bolder.
-    if (qfont_.pixelSize() >= kFirstUnsmoothed && qfont_.pixelSize() <= kLastUnsmoothed) {
-        qfont_.setStyleStrategy(QFont::NoAntialias);
+    if (r.qfont.pixelSize() >= kFirstUnsmoothed && r.qfont.pixelSize() <= kLastUnsmoothed) {
+        r.qfont.setStyleStrategy(QFont::NoAntialias);
     }
 
-    const QFontMetricsF metrics(qfont_);
+    const QFontMetricsF metrics(r.qfont);
     const auto* original = substituted ? substituteFor(wanted) : nullptr;
-    baseline_ = original ? spec.height * original->ascent / (original->ascent + original->descent)
-                         : metrics.ascent();
+    r.baseline = original ? spec_.height * original->ascent / (original->ascent + original->descent)
+                          : metrics.ascent();
 
-    const int width = std::abs(spec.width);
+    const int width = std::abs(spec_.width);
     if (width != 0 && metrics.averageCharWidth() > 0.0) {
-        horizontalScale_ = width / metrics.averageCharWidth();
+        r.horizontalScale = width / metrics.averageCharWidth();
     }
+    return r;
 }
 
 } // namespace platform

@@ -2,6 +2,9 @@
 
 #include <QFont>
 
+#include <memory>
+#include <optional>
+
 namespace platform {
 
 // A font described the way the board's geometry was laid out: the character-cell height
@@ -17,24 +20,33 @@ struct FontSpec {
 // A font made from a FontSpec. Faces this platform lacks are mapped to installed free faces
 // ("Verdana" -> DejaVu Sans, "Microsoft Sans Serif" -> Liberation Sans), sized so that the
 // character cell has the requested height, and stretched horizontally to the requested width.
+//
+// The face is looked up and measured when the font is first used, not when it is made: the
+// window makes all its fonts at start, and most of them are only needed on later pages. Copies
+// share what was measured.
 class Font {
   public:
     Font() = default;
     explicit Font(const FontSpec& spec);
 
     const FontSpec& spec() const { return spec_; }
-    const QFont& qfont() const { return qfont_; }
+    const QFont& qfont() const { return resolved().qfont; }
     // Horizontal glyph scale that reproduces the requested average width (1.0 when natural).
-    double horizontalScale() const { return horizontalScale_; }
+    double horizontalScale() const { return resolved().horizontalScale; }
     // Distance from the top of the character cell to the baseline, in pixels.
-    double baseline() const { return baseline_; }
+    double baseline() const { return resolved().baseline; }
     bool isValid() const { return spec_.height > 0; }
 
   private:
+    struct Resolved {
+        QFont qfont;
+        double horizontalScale = 1.0;
+        double baseline = 0.0;
+    };
+    const Resolved& resolved() const;
+
     FontSpec spec_{};
-    QFont qfont_;
-    double horizontalScale_ = 1.0;
-    double baseline_ = 0.0;
+    std::shared_ptr<std::optional<Resolved>> resolved_;
 };
 
 } // namespace platform

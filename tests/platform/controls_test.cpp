@@ -131,3 +131,42 @@ TEST_F(Controls, PushButtonReportsClicks) {
 }
 
 } // namespace
+
+namespace {
+
+// A hidden control takes its font only when it is shown, and then as if it had taken it at once:
+// the last font set wins, and the closed list box is as high as that font needs.
+TEST_F(Controls, HiddenControlsTakeTheirLastFontWhenShown) {
+    const platform::Font small({"Microsoft Sans Serif", 12, 0, 0, 400});
+    const platform::Font large({"Verdana", 40, 0, 0, 400});
+    DropDownList box;
+    box.create(window, {40, 80, 200, 160}, 1010, false);
+    box.addItem("3 x 3");
+    box.setVisible(false);
+    platform::PushButton button;
+    button.create(window, {240, 60, 83, 16}, 1011, "terminate application");
+    button.setVisible(false);
+
+    box.setFont(large);
+    box.setFont(small);
+    button.setFont(small);
+    box.setVisible(true);
+    button.setVisible(true);
+    EXPECT_EQ(box.widget()->font().pixelSize(), small.qfont().pixelSize());
+    EXPECT_EQ(button.widget()->font().pixelSize(), small.qfont().pixelSize());
+    const int smallHeight = box.widget()->height();
+    EXPECT_EQ(smallHeight, box.widget()->sizeHint().height());
+
+    // Visible: at once.
+    box.setFont(large);
+    EXPECT_EQ(box.widget()->font().pixelSize(), large.qfont().pixelSize());
+    EXPECT_GT(box.widget()->height(), smallHeight);
+
+    // Hidden again: waits for the next showing, which takes it.
+    box.setVisible(false);
+    box.setFont(small);
+    box.setVisible(true);
+    EXPECT_EQ(box.widget()->height(), smallHeight);
+}
+
+} // namespace
