@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::array kSizes{48, 128, 256};
+constexpr std::array kSizes{48, 128};
 
 QImage iconImage(int size) {
     const QResource resource(QStringLiteral(":/korvina/icons/korvina-%1.raw").arg(size));

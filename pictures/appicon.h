@@ -2,5 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon in 48, 128 and 256 pixels, compiled into the program itself.
+// The window's icon in 48 and 128 pixels, compiled into the program itself. The installed icons
+// (up to 256 pixels) are for launchers.
 QIcon applicationIcon();

@@ -18,12 +18,23 @@
 namespace {
 
 constexpr std::array kIconSizes{48, 128, 256};
+// The window's own icon goes to the window system at start-up; it scales it as it needs.
+constexpr int kLargestWindowIcon = 128;
 
 bool writePng(const QImage& image, const QString& path) {
     QImageWriter writer(path, "png");
     if (!writer.write(image)) {
         std::fprintf(stderr, "picturemaker: cannot write %s: %s\n", qPrintable(path),
                      qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool writeText(const QString& text, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0) {
+        std::fprintf(stderr, "picturemaker: cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
@@ -44,8 +55,16 @@ QString pictureName(int number, int scale) {
     return scale == 1 ? QString::number(number) : QStringLiteral("%1@%2x").arg(number).arg(scale);
 }
 
+// The page-sized pictures at scale 1 are copied straight out of the library when their page
+// opens, the main menu among them at start-up: unpacking them would cost more than the copy.
+// Everything else, and the large pictures at scale 2, is packed.
+bool storedUnpacked(const bildwerk::PictureEntry& entry, int scale) {
+    return scale == 1 &&
+           (entry.role == bildwerk::Role::MainMenu || entry.role == bildwerk::Role::Information);
+}
+
 bool writePictures(const QDir& directory, const bildwerk::ProductDetails& product,
-                   QTextStream& qrc) {
+                   QTextStream& packed, QTextStream& unpacked) {
     for (const bildwerk::PictureEntry& entry : bildwerk::pictureCatalogue()) {
         for (int scale : {1, 2}) {
             const QString name = pictureName(entry.number, scale);
@@ -53,7 +72,8 @@ bool writePictures(const QDir& directory, const bildwerk::ProductDetails& produc
             if (!writeRaw(bildwerk::renderPicture(entry, product, scale), file)) {
                 return false;
             }
-            qrc << "    <file alias=\"" << name << "\">" << file << "</file>\n";
+            (storedUnpacked(entry, scale) ? unpacked : packed)
+                << "    <file alias=\"" << name << "\">" << file << "</file>\n";
         }
     }
     return true;
@@ -65,7 +85,8 @@ bool writeIcons(const QDir& hicolor, const QDir& raw) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         const QImage icon = bildwerk::renderIcon(size);
         if (!hicolor.mkpath(folder) || !writePng(icon, hicolor.filePath(folder + "/korvina.png")) ||
-            !writeRaw(icon, raw.filePath(QStringLiteral("korvina-%1.raw").arg(size)))) {
+            (size <= kLargestWindowIcon &&
+             !writeRaw(icon, raw.filePath(QStringLiteral("korvina-%1.raw").arg(size))))) {
             return false;
         }
     }
@@ -88,6 +109,9 @@ int main(int argc, char** argv) {
                                             QStringLiteral("folder"));
     const QCommandLineOption qrcOption(
         QStringLiteral("qrc"), QStringLiteral("Resource list to write."), QStringLiteral("file"));
+    const QCommandLineOption unpackedQrcOption(
+        QStringLiteral("unpacked-qrc"),
+        QStringLiteral("Resource list of the pictures stored unpacked."), QStringLiteral("file"));
     const QCommandLineOption iconsOption(QStringLiteral("icons"),
                                          QStringLiteral("The hicolor icon folder."),
                                          QStringLiteral("folder"));
@@ -102,13 +126,14 @@ int main(int argc, char** argv) {
                                        QStringLiteral("address"));
     const QCommandLineOption mailOption(
         QStringLiteral("mail"), QStringLiteral("Maker's mail address."), QStringLiteral("address"));
-    parser.addOptions({picturesOption, qrcOption, iconsOption, rawIconsOption, nameOption,
-                       versionOption, webOption, mailOption});
+    parser.addOptions({picturesOption, qrcOption, unpackedQrcOption, iconsOption, rawIconsOption,
+                       nameOption, versionOption, webOption, mailOption});
     parser.process(application);
-    if (!parser.isSet(picturesOption) || !parser.isSet(qrcOption) || !parser.isSet(iconsOption) ||
+    if (!parser.isSet(picturesOption) || !parser.isSet(qrcOption) ||
+        !parser.isSet(unpackedQrcOption) || !parser.isSet(iconsOption) ||
         !parser.isSet(rawIconsOption)) {
-        std::fprintf(stderr,
-                     "picturemaker: --pictures, --qrc, --icons and --raw-icons are needed\n");
+        std::fprintf(stderr, "picturemaker: --pictures, --qrc, --unpacked-qrc, --icons and "
+                             "--raw-icons are needed\n");
         return 2;
     }
 
@@ -122,19 +147,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "picturemaker: cannot make %s\n", qPrintable(pictures.path()));
         return 1;
     }
-    QString list;
-    QTextStream qrc(&list);
-    qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/bildwerk\">\n";
-    if (!writePictures(pictures, product, qrc)) {
+    QString packedList;
+    QString unpackedList;
+    QTextStream packed(&packedList);
+    QTextStream unpacked(&unpackedList);
+    for (QTextStream* qrc : {&packed, &unpacked}) {
+        *qrc << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/bildwerk\">\n";
+    }
+    if (!writePictures(pictures, product, packed, unpacked)) {
         return 1;
     }
-    qrc << "  </qresource>\n</RCC>\n";
-    qrc.flush();
-
-    QFile qrcFile(parser.value(qrcOption));
-    if (!qrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        qrcFile.write(list.toUtf8()) < 0) {
-        std::fprintf(stderr, "picturemaker: cannot write %s\n", qPrintable(qrcFile.fileName()));
+    for (QTextStream* qrc : {&packed, &unpacked}) {
+        *qrc << "  </qresource>\n</RCC>\n";
+        qrc->flush();
+    }
+    if (!writeText(packedList, parser.value(qrcOption)) ||
+        !writeText(unpackedList, parser.value(unpackedQrcOption))) {
         return 1;
     }
 

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <dlfcn.h>
+#include <link.h>
 
 namespace platform {
 namespace {
@@ -21,6 +22,23 @@ constexpr qsizetype kLargestKeptPicture = 256 * 1024;
 QString resourcePath(int number, bool doubleSize) {
     return doubleSize ? QStringLiteral(":/bildwerk/%1@2x").arg(number)
                       : QStringLiteral(":/bildwerk/%1").arg(number);
+}
+
+// Whether an object is still loaded at this base address. Asks the loader's own list, which
+// costs no system call, unlike asking for the file again; it runs after every picture.
+bool isLoadedAt(ElfW(Addr) base) {
+    struct Search {
+        ElfW(Addr) base;
+        bool found;
+    } search{base, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            s->found = info->dlpi_addr == s->base;
+            return s->found ? 1 : 0;
+        },
+        &search);
+    return search.found;
 }
 
 // One binding of the library, released when it goes out of scope.
@@ -39,8 +57,11 @@ class Binding {
         if (handle_ == nullptr) {
             return;
         }
+        link_map* map = nullptr;
+        const bool known = dlinfo(handle_, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr;
+        const ElfW(Addr) base = known ? map->l_addr : 0;
         dlclose(handle_);
-        if (isLibraryMapped(filePath_)) {
+        if (known && isLoadedAt(base)) {
             qWarning("%s stayed mapped after its release", qPrintable(filePath_));
         }
     }

@@ -28,7 +28,7 @@ using compare::Median;
 using compare::Medians;
 using compare::StartupRun;
 
-constexpr int Startup_Runs = 7;
+constexpr int Startup_Runs = 15;
 constexpr int Benchmark_Repetitions = 5;
 constexpr double Startup_Target = 1.3;
 constexpr double Memory_Target = 1.3;
