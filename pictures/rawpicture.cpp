@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace bildwerk {
 namespace {
@@ -23,6 +24,23 @@ static_assert(sizeof(Header) == 16, "pixels start 16-byte aligned behind the hea
 
 bool isStoredFormat(quint32 format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The header, when the bytes hold a whole picture of a stored format and a sane size.
+std::optional<Header> wholePicture(QByteArrayView bytes) {
+    Header header{};
+    if (bytes.size() < qsizetype(sizeof header)) {
+        return std::nullopt;
+    }
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const quint32 width = header.width;
+    const quint32 height = header.height;
+    if (header.magic != kMagic || !isStoredFormat(header.format) || width == 0 || height == 0 ||
+        width > kLargestSide || height > kLargestSide ||
+        bytes.size() != qsizetype(sizeof header) + qsizetype(width) * height * kBytesPerPixel) {
+        return std::nullopt;
+    }
+    return header;
 }
 
 void releaseBuffer(void* buffer) {
@@ -47,24 +65,31 @@ QByteArray encodeRawPicture(const QImage& image) {
     return bytes;
 }
 
-QImage decodeRawPicture(QByteArray bytes) {
-    Header header{};
-    if (bytes.size() < qsizetype(sizeof header)) {
+QImage viewRawPicture(QByteArrayView bytes) {
+    const std::optional<Header> header = wholePicture(bytes);
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.data()) + sizeof(Header);
+    // Scan lines of 32-bit pixels must start on a 32-bit boundary.
+    if (!header || reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0) {
         return {};
     }
-    std::memcpy(&header, bytes.constData(), sizeof header);
-    const quint32 width = header.width;
-    const quint32 height = header.height;
-    if (header.magic != kMagic || !isStoredFormat(header.format) || width == 0 || height == 0 ||
-        width > kLargestSide || height > kLargestSide ||
-        bytes.size() != qsizetype(sizeof header) + qsizetype(width) * height * kBytesPerPixel) {
+    const int width = int(quint32(header->width));
+    return QImage(pixels, width, int(quint32(header->height)), qsizetype(width) * kBytesPerPixel,
+                  QImage::Format(quint32(header->format)));
+}
+
+QImage decodeRawPicture(QByteArray bytes) {
+    if (!wholePicture(bytes)) {
         return {};
     }
     bytes.detach();
     auto* owner = new QByteArray(std::move(bytes));
-    const auto* pixels = reinterpret_cast<const uchar*>(owner->constData()) + sizeof header;
-    return QImage(pixels, int(width), int(height), qsizetype(width) * kBytesPerPixel,
-                  QImage::Format(quint32(header.format)), releaseBuffer, owner);
+    const QImage view = viewRawPicture(*owner);
+    if (view.isNull()) {
+        delete owner;
+        return {};
+    }
+    return QImage(view.constBits(), view.width(), view.height(), view.bytesPerLine(), view.format(),
+                  releaseBuffer, owner);
 }
 
 } // namespace bildwerk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 
 // How a picture travels from the picture maker to the window: its pixels as they lie in memory,
@@ -14,5 +15,9 @@ QByteArray encodeRawPicture(const QImage& image);
 // The image shares the buffer it was given, which it keeps alive; bytes borrowed from elsewhere
 // (QByteArray::fromRawData) are copied first. Null for bytes that are not a whole raw picture.
 QImage decodeRawPicture(QByteArray bytes);
+
+// The image reads the given bytes in place and is valid only as long as they are. Null for bytes
+// that are not a whole raw picture.
+QImage viewRawPicture(QByteArrayView bytes);
 
 } // namespace bildwerk

@@ -8,6 +8,8 @@
 #include <QResource>
 #include <QtGlobal>
 
+#include <functional>
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -100,38 +102,66 @@ bool PictureLibrary::isAvailable() const {
 }
 
 QImage PictureLibrary::picture(int number, qreal devicePixelRatio) const {
+    QImage result;
+    visit(number, devicePixelRatio, [&result](const QImage& picture, bool inLibraryMemory) {
+        // Memory of the library's is gone with the release; such a picture is copied.
+        result = inLibraryMemory ? picture.copy() : picture;
+        result.setDevicePixelRatio(picture.devicePixelRatio());
+    });
+    return result;
+}
+
+bool PictureLibrary::showPicture(int number, qreal devicePixelRatio,
+                                 const std::function<void(const QImage&)>& show) const {
+    return visit(number, devicePixelRatio, [&show](const QImage& picture, bool) { show(picture); });
+}
+
+bool PictureLibrary::visit(int number, qreal devicePixelRatio,
+                           const std::function<void(const QImage&, bool)>& show) const {
     const Binding binding(filePath_);
     if (!binding.isBound()) {
-        return {};
+        return false;
     }
     const bool doubleSize = devicePixelRatio > 1.0;
+    const qreal ratio = doubleSize ? 2.0 : 1.0;
     const QResource resource(resourcePath(number, doubleSize));
     if (!resource.isValid()) {
-        return {};
+        return false;
+    }
+    const QByteArrayView stored(resource.data(), resource.size());
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        // Stored as it is drawn: shown straight from the library's memory, no copy needed.
+        QImage view = bildwerk::viewRawPicture(stored);
+        if (view.isNull()) {
+            return false;
+        }
+        view.setDevicePixelRatio(ratio);
+        show(view, true);
+        return true;
     }
     // Unpacking a button costs about as much again as binding the library, and the same buttons
     // are drawn on every page. So the image unpacked last time is used again while the bound
     // library still holds exactly the bytes it came from; the library is bound and asked for
     // every picture as before. The few large pictures, drawn once per visit of their page, are
     // not worth their memory.
-    const QByteArrayView stored(resource.data(), resource.size());
     const int key = number * 2 + (doubleSize ? 1 : 0);
     if (const auto kept = decoded_.constFind(key);
         kept != decoded_.constEnd() && QByteArrayView(kept->bytes) == stored) {
-        return kept->image;
+        show(kept->image, false);
+        return true;
     }
-    // Unpacked into memory of its own, so the image outlives the library's data.
     QImage image = bildwerk::decodeRawPicture(resource.uncompressedData());
     if (image.isNull()) {
-        return {};
+        return false;
     }
-    image.setDevicePixelRatio(doubleSize ? 2.0 : 1.0);
+    image.setDevicePixelRatio(ratio);
     if (image.sizeInBytes() <= kLargestKeptPicture) {
         decoded_.insert(key, {stored.toByteArray(), image});
     } else {
         decoded_.remove(key);
     }
-    return image;
+    show(image, false);
+    return true;
 }
 
 bool isLibraryMapped(const QString& filePath) {

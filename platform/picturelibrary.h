@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 // The picture library libbildwerk, bound by its file name from one directory only, never through
@@ -27,7 +29,18 @@ class PictureLibrary {
     // no such picture.
     QImage picture(int number, qreal devicePixelRatio = 1.0) const;
 
+    // Binds the library, hands `show` the same picture as picture() would, and releases the
+    // library again. The picture may lie in the library's own memory and is valid only during
+    // the call, which spares copying the large ones. False, without calling `show`, when there
+    // is no such picture or no library.
+    bool showPicture(int number, qreal devicePixelRatio,
+                     const std::function<void(const QImage&)>& show) const;
+
   private:
+    // showPicture(), telling whether the picture lies in the library's memory.
+    bool visit(int number, qreal devicePixelRatio,
+               const std::function<void(const QImage& picture, bool inLibraryMemory)>& show) const;
+
     // A picture as last decoded, with the library's bytes it was decoded from.
     struct Decoded {
         QByteArray bytes;

@@ -122,12 +122,10 @@ void CTrainerDlg::Paint_Page() {
 }
 
 void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
-    const QImage picture = Bitmap_Library.picture(number, canvasPixelRatio());
-    if (picture.isNull()) {
-        return;
-    }
-    platform::DrawingContext ctx(*this);
-    ctx.drawPicture(picture, x, y, width, height);
+    Bitmap_Library.showPicture(number, canvasPixelRatio(), [&](const QImage& picture) {
+        platform::DrawingContext ctx(*this);
+        ctx.drawPicture(picture, x, y, width, height);
+    });
 }
 
 void CTrainerDlg::Draw_Board() {

@@ -3,6 +3,8 @@
 
 #include "picturelibrary.h"
 
+#include <QPainter>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,6 +41,24 @@ BENCHMARK(BM_Picture)
     ->Args({139, 10}) // the main menu, the largest
     ->Args({139, 20})
     ->Args({124, 10})
+    ->Unit(benchmark::kMicrosecond);
+
+// As the window draws a picture: onto its canvas while the library is bound, the large ones
+// straight from the library's memory.
+void BM_ShowPicture(benchmark::State& state) {
+    const int number = static_cast<int>(state.range(0));
+    QImage canvas(917, 629, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    for (auto _ : state) {
+        library().showPicture(
+            number, 1.0, [&](const QImage& picture) { painter.drawImage(QPoint(0, 0), picture); });
+    }
+}
+BENCHMARK(BM_ShowPicture)
+    ->ArgName("number")
+    ->Arg(110) // a left button, kept unpacked between uses
+    ->Arg(139) // the main menu, stored unpacked
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -275,3 +275,37 @@ TEST(PictureLibraryBinding, EmptyDirectoryMeansTheProgramsOwnAndRelativeOnesAreM
 }
 
 } // namespace
+
+namespace {
+
+// The window draws through showPicture: the picture it is shown is the one picture() gives,
+// seen while the library is bound, whether it is stored packed or as it is drawn.
+TEST(PictureLibraryBinding, ShowsThePictureWhileBoundAndReleasesAfter) {
+    const PictureLibrary library(kBinDir);
+    const struct {
+        int number;
+        qreal ratio;
+    } cases[] = {{139, 1.0}, {124, 1.0}, {139, 2.0}, {110, 1.0}, {110, 1.0}, {141, 2.0}};
+    for (const auto& c : cases) {
+        QImage seen;
+        bool boundMeanwhile = false;
+        EXPECT_TRUE(library.showPicture(c.number, c.ratio, [&](const QImage& picture) {
+            boundMeanwhile = isLibraryMapped(library.filePath());
+            seen = picture.copy();
+            seen.setDevicePixelRatio(picture.devicePixelRatio());
+        })) << c.number;
+        EXPECT_TRUE(boundMeanwhile) << c.number;
+        EXPECT_FALSE(isLibraryMapped(library.filePath())) << c.number;
+        const QImage expected = library.picture(c.number, c.ratio);
+        EXPECT_EQ(seen, expected) << c.number;
+        EXPECT_EQ(seen.devicePixelRatio(), expected.devicePixelRatio()) << c.number;
+    }
+    bool called = false;
+    EXPECT_FALSE(library.showPicture(100, 1.0, [&](const QImage&) { called = true; }));
+    EXPECT_FALSE(PictureLibrary(QDir::tempPath()).showPicture(139, 1.0, [&](const QImage&) {
+        called = true;
+    }));
+    EXPECT_FALSE(called);
+}
+
+} // namespace

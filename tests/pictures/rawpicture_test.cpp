@@ -47,6 +47,21 @@ TEST(RawPicture, BorrowedBytesAreCopiedSoTheImageOutlivesTheirOwner) {
     EXPECT_EQ(image.pixelColor(6, 2), before);
 }
 
+TEST(RawPicture, AViewReadsTheBytesInPlaceWhenTheyAreAligned) {
+    const QByteArray bytes = encodeRawPicture(sample(QImage::Format_RGB32));
+    const QImage view = bildwerk::viewRawPicture(bytes);
+    ASSERT_FALSE(view.isNull());
+    EXPECT_EQ(view.constBits(), reinterpret_cast<const uchar*>(bytes.constData()) + 16);
+    EXPECT_EQ(view, decodeRawPicture(bytes));
+
+    // One byte off: 32-bit pixels would be read unaligned, so no view; unpacking still works.
+    QByteArray shifted(bytes.size() + 1, '\0');
+    std::memcpy(shifted.data() + 1, bytes.constData(), size_t(bytes.size()));
+    const QByteArrayView odd(shifted.constData() + 1, bytes.size());
+    EXPECT_TRUE(bildwerk::viewRawPicture(odd).isNull());
+    EXPECT_EQ(decodeRawPicture(QByteArray::fromRawData(odd.data(), odd.size())), view);
+}
+
 // Bytes from a library on disk may be damaged or not ours at all: never an image from them, and
 // never a read beyond them.
 TEST(RawPicture, DamagedBytesGiveNoImage) {
@@ -80,6 +95,7 @@ TEST(RawPicture, DamagedBytesGiveNoImage) {
         QByteArray bytes = good;
         c.damage(bytes);
         EXPECT_TRUE(decodeRawPicture(bytes).isNull()) << c.what;
+        EXPECT_TRUE(bildwerk::viewRawPicture(bytes).isNull()) << c.what;
     }
 }
 
