@@ -58,6 +58,20 @@ template <typename Field> double medianOf(const Contender& c, Field field) {
     return median(values);
 }
 
+// The ratio of two contenders taken within each turn, where both met the same moment of a shared
+// machine, and the median of those: steadier than the ratio of medians when the machine is busy.
+double medianRatioPerTurn(const Contender& a, const Contender& b, double StartupRun::*field) {
+    std::vector<double> ratios;
+    for (const StartupRun& x : a.runs) {
+        for (const StartupRun& y : b.runs) {
+            if (x.round == y.round && y.*field > 0.0) {
+                ratios.push_back(x.*field / y.*field);
+            }
+        }
+    }
+    return median(ratios);
+}
+
 // The environment every contender starts in: this one, without anything that would change how
 // Qt draws, on the X server, with a throwaway home so that kbruch finds no settings of a user and
 // writes none.
@@ -127,6 +141,10 @@ void printStartup(const std::vector<Contender>& contenders) {
         }
         std::printf("\n");
     }
+    const double paired = medianRatioPerTurn(korvina, floor, &StartupRun::firstFrameMs);
+    std::printf("%-34s %10s %10s %10s %8.2f %9s   K/floor <= %.1f: %s\n",
+                "  first frame, ratio within a turn", "", "", "", paired, "", Startup_Target,
+                verdict(paired <= Startup_Target));
 }
 
 std::string pageName(int page) {
@@ -256,6 +274,7 @@ std::vector<Contender> measureStartups(compare::XScreen& screen) {
             }
             if (round > 0) {
                 c.runs.push_back(run);
+                c.runs.back().round = round;
             }
         }
     }

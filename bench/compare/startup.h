@@ -17,6 +17,7 @@ struct StartupRun {
     double cpuMs = 0.0;        // CPU time of the program up to the first frame
     double maxRssMiB = 0.0;
     std::string windowSize;
+    int round = 0; // which turn of the contenders it was
 };
 
 // Starts `program` with `env`, waits for its first painted frame, lets it settle for a moment
