@@ -116,7 +116,8 @@ class CTrainerDlg : public platform::DialogWindow {
     int Draw_Sum_Solution(int x, int y);
     // Empties the answer fields after an evaluation ("nicht definiert" stays in its field).
     void Clear_Answer_Fields();
-    // The first operand of the last sum exercise with its sign; returns where the next piece starts.
+    // The first operand of the last sum exercise with its sign; returns where the next piece
+    // starts.
     int Draw_Operand_A(int x, int y);
     // The last product (a matrix, a scalar or the undefined picture), then ", nicht".
     int Draw_Product_Solution(int x, int y);
