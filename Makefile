@@ -10,7 +10,7 @@ PREFIX     ?= /usr/local
 PACKAGES := cmake ninja-build g++ pkg-config \
             qt6-base-dev qt6-base-dev-tools \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 \
+            fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fontconfig-config \
             xvfb xauth x11-utils xdotool faketime clang-format \
             dpkg-dev file desktop-file-utils appstream ccache
 
@@ -27,7 +27,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps fuzz-deps configure build run test bench asan fuzz pictures-sheet screenshots install package format clean
+.PHONY: deps bench-deps fuzz-deps configure build run test bench asan fuzz pictures-sheet screenshots approve-screenshots install package format clean
 
 # Installs only those of the packages in $(1) that are missing, so a second run costs one dpkg
 # query.
@@ -112,6 +112,11 @@ pictures-sheet: build
 
 screenshots: build
 	cmake --build $(BUILD) --target screenshots
+
+# Copies the new renders that the last screenshot test run left in $(BUILD) over the approved
+# pictures in tests/trainer/screenshots/approved/.
+approve-screenshots: configure
+	cmake --build $(BUILD) --target approve-screenshots
 
 # Program and libraries into PREFIX/lib/korvina, a link in PREFIX/bin, desktop entry, icons and
 # metainfo into PREFIX/share. DESTDIR is honoured; sudo only when the target is not writable.

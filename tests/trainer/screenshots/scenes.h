@@ -12,6 +12,10 @@
 
 #include "dialogdriver.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,3 +37,20 @@ inline std::vector<Scene>& registeredScenes() {
 struct Scene_Registration {
     explicit Scene_Registration(Scene scene) { registeredScenes().push_back(std::move(scene)); }
 };
+
+// The registered scenes in the order of their names.
+inline std::vector<Scene>& sortedScenes() {
+    auto& scenes = registeredScenes();
+    std::sort(scenes.begin(), scenes.end(),
+              [](const Scene& a, const Scene& b) { return a.name < b.name; });
+    return scenes;
+}
+
+// Runs the scene in a fresh main window and returns what the window shows, in device pixels.
+inline QImage renderScene(const Scene& scene) {
+    QTemporaryDir noPictures;
+    DialogDriver driver(scene.seed, scene.withoutPictures ? noPictures.path() : QString());
+    scene.run(driver);
+    driver.flush();
+    return driver->grab().toImage();
+}

@@ -5,10 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPixmap>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -25,9 +22,7 @@ int main(int argc, char** argv) {
     const std::string filter = argc > 2 ? argv[2] : "";
     QDir().mkpath(outputDirectory);
 
-    auto& scenes = registeredScenes();
-    std::sort(scenes.begin(), scenes.end(),
-              [](const Scene& a, const Scene& b) { return a.name < b.name; });
+    const auto& scenes = sortedScenes();
     std::set<std::string> names;
     int failures = 0;
     for (const Scene& scene : scenes) {
@@ -39,13 +34,9 @@ int main(int argc, char** argv) {
         if (!filter.empty() && scene.name.find(filter) == std::string::npos) {
             continue;
         }
-        QTemporaryDir noPictures;
-        DialogDriver driver(scene.seed, scene.withoutPictures ? noPictures.path() : QString());
-        scene.run(driver);
-        driver.flush();
         const QString file =
             QDir(outputDirectory).filePath(QString::fromStdString(scene.name) + ".png");
-        if (!driver->grab().save(file)) {
+        if (!renderScene(scene).save(file)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(file));
             ++failures;
             continue;
