@@ -1,5 +1,6 @@
 # Copies the new renders of the screenshot test (RENDERS/scale<N>/<scene>.png) over the approved
-# pictures (APPROVED/scale<N>/<scene>.png); the approved render and its difference picture leave the build tree.
+# pictures (APPROVED/scale<N>/<scene>.png); an approved render and its difference picture leave
+# the build tree.
 file(GLOB renders RELATIVE ${RENDERS} ${RENDERS}/scale*/*.png)
 list(FILTER renders EXCLUDE REGEX "\\.difference\\.png$")
 if(NOT renders)

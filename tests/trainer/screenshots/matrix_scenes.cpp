@@ -136,6 +136,9 @@ std::vector<Scene> matrixScenes() {
         [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 0, 4, kNotDefined); });
     add("p4_wrong_scalar_claimed",
         [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 7, 7, kScalar); });
+    // A result of two rows and three columns: the widest bracket pair of the product line.
+    add("p4_wrong_result_2x3",
+        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 3, 4, 7); });
     add("p4_wrong_scalar_result",
         [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 1, 5, 1); });
     add("evaluation_counts", [](DialogDriver& d) {
