@@ -1,5 +1,6 @@
 #include "picturelibrary.h"
 
+#include "libraryfile.h"
 #include "rawpicture.h"
 
 #include <QCoreApplication>
@@ -48,9 +49,16 @@ class Binding {
   public:
     explicit Binding(const QString& filePath) : filePath_(filePath) {
         // An absolute path keeps the loader from searching; a bare name would.
-        if (QFileInfo(filePath_).isAbsolute()) {
-            handle_ = dlopen(QFile::encodeName(filePath_).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!QFileInfo(filePath_).isAbsolute()) {
+            return;
         }
+        // A file that fails the check counts as no library at all: the loader would map it
+        // anyway, and the program would die of the first page it touched past the file's end.
+        const CheckedLibraryFile file(QFile::encodeName(filePath_));
+        if (!file.isSound()) {
+            return;
+        }
+        handle_ = dlopen(file.loadPath().constData(), RTLD_NOW | RTLD_LOCAL);
         if (handle_ == nullptr) {
             dlerror();
         }

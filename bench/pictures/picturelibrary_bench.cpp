@@ -1,11 +1,15 @@
 // Cost of one picture as the window draws it: bind the library, read one picture, release the
 // library again. A page switch draws about twenty of them.
 
+#include "libraryfile.h"
 #include "picturelibrary.h"
 
+#include <QFile>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -20,6 +24,30 @@ void BM_PresenceTest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PresenceTest)->Unit(benchmark::kMicrosecond);
+
+// What every binding adds before the loader is let near the file: open, fstat, one read of the
+// headers, close.
+void BM_LibraryFileCheck(benchmark::State& state) {
+    const QByteArray path = QFile::encodeName(library().filePath());
+    for (auto _ : state) {
+        const platform::CheckedLibraryFile file(path);
+        benchmark::DoNotOptimize(file.isSound());
+    }
+}
+BENCHMARK(BM_LibraryFileCheck)->Unit(benchmark::kMicrosecond);
+
+// The presence test with the loader alone, no check: the baseline for the two above.
+void BM_BindingWithoutCheck(benchmark::State& state) {
+    const QByteArray path = QFile::encodeName(library().filePath());
+    for (auto _ : state) {
+        void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+        benchmark::DoNotOptimize(handle);
+        if (handle != nullptr) {
+            dlclose(handle);
+        }
+    }
+}
+BENCHMARK(BM_BindingWithoutCheck)->Unit(benchmark::kMicrosecond);
 
 // Arguments: picture number, device-pixel ratio × 10.
 void BM_Picture(benchmark::State& state) {

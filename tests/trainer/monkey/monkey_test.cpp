@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifndef KORVINA_MONKEY_DEFAULT_EVENTS
@@ -154,7 +157,12 @@ Tallies talliesOf(const CTrainerDlg& d) {
 // a release goes to whatever took the press.
 class Monkey {
   public:
-    explicit Monkey(monkey::Generator& generator) : generator_(generator) { startOver(); }
+    // pictureDirectory: where the windows with pictures find the library; empty for the
+    // program's own directory.
+    explicit Monkey(monkey::Generator& generator, QString pictureDirectory = {})
+        : generator_(generator), pictureDirectory_(std::move(pictureDirectory)) {
+        startOver();
+    }
 
     CTrainerDlg& dialog() { return driver_->dialog(); }
     int windows() const { return windows_; }
@@ -217,9 +225,9 @@ class Monkey {
         driver_.reset();
         pressTarget_ = nullptr;
         const bool withPictures = windows_ % 10 != 9;
-        driver_ = std::make_unique<DialogDriver>(windows_ == 0 ? DialogDriver::Default_Seed
-                                                               : generator_.draw(),
-                                                 withPictures ? QString() : noPictures_.path());
+        driver_ = std::make_unique<DialogDriver>(
+            windows_ == 0 ? DialogDriver::Default_Seed : generator_.draw(),
+            withPictures ? pictureDirectory_ : noPictures_.path());
         ++windows_;
     }
 
@@ -280,6 +288,7 @@ class Monkey {
     }
 
     monkey::Generator& generator_;
+    QString pictureDirectory_;
     QTemporaryDir noPictures_;
     std::unique_ptr<DialogDriver> driver_;
     QPointer<QWidget> pressTarget_;
@@ -345,6 +354,76 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http" || url.scheme() == "mailto")
             << url.toString().toStdString();
     }
+}
+
+// The session goes on while the picture library is cut short underneath it, as an interrupted
+// copy or a full disk leaves it, and later made whole again. Every picture is bound afresh, so
+// without a check of the file the next picture drawn would end the program with SIGBUS.
+TEST(Monkey, GoesOnWhileThePictureLibraryIsCutShort) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString library = QDir(folder.path()).filePath(QStringLiteral("libbildwerk.so"));
+    QFile built(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libbildwerk.so")));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray whole = built.readAll();
+    ASSERT_GT(whole.size(), 8192);
+    LinkRecorder links;
+    for (const char* scheme : {"http", "https", "mailto"}) {
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
+    }
+
+    // From event `at` on, the library holds this many of its bytes; all but the whole file cut a
+    // loaded segment.
+    struct Stage {
+        double at; // share of the run
+        qsizetype length;
+    };
+    const Stage stages[] = {
+        {0.0, whole.size()}, {0.2, whole.size() / 2},     {0.4, whole.size()},
+        {0.6, 4096},         {0.7, whole.size() * 3 / 4}, {0.8, 0},
+        {0.9, whole.size()},
+    };
+    const long events =
+        environmentNumber("KORVINA_MONKEY_EVENTS", KORVINA_MONKEY_DEFAULT_EVENTS) / 10;
+    const auto seed =
+        static_cast<std::uint32_t>(environmentNumber("KORVINA_MONKEY_SEED", kMonkeySeed)) + 1;
+    const auto writeLibrary = [&](qsizetype length) {
+        QFile file(library);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(whole.left(length)) == length;
+    };
+    ASSERT_TRUE(writeLibrary(whole.size()));
+
+    monkey::Generator generator(seed);
+    Monkey monkey(generator, folder.path());
+    std::size_t stage = 0;
+    long withoutPictures = 0;
+    for (long i = 0; i < events; ++i) {
+        if (stage + 1 < std::size(stages) &&
+            i >= static_cast<long>(stages[stage + 1].at * events)) {
+            ++stage;
+            ASSERT_TRUE(writeLibrary(stages[stage].length));
+            const bool intact = stages[stage].length == whole.size();
+            ASSERT_EQ(monkey.dialog().Bitmap_Library.isAvailable(), intact) << "event " << i;
+        }
+        const Event event = generator.next();
+        CTrainerDlg& d = monkey.dialog();
+        const int page = d.Current_Page;
+        const Tallies before = talliesOf(d);
+        const Expect expect = monkey.apply(event);
+        ASSERT_TRUE(countedTruthfully(d, page, before, expect))
+            << "event " << i << " (" << monkey::describe(event) << ") on page " << page << ", seed "
+            << seed;
+        withoutPictures += stages[stage].length != whole.size() ? 1 : 0;
+        if (d.hasEnded()) {
+            monkey.startOver();
+        }
+    }
+    for (const char* scheme : {"http", "https", "mailto"}) {
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    EXPECT_GT(withoutPictures, events / 3);
 }
 
 } // namespace
