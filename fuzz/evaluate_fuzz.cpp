@@ -9,7 +9,7 @@
 
 #include "dialogdriver.h"
 #include "fuzzcheck.h"
-#include "trainerdlg.h"
+#include "window/trainerdlg.h"
 
 #include <QApplication>
 #include <QByteArray>

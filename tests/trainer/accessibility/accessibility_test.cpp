@@ -4,8 +4,8 @@
 
 #include "../support/dialogdriver.h"
 
-#include "answerbuttons.h"
-#include "spokenboard.h"
+#include "accessibility/spokenboard.h"
+#include "squarepages/answerbuttons.h"
 
 #include <gtest/gtest.h>
 

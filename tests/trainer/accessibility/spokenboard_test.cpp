@@ -1,7 +1,7 @@
 // The board in words, from plain values: matrices of every shape, the exercise of each page and
 // the verdict with the correct solution after a wrong answer.
 
-#include "spokenboard.h"
+#include "accessibility/spokenboard.h"
 
 #include <gtest/gtest.h>
 

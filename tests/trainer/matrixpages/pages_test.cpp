@@ -7,7 +7,7 @@
 #include "matwerk_seed.h"
 #include "picturelibrary.h"
 #include "textwerk.h"
-#include "trainerdlg.h"
+#include "window/trainerdlg.h"
 
 #include <QImage>
 #include <QRect>

@@ -7,7 +7,7 @@
 
 #include "dialogdriver.h"
 #include "monkeyevents.h"
-#include "trainerdlg.h"
+#include "window/trainerdlg.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 
 #include "scenes.h"
 
-#include "answerbuttons.h"
+#include "squarepages/answerbuttons.h"
 
 #include <functional>
 #include <string>

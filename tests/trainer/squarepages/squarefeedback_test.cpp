@@ -1,7 +1,7 @@
 // What the feedback of the determinant, inverse and special-matrix pages says, read from the
 // sketches without a window, and the algebra it rests on.
 
-#include "squarelayout.h"
+#include "squarepages/squarelayout.h"
 
 #include "matwerk.h"
 #include "matwerk_seed.h"

@@ -5,8 +5,8 @@
 
 #include "../support/dialogdriver.h"
 
-#include "answerbuttons.h"
-#include "squarelayout.h"
+#include "squarepages/answerbuttons.h"
+#include "squarepages/squarelayout.h"
 
 #include <gtest/gtest.h>
 

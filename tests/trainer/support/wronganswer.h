@@ -5,8 +5,8 @@
 // or count an answer cycle. Pages 1-4 need a form chosen first (the largest, 3x3, fills the most
 // fields).
 
-#include "answerbuttons.h"
 #include "dialogdriver.h"
+#include "squarepages/answerbuttons.h"
 
 #include <cstddef>
 
