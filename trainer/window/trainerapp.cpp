@@ -2,55 +2,15 @@
 
 #include "window/trainerdlg.h"
 
-#include <QEvent>
-#include <QTimer>
-
-#include <chrono>
-#include <cstdio>
-
-namespace {
-
-// For the start-up benchmark: once the first frame has been painted, prints the monotonic
-// clock and ends the program.
-class FirstFrameReport : public QObject {
-  public:
-    explicit FirstFrameReport(CTrainerDlg& dialog) : QObject(&dialog), dialog_(dialog) {
-        dialog.installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            // Queued, so that it runs once the frame is painted and shown.
-            QTimer::singleShot(0, this, [this] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("first-frame-ns %lld\n",
-                            static_cast<long long>(
-                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                std::fflush(stdout);
-                dialog_.endDialog(platform::DialogResult::Cancel);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    CTrainerDlg& dialog_;
-    bool reported_ = false;
-};
-
-} // namespace
-
 CTrainerApp::CTrainerApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
-int CTrainerApp::InitInstance() {
+int CTrainerApp::InitInstance(const std::function<void(CTrainerDlg&)>& prepare) {
     // The name the settings would live under; the program stores none.
     setOrganizationName(QStringLiteral("Pellinor"));
     setApplicationName(QStringLiteral("Korvina"));
     CTrainerDlg dialog;
-    if (qEnvironmentVariableIsSet("KORVINA_FIRST_FRAME_REPORT")) {
-        new FirstFrameReport(dialog);
+    if (prepare) {
+        prepare(dialog);
     }
     dialog.exec();
     return 0;
