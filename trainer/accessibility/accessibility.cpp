@@ -99,7 +99,7 @@ class DialogAccessible final : public QAccessibleWidget {
 
     CTrainerDlg& dialog() const { return dialog_; }
     std::uint32_t shownButtons() const {
-        return ab::Shown_Buttons(dialog_.Current_Page, dialog_.Det_Kind);
+        return ab::Shown_Buttons(dialog_.Current_Page, dialog_.exercise.detKind);
     }
     bool boardShown() const { return ab::Board_Shown(dialog_.Current_Page); }
     QString boardDescription() const;
@@ -305,19 +305,14 @@ QString DialogAccessible::boardDescription() const {
         return QString::fromStdString(spokenboard::Hints_In_Words());
     }
     if (d.Current_Page == Page_Evaluation) {
-        return QString::fromStdString(spokenboard::Scores_In_Words(d.Right_Count, d.Wrong_Count));
+        return QString::fromStdString(
+            spokenboard::Scores_In_Words(d.scores.Right_Count, d.scores.Wrong_Count));
     }
-    const spokenboard::Exercise now{d.Matrix_A, d.Format_A, d.Matrix_B, d.Format_B,
-                                    d.Operator, d.Scalar,   d.Det_Kind, d.Special_Kind};
-    std::optional<spokenboard::Feedback> feedback;
+    std::optional<Exercise> judged;
     if (d.Feedback_Shown) {
-        feedback = spokenboard::Feedback{d.Answer_Right,
-                                         {d.Last_Matrix_A, d.Last_Format_A, d.Last_Matrix_B,
-                                          d.Last_Format_B, d.Last_Operator, d.Last_Scalar,
-                                          d.Last_Det_Kind, d.Last_Special_Kind},
-                                         d.Last_Solution};
+        judged = d.lastExercise;
     }
-    return QString::fromStdString(spokenboard::Board_In_Words(d.Current_Page, now, feedback));
+    return QString::fromStdString(spokenboard::Board_In_Words(d.Current_Page, d.exercise, judged));
 }
 
 void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {

@@ -1,5 +1,7 @@
 #include "accessibility/accessiblebuttons.h"
 
+#include "catalogue.h"
+#include "exercise/exercise.h"
 #include "textwerk.h"
 
 #include <string_view>
@@ -11,35 +13,6 @@ namespace {
 using picturebuttons::Button;
 
 constexpr int Mode_Names = 98;
-
-// By reason 0 .. 5 and by special kind 0 .. 7, the words on their pictures.
-constexpr std::array<std::string_view, 6> Reason_Names{
-    "Nullzeile",
-    "Nullspalte",
-    "Zwei Zeilen gleich",
-    "Zwei Spalten gleich",
-    "Zwei Zeilen proportional",
-    "Zwei Spalten proportional",
-};
-constexpr std::array<std::string_view, 8> Special_Names{
-    "Nullmatrix",     "Einheitsmatrix",      "Diagonalmatrix",
-    "Dreiecksmatrix", "Symmetrische Matrix", "Schiefsymmetrische Matrix",
-    "Spaltenmatrix",  "Zeilenmatrix",
-};
-
-struct NamedButton {
-    Button button;
-    std::string_view name;
-};
-constexpr std::array<NamedButton, 7> Picture_Button_Names{{
-    {Button::Quit, "Beenden"},
-    {Button::Check, "Berechnen"},
-    {Button::Hints, "Hinweise"},
-    {Button::Evaluation, "Auswertung"},
-    {Button::Info, "Info"},
-    {Button::Web_Link, "Web-Seite"},
-    {Button::Mail_Link, "E-Mail"},
-}};
 
 bool isPictureButton(int key) {
     return key >= First_Picture_Button && key < First_Determinant_Answer;
@@ -90,23 +63,23 @@ std::uint32_t Shown_Buttons(int page, int detKind) {
     const std::uint32_t bottom =
         bit(Button::Hints) | bit(Button::Info) | bit(Button::Evaluation) | bit(Button::Quit);
     switch (page) {
-    case 0:
-    case 101:
-    case 103:
+    case Page_Main_Menu:
+    case Page_Hints:
+    case Page_Evaluation:
         return column | bottom;
-    case 102:
+    case Page_Info:
         return column | bottom | bit(Button::Web_Link) | bit(Button::Mail_Link);
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
+    case Page_Transpose:
+    case Page_Sum:
+    case Page_Scalar:
+    case Page_Product:
+    case Page_Inverse:
         return column | bottom | bit(Button::Check);
-    case 5:
+    case Page_Determinant:
         return column | bottom |
                (Is_Button_Exercise(detKind) ? range(First_Determinant_Answer, 6)
                                             : bit(Button::Check));
-    case 7:
+    case Page_Special:
         return column | bottom | range(First_Special_Answer, 8);
     default:
         // The error page reacts to no painted button.
@@ -118,16 +91,15 @@ std::string Button_Name(int key) {
     if (isColumnButton(key)) {
         return Text(Mode_Names, key - keyOf(Button::Column_1) + 1);
     }
+    // Every other button is named as its picture reads, from the picture catalogue.
+    int picture = picturebuttons::No_Picture;
     if (const AnswerButton* answer = answerButtonOf(key)) {
-        const auto kind = static_cast<std::size_t>(answer->kind);
-        return std::string(key < First_Special_Answer ? Reason_Names[kind] : Special_Names[kind]);
+        picture = answer->normalPicture;
+    } else if (isPictureButton(key)) {
+        picture = picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].normal;
     }
-    for (const NamedButton& named : Picture_Button_Names) {
-        if (keyOf(named.button) == key) {
-            return std::string(named.name);
-        }
-    }
-    return {};
+    const bildwerk::PictureEntry* entry = bildwerk::findPicture(picture);
+    return entry ? std::string(entry->label) : std::string();
 }
 
 platform::Rect Button_Place(int key) {
@@ -164,7 +136,8 @@ bool Is_Selected(int key, int page) {
 }
 
 bool Board_Shown(int page) {
-    return (page >= 1 && page <= 7) || page == 101 || page == 103;
+    return (page >= Page_Transpose && page <= Page_Special) || page == Page_Hints ||
+           page == Page_Evaluation;
 }
 
 std::vector<Change> Changes_Between(const TreeState& told, const TreeState& now) {

@@ -1,5 +1,6 @@
 #include "accessibility/spokenboard.h"
 
+#include "exercise/exercise.h"
 #include "matrixpages/judging.h"
 #include "squarepages/answerbuttons.h"
 #include "squarepages/squarelayout.h"
@@ -75,9 +76,9 @@ std::string productInWords(const Exercise& e, const Cells& solution) {
 }
 
 std::string inverseInWords(const Exercise& e) {
-    const std::string a = Matrix_In_Words(e.a, e.formatA);
-    const std::string adjugate = Matrix_In_Words(Adjugate(e.a, e.formatA), e.formatA);
-    const int det = judging::determinant(e.a, e.formatA).value_or(0);
+    const std::string a = Matrix_In_Words(e.matrixA, e.formatA);
+    const std::string adjugate = Matrix_In_Words(Adjugate(e.matrixA, e.formatA), e.formatA);
+    const int det = judging::determinant(e.matrixA, e.formatA).value_or(0);
     if (det == 0) {
         return "det " + a + " = 0, adj A = " + adjugate + "; A ist nicht invertierbar.";
     }
@@ -85,34 +86,35 @@ std::string inverseInWords(const Exercise& e) {
 }
 
 // The correct result of the judged exercise, to follow the catalogue's "Richtig ...".
-std::string solutionInWords(int page, const Feedback& f) {
-    const Exercise& e = f.judged;
-    const std::string a = Matrix_In_Words(e.a, e.formatA);
+std::string solutionInWords(int page, const Exercise& e) {
+    const std::string a = Matrix_In_Words(e.matrixA, e.formatA);
     switch (page) {
-    case 1:
-        return "die Transponierte von " + a + " ist " + transposed(e.a, e.formatA) + ".";
-    case 2: {
+    case Page_Transpose:
+        return "die Transponierte von " + a + " ist " + transposed(e.matrixA, e.formatA) + ".";
+    case Page_Sum: {
         const std::string result =
             e.formatA == e.formatB
-                ? Matrix_In_Words(judging::combineCells(e.a, e.b, e.op), e.formatA)
+                ? Matrix_In_Words(judging::combineCells(e.matrixA, e.matrixB, e.operatorCode),
+                                  e.formatA)
                 : notDefined();
-        return a + operation(e.op) + Matrix_In_Words(e.b, e.formatB) + " ist " + result + ".";
+        return a + operation(e.operatorCode) + Matrix_In_Words(e.matrixB, e.formatB) + " ist " +
+               result + ".";
     }
-    case 3:
-        return std::to_string(e.scalar) + " mal " + a + " ist " + scaled(e.a, e.formatA, e.scalar) +
-               ".";
-    case 4:
-        return a + " mal " + Matrix_In_Words(e.b, e.formatB) + " ist " +
-               productInWords(e, f.solution) + ".";
-    case 5:
+    case Page_Scalar:
+        return std::to_string(e.scalar) + " mal " + a + " ist " +
+               scaled(e.matrixA, e.formatA, e.scalar) + ".";
+    case Page_Product:
+        return a + " mal " + Matrix_In_Words(e.matrixB, e.formatB) + " ist " +
+               productInWords(e, e.solution) + ".";
+    case Page_Determinant:
         if (Is_Button_Exercise(e.detKind)) {
             return "det " + a + " = 0" + Text_nicht(e.detKind);
         }
-        return "det " + a + " = " + std::to_string(f.solution[0]) + ".";
-    case 6:
+        return "det " + a + " = " + std::to_string(e.solution[0]) + ".";
+    case Page_Inverse:
         return inverseInWords(e);
-    case 7:
-        return shownSpecialMatrix(e.a, e.specialKind) + " " +
+    case Page_Special:
+        return shownSpecialMatrix(e.matrixA, e.specialKind) + " " +
                Text(7, e.specialKind + First_Kind_Sentence);
     default:
         return {};
@@ -121,20 +123,21 @@ std::string solutionInWords(int page, const Feedback& f) {
 
 std::string_view task(int page, const Exercise& e) {
     switch (page) {
-    case 1:
+    case Page_Transpose:
         return "die Transponierte von A.";
-    case 2:
-        return e.op == judging::Addition ? "die Summe A plus B." : "die Differenz A minus B.";
-    case 3:
+    case Page_Sum:
+        return e.operatorCode == judging::Addition ? "die Summe A plus B."
+                                                   : "die Differenz A minus B.";
+    case Page_Scalar:
         return {}; // names the scalar; built by the caller
-    case 4:
+    case Page_Product:
         return "das Produkt A mal B.";
-    case 5:
+    case Page_Determinant:
         return Is_Button_Exercise(e.detKind) ? "der Grund, warum det A = 0 ist."
                                              : "die Determinante von A.";
-    case 6:
+    case Page_Inverse:
         return "die Inverse von A, als 1 / det A mal adjunkte Matrix.";
-    case 7:
+    case Page_Special:
         return "die Art dieser speziellen Matrix.";
     default:
         return {};
@@ -167,10 +170,11 @@ std::string Exercise_In_Words(int page, const Exercise& e) {
         return {};
     }
     std::string words = "A = ";
-    words += page == 7 ? shownSpecialMatrix(e.a, e.specialKind) : Matrix_In_Words(e.a, e.formatA);
+    words += page == 7 ? shownSpecialMatrix(e.matrixA, e.specialKind)
+                       : Matrix_In_Words(e.matrixA, e.formatA);
     words += ". ";
     if (page == 2 || page == 4) {
-        words += "B = " + Matrix_In_Words(e.b, e.formatB) + ". ";
+        words += "B = " + Matrix_In_Words(e.matrixB, e.formatB) + ". ";
     }
     words += "Gesucht: ";
     if (page == 3) {
@@ -181,21 +185,21 @@ std::string Exercise_In_Words(int page, const Exercise& e) {
     return words;
 }
 
-std::string Feedback_In_Words(int page, const Feedback& f) {
-    const std::string verdict = Text_berechnen(1, f.right);
-    if (f.right) {
+std::string Feedback_In_Words(int page, const Exercise& judged) {
+    const std::string verdict = Text_berechnen(1, judged.answerRight);
+    if (judged.answerRight) {
         return verdict;
     }
-    return verdict + " " + solutionInWords(page, f);
+    return verdict + " " + solutionInWords(page, judged);
 }
 
 std::string Board_In_Words(int page, const Exercise& exercise,
-                           const std::optional<Feedback>& feedback) {
+                           const std::optional<Exercise>& judged) {
     const std::string now = Exercise_In_Words(page, exercise);
-    if (!feedback) {
+    if (!judged) {
         return now;
     }
-    return Feedback_In_Words(page, *feedback) + " Neue Aufgabe: " + now;
+    return Feedback_In_Words(page, *judged) + " Neue Aufgabe: " + now;
 }
 
 std::string Hints_In_Words() {

@@ -14,7 +14,7 @@ void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placemen
     platform::EditField::Style style;
     style.readOnly = placement.readOnly;
     style.align = platform::TextAlign::Centre;
-    platform::EditField& cell = dialog.Grid_Cell[placement.index];
+    platform::EditField& cell = dialog.controls.Grid_Cell[placement.index];
     cell.create(dialog, placement.rect, placement.id, style);
     if (placement.readOnly) {
         cell.setText(Text(99, 0));
@@ -24,7 +24,7 @@ void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placemen
 // Cells are created in the list's order, which is the order Tab follows.
 void buildGrid(CTrainerDlg& dialog, gridgeometry::Handler handler) {
     for (const auto& placement :
-         gridgeometry::gridCells(handler, dialog.Current_Page, dialog.Result_Form)) {
+         gridgeometry::gridCells(handler, dialog.Current_Page, dialog.exercise.resultForm)) {
         createCell(dialog, placement);
     }
 }
@@ -36,16 +36,16 @@ void CTrainerDlg::On_Form_Box_Change() {
         // The determinant field comes first, so Tab starts there; the caller has set the form.
         createCell(*this, gridgeometry::extraCell());
     } else {
-        Result_Form = Form_Box.currentIndex();
+        exercise.resultForm = controls.Form_Box.currentIndex();
     }
-    destroyGrid(Grid_Cell);
+    destroyGrid(controls.Grid_Cell);
     buildGrid(*this, gridgeometry::Handler::FormBox);
 }
 
 void CTrainerDlg::On_Product_Form_Box_Change() {
     if (Current_Page == Page_Product) {
-        Result_Form = Product_Form_Box.currentIndex();
+        exercise.resultForm = controls.Product_Form_Box.currentIndex();
     }
-    destroyGrid(Grid_Cell);
+    destroyGrid(controls.Grid_Cell);
     buildGrid(*this, gridgeometry::Handler::ProductFormBox);
 }

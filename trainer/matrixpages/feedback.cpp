@@ -1,6 +1,9 @@
 #include "matrixpages/judging.h"
+#include "squarepages/squarelayout.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
+#include "window/colours.h"
+#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 #include <array>
@@ -18,18 +21,15 @@ struct PageBand {
 
 // The part of the board each page's feedback owns.
 constexpr std::array<PageBand, 7> Feedback_Bands{{
-    {1, {195, 210, 690, 243}},
-    {2, {195, 300, 690, 153}},
-    {3, {195, 300, 690, 153}},
-    {4, {195, 300, 690, 153}},
-    {5, {195, 320, 690, 133}},
-    {6, {195, 260, 690, 199}},
-    {7, {195, 360, 690, 98}},
+    {Page_Transpose, {195, 210, 690, 243}},
+    {Page_Sum, {195, 300, 690, 153}},
+    {Page_Scalar, {195, 300, 690, 153}},
+    {Page_Product, {195, 300, 690, 153}},
+    {Page_Determinant, Determinant_Feedback_Band},
+    {Page_Inverse, Inverse_Feedback_Band},
+    {Page_Special, Special_Feedback_Band},
 }};
 
-constexpr platform::Rect Verdict_Picture_Place{470, 500, 65, 66};
-constexpr int Right_Picture = 107;
-constexpr int Wrong_Picture = 108;
 constexpr int Verdict_Left = 205;
 constexpr int Transpose_Verdict_Top = 232;
 constexpr int Line_Verdict_Top = 303; // pages 2, 3 and 4
@@ -134,34 +134,38 @@ std::optional<platform::Rect> bandOf(int page) {
 }
 
 // Verdict text and picture; true when the answer was wrong and a solution line follows.
-bool drawVerdict(CTrainerDlg& dialog, platform::DrawingContext& ctx, int top) {
-    ctx.selectFont(dialog.Font_Verdana20);
-    dialog.Draw_Bitmap(dialog.Answer_Right ? Right_Picture : Wrong_Picture, Verdict_Picture_Place.x,
-                       Verdict_Picture_Place.y, Verdict_Picture_Place.w, Verdict_Picture_Place.h);
-    ctx.setTextColour(dialog.Answer_Right ? boarddrawing::Right_Green : boarddrawing::Wrong_Red);
-    drawAligned(ctx, TextAlign::Left, Verdict_Left, top, Text_berechnen(1, dialog.Answer_Right));
-    ctx.setTextColour(boarddrawing::White);
-    return !dialog.Answer_Right;
+bool drawVerdict(CTrainerDlg& dialog, platform::DrawingContext& ctx, const Exercise& judged,
+                 int top) {
+    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    const picturebuttons::Picture& verdict =
+        judged.answerRight ? picturebuttons::kRightPicture : picturebuttons::kWrongPicture;
+    dialog.Draw_Bitmap(verdict.number, verdict.place.x, verdict.place.y, verdict.place.w,
+                       verdict.place.h);
+    ctx.setTextColour(judged.answerRight ? colour::kRightGreen : colour::kWrongRed);
+    drawAligned(ctx, TextAlign::Left, Verdict_Left, top, Text_berechnen(1, judged.answerRight));
+    ctx.setTextColour(colour::kWhite);
+    return !judged.answerRight;
 }
 
 void drawBlueExclamation(CTrainerDlg& dialog, platform::DrawingContext& ctx, int x) {
-    ctx.selectFont(dialog.Font_Verdana64);
-    ctx.setTextColour(boarddrawing::Exclamation_Blue);
+    ctx.selectFont(dialog.fonts.Font_Verdana64);
+    ctx.setTextColour(colour::kExclamationBlue);
     drawAligned(ctx, TextAlign::Centre, x, Claim_Exclamation_Top, "!");
-    ctx.setTextColour(boarddrawing::White);
-    ctx.selectFont(dialog.Font_Verdana20);
+    ctx.setTextColour(colour::kWhite);
+    ctx.selectFont(dialog.fonts.Font_Verdana20);
 }
 
-void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
-    if (!drawVerdict(dialog, ctx, Transpose_Verdict_Top)) {
+void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
+                           const Exercise& judged) {
+    if (!drawVerdict(dialog, ctx, judged, Transpose_Verdict_Top)) {
         return;
     }
-    if (judging::isFormat(dialog.Last_Format_A)) {
-        const int format = dialog.Last_Format_A;
+    if (judging::isFormat(judged.formatA)) {
+        const int format = judged.formatA;
         const TransposeLayout& layout = Transpose_Layouts[format];
         const judging::Shape shape = judging::Format_Shapes[format];
         const judging::Shape turned{shape.columns, shape.rows};
-        const Cells& a = dialog.Last_Matrix_A;
+        const Cells& a = judged.matrixA;
         Cells transposed{};
         for (int i = 0; i < shape.rows; ++i) {
             for (int j = 0; j < shape.columns; ++j) {
@@ -194,7 +198,7 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
         drawAligned(ctx, TextAlign::Centre, x0 + layout.nicht, y0, Text_nicht(99));
     }
 
-    const int form = dialog.Last_Result_Form;
+    const int form = judged.resultForm;
     if (!judging::isFormat(form) && form != Form_Not_Defined) {
         return;
     }
@@ -206,17 +210,15 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
         return;
     }
     const judging::Shape shape = judging::Format_Shapes[form];
-    boarddrawing::drawCells(ctx, dialog.Last_Answer, shape, 0, 0, Claim_Columns, Claim_Row_Tops,
+    boarddrawing::drawCells(ctx, judged.answer, shape, 0, 0, Claim_Columns, Claim_Row_Tops,
                             TextAlign::Centre);
     boarddrawing::drawBrackets(ctx, dialog, shape.rows, Claim_Open, Claim_Close[shape.columns - 1],
                                Claim_Bracket_Tops[shape.rows - 1]);
     drawBlueExclamation(dialog, ctx, Claim_Exclamation_X[shape.columns - 1]);
 }
 
-void drawSumFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
-    dialog.Solution =
-        judging::combineCells(dialog.Last_Matrix_A, dialog.Last_Matrix_B, dialog.Last_Operator);
-    if (!drawVerdict(dialog, ctx, Line_Verdict_Top)) {
+void drawSumFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx, const Exercise& judged) {
+    if (!drawVerdict(dialog, ctx, judged, Line_Verdict_Top)) {
         return;
     }
     const int y = Solution_Line.y;
@@ -226,16 +228,17 @@ void drawSumFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
     dialog.Draw_Answer(x, y);
 }
 
-void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
-    if (!drawVerdict(dialog, ctx, Line_Verdict_Top)) {
+void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
+                        const Exercise& judged) {
+    if (!drawVerdict(dialog, ctx, judged, Line_Verdict_Top)) {
         return;
     }
     const int x0 = Solution_Line.x;
     const int y0 = Solution_Line.y;
     drawAligned(ctx, TextAlign::Right, x0 + Scalar_Value.x, y0 + Scalar_Value.y,
-                boarddrawing::numberText(dialog.Last_Scalar));
+                boarddrawing::numberText(judged.scalar));
     drawAligned(ctx, TextAlign::Right, x0 + Scalar_Dot.x, y0 + Scalar_Dot.y, ".");
-    const int format = dialog.Last_Format_A;
+    const int format = judged.formatA;
     if (!judging::isFormat(format)) {
         return;
     }
@@ -243,7 +246,7 @@ void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
     const judging::Shape shape = judging::Format_Shapes[format];
     const int bracketTop = y0 + Scalar_Bracket_Tops[shape.rows - 1];
 
-    boarddrawing::drawCells(ctx, dialog.Last_Matrix_A, shape, x0, y0, Scalar_Operand_Columns,
+    boarddrawing::drawCells(ctx, judged.matrixA, shape, x0, y0, Scalar_Operand_Columns,
                             Scalar_Row_Tops, TextAlign::Right);
     boarddrawing::drawBrackets(ctx, dialog, shape.rows, x0 + Scalar_Open, x0 + layout.operandClose,
                                bracketTop);
@@ -252,8 +255,8 @@ void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
     // Recomputed on every repaint from the snapshot; nothing is stored.
     Cells product{};
     for (int k = 0; k < 9; ++k) {
-        product[k] = static_cast<int>(static_cast<unsigned>(dialog.Last_Matrix_A[k]) *
-                                      static_cast<unsigned>(dialog.Last_Scalar));
+        product[k] = static_cast<int>(static_cast<unsigned>(judged.matrixA[k]) *
+                                      static_cast<unsigned>(judged.scalar));
     }
     const TextAlign productAlign =
         format <= Last_Centred_Product_Format ? TextAlign::Centre : TextAlign::Right;
@@ -262,14 +265,15 @@ void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
     ctx.selectFont(boarddrawing::bracketFont(dialog, shape.rows));
     drawAligned(ctx, productAlign, x0 + layout.productOpen, bracketTop, "(");
     drawAligned(ctx, productAlign, x0 + layout.productClose, bracketTop, ")");
-    ctx.selectFont(dialog.Font_Verdana20);
+    ctx.selectFont(dialog.fonts.Font_Verdana20);
 
     drawAligned(ctx, TextAlign::Left, x0 + layout.nicht, y0 + Line_Text_Top, Text_nicht(99));
     dialog.Draw_Answer(x0 + layout.answer, y0);
 }
 
-void drawProductFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
-    if (!drawVerdict(dialog, ctx, Line_Verdict_Top)) {
+void drawProductFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
+                         const Exercise& judged) {
+    if (!drawVerdict(dialog, ctx, judged, Line_Verdict_Top)) {
         return;
     }
     const int x0 = Solution_Line.x;
@@ -283,16 +287,16 @@ void drawProductFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx) {
 } // namespace
 
 void CTrainerDlg::Clear_Answer_Fields() {
-    if (Result_Form == Form_Not_Defined) {
+    if (exercise.resultForm == Form_Not_Defined) {
         constexpr int Caret_Position = 16;
-        Grid_Cell[0].setText(Text(99, 0));
-        Grid_Cell[0].setSelection(Caret_Position, Caret_Position);
-    } else if (Grid_Cell[0].exists()) {
-        Grid_Cell[0].setText("");
+        controls.Grid_Cell[0].setText(Text(99, 0));
+        controls.Grid_Cell[0].setSelection(Caret_Position, Caret_Position);
+    } else if (controls.Grid_Cell[0].exists()) {
+        controls.Grid_Cell[0].setText("");
     }
-    for (std::size_t k = 1; k < Grid_Cell.size(); ++k) {
-        if (Grid_Cell[k].exists()) {
-            Grid_Cell[k].setText("");
+    for (std::size_t k = 1; k < controls.Grid_Cell.size(); ++k) {
+        if (controls.Grid_Cell[k].exists()) {
+            controls.Grid_Cell[k].setText("");
         }
     }
 }
@@ -302,20 +306,20 @@ void CTrainerDlg::Draw_Feedback() {
         platform::DrawingContext ctx(*this);
         ctx.setBackgroundTransparent(true);
         if (const std::optional<platform::Rect> band = bandOf(Current_Page)) {
-            ctx.fillRect(*band, boarddrawing::Board_Green);
+            ctx.fillRect(*band, colour::kBoardGreen);
         }
         switch (Current_Page) {
         case Page_Transpose:
-            drawTransposeFeedback(*this, ctx);
+            drawTransposeFeedback(*this, ctx, lastExercise);
             break;
         case Page_Sum:
-            drawSumFeedback(*this, ctx);
+            drawSumFeedback(*this, ctx, lastExercise);
             break;
         case Page_Scalar:
-            drawScalarFeedback(*this, ctx);
+            drawScalarFeedback(*this, ctx, lastExercise);
             break;
         case Page_Product:
-            drawProductFeedback(*this, ctx);
+            drawProductFeedback(*this, ctx, lastExercise);
             break;
         default:
             break;

@@ -4,6 +4,7 @@
 // they are created (the order Tab follows). Plain values, so the layout is testable without a
 // window.
 
+#include "exercise/exercise.h"
 #include "geometry.h"
 
 #include <array>
@@ -26,12 +27,12 @@ struct PageOrigin {
 
 // Grid_Origin per page. Page 5 has an origin but its handler builds no cell there.
 inline constexpr std::array<PageOrigin, 6> Grid_Origins{{
-    {1, {250, 132}},
-    {2, {350, 174}},
-    {3, {250, 132}},
-    {4, {350, 174}},
-    {5, {255, 152}},
-    {6, {315, 134}},
+    {Page_Transpose, {250, 132}},
+    {Page_Sum, {350, 174}},
+    {Page_Scalar, {250, 132}},
+    {Page_Product, {350, 174}},
+    {Page_Determinant, {255, 152}},
+    {Page_Inverse, {315, 134}},
 }};
 
 // Tops of the rows, as offsets from the origin's y, by the number of rows of the result.

@@ -1,6 +1,8 @@
 #include "matrixpages/judging.h"
 #include "matwerk.h"
 #include "window/boarddrawing.h"
+#include "window/colours.h"
+#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 #include <array>
@@ -29,9 +31,6 @@ constexpr platform::Rect Exercise_Area{195, 120, 690, 170};
 
 constexpr platform::Point Prompt_Point{750, 80};
 constexpr const char* Prompt_Text = "Form der Ergebnismatrix wählen  (Zeile x Spalte):";
-
-constexpr int Check_Button_Picture = 105;
-constexpr platform::Rect Check_Button_Place{755, 500, 150, 25};
 
 // Where the label "A =" / "B =" ends, relative to the origin.
 constexpr platform::Point Operand_Label{-10, 28};
@@ -69,7 +68,7 @@ void drawOperand(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const
     }
     const int x0 = Exercise_Origin.x;
     const int y0 = Exercise_Origin.y + v;
-    ctx.selectFont(dialog.Font_Verdana20);
+    ctx.selectFont(dialog.fonts.Font_Verdana20);
     boarddrawing::drawCells(ctx, m, shape, x0, y0, Operand_Columns, Operand_Row_Tops,
                             TextAlign::Right);
     boarddrawing::drawBrackets(ctx, dialog, shape.rows, x0 + Operand_Open_Bracket,
@@ -79,11 +78,11 @@ void drawOperand(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const
 
 void drawQuestionMark(platform::DrawingContext& ctx, const CTrainerDlg& dialog, TextAlign align,
                       platform::Point at) {
-    ctx.selectFont(dialog.Font_Verdana64);
-    ctx.setTextColour(boarddrawing::Wrong_Red);
+    ctx.selectFont(dialog.fonts.Font_Verdana64);
+    ctx.setTextColour(colour::kWrongRed);
     drawAligned(ctx, align, Exercise_Origin.x + at.x, Exercise_Origin.y + at.y, "?");
-    ctx.setTextColour(boarddrawing::White);
-    ctx.selectFont(dialog.Font_Verdana20);
+    ctx.setTextColour(colour::kWhite);
+    ctx.selectFont(dialog.fonts.Font_Verdana20);
 }
 
 void drawOperandLabel(platform::DrawingContext& ctx, const char* label, int v) {
@@ -95,35 +94,35 @@ void drawOperandLabel(platform::DrawingContext& ctx, const char* label, int v) {
 // on top with the caret in its first cell. Returns with white board text selected.
 void beginExercisePainting(CTrainerDlg& dialog, platform::DrawingContext& ctx,
                            const platform::Rect& area) {
-    ctx.fillRect(area, boarddrawing::Board_Green);
+    ctx.fillRect(area, colour::kBoardGreen);
     dialog.Draw_Score_Box();
 
     ctx.setBackgroundTransparent(true);
-    ctx.selectFont(dialog.Font_Sans12);
-    ctx.setTextColour(boarddrawing::Black);
+    ctx.selectFont(dialog.fonts.Font_Sans12);
+    ctx.setTextColour(colour::kBlack);
     drawAligned(ctx, TextAlign::Right, Prompt_Point.x, Prompt_Point.y, Prompt_Text);
 
     dialog.Draw_Result_Brackets();
     // The board was painted over the cells; bring them back on top.
-    for (platform::EditField& cell : dialog.Grid_Cell) {
+    for (platform::EditField& cell : dialog.controls.Grid_Cell) {
         if (cell.exists()) {
             cell.bringAboveCanvas();
         }
     }
-    if (dialog.Result_Form != Form_Not_Defined) {
+    if (dialog.exercise.resultForm != Form_Not_Defined) {
         // Past the end of any short entry, so the learner types straight on.
         constexpr int Caret_Position = 16;
-        dialog.Grid_Cell[0].setSelection(Caret_Position, Caret_Position);
-        dialog.Grid_Cell[0].setFocus();
+        dialog.controls.Grid_Cell[0].setSelection(Caret_Position, Caret_Position);
+        dialog.controls.Grid_Cell[0].setFocus();
     }
 
-    ctx.selectFont(dialog.Font_Verdana20);
-    ctx.setTextColour(boarddrawing::White);
+    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.setTextColour(colour::kWhite);
 }
 
 void drawCheckButton(CTrainerDlg& dialog) {
-    dialog.Draw_Bitmap(Check_Button_Picture, Check_Button_Place.x, Check_Button_Place.y,
-                       Check_Button_Place.w, Check_Button_Place.h);
+    const auto& check = picturebuttons::pictureButton(picturebuttons::Button::Check);
+    dialog.Draw_Bitmap(check.normal, check.place.x, check.place.y, check.place.w, check.place.h);
 }
 
 // Pages 2 and 4 show the same two operands with a result label between them.
@@ -133,23 +132,24 @@ void drawTwoOperands(CTrainerDlg& dialog, platform::DrawingContext& ctx, const c
     drawAligned(ctx, TextAlign::Right, Exercise_Origin.x + Two_Operand_Label.x,
                 Exercise_Origin.y + Two_Operand_Label.y, label);
     drawQuestionMark(ctx, dialog, TextAlign::Right, Right_Question_Mark);
-    drawOperand(ctx, dialog, dialog.Matrix_A, dialog.Format_A, 0);
-    drawOperand(ctx, dialog, dialog.Matrix_B, dialog.Format_B, Second_Operand_Shift);
+    drawOperand(ctx, dialog, dialog.exercise.matrixA, dialog.exercise.formatA, 0);
+    drawOperand(ctx, dialog, dialog.exercise.matrixB, dialog.exercise.formatB,
+                Second_Operand_Shift);
 }
 
 } // namespace
 
 void CTrainerDlg::Show_Transpose_Page() {
     if (New_Exercise) {
-        Format_A = Matrix_Format();
-        generateMatrix(Matrix_A, Format_A);
+        exercise.formatA = Matrix_Format();
+        generateMatrix(exercise.matrixA, exercise.formatA);
         New_Exercise = false;
     }
 
     platform::DrawingContext ctx(*this);
     beginExercisePainting(*this, ctx, Transpose_Exercise_Area);
 
-    const judging::Shape shape = shapeOf(Format_A);
+    const judging::Shape shape = shapeOf(exercise.formatA);
     const int x0 = Exercise_Origin.x;
     const int y0 = Exercise_Origin.y;
     drawOperandLabel(ctx, "A =", 0);
@@ -160,74 +160,77 @@ void CTrainerDlg::Show_Transpose_Page() {
     drawAligned(ctx, TextAlign::Right, x0 + Transpose_Label.x, y0 + Transpose_Label.y, "A   =");
     drawAligned(ctx, TextAlign::Right, x0 + Transpose_Exponent.x, y0 + Transpose_Exponent.y, "T");
     drawQuestionMark(ctx, *this, TextAlign::Centre, Centred_Question_Mark);
-    drawOperand(ctx, *this, Matrix_A, Format_A, 0);
+    drawOperand(ctx, *this, exercise.matrixA, exercise.formatA, 0);
 
     drawCheckButton(*this);
 }
 
 void CTrainerDlg::Show_Sum_Page() {
     // Runs on every call: without a new exercise it draws nothing and only keeps the code 0 or 1.
-    Operatorwahl(&Operator, New_Exercise);
+    Operatorwahl(&exercise.operatorCode, New_Exercise);
     if (New_Exercise) {
         Same_Format = Matrix_Gleichheit();
-        Format_A = Matrix_Format();
+        exercise.formatA = Matrix_Format();
         if (Same_Format) {
-            Format_B = Format_A;
+            exercise.formatB = exercise.formatA;
         } else {
             do {
-                Format_B = Matrix_Format();
-            } while (Format_B == Format_A);
+                exercise.formatB = Matrix_Format();
+            } while (exercise.formatB == exercise.formatA);
         }
-        generateMatrix(Matrix_A, Format_A);
-        generateMatrix(Matrix_B, Format_B);
+        generateMatrix(exercise.matrixA, exercise.formatA);
+        generateMatrix(exercise.matrixB, exercise.formatB);
         New_Exercise = false;
     }
 
     platform::DrawingContext ctx(*this);
     beginExercisePainting(*this, ctx, Exercise_Area);
-    drawTwoOperands(*this, ctx, Operator == judging::Addition ? "A + B =" : "A - B =");
+    drawTwoOperands(*this, ctx, exercise.operatorCode == judging::Addition ? "A + B =" : "A - B =");
     drawCheckButton(*this);
 }
 
 void CTrainerDlg::Show_Scalar_Page() {
     if (New_Exercise) {
-        Format_A = Matrix_Format();
-        generateMatrix(Matrix_A, Format_A);
+        exercise.formatA = Matrix_Format();
+        generateMatrix(exercise.matrixA, exercise.formatA);
         // The engine's entries are the scalar's range; a factor of 1 would be no exercise.
         do {
-            Matrix_erstellen(&Scalar, &Matrix_B[1], &Matrix_B[2], &Matrix_B[3], &Matrix_B[4],
-                             &Matrix_B[5], &Matrix_B[6], &Matrix_B[7], &Matrix_B[8], Format_A);
-        } while (Scalar == 1);
+            Matrix_erstellen(&exercise.scalar, &exercise.matrixB[1], &exercise.matrixB[2],
+                             &exercise.matrixB[3], &exercise.matrixB[4], &exercise.matrixB[5],
+                             &exercise.matrixB[6], &exercise.matrixB[7], &exercise.matrixB[8],
+                             exercise.formatA);
+        } while (exercise.scalar == 1);
         New_Exercise = false;
     }
 
     platform::DrawingContext ctx(*this);
     beginExercisePainting(*this, ctx, Exercise_Area);
 
-    const judging::Shape shape = shapeOf(Format_A);
+    const judging::Shape shape = shapeOf(exercise.formatA);
     const int x0 = Exercise_Origin.x;
     const int y0 = Exercise_Origin.y;
     drawAligned(ctx, TextAlign::Right, x0 + Scalar_Point.x, y0 + Scalar_Point.y,
-                boarddrawing::numberText(Scalar));
+                boarddrawing::numberText(exercise.scalar));
     drawAligned(ctx, TextAlign::Right, x0 + Scalar_Dot.x, y0 + Scalar_Dot.y, ".");
     if (shape.columns > 0) {
         drawAligned(ctx, TextAlign::Centre, x0 + Scalar_Equals[shape.columns - 1],
                     y0 + Operand_Label.y, "=");
     }
     drawQuestionMark(ctx, *this, TextAlign::Centre, Centred_Question_Mark);
-    drawOperand(ctx, *this, Matrix_A, Format_A, 0);
+    drawOperand(ctx, *this, exercise.matrixA, exercise.formatA, 0);
 
     drawCheckButton(*this);
 }
 
 void CTrainerDlg::Show_Product_Page() {
     if (New_Exercise) {
-        Format_A = Matrix_Format();
+        exercise.formatA = Matrix_Format();
         Same_Format = Matrix_Gleichheit();
-        Format_B =
-            Same_Format ? judging::transposedFormat(Format_A).value_or(Format_A) : Matrix_Format();
-        generateMatrix(Matrix_A, Format_A);
-        generateMatrix(Matrix_B, Format_B);
+        exercise.formatB =
+            Same_Format ? judging::transposedFormat(exercise.formatA).value_or(exercise.formatA)
+                        : Matrix_Format();
+        generateMatrix(exercise.matrixA, exercise.formatA);
+        generateMatrix(exercise.matrixB, exercise.formatB);
         New_Exercise = false;
     }
 

@@ -1,6 +1,8 @@
 #include "matrixpages/judging.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
+#include "window/colours.h"
+#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 #include <array>
@@ -14,8 +16,9 @@ namespace {
 constexpr boarddrawing::RowTops Line_Row_Tops{{{28, 0, 0}, {15, 40, 0}, {8, 28, 48}}};
 constexpr int Line_Text_Top = 28;
 
-constexpr int Undefined_Picture = 134;
-constexpr platform::Rect Undefined_Picture_Offset{15, 15, 50, 50};
+// Where the "not defined" picture stands, relative to the piece.
+constexpr platform::Point Undefined_Picture_Offset{15, 15};
+constexpr const picturebuttons::Picture& Undefined_Picture = picturebuttons::kUndefinedPicture;
 
 // Draw_Answer: the learner's answer in the chosen form, closed by a large blue "!".
 constexpr std::array<int, 3> Answer_Columns{60, 100, 140};
@@ -100,8 +103,8 @@ constexpr int Scalar_Product_Not = 82;
 // Every piece starts the same way, on its own drawing context.
 void beginPiece(platform::DrawingContext& ctx, const CTrainerDlg& dialog) {
     ctx.setBackgroundTransparent(true);
-    ctx.selectFont(dialog.Font_Verdana20);
-    ctx.setTextColour(boarddrawing::White);
+    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.setTextColour(colour::kWhite);
 }
 
 void drawNicht(platform::DrawingContext& ctx, int x, int y) {
@@ -125,9 +128,9 @@ int drawResult(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const C
 }
 
 int drawUndefinedResult(CTrainerDlg& dialog, platform::DrawingContext& ctx, int x, int y) {
-    dialog.Draw_Bitmap(Undefined_Picture, x + Undefined_Picture_Offset.x,
-                       y + Undefined_Picture_Offset.y, Undefined_Picture_Offset.w,
-                       Undefined_Picture_Offset.h);
+    dialog.Draw_Bitmap(Undefined_Picture.number, x + Undefined_Picture_Offset.x,
+                       y + Undefined_Picture_Offset.y, Undefined_Picture.place.w,
+                       Undefined_Picture.place.h);
     drawNicht(ctx, x + Undefined_Not_Text, y);
     return x + Undefined_Next;
 }
@@ -140,41 +143,42 @@ void CTrainerDlg::Draw_Answer(int x, int y) {
 
     const auto drawExclamation = [&](const platform::Font& font, platform::Point at) {
         ctx.selectFont(font);
-        ctx.setTextColour(boarddrawing::Exclamation_Blue);
+        ctx.setTextColour(colour::kExclamationBlue);
         drawAligned(ctx, TextAlign::Right, x + at.x, y + at.y, "!");
-        ctx.selectFont(Font_Verdana20);
-        ctx.setTextColour(boarddrawing::White);
+        ctx.selectFont(fonts.Font_Verdana20);
+        ctx.setTextColour(colour::kWhite);
     };
 
-    if (judging::isFormat(Last_Result_Form)) {
-        const judging::Shape shape = judging::Format_Shapes[Last_Result_Form];
-        const AnswerLayout& layout = Answer_Layouts[Last_Result_Form];
-        boarddrawing::drawCells(ctx, Answer, shape, x, y, Answer_Columns, Line_Row_Tops,
-                                TextAlign::Right);
+    if (judging::isFormat(lastExercise.resultForm)) {
+        const judging::Shape shape = judging::Format_Shapes[lastExercise.resultForm];
+        const AnswerLayout& layout = Answer_Layouts[lastExercise.resultForm];
+        boarddrawing::drawCells(ctx, lastExercise.answer, shape, x, y, Answer_Columns,
+                                Line_Row_Tops, TextAlign::Right);
         boarddrawing::drawBrackets(ctx, *this, shape.rows, x + Answer_Open_Bracket,
                                    x + layout.closeX, y + Answer_Bracket_Tops[shape.rows - 1]);
-        drawExclamation(shape.rows == 3 ? Font_Verdana84 : Font_Verdana64, layout.exclamation);
-    } else if (Last_Result_Form == Form_Not_Defined) {
-        Draw_Bitmap(Undefined_Picture, x + Undefined_Picture_Offset.x,
-                    y + Undefined_Picture_Offset.y, Undefined_Picture_Offset.w,
-                    Undefined_Picture_Offset.h);
-        drawExclamation(Font_Verdana64, Not_Defined_Exclamation);
-    } else if (Last_Result_Form == Form_Scalar) {
+        drawExclamation(shape.rows == 3 ? fonts.Font_Verdana84 : fonts.Font_Verdana64,
+                        layout.exclamation);
+    } else if (lastExercise.resultForm == Form_Not_Defined) {
+        Draw_Bitmap(Undefined_Picture.number, x + Undefined_Picture_Offset.x,
+                    y + Undefined_Picture_Offset.y, Undefined_Picture.place.w,
+                    Undefined_Picture.place.h);
+        drawExclamation(fonts.Font_Verdana64, Not_Defined_Exclamation);
+    } else if (lastExercise.resultForm == Form_Scalar) {
         drawAligned(ctx, TextAlign::Right, x + Scalar_Answer_Column, y + Line_Text_Top,
-                    boarddrawing::cellText(Answer[0]));
-        drawExclamation(Font_Verdana64, Scalar_Exclamation);
+                    boarddrawing::cellText(lastExercise.answer[0]));
+        drawExclamation(fonts.Font_Verdana64, Scalar_Exclamation);
     }
 }
 
 int CTrainerDlg::Draw_Operand_B(int x, int y) {
-    if (!judging::isFormat(Last_Format_B)) {
+    if (!judging::isFormat(lastExercise.formatB)) {
         return x;
     }
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const judging::Shape shape = judging::Format_Shapes[Last_Format_B];
-    const OperandLayout& layout = Operand_B_Layouts[Last_Format_B];
-    boarddrawing::drawCells(ctx, Last_Matrix_B, shape, x, y, Operand_Columns, Line_Row_Tops,
+    const judging::Shape shape = judging::Format_Shapes[lastExercise.formatB];
+    const OperandLayout& layout = Operand_B_Layouts[lastExercise.formatB];
+    boarddrawing::drawCells(ctx, lastExercise.matrixB, shape, x, y, Operand_Columns, Line_Row_Tops,
                             TextAlign::Right);
     boarddrawing::drawBrackets(ctx, *this, shape.rows, x + Operand_Open_Bracket, x + layout.close.x,
                                y + layout.close.y);
@@ -185,48 +189,51 @@ int CTrainerDlg::Draw_Operand_B(int x, int y) {
 int CTrainerDlg::Draw_Sum_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    if (Last_Format_A != Last_Format_B) {
+    if (lastExercise.formatA != lastExercise.formatB) {
         return drawUndefinedResult(*this, ctx, x, y);
     }
-    if (!judging::isFormat(Last_Format_A)) {
+    if (!judging::isFormat(lastExercise.formatA)) {
         return x;
     }
-    return drawResult(ctx, *this, Solution, Last_Format_A, x, y);
+    // Recomputed from the snapshot on every repaint; nothing is stored.
+    const Cells sum = judging::combineCells(lastExercise.matrixA, lastExercise.matrixB,
+                                            lastExercise.operatorCode);
+    return drawResult(ctx, *this, sum, lastExercise.formatA, x, y);
 }
 
 int CTrainerDlg::Draw_Operand_A(int x, int y) {
-    if (!judging::isFormat(Last_Format_A)) {
+    if (!judging::isFormat(lastExercise.formatA)) {
         return x;
     }
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const judging::Shape shape = judging::Format_Shapes[Last_Format_A];
-    const OperandLayout& layout = Operand_B_Layouts[Last_Format_A];
+    const judging::Shape shape = judging::Format_Shapes[lastExercise.formatA];
+    const OperandLayout& layout = Operand_B_Layouts[lastExercise.formatA];
     const int close = x + layout.close.x + Operand_A_Close_Shift;
-    boarddrawing::drawCells(ctx, Last_Matrix_A, shape, x, y, Operand_A_Columns, Line_Row_Tops,
-                            TextAlign::Right);
+    boarddrawing::drawCells(ctx, lastExercise.matrixA, shape, x, y, Operand_A_Columns,
+                            Line_Row_Tops, TextAlign::Right);
     boarddrawing::drawBrackets(ctx, *this, shape.rows, x, close, y + layout.close.y);
     drawAligned(ctx, TextAlign::Centre, close + Operand_A_Sign, y + Line_Text_Top,
-                Last_Operator == judging::Addition ? "+" : "-");
+                lastExercise.operatorCode == judging::Addition ? "+" : "-");
     return close + Operand_A_Next;
 }
 
 int CTrainerDlg::Draw_Product_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const int form = judging::productForm(Last_Format_A, Last_Format_B);
+    const int form = judging::productForm(lastExercise.formatA, lastExercise.formatB);
     if (form == Form_Not_Defined) {
         return drawUndefinedResult(*this, ctx, x, y);
     }
     if (form == Form_Scalar) {
         drawAligned(ctx, TextAlign::Right, x + Scalar_Product_Column, y + Line_Text_Top,
-                    boarddrawing::cellText(Last_Solution[0]));
+                    boarddrawing::cellText(lastExercise.solution[0]));
         drawNicht(ctx, x + Scalar_Product_Not, y);
         return x + Scalar_Product_Not + Product_Next_After;
     }
     const judging::Shape shape = judging::Format_Shapes[form];
     const int close = x + Product_Columns[shape.columns - 1] + Product_Close_After;
-    boarddrawing::drawCells(ctx, Last_Solution, shape, x, y, Product_Columns, Line_Row_Tops,
+    boarddrawing::drawCells(ctx, lastExercise.solution, shape, x, y, Product_Columns, Line_Row_Tops,
                             TextAlign::Right);
     boarddrawing::drawBrackets(ctx, *this, shape.rows, x + Result_Open_Bracket, close,
                                y + Product_Bracket_Tops[shape.rows - 1]);

@@ -10,16 +10,6 @@ struct Lines {
     std::array<std::array<int, 3>, 3> line{};
 };
 
-int Square_Size(int format) {
-    if (format == Format_2x2) {
-        return 2;
-    }
-    if (format == Format_3x3) {
-        return 3;
-    }
-    return 0;
-}
-
 Lines Rows_Of(const MatrixCells& a, int size) {
     Lines rows{size, {}};
     for (int i = 0; i < size; ++i) {
@@ -96,6 +86,16 @@ bool Is_Identity(const MatrixCells& a) {
 }
 
 } // namespace
+
+int Square_Size(int format) {
+    if (format == Format_2x2) {
+        return 2;
+    }
+    if (format == Format_3x3) {
+        return 3;
+    }
+    return 0;
+}
 
 std::optional<AnswerButton> Answer_Button_At(std::span<const AnswerButton> buttons,
                                              platform::Point p) {

@@ -36,6 +36,9 @@ enum SpecialKind : int {
 inline constexpr int Format_2x2 = 3;
 inline constexpr int Format_3x3 = 7;
 
+// Rows of a 2x2 (format 3) or 3x3 (format 7) matrix; 0 for any other format.
+int Square_Size(int format);
+
 // A determinant exercise is answered with the buttons exactly when its kind names a reason.
 constexpr bool Is_Button_Exercise(int detKind) {
     return detKind >= Det_Zero_Row && detKind < First_Computed_Det_Kind;

@@ -5,6 +5,7 @@
 // where everything lands; the dialog then paints it in one go.
 
 #include "geometry.h"
+#include "window/colours.h"
 
 #include <array>
 #include <string>
@@ -13,14 +14,6 @@
 
 enum class SketchFont { Verdana20, Verdana48, Verdana64, Verdana80 };
 enum class SketchAlign { Left, Centre, Right };
-
-namespace colour {
-inline constexpr platform::Rgb White{255, 255, 255};
-inline constexpr platform::Rgb Board_Green{0, 85, 25};
-inline constexpr platform::Rgb Right_Green{0, 255, 0};
-inline constexpr platform::Rgb Wrong_Red{255, 0, 0};
-inline constexpr platform::Rgb Exclamation_Blue{0, 0, 255};
-} // namespace colour
 
 struct SketchFill {
     platform::Rect rect;
@@ -34,7 +27,7 @@ struct SketchText {
     std::string text;
     SketchFont font = SketchFont::Verdana20;
     SketchAlign align = SketchAlign::Left;
-    platform::Rgb colour = colour::White;
+    platform::Rgb colour = colour::kWhite;
 };
 
 struct SketchLine {

@@ -7,15 +7,15 @@ namespace {
 const platform::Font& Font_For(const CTrainerDlg& dialog, SketchFont font) {
     switch (font) {
     case SketchFont::Verdana48:
-        return dialog.Font_Verdana48;
+        return dialog.fonts.Font_Verdana48;
     case SketchFont::Verdana64:
-        return dialog.Font_Verdana64;
+        return dialog.fonts.Font_Verdana64;
     case SketchFont::Verdana80:
-        return dialog.Font_Verdana80;
+        return dialog.fonts.Font_Verdana80;
     case SketchFont::Verdana20:
         break;
     }
-    return dialog.Font_Verdana20;
+    return dialog.fonts.Font_Verdana20;
 }
 
 platform::TextAlign Align_For(SketchAlign align) {

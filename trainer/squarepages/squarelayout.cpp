@@ -1,4 +1,5 @@
 #include "squarepages/squarelayout.h"
+#include "window/colours.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -77,9 +78,6 @@ constexpr std::array<SpecialPlacement, 3> Special_Placements{{
 
 // --- feedback ---
 
-constexpr platform::Rect Verdict_Picture{470, 500, 65, 66};
-constexpr int Right_Picture = 107;
-constexpr int Wrong_Picture = 108;
 // The verdict stands this far below the top of the band, at its left.
 constexpr int Verdict_Inset_X = 10;
 constexpr int Verdict_Inset_Y = 3;
@@ -160,10 +158,6 @@ int Estimated_Width(std::string_view digits) {
     return static_cast<int>(digits.size()) * Digit_Advance;
 }
 
-int Square_Size(int format) {
-    return format == Format_3x3 ? 3 : 2;
-}
-
 MatrixEntries Square_Entries(const MatrixCells& a, int size) {
     MatrixEntries entries{};
     for (int i = 0; i < size; ++i) {
@@ -233,19 +227,21 @@ void Add_Label(Sketch& sketch, platform::Point at) {
 }
 
 void Add_Question(Sketch& sketch, platform::Point at) {
-    sketch.text({at.x, at.y, "?", V64, SketchAlign::Centre, colour::Wrong_Red});
+    sketch.text({at.x, at.y, "?", V64, SketchAlign::Centre, colour::kWrongRed});
 }
 
 void Add_Verdict(Sketch& sketch, bool right, const std::string& verdict,
                  const platform::Rect& band) {
-    sketch.picture(right ? Right_Picture : Wrong_Picture, Verdict_Picture);
+    const picturebuttons::Picture& picture =
+        right ? picturebuttons::kRightPicture : picturebuttons::kWrongPicture;
+    sketch.picture(picture.number, picture.place);
     sketch.text({band.x + Verdict_Inset_X, band.y + Verdict_Inset_Y, verdict, V20,
-                 SketchAlign::Left, right ? colour::Right_Green : colour::Wrong_Red});
+                 SketchAlign::Left, right ? colour::kRightGreen : colour::kWrongRed});
 }
 
 void Add_Exclamation(Sketch& sketch, int x, int rowY) {
     sketch.text(
-        {x, rowY - Exclamation_Raise, "!", V64, SketchAlign::Left, colour::Exclamation_Blue});
+        {x, rowY - Exclamation_Raise, "!", V64, SketchAlign::Left, colour::kExclamationBlue});
 }
 
 // A matrix of `rows` x `columns` whose "(" stands at openX, around the centre row centreY.
@@ -305,7 +301,7 @@ void Add_Fraction_Times_Matrix(Sketch& sketch, const FractionTimesMatrix& f,
     sketch.text({f.centreX, centreY - l.numeratorRaise, "1", V20, SketchAlign::Centre});
     sketch.line({f.centreX - f.barHalfWidth, centreY + l.barDrop},
                 {f.centreX + f.barHalfWidth, centreY + l.barDrop}, Inverse_Labels.barWidth,
-                colour::White);
+                colour::kWhite);
     sketch.text({f.centreX, centreY + l.denominatorDrop, denominator, V20, SketchAlign::Centre});
     sketch.matrix(f.matrix, entries);
 }
@@ -334,7 +330,7 @@ Sketch Determinant_Board(const MatrixCells& a, int format, int detKind) {
     sketch.matrix(placement, Square_Entries(a, placement.rows));
     Add_Question(sketch, Determinant_Question);
     if (Is_Button_Exercise(detKind)) {
-        sketch.fill(Check_Button_Rect, colour::White);
+        sketch.fill(Check_Button_Rect, colour::kWhite);
         sketch.text({Determinant_Line.x, Determinant_Line.y, std::string(Determinant_Zero_Line)});
         sketch.append(Answer_Buttons_Sketch(Determinant_Answer_Buttons));
     } else {
@@ -351,7 +347,7 @@ Sketch Inverse_Board(const MatrixCells& a, int format) {
     sketch.text({l.inverseLabel.x, l.inverseLabel.y, "; A     ="});
     sketch.text({l.exponent.x, l.exponent.y, "-1"});
     sketch.text({l.numerator.x, l.numerator.y, "1"});
-    sketch.line(l.barFrom, l.barTo, l.barWidth, colour::White);
+    sketch.line(l.barFrom, l.barTo, l.barWidth, colour::kWhite);
     const InversePlacement& placement = Inverse_Placement(format);
     sketch.matrix(placement.placement, Square_Entries(a, placement.placement.rows));
     Add_Question(sketch, placement.question);
@@ -437,7 +433,8 @@ Sketch Inverse_Feedback_Sketch(const InverseFeedback& f) {
     if (f.right) {
         return sketch;
     }
-    const int size = Square_Size(f.format);
+    // Any format but 3x3 is laid out as 2x2, as Inverse_Placement places it.
+    const int size = f.format == Format_3x3 ? Square_Size(f.format) : Square_Size(Format_2x2);
 
     // Line 1: A, then its inverse as 1 / det A times the adjugate, ", nicht".
     const int line1Y = Matrix_Label.y + l.line1Shift;

@@ -6,6 +6,7 @@
 
 #include "squarepages/answerbuttons.h"
 #include "squarepages/sketch.h"
+#include "window/picturebuttons.h"
 
 #include <span>
 #include <string>
@@ -20,8 +21,9 @@ inline constexpr platform::Rect Determinant_Feedback_Band{195, 320, 690, 133};
 inline constexpr platform::Rect Inverse_Feedback_Band{195, 260, 690, 199};
 inline constexpr platform::Rect Special_Feedback_Band{195, 360, 690, 98};
 
-inline constexpr platform::Rect Check_Button_Rect{755, 500, 150, 25};
-inline constexpr int Check_Button_Picture = 105;
+inline constexpr platform::Rect Check_Button_Rect = picturebuttons::kCheckButtonPlace;
+inline constexpr int Check_Button_Picture =
+    picturebuttons::pictureButton(picturebuttons::Button::Check).normal;
 
 // The determinant's value field, Grid_Cell[0], and its control id.
 inline constexpr platform::Rect Determinant_Field_Rect{485, 150, 40, 20};

@@ -3,6 +3,7 @@
 #include "squarepages/sketchpainter.h"
 #include "squarepages/squarelayout.h"
 #include "textwerk.h"
+#include "window/colours.h"
 #include "window/trainerdlg.h"
 
 #include <span>
@@ -48,21 +49,22 @@ constexpr int Button_Instruction_Line = 2;
 
 void CTrainerDlg::Show_Determinant_Page() {
     if (New_Exercise) {
-        Format_A = Draw_Square_Format();
-        Determinante_erstellen(&Matrix_A[0], &Matrix_A[1], &Matrix_A[2], &Matrix_A[3], &Matrix_A[4],
-                               &Matrix_A[5], &Matrix_A[6], &Matrix_A[7], &Matrix_A[8], Format_A,
-                               &Det_Kind);
-        Instruction_Edit.setText(Text(Page_Determinant, Is_Button_Exercise(Det_Kind)
-                                                            ? Button_Instruction_Line
-                                                            : Instruction_Line));
+        exercise.formatA = Draw_Square_Format();
+        Determinante_erstellen(&exercise.matrixA[0], &exercise.matrixA[1], &exercise.matrixA[2],
+                               &exercise.matrixA[3], &exercise.matrixA[4], &exercise.matrixA[5],
+                               &exercise.matrixA[6], &exercise.matrixA[7], &exercise.matrixA[8],
+                               exercise.formatA, &exercise.detKind);
+        controls.Instruction_Edit.setText(
+            Text(Page_Determinant, Is_Button_Exercise(exercise.detKind) ? Button_Instruction_Line
+                                                                        : Instruction_Line));
         New_Exercise = false;
     }
     Draw_Score_Box();
-    Fill(*this, Determinant_Exercise_Area, colour::Board_Green);
-    Paint_Sketch(*this, Determinant_Board(Matrix_A, Format_A, Det_Kind));
+    Fill(*this, Determinant_Exercise_Area, colour::kBoardGreen);
+    Paint_Sketch(*this, Determinant_Board(exercise.matrixA, exercise.formatA, exercise.detKind));
 
-    platform::EditField& field = Grid_Cell[0];
-    if (Is_Button_Exercise(Det_Kind)) {
+    platform::EditField& field = controls.Grid_Cell[0];
+    if (Is_Button_Exercise(exercise.detKind)) {
         field.destroy();
         return;
     }
@@ -77,30 +79,32 @@ void CTrainerDlg::Show_Determinant_Page() {
 }
 
 void CTrainerDlg::Show_Inverse_Page() {
-    Instruction_Edit.setText(Text(Page_Inverse, Instruction_Line));
-    Fill(*this, Inverse_Exercise_Area, colour::Board_Green);
+    controls.Instruction_Edit.setText(Text(Page_Inverse, Instruction_Line));
+    Fill(*this, Inverse_Exercise_Area, colour::kBoardGreen);
     if (New_Exercise) {
-        Format_A = Draw_Square_Format();
-        Inverse_erstellen(&Matrix_A[0], &Matrix_A[1], &Matrix_A[2], &Matrix_A[3], &Matrix_A[4],
-                          &Matrix_A[5], &Matrix_A[6], &Matrix_A[7], &Matrix_A[8], Format_A);
-        Result_Form = Format_A;
+        exercise.formatA = Draw_Square_Format();
+        Inverse_erstellen(&exercise.matrixA[0], &exercise.matrixA[1], &exercise.matrixA[2],
+                          &exercise.matrixA[3], &exercise.matrixA[4], &exercise.matrixA[5],
+                          &exercise.matrixA[6], &exercise.matrixA[7], &exercise.matrixA[8],
+                          exercise.formatA);
+        exercise.resultForm = exercise.formatA;
         On_Form_Box_Change();
         New_Exercise = false;
     }
     Draw_Result_Brackets();
     const std::span<const int> resultCells =
-        Format_A == Format_3x3 ? std::span<const int>(Grid_Cells_3x3) : Grid_Cells_2x2;
-    platform::EditField& determinantField = Grid_Cell[Determinant_Grid_Cell];
+        exercise.formatA == Format_3x3 ? std::span<const int>(Grid_Cells_3x3) : Grid_Cells_2x2;
+    platform::EditField& determinantField = controls.Grid_Cell[Determinant_Grid_Cell];
     if (determinantField.exists()) {
         determinantField.bringAboveCanvas();
     }
     for (int k : resultCells) {
-        if (Grid_Cell[k].exists()) {
-            Grid_Cell[k].bringAboveCanvas();
+        if (controls.Grid_Cell[k].exists()) {
+            controls.Grid_Cell[k].bringAboveCanvas();
         }
     }
     Draw_Score_Box();
-    Paint_Sketch(*this, Inverse_Board(Matrix_A, Format_A));
+    Paint_Sketch(*this, Inverse_Board(exercise.matrixA, exercise.formatA));
     if (determinantField.exists()) {
         determinantField.setFocus();
     }
@@ -109,17 +113,18 @@ void CTrainerDlg::Show_Inverse_Page() {
 }
 
 void CTrainerDlg::Show_Special_Page() {
-    Instruction_Edit.setText(Text(Page_Special, Instruction_Line));
-    Fill(*this, Check_Button_Rect, colour::White);
+    controls.Instruction_Edit.setText(Text(Page_Special, Instruction_Line));
+    Fill(*this, Check_Button_Rect, colour::kWhite);
     if (New_Exercise) {
-        Special_Kind =
-            Spezial_erstellen(&Matrix_A[0], &Matrix_A[1], &Matrix_A[2], &Matrix_A[3], &Matrix_A[4],
-                              &Matrix_A[5], &Matrix_A[6], &Matrix_A[7], &Matrix_A[8]);
+        exercise.specialKind =
+            Spezial_erstellen(&exercise.matrixA[0], &exercise.matrixA[1], &exercise.matrixA[2],
+                              &exercise.matrixA[3], &exercise.matrixA[4], &exercise.matrixA[5],
+                              &exercise.matrixA[6], &exercise.matrixA[7], &exercise.matrixA[8]);
         New_Exercise = false;
     }
     Draw_Score_Box();
-    Fill(*this, Special_Exercise_Area, colour::Board_Green);
-    Paint_Sketch(*this, Special_Board(Matrix_A, Special_Kind));
+    Fill(*this, Special_Exercise_Area, colour::kBoardGreen);
+    Paint_Sketch(*this, Special_Board(exercise.matrixA, exercise.specialKind));
 }
 
 void CTrainerDlg::Draw_Determinant_Answer_Buttons() {
@@ -131,22 +136,25 @@ void CTrainerDlg::Draw_Special_Answer_Buttons() {
 }
 
 void CTrainerDlg::Press_Answer_Button(platform::Point p) {
-    const auto button = Answer_Button_At(Active_Answer_Buttons(Current_Page, Det_Kind), p);
+    const auto button = Answer_Button_At(Active_Answer_Buttons(Current_Page, exercise.detKind), p);
     if (button) {
         Paint_Sketch(*this, Pressed_Answer_Button_Sketch(*button));
     }
 }
 
 bool CTrainerDlg::Release_Answer_Button(platform::Point release) {
-    const auto button =
-        Clicked_Answer_Button(Active_Answer_Buttons(Current_Page, Det_Kind), Press_Point, release);
+    const auto button = Clicked_Answer_Button(Active_Answer_Buttons(Current_Page, exercise.detKind),
+                                              Press_Point, release);
     if (!button) {
         return false;
     }
     const bool determinantPage = Current_Page == Page_Determinant;
-    Answer_Right = determinantPage
-                       ? Determinant_Button_Right(Det_Kind, button->kind, Format_A, Matrix_A)
-                       : Special_Button_Right(Special_Kind, button->kind, Matrix_A);
+    exercise.chosenKind = button->kind;
+    exercise.answerRight =
+        determinantPage
+            ? Determinant_Button_Right(exercise.detKind, button->kind, exercise.formatA,
+                                       exercise.matrixA)
+            : Special_Button_Right(exercise.specialKind, button->kind, exercise.matrixA);
     Paint_Sketch(*this, Answer_Buttons_Sketch(std::span(&*button, 1)));
     Evaluate_Answer();
     if (determinantPage) {

@@ -12,12 +12,12 @@ std::string numberText(int value) {
 
 const platform::Font& bracketFont(const CTrainerDlg& dialog, int rows) {
     if (rows >= 3) {
-        return dialog.Font_Verdana80;
+        return dialog.fonts.Font_Verdana80;
     }
     if (rows == 2) {
-        return dialog.Font_Verdana48;
+        return dialog.fonts.Font_Verdana48;
     }
-    return dialog.Font_Verdana20;
+    return dialog.fonts.Font_Verdana20;
 }
 
 void drawCells(platform::DrawingContext& ctx, const judging::Cells& cells, judging::Shape shape,
@@ -38,7 +38,7 @@ void drawBrackets(platform::DrawingContext& ctx, const CTrainerDlg& dialog, int 
     ctx.setTextAlign(platform::TextAlign::Centre);
     ctx.drawText(openX, top, "(");
     ctx.drawText(closeX, top, ")");
-    ctx.selectFont(dialog.Font_Verdana20);
+    ctx.selectFont(dialog.fonts.Font_Verdana20);
 }
 
 void drawAligned(platform::DrawingContext& ctx, platform::TextAlign align, int x, int y,

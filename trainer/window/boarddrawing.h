@@ -1,22 +1,16 @@
 #pragma once
 
-// Small pieces shared by the exercise pages, the feedback and the solution line: the board's
-// colours, the number formats and the hand-drawn matrices with their tall parentheses.
+// Small pieces shared by the exercise pages, the feedback and the solution line: the number
+// formats and the hand-drawn matrices with their tall parentheses.
 
 #include "matrixpages/judging.h"
+#include "window/colours.h"
 #include "window/trainerdlg.h"
 
 #include <array>
 #include <string>
 
 namespace boarddrawing {
-
-inline constexpr platform::Rgb White{255, 255, 255};
-inline constexpr platform::Rgb Black{0, 0, 0};
-inline constexpr platform::Rgb Board_Green{0, 85, 25};
-inline constexpr platform::Rgb Right_Green{0, 255, 0};
-inline constexpr platform::Rgb Wrong_Red{255, 0, 0};
-inline constexpr platform::Rgb Exclamation_Blue{0, 0, 255};
 
 // Row tops of a one-, two- and three-row matrix, as offsets; unused entries are 0.
 using RowTops = std::array<std::array<int, 3>, 3>;

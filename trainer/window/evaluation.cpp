@@ -42,41 +42,46 @@ void CTrainerDlg::Evaluate_Answer() {
     }
 
     for (int k = 0; k < Extra_Cell; ++k) {
-        Answer[k] = cellValue(Grid_Cell[k]);
+        exercise.answer[k] = cellValue(controls.Grid_Cell[k]);
     }
     if (Current_Page == Page_Inverse) {
-        Solution[0] = cellValue(Grid_Cell[Extra_Cell]);
+        exercise.solution[0] = cellValue(controls.Grid_Cell[Extra_Cell]);
     }
 
     switch (Current_Page) {
     case Page_Transpose:
-        zeroTransposeFill(Matrix_A, Matrix_B, Format_A);
-        Answer_Right = judging::judgeTranspose(Matrix_A, Format_A, Result_Form, Answer);
+        zeroTransposeFill(exercise.matrixA, exercise.matrixB, exercise.formatA);
+        exercise.answerRight = judging::judgeTranspose(exercise.matrixA, exercise.formatA,
+                                                       exercise.resultForm, exercise.answer);
         break;
     case Page_Sum:
-        Answer_Right = judging::judgeSum(Matrix_A, Format_A, Matrix_B, Format_B, Operator,
-                                         Result_Form, Answer);
+        exercise.answerRight = judging::judgeSum(
+            exercise.matrixA, exercise.formatA, exercise.matrixB, exercise.formatB,
+            exercise.operatorCode, exercise.resultForm, exercise.answer);
         break;
     case Page_Scalar:
-        Answer_Right =
-            judging::judgeScalarMultiple(Matrix_A, Format_A, Scalar, Result_Form, Answer);
+        exercise.answerRight =
+            judging::judgeScalarMultiple(exercise.matrixA, exercise.formatA, exercise.scalar,
+                                         exercise.resultForm, exercise.answer);
         break;
     case Page_Product:
-        Answer_Right = judging::judgeProduct(Matrix_A, Format_A, Matrix_B, Format_B, Result_Form,
-                                             Answer, Solution);
+        exercise.answerRight = judging::judgeProduct(
+            exercise.matrixA, exercise.formatA, exercise.matrixB, exercise.formatB,
+            exercise.resultForm, exercise.answer, exercise.solution);
         break;
     case Page_Determinant:
         // Kinds 0 .. 5 were judged by the answer button before this call.
-        if (Det_Kind > Last_Button_Det_Kind) {
-            Answer_Right = judging::judgeDeterminantValue(Matrix_A, Format_A, Answer, Solution);
+        if (exercise.detKind > Last_Button_Det_Kind) {
+            exercise.answerRight = judging::judgeDeterminantValue(
+                exercise.matrixA, exercise.formatA, exercise.answer, exercise.solution);
         }
         break;
     case Page_Inverse: {
-        const Cells& a = Matrix_A;
-        const Cells& u = Answer;
-        Answer_Right =
-            InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], u[0], u[1], u[2],
-                             u[3], u[4], u[5], u[6], u[7], u[8], Solution[0], Format_A);
+        const Cells& a = exercise.matrixA;
+        const Cells& u = exercise.answer;
+        exercise.answerRight = InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
+                                                a[8], u[0], u[1], u[2], u[3], u[4], u[5], u[6],
+                                                u[7], u[8], exercise.solution[0], exercise.formatA);
         break;
     }
     default:
@@ -84,24 +89,15 @@ void CTrainerDlg::Evaluate_Answer() {
         break;
     }
 
-    Last_Matrix_A = Matrix_A;
-    Last_Matrix_B = Matrix_B;
-    Last_Answer = Answer;
-    Last_Solution = Solution;
-
-    if (Answer_Right) {
-        Right_Count[Current_Page] += 1.0;
+    exercise.page = Current_Page;
+    if (exercise.answerRight) {
+        scores.Right_Count[Current_Page] += 1.0;
     } else {
-        Wrong_Count[Current_Page] += 1.0;
+        scores.Wrong_Count[Current_Page] += 1.0;
     }
-
-    Last_Det_Kind = Det_Kind;
-    Last_Format_A = Format_A;
-    Last_Format_B = Format_B;
-    Last_Result_Form = Result_Form;
-    Last_Operator = Operator;
-    Last_Scalar = Scalar;
-    Last_Special_Kind = Special_Kind;
+    lastExercise = exercise;
+    // The next exercise names no button until the learner chooses one.
+    exercise.chosenKind = No_Chosen_Kind;
 
     Feedback_Shown = true;
     // Emptied here, once: a later repaint of the feedback keeps what the learner types next.

@@ -1,12 +1,9 @@
 #include "textwerk.h"
+#include "window/colours.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 namespace {
-
-constexpr platform::Rgb kWhite{255, 255, 255};
-// A check-button picture left behind by the page before.
-constexpr platform::Rect kCheckButtonArea{755, 500, 150, 25};
 
 // The body of the hints page: lines 2 .. 13 of its texts, one below the other.
 constexpr int kFirstHintLine = 2;
@@ -23,14 +20,15 @@ void drawButtonPicture(CTrainerDlg& dialog, picturebuttons::Button button) {
 
 void CTrainerDlg::Show_Hints_Page() {
     Draw_Board();
-    Title_Edit.setText(Text(Current_Page, 0));
-    Instruction_Edit.setText(Text(Current_Page, 1));
+    controls.Title_Edit.setText(Text(Current_Page, 0));
+    controls.Instruction_Edit.setText(Text(Current_Page, 1));
     platform::DrawingContext ctx(*this);
-    ctx.fillRect(kCheckButtonArea, kWhite);
-    ctx.selectFont(Font_Verdana14);
+    // A check-button picture left behind by the page before.
+    ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
+    ctx.selectFont(fonts.Font_Verdana14);
     ctx.setTextAlign(platform::TextAlign::Left);
     ctx.setBackgroundTransparent(true);
-    ctx.setTextColour(kWhite);
+    ctx.setTextColour(colour::kWhite);
     int y = kFirstHintAt.y;
     for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
         ctx.drawText(kFirstHintAt.x, y, Text(Page_Hints, line));
@@ -39,8 +37,8 @@ void CTrainerDlg::Show_Hints_Page() {
 }
 
 void CTrainerDlg::Show_Info_Page() {
-    Title_Edit.setText(Text(Current_Page, 0));
-    Instruction_Edit.setText(Text(Current_Page, 1));
+    controls.Title_Edit.setText(Text(Current_Page, 0));
+    controls.Instruction_Edit.setText(Text(Current_Page, 1));
     const auto& picture = picturebuttons::Info_Page_Picture;
     Draw_Bitmap(picture.number, picture.place.x, picture.place.y, picture.place.w, picture.place.h);
     drawButtonPicture(*this, picturebuttons::Button::Web_Link);

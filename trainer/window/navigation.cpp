@@ -1,5 +1,7 @@
 #include "links.h"
+#include "squarepages/answerbuttons.h"
 #include "textwerk.h"
+#include "window/colours.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
@@ -11,13 +13,11 @@ using picturebuttons::PictureButton;
 using platform::Point;
 using platform::Rect;
 
-constexpr platform::Rgb kWhite{255, 255, 255};
 // What the large pictures of the main menu and the information page covered.
 constexpr Rect kLargePictureArea{175, 80, 735, 505};
 // The strip above the board where the label of the result-form box stands. It reaches further
 // left than the original's 200 pixels, because the stand-in face writes the label wider.
 constexpr Rect kFormLabelArea{450, 80, 300, 15};
-constexpr Rect kVerdictPictureArea{470, 500, 65, 66};
 constexpr Point kNowhere{0, 0};
 constexpr const char* kMailSubject = "Korvina";
 
@@ -50,7 +50,7 @@ bool checkButtonShown(const CTrainerDlg& dialog) {
     case Page_Inverse:
         return true;
     case Page_Determinant:
-        return dialog.Det_Kind >= 6;
+        return dialog.exercise.detKind >= 6;
     default:
         return false;
     }
@@ -85,7 +85,7 @@ void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture) {
 
 void fillWhite(CTrainerDlg& dialog, const Rect& r) {
     platform::DrawingContext ctx(dialog);
-    ctx.fillRect(r, kWhite);
+    ctx.fillRect(r, colour::kWhite);
 }
 
 bool isExercisePage(int page) {
@@ -100,6 +100,69 @@ void leavePage(CTrainerDlg& dialog) {
 
 bool leavesLargePicture(int page) {
     return page == Page_Main_Menu || page == Page_Info;
+}
+
+// Lines of a page's texts in the catalogue.
+constexpr int kTitleLine = 0;
+constexpr int kInstructionLine = 1;
+constexpr int kButtonInstructionLine = 2;
+
+enum class FormBox { None, Form, Product };
+enum class InstructionTime { BeforeExercise, AfterExercise };
+
+// How opening an exercise page differs from page to page.
+struct ExercisePageSettings {
+    int page;
+    FormBox formBox; // the box with which the learner chooses the result's form
+    bool clearsFormLabel;
+    InstructionTime instruction;
+    // Page 1 paints its board before the buttons, the others after them.
+    bool boardBeforeButtons;
+    bool answerButtonsWithBoard;
+    // The result form of a page without a form box (it builds the page's answer fields).
+    int fixedResultForm;
+};
+
+constexpr ExercisePageSettings kExercisePages[] = {
+    {Page_Transpose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, Form_None},
+    {Page_Sum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, Form_None},
+    {Page_Scalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, Form_None},
+    {Page_Product, FormBox::Product, false, InstructionTime::BeforeExercise, false, false,
+     Form_None},
+    {Page_Determinant, FormBox::None, true, InstructionTime::AfterExercise, false, false,
+     Form_Determinant_Page},
+    {Page_Inverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, Form_None},
+    {Page_Special, FormBox::None, true, InstructionTime::AfterExercise, false, true,
+     Form_Special_Page},
+};
+
+const ExercisePageSettings& exercisePageSettings(int page) {
+    for (const ExercisePageSettings& settings : kExercisePages) {
+        if (settings.page == page) {
+            return settings;
+        }
+    }
+    return kExercisePages[0];
+}
+
+platform::DropDownList* formBoxOf(DialogControls& controls, FormBox box) {
+    switch (box) {
+    case FormBox::Form:
+        return &controls.Form_Box;
+    case FormBox::Product:
+        return &controls.Product_Form_Box;
+    case FormBox::None:
+        break;
+    }
+    return nullptr;
+}
+
+void runFormBoxHandler(CTrainerDlg& dialog, FormBox box) {
+    if (box == FormBox::Form) {
+        dialog.On_Form_Box_Change();
+    } else if (box == FormBox::Product) {
+        dialog.On_Product_Form_Box_Change();
+    }
 }
 
 } // namespace
@@ -190,7 +253,7 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
             Run_Page_Routine(Current_Page);
             return true;
         case Page_Determinant:
-            if (Det_Kind >= 6) {
+            if (exercise.detKind >= 6) {
                 Evaluate_Answer();
                 Show_Determinant_Page();
             }
@@ -214,15 +277,15 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
         return false;
     }
     const int last = formPage ? Form_Not_Defined : Form_Scalar;
-    if (pageDown ? Result_Form >= last : Result_Form <= 0) {
+    if (pageDown ? exercise.resultForm >= last : exercise.resultForm <= 0) {
         return false;
     }
-    Result_Form += pageDown ? 1 : -1;
+    exercise.resultForm += pageDown ? 1 : -1;
     if (formPage) {
-        Form_Box.setCurrentIndex(Result_Form);
+        controls.Form_Box.setCurrentIndex(exercise.resultForm);
         On_Form_Box_Change();
     } else {
-        Product_Form_Box.setCurrentIndex(Result_Form);
+        controls.Product_Form_Box.setCurrentIndex(exercise.resultForm);
         On_Product_Form_Box_Change();
     }
     return true;
@@ -264,7 +327,7 @@ void CTrainerDlg::Draw_Button_Set(int page) {
     }
     drawButton(*this, Button::Quit, Look::Normal);
     drawPicture(*this, picturebuttons::Header_Picture);
-    if (page == Page_Determinant && Det_Kind <= 5) {
+    if (page == Page_Determinant && exercise.detKind <= 5) {
         Draw_Determinant_Answer_Buttons();
     } else if (page == Page_Special) {
         Draw_Special_Answer_Buttons();
@@ -276,94 +339,60 @@ void CTrainerDlg::Draw_Button_Set(int page) {
     }
 }
 
-void CTrainerDlg::Run_Page_Routine(int page) {
-    switch (page) {
-    case Page_Transpose:
-        Show_Transpose_Page();
-        break;
-    case Page_Sum:
-        Show_Sum_Page();
-        break;
-    case Page_Scalar:
-        Show_Scalar_Page();
-        break;
-    case Page_Product:
-        Show_Product_Page();
-        break;
-    case Page_Determinant:
-        Show_Determinant_Page();
-        break;
-    case Page_Inverse:
-        Show_Inverse_Page();
-        break;
-    case Page_Special:
-        Show_Special_Page();
-        break;
-    default:
-        break;
-    }
-}
-
 void CTrainerDlg::Open_Exercise_Page(int page) {
-    const bool formPage = page >= Page_Transpose && page <= Page_Scalar;
+    const ExercisePageSettings& settings = exercisePageSettings(page);
+    platform::DropDownList* formBox = formBoxOf(controls, settings.formBox);
     leavePage(*this);
-    if (formPage) {
-        Form_Box.setVisible(true);
-        Form_Box.setCurrentIndex(-1);
-    } else if (page == Page_Product) {
-        Product_Form_Box.setVisible(true);
-        Product_Form_Box.setCurrentIndex(-1);
+    if (formBox) {
+        formBox->setVisible(true);
+        formBox->setCurrentIndex(-1);
     }
     if (leavesLargePicture(Current_Page)) {
         fillWhite(*this, kLargePictureArea);
     }
-    if (page >= Page_Determinant) {
+    if (settings.clearsFormLabel) {
         fillWhite(*this, kFormLabelArea);
     }
     Current_Page = page;
-    Title_Edit.setText(Text(page, 0));
-    if (page <= Page_Product) {
-        Instruction_Edit.setText(Text(page, 1));
+    controls.Title_Edit.setText(Text(page, kTitleLine));
+    if (settings.instruction == InstructionTime::BeforeExercise) {
+        controls.Instruction_Edit.setText(Text(page, kInstructionLine));
     }
-    fillWhite(*this, kVerdictPictureArea);
+    fillWhite(*this, picturebuttons::kRightPicture.place);
     New_Exercise = true;
-    if (page == Page_Transpose) {
+    exercise.chosenKind = No_Chosen_Kind;
+    if (settings.boardBeforeButtons) {
         Draw_Board();
     }
     Draw_Button_Column(page);
     Draw_Bottom_Row(No_Selected_Page);
     drawButton(*this, Button::Quit, Look::Normal);
     drawPicture(*this, picturebuttons::Header_Picture);
-    if (formPage) {
-        Result_Form = 0;
-        Form_Box.setCurrentIndex(0);
-        On_Form_Box_Change();
-    } else if (page == Page_Product) {
-        Result_Form = 0;
-        Product_Form_Box.setCurrentIndex(0);
-        On_Product_Form_Box_Change();
+    if (formBox) {
+        exercise.resultForm = 0;
+        formBox->setCurrentIndex(0);
+        runFormBoxHandler(*this, settings.formBox);
     }
-    if (page != Page_Transpose) {
+    if (!settings.boardBeforeButtons) {
         Draw_Board();
-        if (page == Page_Special) {
+        if (settings.answerButtonsWithBoard) {
             Draw_Special_Answer_Buttons();
         }
     }
-    if (page == Page_Determinant) {
-        Result_Form = Form_Determinant_Page;
-        On_Product_Form_Box_Change();
-    } else if (page == Page_Special) {
-        Result_Form = Form_Special_Page;
+    if (settings.fixedResultForm != Form_None) {
+        exercise.resultForm = settings.fixedResultForm;
         On_Product_Form_Box_Change();
     }
     Run_Page_Routine(page);
     if (Feedback_Shown) {
         Draw_Feedback();
     }
-    if (page == Page_Determinant) {
-        Instruction_Edit.setText(Text(page, Det_Kind >= 6 ? 1 : 2));
-    } else if (page >= Page_Inverse) {
-        Instruction_Edit.setText(Text(page, 1));
+    if (settings.instruction == InstructionTime::AfterExercise) {
+        // Page 5 asks for a value or for a reason, as its new exercise needs.
+        const bool reasonAsked =
+            page == Page_Determinant && exercise.detKind < First_Computed_Det_Kind;
+        controls.Instruction_Edit.setText(
+            Text(page, reasonAsked ? kButtonInstructionLine : kInstructionLine));
     }
 }
 
@@ -373,7 +402,7 @@ void CTrainerDlg::Open_Hints_Page() {
         fillWhite(*this, kLargePictureArea);
     }
     Current_Page = Page_Hints;
-    fillWhite(*this, kVerdictPictureArea);
+    fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Hints_Page();
     Draw_Button_Set(Page_Hints);
 }
@@ -382,7 +411,7 @@ void CTrainerDlg::Open_Info_Page() {
     leavePage(*this);
     fillWhite(*this, kLargePictureArea);
     Current_Page = Page_Info;
-    fillWhite(*this, kVerdictPictureArea);
+    fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Info_Page();
     Draw_Button_Set(Page_Info);
 }
@@ -394,7 +423,7 @@ void CTrainerDlg::Open_Evaluation_Page() {
     }
     fillWhite(*this, kFormLabelArea);
     Current_Page = Page_Evaluation;
-    fillWhite(*this, kVerdictPictureArea);
+    fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Evaluation_Page();
     Draw_Button_Set(Page_Evaluation);
 }

@@ -1,5 +1,7 @@
 #include "textwerk.h"
 #include "window/boarddrawing.h"
+#include "window/colours.h"
+#include "window/picturebuttons.h"
 #include "window/scoretext.h"
 #include "window/trainerdlg.h"
 
@@ -60,7 +62,6 @@ constexpr int Table_Line_Width = 2;
 // Offsets of a block's texts from its point (the mode name stands on the point itself).
 constexpr ScoreBoxLayout Block_Offsets{{0, 0},   {-60, 26}, {60, 26}, {-60, 46},
                                        {60, 46}, {0, 70},   {0, 90}};
-constexpr platform::Rect Check_Button_Place{755, 500, 150, 25};
 
 constexpr int First_Mode = 1;
 constexpr int Last_Mode = 7;
@@ -100,15 +101,15 @@ void CTrainerDlg::Draw_Score_Box() {
 
     // Opaque text, each on a white cell of its own size, as the box has always looked.
     if (Current_Page >= First_Mode && Current_Page <= Last_Mode) {
-        ctx.selectFont(Font_Verdana20);
+        ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(Score_Mode_Name);
         drawAligned(ctx, TextAlign::Centre, Score_Box.modeName.x, Score_Box.modeName.y,
                     Text(98, Current_Page));
     }
-    ctx.selectFont(Font_Sans14);
-    ctx.setTextColour(boarddrawing::Black);
-    drawCounts(ctx, Score_Box, {0, 0}, countOf(Right_Count, Current_Page),
-               countOf(Wrong_Count, Current_Page));
+    ctx.selectFont(fonts.Font_Sans14);
+    ctx.setTextColour(colour::kBlack);
+    drawCounts(ctx, Score_Box, {0, 0}, countOf(scores.Right_Count, Current_Page),
+               countOf(scores.Wrong_Count, Current_Page));
 }
 
 void CTrainerDlg::Show_Evaluation_Page() {
@@ -116,20 +117,20 @@ void CTrainerDlg::Show_Evaluation_Page() {
 
     platform::DrawingContext ctx(*this);
     for (const Line& line : Table_Lines) {
-        ctx.drawLine(line.from, line.to, boarddrawing::Black, Table_Line_Width);
+        ctx.drawLine(line.from, line.to, colour::kBlack, Table_Line_Width);
     }
-    Title_Edit.setText(Text(103, 0));
-    Instruction_Edit.setText(Text(103, 1));
-    ctx.fillRect(Check_Button_Place, boarddrawing::White);
+    controls.Title_Edit.setText(Text(Page_Evaluation, 0));
+    controls.Instruction_Edit.setText(Text(Page_Evaluation, 1));
+    ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
 
     ctx.setBackgroundTransparent(true);
     for (int mode = First_Mode; mode <= Last_Mode; ++mode) {
         const platform::Point block = Mode_Blocks[mode - First_Mode];
-        ctx.selectFont(Font_Verdana20);
+        ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(Evaluation_Mode_Name);
         drawAligned(ctx, TextAlign::Centre, block.x, block.y, Text(98, mode));
-        ctx.selectFont(Font_Sans14);
-        ctx.setTextColour(boarddrawing::White);
-        drawCounts(ctx, Block_Offsets, block, Right_Count[mode], Wrong_Count[mode]);
+        ctx.selectFont(fonts.Font_Sans14);
+        ctx.setTextColour(colour::kWhite);
+        drawCounts(ctx, Block_Offsets, block, scores.Right_Count[mode], scores.Wrong_Count[mode]);
     }
 }

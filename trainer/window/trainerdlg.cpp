@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "appicon.h"
 #include "textwerk.h"
+#include "window/colours.h"
 
 #include <QCoreApplication>
 
@@ -72,19 +73,19 @@ constexpr const char* kScalarItem = "Skalar";
 
 // The board fonts, in the order in which they are created.
 struct BoardFont {
-    platform::Font CTrainerDlg::*member;
+    platform::Font DialogFonts::*member;
     platform::FontSpec spec;
 };
 
 constexpr BoardFont kBoardFonts[] = {
-    {&CTrainerDlg::Font_Verdana20, {"Verdana", 20, 0, 1, 400}},
-    {&CTrainerDlg::Font_Verdana48, {"Verdana", 48, -10, 1, 400}},
-    {&CTrainerDlg::Font_Verdana80, {"Verdana", 80, -10, 1, 400}},
-    {&CTrainerDlg::Font_Verdana64, {"Verdana", 64, 0, 1, 400}},
-    {&CTrainerDlg::Font_Verdana84, {"Verdana", 84, 0, 1, 400}},
-    {&CTrainerDlg::Font_Verdana14, {"Verdana", 14, 0, 0, 400}},
-    {&CTrainerDlg::Font_Sans12, {"Microsoft Sans Serif", 12, 0, 0, 400}},
-    {&CTrainerDlg::Font_Sans14, {"Microsoft Sans Serif", 14, 8, 0, 400}},
+    {&DialogFonts::Font_Verdana20, {"Verdana", 20, 0, 1, 400}},
+    {&DialogFonts::Font_Verdana48, {"Verdana", 48, -10, 1, 400}},
+    {&DialogFonts::Font_Verdana80, {"Verdana", 80, -10, 1, 400}},
+    {&DialogFonts::Font_Verdana64, {"Verdana", 64, 0, 1, 400}},
+    {&DialogFonts::Font_Verdana84, {"Verdana", 84, 0, 1, 400}},
+    {&DialogFonts::Font_Verdana14, {"Verdana", 14, 0, 0, 400}},
+    {&DialogFonts::Font_Sans12, {"Microsoft Sans Serif", 12, 0, 0, 400}},
+    {&DialogFonts::Font_Sans14, {"Microsoft Sans Serif", 14, 8, 0, 400}},
 };
 
 // The template's 8-point dialog font, for the controls that come with the template.
@@ -92,7 +93,6 @@ constexpr platform::FontSpec kDialogFont{"Microsoft Sans Serif", 12, 0, 0, 400};
 constexpr platform::FontSpec kTitleFont{"Verdana", 18, 0, 0, 670};
 constexpr platform::FontSpec kInstructionFont{"Verdana", 12, 0, 0, 400};
 
-constexpr platform::Rgb kWhite{255, 255, 255};
 constexpr platform::Rgb kTitleColour{0, 0, 255};
 constexpr platform::Rgb kInstructionColour{127, 127, 255};
 
@@ -104,17 +104,18 @@ QString ownDirectoryOr(const QString& directory) {
 
 CTrainerDlg::CTrainerDlg(QString pictureDirectory)
     : platform::DialogWindow(QStringLiteral("Korvina"), QSize(917, 629)),
-      App_Icon(applicationIcon()), Bitmap_Library(ownDirectoryOr(pictureDirectory)) {}
+      Bitmap_Library(ownDirectoryOr(pictureDirectory)), App_Icon(applicationIcon()) {}
 
 CTrainerDlg::~CTrainerDlg() = default;
 
 void CTrainerDlg::onInitDialog() {
     accessibility::Install(*this);
     // The template's controls.
-    Exit_Button.create(*this, controlRect(Exit_Button_Id), Exit_Button_Id, "terminate application");
-    Exit_Button.setVisible(false);
-    Exit_Button.onClicked([this] { endDialog(platform::DialogResult::Cancel); });
-    Focus_Sink.create(*this, controlRect(Focus_Sink_Id), Focus_Sink_Id);
+    controls.Exit_Button.create(*this, controlRect(Exit_Button_Id), Exit_Button_Id,
+                                "terminate application");
+    controls.Exit_Button.setVisible(false);
+    controls.Exit_Button.onClicked([this] { endDialog(platform::DialogResult::Cancel); });
+    controls.Focus_Sink.create(*this, controlRect(Focus_Sink_Id), Focus_Sink_Id);
 
     platform::EditField::Style textLine;
     textLine.readOnly = true;
@@ -122,44 +123,46 @@ void CTrainerDlg::onInitDialog() {
     textLine.tabStop = false;
     textLine.align = platform::TextAlign::Right;
     textLine.takesFocus = false;
-    Title_Edit.create(*this, controlRect(Title_Edit_Id), Title_Edit_Id, textLine);
-    Title_Edit.setColours(kTitleColour, kWhite);
-    Instruction_Edit.create(*this, controlRect(Instruction_Edit_Id), Instruction_Edit_Id, textLine);
-    Instruction_Edit.setColours(kInstructionColour, kWhite);
+    controls.Title_Edit.create(*this, controlRect(Title_Edit_Id), Title_Edit_Id, textLine);
+    controls.Title_Edit.setColours(kTitleColour, colour::kWhite);
+    controls.Instruction_Edit.create(*this, controlRect(Instruction_Edit_Id), Instruction_Edit_Id,
+                                     textLine);
+    controls.Instruction_Edit.setColours(kInstructionColour, colour::kWhite);
 
-    Form_Box.create(*this, controlRect(Form_Box_Id), Form_Box_Id, true);
-    Product_Form_Box.create(*this, controlRect(Product_Form_Box_Id), Product_Form_Box_Id, true);
-    Product_Form_Box.addItem(kScalarItem);
+    controls.Form_Box.create(*this, controlRect(Form_Box_Id), Form_Box_Id, true);
+    controls.Product_Form_Box.create(*this, controlRect(Product_Form_Box_Id), Product_Form_Box_Id,
+                                     true);
+    controls.Product_Form_Box.addItem(kScalarItem);
     for (const char* item : kFormItems) {
-        Form_Box.addItem(item);
-        Product_Form_Box.addItem(item);
+        controls.Form_Box.addItem(item);
+        controls.Product_Form_Box.addItem(item);
     }
-    Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
-    Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
+    controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
+    controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
     const platform::Font dialogFont(kDialogFont);
-    Exit_Button.setFont(dialogFont);
-    Form_Box.setFont(dialogFont);
-    Product_Form_Box.setFont(dialogFont);
+    controls.Exit_Button.setFont(dialogFont);
+    controls.Form_Box.setFont(dialogFont);
+    controls.Product_Form_Box.setFont(dialogFont);
 
     setWindowIcon(App_Icon);
 
-    Font_Title = platform::Font(kTitleFont);
-    Title_Edit.setFont(Font_Title);
-    Font_Instruction = platform::Font(kInstructionFont);
-    Instruction_Edit.setFont(Font_Instruction);
+    fonts.Font_Title = platform::Font(kTitleFont);
+    controls.Title_Edit.setFont(fonts.Font_Title);
+    fonts.Font_Instruction = platform::Font(kInstructionFont);
+    controls.Instruction_Edit.setFont(fonts.Font_Instruction);
     for (const auto& font : kBoardFonts) {
-        this->*font.member = platform::Font(font.spec);
+        fonts.*font.member = platform::Font(font.spec);
     }
 
-    Form_Box.setVisible(false);
-    Product_Form_Box.setVisible(false);
+    controls.Form_Box.setVisible(false);
+    controls.Product_Form_Box.setVisible(false);
 
     Current_Page = Page_Main_Menu;
     New_Exercise = true;
     Feedback_Shown = false;
-    Result_Form = Form_None;
-    Right_Count.fill(0.0);
-    Wrong_Count.fill(0.0);
+    exercise.resultForm = Form_None;
+    scores.Right_Count.fill(0.0);
+    scores.Wrong_Count.fill(0.0);
 
     if (!Bitmap_Library.isAvailable()) {
         Current_Page = Page_Resource_Error;

@@ -7,41 +7,48 @@
 #include "geometry.h"
 #include "picturelibrary.h"
 
+#include "exercise/exercise.h"
+
 #include <QIcon>
 #include <QString>
 
 #include <array>
 
-// Page numbers of Current_Page.
-enum Page : int {
-    Page_Main_Menu = 0,
-    Page_Transpose = 1,
-    Page_Sum = 2,
-    Page_Scalar = 3,
-    Page_Product = 4,
-    Page_Determinant = 5,
-    Page_Inverse = 6,
-    Page_Special = 7,
-    Page_Resource_Error = 100,
-    Page_Hints = 101,
-    Page_Info = 102,
-    Page_Evaluation = 103,
+// The fonts of the board and the two text lines above it, made once at start-up.
+struct DialogFonts {
+    platform::Font Font_Verdana20;
+    platform::Font Font_Verdana48;
+    platform::Font Font_Verdana64;
+    platform::Font Font_Verdana80;
+    platform::Font Font_Verdana84;
+    platform::Font Font_Verdana14;
+    platform::Font Font_Sans12;
+    platform::Font Font_Sans14;
+    platform::Font Font_Title;
+    platform::Font Font_Instruction;
 };
 
-// Values of Result_Form beyond the format codes 0 .. 7.
-enum ResultFormCode : int {
-    Form_None = -1,
-    Form_Not_Defined = 8,
-    Form_Scalar = 9,
-    Form_Special_Page = 10,
-    Form_Determinant_Page = 11,
+// Right and wrong answers, counted by page code.
+struct Scores {
+    std::array<double, 10> Right_Count{};
+    std::array<double, 10> Wrong_Count{};
 };
 
-using Cells = std::array<int, 9>;
+// The real child widgets of the window.
+struct DialogControls {
+    platform::PushButton Exit_Button;
+    platform::FocusSink Focus_Sink;
+    platform::EditField Title_Edit;
+    platform::EditField Instruction_Edit;
+    // The answer grid: nine result cells and the inverse page's determinant field.
+    std::array<platform::EditField, 10> Grid_Cell;
+    platform::DropDownList Form_Box;
+    platform::DropDownList Product_Form_Box;
+};
 
 // The main window: one object that owns every piece of the trainer's state. Its member routines
-// live in one source unit per concern (start-up, navigation, painting, pages, answer grid,
-// evaluation, scores, feedback).
+// live in one source unit per concern (start-up, navigation, paint dispatch, drawing, pages, answer
+// grid, evaluation, scores, feedback).
 class CTrainerDlg : public platform::DialogWindow {
   public:
     // pictureDirectory: where the picture library is bound from; empty means the program's own
@@ -62,7 +69,6 @@ class CTrainerDlg : public platform::DialogWindow {
     void Open_Hints_Page();
     void Open_Info_Page();
     void Open_Evaluation_Page();
-    void Run_Page_Routine(int page);
     void Draw_Button_Set(int page);
     // The left column with the button of selectedPage selected (No_Selected_Page: none).
     void Draw_Button_Column(int selectedPage);
@@ -70,8 +76,11 @@ class CTrainerDlg : public platform::DialogWindow {
     void Draw_Bottom_Row(int selectedPage);
     static constexpr int No_Selected_Page = -1;
 
-    // --- painting (painting.cpp) ---
+    // --- the top paint dispatcher (pagedispatch.cpp) ---
     void Paint_Page();
+    void Run_Page_Routine(int page);
+
+    // --- drawing routines every page calls (drawing.cpp) ---
     void Draw_Bitmap(int number, int x, int y, int width, int height);
     void Draw_Board();
     void Draw_Result_Brackets();
@@ -125,55 +134,23 @@ class CTrainerDlg : public platform::DialogWindow {
     void Draw_Inverse_Feedback();
     void Draw_Special_Feedback();
 
-    // --- members, in the order of the original dialog class ---
-    QIcon App_Icon;
+    // --- state ---
+    int Current_Page = Page_Main_Menu;
+    // The exercise on the board, and the last one answered (what the feedback explains).
+    Exercise exercise;
+    Exercise lastExercise;
+    Scores scores;
+    DialogFonts fonts;
+    DialogControls controls;
+    // The page draws a new exercise when it runs next.
+    bool New_Exercise = true;
+    bool Feedback_Shown = false;
+    // The engine's choice of compatible formats for the operands of pages 2 and 4.
+    bool Same_Format = false;
+    platform::Point Press_Point{};
     // Bound and released around every single picture; see Draw_Bitmap.
     platform::PictureLibrary Bitmap_Library;
-    int Current_Page = Page_Main_Menu;
-    Cells Matrix_A{};
-    Cells Matrix_B{};
-    Cells Answer{};
-    Cells Solution{};
-    Cells Last_Matrix_A{};
-    Cells Last_Matrix_B{};
-    Cells Last_Answer{};
-    Cells Last_Solution{};
-    int Operator = 0;
-    int Last_Operator = 0;
-    int Format_A = 0;
-    int Last_Format_A = 0;
-    int Format_B = 0;
-    int Last_Format_B = 0;
-    int Result_Form = Form_None;
-    int Last_Result_Form = Form_None;
-    int Scalar = 0;
-    int Last_Scalar = 0;
-    int Det_Kind = 0;
-    int Last_Det_Kind = 0;
-    int Special_Kind = 0;
-    int Last_Special_Kind = 0;
-    platform::Point Press_Point{};
-    platform::Font Font_Verdana20;
-    platform::Font Font_Verdana48;
-    platform::Font Font_Verdana64;
-    platform::Font Font_Verdana80;
-    platform::Font Font_Verdana84;
-    platform::Font Font_Verdana14;
-    platform::Font Font_Sans12;
-    platform::Font Font_Sans14;
-    platform::Font Font_Title;
-    platform::Font Font_Instruction;
-    std::array<double, 10> Right_Count{};
-    std::array<double, 10> Wrong_Count{};
-    bool New_Exercise = true;
-    bool Answer_Right = false;
-    bool Feedback_Shown = false;
-    bool Same_Format = false;
-    platform::PushButton Exit_Button;
-    platform::FocusSink Focus_Sink;
-    platform::EditField Title_Edit;
-    platform::EditField Instruction_Edit;
-    std::array<platform::EditField, 10> Grid_Cell;
-    platform::DropDownList Form_Box;
-    platform::DropDownList Product_Form_Box;
+
+  private:
+    QIcon App_Icon;
 };
