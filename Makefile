@@ -52,8 +52,10 @@ bench-deps: deps
 fuzz-deps: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 
+# The three builds are configured from CMakePresets.json (default, asan, fuzz); -B keeps the
+# folder overridable.
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset default -B $(BUILD)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -73,14 +75,14 @@ test: build $(ASAN_BUILD)/build.ninja
 # Xvfb server, whose table comes last. Configured again so that the comparison sees the packages
 # bench-deps may just have installed.
 bench: bench-deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset default -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target run-benchmarks
 	cmake --build $(BUILD) --target run-comparison
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build and test run alone.
 $(ASAN_BUILD)/build.ninja: | deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVINA_SANITIZE=ON
+	cmake --preset asan -B $(ASAN_BUILD)
 
 define asan_build_and_test
 cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -94,8 +96,7 @@ asan: deps $(ASAN_BUILD)/build.ninja
 # committed seeds. New inputs are kept in $(FUZZ_BUILD)/corpus/<target>; a finding is written to
 # $(FUZZ_BUILD)/<target>-crash-<hash> and fails the run.
 $(FUZZ_BUILD)/build.ninja: | fuzz-deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DKORVINA_SANITIZE=ON -DKORVINA_LIBFUZZER=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+	cmake --preset fuzz -B $(FUZZ_BUILD)
 
 fuzz: fuzz-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers

@@ -9,7 +9,7 @@
 
 #include "dialogdriver.h"
 #include "fuzzcheck.h"
-#include "trainerdlg.h"
+#include "window/trainerdlg.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -40,7 +40,7 @@ DialogDriver& driver() {
 
 bool answeredByButton(const CTrainerDlg& d) {
     return d.Current_Page == Page_Special ||
-           (d.Current_Page == Page_Determinant && d.Det_Kind <= 5);
+           (d.Current_Page == Page_Determinant && d.exercise.detKind <= 5);
 }
 
 // On page 1 a 2 x 3 or 3 x 2 exercise ignores the learner's cells outside the transposed
@@ -49,7 +49,7 @@ bool ignoredTransposeCell(const CTrainerDlg& d, int k) {
     if (d.Current_Page != Page_Transpose) {
         return false;
     }
-    return (d.Last_Format_A == 4 && k % 3 == 2) || (d.Last_Format_A == 6 && k >= 6);
+    return (d.lastExercise.formatA == 4 && k % 3 == 2) || (d.lastExercise.formatA == 6 && k >= 6);
 }
 
 } // namespace
@@ -68,9 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DialogDriver::seed(seed);
     dialog.Open_Exercise_Page(page);
     if (page <= Page_Scalar) {
-        d.choose(dialog.Form_Box, header[5] % dialog.Form_Box.count());
+        d.choose(dialog.controls.Form_Box, header[5] % dialog.controls.Form_Box.count());
     } else if (page == Page_Product) {
-        d.choose(dialog.Product_Form_Box, header[5] % dialog.Product_Form_Box.count());
+        d.choose(dialog.controls.Product_Form_Box,
+                 header[5] % dialog.controls.Product_Form_Box.count());
     }
 
     std::string_view rest;
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest =
             std::string_view(reinterpret_cast<const char*>(data) + Header_Size, size - Header_Size);
     }
-    for (auto& cell : dialog.Grid_Cell) {
+    for (auto& cell : dialog.controls.Grid_Cell) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         if (cell.exists()) {
             cell.setText(rest.substr(0, end));
@@ -88,38 +89,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the cells hold now, as the field keeps it (it may shorten or repair the text).
     std::array<int, 10> expected{};
     for (std::size_t k = 0; k < expected.size(); ++k) {
-        const auto& cell = dialog.Grid_Cell[k];
+        const auto& cell = dialog.controls.Grid_Cell[k];
         expected[k] = cell.exists() ? fuzzing::referenceCellValue(cell.text()) : 0;
     }
 
     if (answeredByButton(dialog)) {
-        dialog.Answer_Right = (header[6] & 1) != 0;
+        dialog.exercise.answerRight = (header[6] & 1) != 0;
     }
-    const auto right = dialog.Right_Count;
-    const auto wrong = dialog.Wrong_Count;
+    const auto right = dialog.scores.Right_Count;
+    const auto wrong = dialog.scores.Wrong_Count;
     dialog.Evaluate_Answer();
     dialog.Run_Page_Routine(page);
     d.flush();
 
     for (int p = 0; p < 10; ++p) {
-        const double grown = dialog.Right_Count[p] - right[p] + dialog.Wrong_Count[p] - wrong[p];
+        const double grown =
+            dialog.scores.Right_Count[p] - right[p] + dialog.scores.Wrong_Count[p] - wrong[p];
         FUZZ_CHECK(grown == (p == page ? 1.0 : 0.0), "page %d: %g answers counted on page %d", page,
                    grown, p);
     }
-    FUZZ_CHECK((dialog.Right_Count[page] > right[page]) == dialog.Answer_Right,
+    FUZZ_CHECK((dialog.scores.Right_Count[page] > right[page]) == dialog.lastExercise.answerRight,
                "page %d counted the verdict the other way round", page);
     FUZZ_CHECK(dialog.Feedback_Shown, "page %d shows no feedback after the answer", page);
     FUZZ_CHECK(!dialog.New_Exercise, "page %d has no new exercise", page);
     for (int k = 0; k < 9; ++k) {
-        const int got = dialog.Last_Answer[k];
+        const int got = dialog.lastExercise.answer[k];
         FUZZ_CHECK(got == expected[k] || (got == 0 && ignoredTransposeCell(dialog, k)),
                    "page %d: cell %d reads as %d, the C library reads %d", page, k, got,
                    expected[k]);
     }
     if (page == Page_Inverse) {
-        FUZZ_CHECK(dialog.Last_Solution[0] == expected[9],
+        FUZZ_CHECK(dialog.lastExercise.solution[0] == expected[9],
                    "page 6: the determinant field reads as %d, the C library reads %d",
-                   dialog.Last_Solution[0], expected[9]);
+                   dialog.lastExercise.solution[0], expected[9]);
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 // 32 bits, without ever overflowing on the way.
 
 #include "fuzzcheck.h"
-#include "judging.h"
+#include "matrixpages/judging.h"
 
 #include <cstddef>
 #include <cstdint>

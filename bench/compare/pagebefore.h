@@ -3,7 +3,7 @@
 // The page from which a page switch is measured: another page of the same kind, so that each
 // switch takes down and builds up comparable answer input.
 
-#include "trainerdlg.h"
+#include "window/trainerdlg.h"
 
 inline int Page_Before(int page) {
     switch (page) {

@@ -17,7 +17,7 @@ void BM_AnswerCycle(benchmark::State& state) {
     for (auto _ : state) {
         Answer_Wrongly(d);
     }
-    state.counters["answers"] = d->Right_Count[page] + d->Wrong_Count[page];
+    state.counters["answers"] = d->scores.Right_Count[page] + d->scores.Wrong_Count[page];
 }
 
 void BM_FullRepaint(benchmark::State& state) {

@@ -1,6 +1,7 @@
-// The floor of the start-up figures: a bare Qt window of the trainer's size. Like the trainer, it
-// reports its first painted frame and quits when KORVINA_FIRST_FRAME_REPORT is set; otherwise it
-// stays open, so that it can be watched and measured from outside.
+// The floor of the start-up figures: a bare Qt window of the trainer's size. When
+// KORVINA_FIRST_FRAME_REPORT is set it reports its first painted frame and quits, as the
+// trainer's bench build (korvina_first_frame) always does; otherwise it stays open, so that it
+// can be watched and measured from outside.
 
 #include <QApplication>
 #include <QPainter>

@@ -4,8 +4,8 @@
 
 #include "../support/dialogdriver.h"
 
-#include "answerbuttons.h"
-#include "spokenboard.h"
+#include "accessibility/spokenboard.h"
+#include "squarepages/answerbuttons.h"
 
 #include <gtest/gtest.h>
 
@@ -96,19 +96,21 @@ class Accessibility : public ::testing::Test {
         return board ? board->text(QAccessible::Description).toStdString() : std::string();
     }
 
-    double Answers(int page) { return driver->Right_Count[page] + driver->Wrong_Count[page]; }
+    double Answers(int page) {
+        return driver->scores.Right_Count[page] + driver->scores.Wrong_Count[page];
+    }
 
     // Answers until page 5 shows an exercise of the wanted sort.
     void Determinant_Exercise(bool withButtons) {
-        for (int tries = 0; tries < 50 && Is_Button_Exercise(driver->Det_Kind) != withButtons;
-             ++tries) {
-            if (Is_Button_Exercise(driver->Det_Kind)) {
+        for (int tries = 0;
+             tries < 50 && Is_Button_Exercise(driver->exercise.detKind) != withButtons; ++tries) {
+            if (Is_Button_Exercise(driver->exercise.detKind)) {
                 driver.click({325, 215}); // the first answer button
             } else {
                 driver.enter();
             }
         }
-        ASSERT_EQ(Is_Button_Exercise(driver->Det_Kind), withButtons);
+        ASSERT_EQ(Is_Button_Exercise(driver->exercise.detKind), withButtons);
     }
 
     DialogDriver driver;
@@ -171,10 +173,10 @@ TEST_F(Accessibility, ThePagesOwnButtonIsCheckedAndTakesNoPress) {
         }
     }
     const double answers = Answers(3);
-    const Cells exercise = driver->Matrix_A;
+    const Cells exercise = driver->exercise.matrixA;
     Press("Multiplikation mit Skalar");
     EXPECT_EQ(driver->Current_Page, 3);
-    EXPECT_EQ(driver->Matrix_A, exercise);
+    EXPECT_EQ(driver->exercise.matrixA, exercise);
     EXPECT_EQ(Answers(3), answers);
 }
 
@@ -213,7 +215,7 @@ TEST_F(Accessibility, PressActionsOpenTheirPages) {
         SCOPED_TRACE(o.name);
         Press(o.name);
         EXPECT_EQ(driver->Current_Page, o.page);
-        EXPECT_EQ(driver->Title_Edit.text(), Text(o.page, 0));
+        EXPECT_EQ(driver->controls.Title_Edit.text(), Text(o.page, 0));
     }
     Press("Beenden");
     EXPECT_TRUE(driver.ended());
@@ -228,16 +230,16 @@ TEST_F(Accessibility, PressActionsAnswer) {
     // Each answer button is named for the answer it gives: naming what was built is right.
     driver.openPage(7);
     answers = Answers(7);
-    Press(Kinds[static_cast<std::size_t>(driver->Special_Kind)]);
+    Press(Kinds[static_cast<std::size_t>(driver->exercise.specialKind)]);
     EXPECT_EQ(Answers(7), answers + 1);
-    EXPECT_TRUE(driver->Answer_Right);
+    EXPECT_TRUE(driver->lastExercise.answerRight);
 
     driver.openPage(5);
     Determinant_Exercise(true);
-    const double right = driver->Right_Count[5];
-    Press(Reasons[static_cast<std::size_t>(driver->Det_Kind)]);
-    EXPECT_TRUE(driver->Answer_Right);
-    EXPECT_EQ(driver->Right_Count[5], right + 1);
+    const double right = driver->scores.Right_Count[5];
+    Press(Reasons[static_cast<std::size_t>(driver->exercise.detKind)]);
+    EXPECT_TRUE(driver->lastExercise.answerRight);
+    EXPECT_EQ(driver->scores.Right_Count[5], right + 1);
 
     // A button of another page does nothing, even through a kept reference.
     driver.openPage(7);
@@ -255,28 +257,27 @@ TEST_F(Accessibility, PressActionsAnswer) {
 TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
     driver.openPage(1);
     const std::string first = Board();
-    EXPECT_EQ(first, spokenboard::Exercise_In_Words(1, {driver->Matrix_A, driver->Format_A}));
+    EXPECT_EQ(first, spokenboard::Exercise_In_Words(1, driver->exercise));
     EXPECT_EQ(first.rfind("A = (", 0), 0U) << first;
 
     driver.enter(); // an empty grid is a wrong answer
-    ASSERT_FALSE(driver->Answer_Right);
+    ASSERT_FALSE(driver->lastExercise.answerRight);
     const std::string after = Board();
     EXPECT_NE(after, first);
     EXPECT_EQ(after.rfind(Text_berechnen(1, false), 0), 0U) << after;
-    EXPECT_NE(
-        after.find("die Transponierte von " +
-                   spokenboard::Matrix_In_Words(driver->Last_Matrix_A, driver->Last_Format_A)),
-        std::string::npos)
+    EXPECT_NE(after.find("die Transponierte von " +
+                         spokenboard::Matrix_In_Words(driver->lastExercise.matrixA,
+                                                      driver->lastExercise.formatA)),
+              std::string::npos)
         << after;
-    EXPECT_NE(after.find("Neue Aufgabe: " +
-                         spokenboard::Exercise_In_Words(1, {driver->Matrix_A, driver->Format_A})),
+    EXPECT_NE(after.find("Neue Aufgabe: " + spokenboard::Exercise_In_Words(1, driver->exercise)),
               std::string::npos)
         << after;
 
     driver.openPage(7);
-    Press(driver->Special_Kind == 0 ? "Nullmatrix" : "Zeilenmatrix");
+    Press(driver->exercise.specialKind == 0 ? "Nullmatrix" : "Zeilenmatrix");
     ASSERT_TRUE(driver->Feedback_Shown);
-    EXPECT_EQ(Board().rfind(Text_berechnen(1, driver->Answer_Right), 0), 0U) << Board();
+    EXPECT_EQ(Board().rfind(Text_berechnen(1, driver->lastExercise.answerRight), 0), 0U) << Board();
 
     // Leaving the page ends the feedback.
     driver.openPage(2);

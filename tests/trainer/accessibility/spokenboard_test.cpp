@@ -1,17 +1,13 @@
 // The board in words, from plain values: matrices of every shape, the exercise of each page and
 // the verdict with the correct solution after a wrong answer.
 
-#include "spokenboard.h"
+#include "accessibility/spokenboard.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-using spokenboard::Cells;
-using spokenboard::Exercise;
-using spokenboard::Feedback;
 
 constexpr const char* Wrong = "Leider falsch!  Richtig ... ";
 
@@ -63,15 +59,15 @@ TEST_P(ExerciseWords, NamesTheOperandsAndWhatIsAsked) {
 
 Exercise Of(Cells a, int formatA) {
     Exercise e;
-    e.a = a;
+    e.matrixA = a;
     e.formatA = formatA;
     return e;
 }
 
 Exercise With_B(Exercise e, Cells b, int formatB, int op = 0) {
-    e.b = b;
+    e.matrixB = b;
     e.formatB = formatB;
-    e.op = op;
+    e.operatorCode = op;
     return e;
 }
 
@@ -123,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FeedbackCase {
     const char* name;
     int page;
-    Feedback feedback;
+    Exercise judged;
     std::string words;
 };
 
@@ -131,17 +127,24 @@ class FeedbackWords : public ::testing::TestWithParam<FeedbackCase> {};
 
 TEST_P(FeedbackWords, GiveTheVerdictAndTheCorrectSolution) {
     const FeedbackCase& c = GetParam();
-    EXPECT_EQ(spokenboard::Feedback_In_Words(c.page, c.feedback), c.words);
+    EXPECT_EQ(spokenboard::Feedback_In_Words(c.page, c.judged), c.words);
 }
 
-Feedback Wrong_Answer(Exercise judged, Cells solution = {}) {
-    return {false, judged, solution};
+Exercise Right_Answer(Exercise judged) {
+    judged.answerRight = true;
+    return judged;
+}
+
+Exercise Wrong_Answer(Exercise judged, Cells solution = {}) {
+    judged.answerRight = false;
+    judged.solution = solution;
+    return judged;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, FeedbackWords,
     ::testing::Values(
-        FeedbackCase{"right_says_only_so", 1, {true, Of({1, 2, 3}, 1), {}}, "Richtig!"},
+        FeedbackCase{"right_says_only_so", 1, Right_Answer(Of({1, 2, 3}, 1)), "Richtig!"},
         FeedbackCase{"transpose", 1, Wrong_Answer(Of({1, 2, 3}, 1)),
                      std::string(Wrong) + "die Transponierte von (1, 2, 3) ist (1; 2; 3)."},
         FeedbackCase{"transpose_of_two_by_three", 1, Wrong_Answer(Of({1, 2, 3, 4, 5, 6}, 4)),
@@ -182,7 +185,7 @@ TEST(BoardWords, FeedbackComesBeforeTheNextExercise) {
     const Exercise next = Of({1, 2}, 0);
     EXPECT_EQ(spokenboard::Board_In_Words(1, next, std::nullopt),
               "A = (1, 2). Gesucht: die Transponierte von A.");
-    EXPECT_EQ(spokenboard::Board_In_Words(1, next, Feedback{true, Of({5, 6}, 0), {}}),
+    EXPECT_EQ(spokenboard::Board_In_Words(1, next, Right_Answer(Of({5, 6}, 0))),
               "Richtig! Neue Aufgabe: A = (1, 2). Gesucht: die Transponierte von A.");
 }
 

@@ -7,7 +7,7 @@
 #include "matwerk_seed.h"
 #include "picturelibrary.h"
 #include "textwerk.h"
-#include "trainerdlg.h"
+#include "window/trainerdlg.h"
 
 #include <QImage>
 #include <QRect>
@@ -122,14 +122,15 @@ class MatrixPages : public testing::Test {
 
     // Picks an item of the page's form box as the learner does.
     void chooseForm(int form) {
-        driver_->choose(
-            dlg().Current_Page == Page_Product ? dlg().Product_Form_Box : dlg().Form_Box, form);
-        ASSERT_EQ(dlg().Result_Form, form);
+        driver_->choose(dlg().Current_Page == Page_Product ? dlg().controls.Product_Form_Box
+                                                           : dlg().controls.Form_Box,
+                        form);
+        ASSERT_EQ(dlg().exercise.resultForm, form);
     }
 
     void type(int k, const std::string& text) {
-        ASSERT_TRUE(dlg().Grid_Cell[k].exists()) << "cell " << k;
-        driver_->type(dlg().Grid_Cell[k], text);
+        ASSERT_TRUE(dlg().controls.Grid_Cell[k].exists()) << "cell " << k;
+        driver_->type(dlg().controls.Grid_Cell[k], text);
     }
 
     // Types a result matrix of `format` into its cells.
@@ -194,8 +195,8 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
     std::vector<bool> seen(8, false);
     double right = 0;
     for (int round = 0; round < 60; ++round) {
-        const Cells a = dlg().Matrix_A;
-        const int format = dlg().Format_A;
+        const Cells a = dlg().exercise.matrixA;
+        const int format = dlg().exercise.formatA;
         ASSERT_GE(format, 0);
         ASSERT_LT(format, 8);
         seen[format] = true;
@@ -204,19 +205,20 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
         typeMatrix(transposeOf(a, format), form);
         pressEnter();
 
-        ASSERT_TRUE(dlg().Answer_Right) << "format " << format;
-        EXPECT_EQ(dlg().Right_Count[1], ++right);
-        EXPECT_EQ(dlg().Wrong_Count[1], 0.0);
-        EXPECT_TRUE(sameCells(dlg().Last_Matrix_A, a, format));
-        EXPECT_EQ(dlg().Last_Format_A, format);
-        EXPECT_EQ(dlg().Last_Result_Form, form);
-        EXPECT_TRUE(sameCells(dlg().Last_Answer, transposeOf(a, format), form));
-        EXPECT_EQ(dlg().Last_Matrix_B, Cells{}) << "the checker's second operand is all zeros";
+        ASSERT_TRUE(dlg().lastExercise.answerRight) << "format " << format;
+        EXPECT_EQ(dlg().scores.Right_Count[1], ++right);
+        EXPECT_EQ(dlg().scores.Wrong_Count[1], 0.0);
+        EXPECT_TRUE(sameCells(dlg().lastExercise.matrixA, a, format));
+        EXPECT_EQ(dlg().lastExercise.formatA, format);
+        EXPECT_EQ(dlg().lastExercise.resultForm, form);
+        EXPECT_TRUE(sameCells(dlg().lastExercise.answer, transposeOf(a, format), form));
+        EXPECT_EQ(dlg().lastExercise.matrixB, Cells{})
+            << "the checker's second operand is all zeros";
         EXPECT_TRUE(dlg().Feedback_Shown);
         EXPECT_FALSE(dlg().New_Exercise) << "the next exercise is already on the board";
         for (int k = 0; k < 9; ++k) {
-            if (dlg().Grid_Cell[k].exists()) {
-                EXPECT_EQ(dlg().Grid_Cell[k].text(), "") << "cell " << k;
+            if (dlg().controls.Grid_Cell[k].exists()) {
+                EXPECT_EQ(dlg().controls.Grid_Cell[k].text(), "") << "cell " << k;
             }
         }
     }
@@ -227,24 +229,25 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
 
 TEST_F(MatrixPages, TransposeNeedsTheTransposedForm) {
     openPage(Page_Transpose);
-    dlg().Format_A = 4; // 2 x 3
-    dlg().Matrix_A = {1, -2, 3, -4, 5, 6, 0, 0, 0};
+    dlg().exercise.formatA = 4; // 2 x 3
+    dlg().exercise.matrixA = {1, -2, 3, -4, 5, 6, 0, 0, 0};
 
     // The six values typed as A stands, in a 2 x 3 grid: wrong.
     chooseForm(4);
-    typeMatrix(dlg().Matrix_A, 4);
+    typeMatrix(dlg().exercise.matrixA, 4);
     pressEnter();
-    EXPECT_FALSE(dlg().Answer_Right);
-    EXPECT_EQ(dlg().Wrong_Count[1], 1.0);
+    EXPECT_FALSE(dlg().lastExercise.answerRight);
+    EXPECT_EQ(dlg().scores.Wrong_Count[1], 1.0);
 
-    dlg().Format_A = 4;
-    dlg().Matrix_A = {1, -2, 3, -4, 5, 6, 7, 8, 9}; // leftovers below the matrix do not count
+    dlg().exercise.formatA = 4;
+    dlg().exercise.matrixA = {1, -2, 3, -4, 5,
+                              6, 7,  8, 9}; // leftovers below the matrix do not count
     chooseForm(6);
-    typeMatrix(transposeOf(dlg().Matrix_A, 4), 6);
+    typeMatrix(transposeOf(dlg().exercise.matrixA, 4), 6);
     pressEnter();
-    EXPECT_TRUE(dlg().Answer_Right);
-    EXPECT_EQ(dlg().Right_Count[1], 1.0);
-    EXPECT_EQ(dlg().Last_Answer[at(0, 1)], -4);
+    EXPECT_TRUE(dlg().lastExercise.answerRight);
+    EXPECT_EQ(dlg().scores.Right_Count[1], 1.0);
+    EXPECT_EQ(dlg().lastExercise.answer[at(0, 1)], -4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,11 +257,11 @@ TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
     openPage(Page_Sum);
     bool sawDefined = false, sawUndefined = false, sawMinus = false, sawPlus = false;
     for (int round = 0; round < 30; ++round) {
-        const Cells a = dlg().Matrix_A;
-        const Cells b = dlg().Matrix_B;
-        const int fa = dlg().Format_A;
-        const int fb = dlg().Format_B;
-        const int op = dlg().Operator;
+        const Cells a = dlg().exercise.matrixA;
+        const Cells b = dlg().exercise.matrixB;
+        const int fa = dlg().exercise.formatA;
+        const int fb = dlg().exercise.formatB;
+        const int op = dlg().exercise.operatorCode;
         ASSERT_EQ(dlg().Same_Format, fa == fb) << "formats differ exactly when not the same";
         if (fa == fb) {
             sawDefined = true;
@@ -274,54 +277,54 @@ TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
             chooseForm(kNotDefined);
         }
         pressEnter();
-        ASSERT_TRUE(dlg().Answer_Right) << "round " << round;
-        EXPECT_EQ(dlg().Last_Operator, op);
-        EXPECT_EQ(dlg().Last_Format_B, fb);
-        EXPECT_TRUE(sameCells(dlg().Last_Matrix_B, b, fb));
+        ASSERT_TRUE(dlg().lastExercise.answerRight) << "round " << round;
+        EXPECT_EQ(dlg().lastExercise.operatorCode, op);
+        EXPECT_EQ(dlg().lastExercise.formatB, fb);
+        EXPECT_TRUE(sameCells(dlg().lastExercise.matrixB, b, fb));
     }
     EXPECT_TRUE(sawDefined && sawUndefined && sawPlus && sawMinus);
-    EXPECT_EQ(dlg().Right_Count[2], 30.0);
-    EXPECT_EQ(dlg().Wrong_Count[2], 0.0);
+    EXPECT_EQ(dlg().scores.Right_Count[2], 30.0);
+    EXPECT_EQ(dlg().scores.Wrong_Count[2], 0.0);
 }
 
 TEST_F(MatrixPages, SumFormRules) {
     openPage(Page_Sum);
     // Undefined: any form but "nicht definiert" is wrong, whatever the cells hold.
-    dlg().Format_A = 3;
-    dlg().Format_B = 7;
+    dlg().exercise.formatA = 3;
+    dlg().exercise.formatB = 7;
     chooseForm(3);
     typeMatrix({1, 2, 0, 3, 4}, 3);
     pressEnter();
-    EXPECT_FALSE(dlg().Answer_Right);
+    EXPECT_FALSE(dlg().lastExercise.answerRight);
 
-    dlg().Format_A = 3;
-    dlg().Format_B = 7;
+    dlg().exercise.formatA = 3;
+    dlg().exercise.formatB = 7;
     chooseForm(kNotDefined);
-    EXPECT_EQ(dlg().Grid_Cell[0].text(), "nicht definiert");
-    EXPECT_TRUE(dlg().Grid_Cell[0].isReadOnly());
+    EXPECT_EQ(dlg().controls.Grid_Cell[0].text(), "nicht definiert");
+    EXPECT_TRUE(dlg().controls.Grid_Cell[0].isReadOnly());
     pressEnter();
-    EXPECT_TRUE(dlg().Answer_Right);
+    EXPECT_TRUE(dlg().lastExercise.answerRight);
 
     // Defined with every cell 0: "nicht definiert" is still wrong.
-    dlg().Format_A = dlg().Format_B = 3;
-    dlg().Operator = 1;
-    dlg().Matrix_A = {2, -3, 0, 4, 5, 0, 0, 0, 0};
-    dlg().Matrix_B = dlg().Matrix_A;
+    dlg().exercise.formatA = dlg().exercise.formatB = 3;
+    dlg().exercise.operatorCode = 1;
+    dlg().exercise.matrixA = {2, -3, 0, 4, 5, 0, 0, 0, 0};
+    dlg().exercise.matrixB = dlg().exercise.matrixA;
     pressEnter();
-    EXPECT_FALSE(dlg().Answer_Right);
+    EXPECT_FALSE(dlg().lastExercise.answerRight);
 
     // A larger form covering the result is accepted; its extra cells do not count.
-    dlg().Format_A = dlg().Format_B = 2; // 2 x 1
-    dlg().Operator = 0;
-    dlg().Matrix_A = {1, 0, 0, 2, 0, 0, 0, 0, 0};
-    dlg().Matrix_B = {3, 0, 0, 4, 0, 0, 0, 0, 0};
+    dlg().exercise.formatA = dlg().exercise.formatB = 2; // 2 x 1
+    dlg().exercise.operatorCode = 0;
+    dlg().exercise.matrixA = {1, 0, 0, 2, 0, 0, 0, 0, 0};
+    dlg().exercise.matrixB = {3, 0, 0, 4, 0, 0, 0, 0, 0};
     chooseForm(7);
     typeMatrix({4, 9, 9, 6, 9, 9, 9, 9, 9}, 7);
     pressEnter();
-    EXPECT_TRUE(dlg().Answer_Right);
+    EXPECT_TRUE(dlg().lastExercise.answerRight);
 
-    EXPECT_EQ(dlg().Right_Count[2], 2.0);
-    EXPECT_EQ(dlg().Wrong_Count[2], 2.0);
+    EXPECT_EQ(dlg().scores.Right_Count[2], 2.0);
+    EXPECT_EQ(dlg().scores.Wrong_Count[2], 2.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,7 +334,7 @@ TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
     openPage(Page_Scalar);
     bool sawNegative = false;
     for (int round = 0; round < 40; ++round) {
-        const int k = dlg().Scalar;
+        const int k = dlg().exercise.scalar;
         ASSERT_NE(k, 0);
         ASSERT_NE(k, 1);
         ASSERT_GE(k, -9);
@@ -339,40 +342,40 @@ TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
         sawNegative = sawNegative || k < 0;
         Cells u{};
         for (int c = 0; c < 9; ++c) {
-            u[c] = k * dlg().Matrix_A[c];
+            u[c] = k * dlg().exercise.matrixA[c];
         }
-        chooseForm(dlg().Format_A);
-        typeMatrix(u, dlg().Format_A);
+        chooseForm(dlg().exercise.formatA);
+        typeMatrix(u, dlg().exercise.formatA);
         if (round % 2 == 0) {
             pressEnter();
         } else {
             clickCheckButton();
         }
-        ASSERT_TRUE(dlg().Answer_Right) << "round " << round;
-        EXPECT_EQ(dlg().Last_Scalar, k);
+        ASSERT_TRUE(dlg().lastExercise.answerRight) << "round " << round;
+        EXPECT_EQ(dlg().lastExercise.scalar, k);
     }
     EXPECT_TRUE(sawNegative);
-    EXPECT_EQ(dlg().Right_Count[3], 40.0);
+    EXPECT_EQ(dlg().scores.Right_Count[3], 40.0);
 }
 
 TEST_F(MatrixPages, ScalarKeepsItsSign) {
     openPage(Page_Scalar);
-    dlg().Format_A = 0;
-    dlg().Matrix_A = {3, -1, 0, 0, 0, 0, 0, 0, 0};
-    dlg().Scalar = -2;
+    dlg().exercise.formatA = 0;
+    dlg().exercise.matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
+    dlg().exercise.scalar = -2;
     chooseForm(0);
     typeMatrix({6, -2}, 0);
     pressEnter();
-    EXPECT_FALSE(dlg().Answer_Right);
+    EXPECT_FALSE(dlg().lastExercise.answerRight);
 
-    dlg().Format_A = 0;
-    dlg().Matrix_A = {3, -1, 0, 0, 0, 0, 0, 0, 0};
-    dlg().Scalar = -2;
+    dlg().exercise.formatA = 0;
+    dlg().exercise.matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
+    dlg().exercise.scalar = -2;
     typeMatrix({-6, 2}, 0);
     pressEnter();
-    EXPECT_TRUE(dlg().Answer_Right);
-    EXPECT_EQ(dlg().Right_Count[3], 1.0);
-    EXPECT_EQ(dlg().Wrong_Count[3], 1.0);
+    EXPECT_TRUE(dlg().lastExercise.answerRight);
+    EXPECT_EQ(dlg().scores.Right_Count[3], 1.0);
+    EXPECT_EQ(dlg().scores.Wrong_Count[3], 1.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,12 +385,12 @@ TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
     openPage(Page_Product);
     bool sawScalar = false, sawUndefined = false, sawSquare = false, sawOther = false;
     for (int round = 0; round < 60; ++round) {
-        const int fa = dlg().Format_A;
-        const int fb = dlg().Format_B;
+        const int fa = dlg().exercise.formatA;
+        const int fb = dlg().exercise.formatB;
         if (dlg().Same_Format) {
             ASSERT_EQ(fb, formatOf(kShapes[fa].columns, kShapes[fa].rows));
         }
-        const Product p = productOf(dlg().Matrix_A, fa, dlg().Matrix_B, fb);
+        const Product p = productOf(dlg().exercise.matrixA, fa, dlg().exercise.matrixB, fb);
         chooseForm(p.form);
         if (p.form == kScalar) {
             sawScalar = true;
@@ -399,15 +402,16 @@ TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
             typeMatrix(p.cells, p.form);
         }
         pressEnter();
-        ASSERT_TRUE(dlg().Answer_Right) << "round " << round << ": " << fa << " x " << fb;
+        ASSERT_TRUE(dlg().lastExercise.answerRight)
+            << "round " << round << ": " << fa << " x " << fb;
         if (p.form == kScalar) {
-            EXPECT_EQ(dlg().Last_Solution[0], p.cells[0]);
+            EXPECT_EQ(dlg().lastExercise.solution[0], p.cells[0]);
         } else if (p.form != kNotDefined) {
-            EXPECT_TRUE(sameCells(dlg().Last_Solution, p.cells, p.form));
+            EXPECT_TRUE(sameCells(dlg().lastExercise.solution, p.cells, p.form));
         }
     }
     EXPECT_TRUE(sawScalar && sawUndefined && sawSquare && sawOther);
-    EXPECT_EQ(dlg().Right_Count[4], 60.0);
+    EXPECT_EQ(dlg().scores.Right_Count[4], 60.0);
 }
 
 TEST_F(MatrixPages, ProductEdgeCases) {
@@ -453,10 +457,10 @@ TEST_F(MatrixPages, ProductEdgeCases) {
     };
     double right = 0, wrong = 0;
     for (const Case& c : cases) {
-        dlg().Format_A = c.fa;
-        dlg().Format_B = c.fb;
-        dlg().Matrix_A = c.a;
-        dlg().Matrix_B = c.b;
+        dlg().exercise.formatA = c.fa;
+        dlg().exercise.formatB = c.fb;
+        dlg().exercise.matrixA = c.a;
+        dlg().exercise.matrixB = c.b;
         chooseForm(c.form);
         if (c.form == kScalar || c.form == 0) {
             type(0, std::to_string(c.typed[0]));
@@ -464,10 +468,10 @@ TEST_F(MatrixPages, ProductEdgeCases) {
             typeMatrix(c.typed, c.form);
         }
         pressEnter();
-        EXPECT_EQ(dlg().Answer_Right, c.right) << c.name;
+        EXPECT_EQ(dlg().lastExercise.answerRight, c.right) << c.name;
         (c.right ? right : wrong) += 1;
-        EXPECT_EQ(dlg().Right_Count[4], right) << c.name;
-        EXPECT_EQ(dlg().Wrong_Count[4], wrong) << c.name;
+        EXPECT_EQ(dlg().scores.Right_Count[4], right) << c.name;
+        EXPECT_EQ(dlg().scores.Wrong_Count[4], wrong) << c.name;
     }
 }
 
@@ -540,35 +544,35 @@ TEST_P(MatrixPagesGeneration, ExercisesFollowTheEngineOrder) {
             openPage(page);
         }
         const Replayed r = replay(page, seed);
-        ASSERT_EQ(dlg().Format_A, r.formatA) << "seed " << seed;
-        EXPECT_TRUE(sameCells(dlg().Matrix_A, r.a, r.formatA)) << "seed " << seed;
+        ASSERT_EQ(dlg().exercise.formatA, r.formatA) << "seed " << seed;
+        EXPECT_TRUE(sameCells(dlg().exercise.matrixA, r.a, r.formatA)) << "seed " << seed;
         if (page == Page_Sum || page == Page_Product) {
-            ASSERT_EQ(dlg().Format_B, r.formatB) << "seed " << seed;
-            EXPECT_TRUE(sameCells(dlg().Matrix_B, r.b, r.formatB)) << "seed " << seed;
+            ASSERT_EQ(dlg().exercise.formatB, r.formatB) << "seed " << seed;
+            EXPECT_TRUE(sameCells(dlg().exercise.matrixB, r.b, r.formatB)) << "seed " << seed;
         }
         if (page == Page_Sum) {
-            EXPECT_EQ(dlg().Operator, r.op) << "seed " << seed;
+            EXPECT_EQ(dlg().exercise.operatorCode, r.op) << "seed " << seed;
         }
         if (page == Page_Scalar) {
-            EXPECT_EQ(dlg().Scalar, r.scalar) << "seed " << seed;
+            EXPECT_EQ(dlg().exercise.scalar, r.scalar) << "seed " << seed;
         }
     }
 }
 
 TEST_P(MatrixPagesGeneration, RepaintDrawsNothingNew) {
     openPage(GetParam());
-    const Cells a = dlg().Matrix_A;
-    const Cells b = dlg().Matrix_B;
-    const int op = dlg().Operator;
-    const int scalar = dlg().Scalar;
+    const Cells a = dlg().exercise.matrixA;
+    const Cells b = dlg().exercise.matrixB;
+    const int op = dlg().exercise.operatorCode;
+    const int scalar = dlg().exercise.scalar;
     matwerk::internal::seed(99);
     const int expected = Matrix_Format();
     matwerk::internal::seed(99);
     driver().repaint();
-    EXPECT_EQ(dlg().Matrix_A, a);
-    EXPECT_EQ(dlg().Matrix_B, b);
-    EXPECT_EQ(dlg().Operator, op);
-    EXPECT_EQ(dlg().Scalar, scalar);
+    EXPECT_EQ(dlg().exercise.matrixA, a);
+    EXPECT_EQ(dlg().exercise.matrixB, b);
+    EXPECT_EQ(dlg().exercise.operatorCode, op);
+    EXPECT_EQ(dlg().exercise.scalar, scalar);
     EXPECT_EQ(Matrix_Format(), expected) << "the repaint consumed generator values";
 }
 
@@ -580,17 +584,17 @@ INSTANTIATE_TEST_SUITE_P(Pages, MatrixPagesGeneration,
 
 TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
     openPage(Page_Scalar);
-    EXPECT_EQ(dlg().Result_Form, 0);
+    EXPECT_EQ(dlg().exercise.resultForm, 0);
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageDown);
     }
-    EXPECT_EQ(dlg().Result_Form, kNotDefined);
-    EXPECT_EQ(dlg().Form_Box.currentIndex(), kNotDefined);
-    EXPECT_TRUE(dlg().Grid_Cell[0].isReadOnly());
+    EXPECT_EQ(dlg().exercise.resultForm, kNotDefined);
+    EXPECT_EQ(dlg().controls.Form_Box.currentIndex(), kNotDefined);
+    EXPECT_TRUE(dlg().controls.Grid_Cell[0].isReadOnly());
     pressKey(Qt::Key_PageUp);
-    EXPECT_EQ(dlg().Result_Form, 7);
+    EXPECT_EQ(dlg().exercise.resultForm, 7);
     int cells = 0;
-    for (const auto& cell : dlg().Grid_Cell) {
+    for (const auto& cell : dlg().controls.Grid_Cell) {
         cells += cell.exists();
     }
     EXPECT_EQ(cells, 9);
@@ -599,25 +603,25 @@ TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageDown);
     }
-    EXPECT_EQ(dlg().Result_Form, kScalar);
-    EXPECT_EQ(dlg().Grid_Cell[0].rect(), (platform::Rect{580, 194, 35, 20}));
-    EXPECT_FALSE(dlg().Grid_Cell[0].isReadOnly());
+    EXPECT_EQ(dlg().exercise.resultForm, kScalar);
+    EXPECT_EQ(dlg().controls.Grid_Cell[0].rect(), (platform::Rect{580, 194, 35, 20}));
+    EXPECT_FALSE(dlg().controls.Grid_Cell[0].isReadOnly());
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageUp);
     }
-    EXPECT_EQ(dlg().Result_Form, 0);
+    EXPECT_EQ(dlg().exercise.resultForm, 0);
 }
 
 TEST_F(MatrixPages, TabFollowsTheCreationOrder) {
     openPage(Page_Transpose);
     chooseForm(6); // 3 x 2, created column by column
     driver().repaint();
-    ASSERT_TRUE(dlg().Grid_Cell[0].hasFocus());
+    ASSERT_TRUE(dlg().controls.Grid_Cell[0].hasFocus());
     std::vector<int> order;
     for (int step = 0; step < 5; ++step) {
         pressKey(Qt::Key_Tab);
         for (int k = 0; k < 10; ++k) {
-            if (dlg().Grid_Cell[k].hasFocus()) {
+            if (dlg().controls.Grid_Cell[k].hasFocus()) {
                 order.push_back(k);
             }
         }
@@ -631,9 +635,9 @@ TEST_F(MatrixPages, AnotherFormEmptiesTheGrid) {
     type(0, "5");
     chooseForm(4);
     for (int k : {0, 1, 2, 3, 4, 5}) {
-        EXPECT_EQ(dlg().Grid_Cell[k].text(), "") << "cell " << k;
+        EXPECT_EQ(dlg().controls.Grid_Cell[k].text(), "") << "cell " << k;
     }
-    EXPECT_EQ(dlg().Grid_Cell[4].rect(), (platform::Rect{585, 209, 30, 20}));
+    EXPECT_EQ(dlg().controls.Grid_Cell[4].rect(), (platform::Rect{585, 209, 30, 20}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -660,17 +664,17 @@ TEST_F(MatrixPages, BadInputReadsAsANumber) {
     for (const Case& c : cases) {
         chooseForm(0);
         if (c.text.size() > 100) {
-            DialogDriver::setText(dlg().Grid_Cell[0], c.text); // pasted
+            DialogDriver::setText(dlg().controls.Grid_Cell[0], c.text); // pasted
         } else {
             type(0, c.text);
         }
-        const std::string typed = dlg().Grid_Cell[0].text();
+        const std::string typed = dlg().controls.Grid_Cell[0].text();
         pressEnter();
         ++evaluations;
         // A field keeps only part of a very long paste; it is a huge number either way.
-        EXPECT_EQ(dlg().Last_Answer[0], c.value) << "text '" << typed.substr(0, 50) << "'";
-        EXPECT_EQ(dlg().Right_Count[3] + dlg().Wrong_Count[3], evaluations);
-        EXPECT_EQ(total(dlg().Right_Count) + total(dlg().Wrong_Count), evaluations);
+        EXPECT_EQ(dlg().lastExercise.answer[0], c.value) << "text '" << typed.substr(0, 50) << "'";
+        EXPECT_EQ(dlg().scores.Right_Count[3] + dlg().scores.Wrong_Count[3], evaluations);
+        EXPECT_EQ(total(dlg().scores.Right_Count) + total(dlg().scores.Wrong_Count), evaluations);
     }
 }
 
@@ -684,23 +688,24 @@ TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
         pressEnter();
         for (int page = 0; page < 10; ++page) {
             const bool answered = page >= Page_Transpose && page <= pages[n];
-            EXPECT_EQ(dlg().Right_Count[page] + dlg().Wrong_Count[page], answered ? 1.0 : 0.0)
+            EXPECT_EQ(dlg().scores.Right_Count[page] + dlg().scores.Wrong_Count[page],
+                      answered ? 1.0 : 0.0)
                 << "after page " << pages[n] << ", counter of page " << page;
         }
     }
 
     // The evaluation page shows the counts and changes none of them.
-    const auto right = dlg().Right_Count;
-    const auto wrong = dlg().Wrong_Count;
+    const auto right = dlg().scores.Right_Count;
+    const auto wrong = dlg().scores.Wrong_Count;
     click(320, 602);
     ASSERT_EQ(dlg().Current_Page, Page_Evaluation);
-    EXPECT_EQ(dlg().Title_Edit.text(), "Auswertung");
-    EXPECT_EQ(dlg().Right_Count, right);
-    EXPECT_EQ(dlg().Wrong_Count, wrong);
+    EXPECT_EQ(dlg().controls.Title_Edit.text(), "Auswertung");
+    EXPECT_EQ(dlg().scores.Right_Count, right);
+    EXPECT_EQ(dlg().scores.Wrong_Count, wrong);
     EXPECT_EQ(pixel(415, 300), kBlack) << "table line";
     EXPECT_EQ(pixel(500, 239), kBlack) << "table line";
     pressEnter(); // not consumed on this page: the dialog ends, nothing is judged
-    EXPECT_EQ(total(dlg().Right_Count) + total(dlg().Wrong_Count), 4.0);
+    EXPECT_EQ(total(dlg().scores.Right_Count) + total(dlg().scores.Wrong_Count), 4.0);
 }
 
 TEST_F(MatrixPages, ScoreBoxFrameAndInside) {
@@ -721,8 +726,8 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
     double evaluations = 0;
     for (int step = 0; step < 400 && !dlg().hasEnded(); ++step) {
         const int page = dlg().Current_Page;
-        const auto right = dlg().Right_Count;
-        const auto wrong = dlg().Wrong_Count;
+        const auto right = dlg().scores.Right_Count;
+        const auto wrong = dlg().scores.Wrong_Count;
         const int action = pick(random);
         if (action < 4) {
             // Mostly on the left column, the check button and the board.
@@ -741,19 +746,19 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
             }
             pressKey(key);
         }
-        const double delta =
-            total(dlg().Right_Count) + total(dlg().Wrong_Count) - total(right) - total(wrong);
+        const double delta = total(dlg().scores.Right_Count) + total(dlg().scores.Wrong_Count) -
+                             total(right) - total(wrong);
         ASSERT_TRUE(delta == 0.0 || delta == 1.0) << "step " << step;
         if (delta == 1.0) {
             ++evaluations;
-            EXPECT_EQ(dlg().Right_Count[page] + dlg().Wrong_Count[page],
+            EXPECT_EQ(dlg().scores.Right_Count[page] + dlg().scores.Wrong_Count[page],
                       right[page] + wrong[page] + 1)
                 << "step " << step;
             EXPECT_TRUE(dlg().Feedback_Shown);
         }
     }
     EXPECT_GT(evaluations, 10);
-    EXPECT_EQ(total(dlg().Right_Count) + total(dlg().Wrong_Count), evaluations);
+    EXPECT_EQ(total(dlg().scores.Right_Count) + total(dlg().scores.Wrong_Count), evaluations);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -761,12 +766,12 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
 
 TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
     openPage(Page_Transpose);
-    const int format = dlg().Format_A;
+    const int format = dlg().exercise.formatA;
     const int form = formatOf(kShapes[format].columns, kShapes[format].rows);
     chooseForm(form);
-    typeMatrix(transposeOf(dlg().Matrix_A, format), form);
+    typeMatrix(transposeOf(dlg().exercise.matrixA, format), form);
     pressEnter();
-    ASSERT_TRUE(dlg().Answer_Right);
+    ASSERT_TRUE(dlg().lastExercise.answerRight);
     EXPECT_GT(countPixels(QRect(205, 232, 120, 22), kRightGreen), 20);
     EXPECT_EQ(countPixels(QRect(195, 210, 690, 243), kWrongRed), 0);
     EXPECT_TRUE(pictureShownAt(107, kVerdictPicture));
@@ -774,10 +779,10 @@ TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
 
 TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExercise) {
     openPage(Page_Scalar);
-    const Cells judged = dlg().Matrix_A;
-    const int scalar = dlg().Scalar;
+    const Cells judged = dlg().exercise.matrixA;
+    const int scalar = dlg().exercise.scalar;
     pressEnter(); // an empty grid is never a scalar multiple
-    ASSERT_FALSE(dlg().Answer_Right);
+    ASSERT_FALSE(dlg().lastExercise.answerRight);
     EXPECT_GT(countPixels(QRect(205, 303, 200, 22), kWrongRed), 20);
     EXPECT_TRUE(pictureShownAt(108, kVerdictPicture));
     // The solution line is white on the band, below the verdict.
@@ -785,8 +790,8 @@ TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExerci
     EXPECT_GT(countPixels(QRect(195, 330, 690, 100), kBlue), 20) << "blue !";
 
     // The board shows the next exercise; the feedback still describes the judged one.
-    EXPECT_EQ(dlg().Last_Matrix_A, judged);
-    EXPECT_EQ(dlg().Last_Scalar, scalar);
+    EXPECT_EQ(dlg().lastExercise.matrixA, judged);
+    EXPECT_EQ(dlg().lastExercise.scalar, scalar);
     EXPECT_FALSE(dlg().New_Exercise);
 
     // A repaint (the window uncovered) draws the same feedback again.
@@ -801,12 +806,12 @@ TEST_F(MatrixPages, RepaintKeepsWhatTheLearnerTypesNext) {
     chooseForm(3);
     type(0, "4");
     pressEnter();
-    EXPECT_EQ(dlg().Grid_Cell[0].text(), "") << "emptied right after the evaluation";
+    EXPECT_EQ(dlg().controls.Grid_Cell[0].text(), "") << "emptied right after the evaluation";
     type(0, "12");
     type(3, "-5");
     driver().repaint();
-    EXPECT_EQ(dlg().Grid_Cell[0].text(), "12");
-    EXPECT_EQ(dlg().Grid_Cell[3].text(), "-5");
+    EXPECT_EQ(dlg().controls.Grid_Cell[0].text(), "12");
+    EXPECT_EQ(dlg().controls.Grid_Cell[3].text(), "-5");
 }
 
 TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
@@ -819,21 +824,22 @@ TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
         for (int form = 0; form <= lastForm; ++form) {
             for (int fa = 0; fa < 8; ++fa) {
                 chooseForm(form);
-                dlg().Format_A = fa;
+                dlg().exercise.formatA = fa;
                 // Sums alternate between defined and undefined; products meet every shape, and
                 // are defined where the learner claims they are not.
                 if (page == Page_Sum) {
-                    dlg().Format_B = form % 2 == 0 ? fa : 7 - fa;
+                    dlg().exercise.formatB = form % 2 == 0 ? fa : 7 - fa;
                 } else if (form == kNotDefined) {
-                    dlg().Format_B = formatOf(kShapes[fa].columns, kShapes[fa].rows);
+                    dlg().exercise.formatB = formatOf(kShapes[fa].columns, kShapes[fa].rows);
                 } else {
-                    dlg().Format_B = (fa + form) % 8;
+                    dlg().exercise.formatB = (fa + form) % 8;
                 }
-                dlg().Matrix_A.fill(-8);
-                dlg().Matrix_B.fill(-9);
-                dlg().Scalar = -9;
+                dlg().exercise.matrixA.fill(-8);
+                dlg().exercise.matrixB.fill(-9);
+                dlg().exercise.scalar = -9;
                 for (int k = 0; k < 9; ++k) {
-                    if (dlg().Grid_Cell[k].exists() && !dlg().Grid_Cell[k].isReadOnly()) {
+                    if (dlg().controls.Grid_Cell[k].exists() &&
+                        !dlg().controls.Grid_Cell[k].isReadOnly()) {
                         type(k, "-88");
                     }
                 }
@@ -843,7 +849,7 @@ TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
                 const std::vector<platform::Rgb> leftBefore = pixels(left);
                 const std::vector<platform::Rgb> rightBefore = pixels(right);
                 pressEnter();
-                ASSERT_FALSE(dlg().Answer_Right) << "page " << page << " form " << form;
+                ASSERT_FALSE(dlg().lastExercise.answerRight) << "page " << page << " form " << form;
                 const std::string where = "page " + std::to_string(page) + " form " +
                                           std::to_string(form) + " format " + std::to_string(fa);
                 ASSERT_TRUE(pixels(left) == leftBefore) << where << ": left of the band";

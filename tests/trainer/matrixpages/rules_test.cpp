@@ -1,8 +1,8 @@
 // The judging rules, the score texts and the answer-grid layout, without a window.
 
-#include "gridgeometry.h"
-#include "judging.h"
-#include "scoretext.h"
+#include "matrixpages/gridgeometry.h"
+#include "matrixpages/judging.h"
+#include "window/scoretext.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "dialogdriver.h"
 #include "monkeyevents.h"
-#include "trainerdlg.h"
+#include "window/trainerdlg.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -71,7 +71,7 @@ bool checkButtonShown(const CTrainerDlg& d) {
     case Page_Inverse:
         return true;
     case Page_Determinant:
-        return d.Det_Kind >= 6;
+        return d.exercise.detKind >= 6;
     default:
         return false;
     }
@@ -86,7 +86,7 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
         return true;
     }
     int buttons = 0;
-    if (d.Current_Page == Page_Determinant && d.Det_Kind <= 5) {
+    if (d.Current_Page == Page_Determinant && d.exercise.detKind <= 5) {
         buttons = places::Determinant_Button_Count;
     } else if (d.Current_Page == Page_Special) {
         buttons = places::Answer_Button_Count;
@@ -113,7 +113,7 @@ struct Tallies {
 };
 
 Tallies talliesOf(const CTrainerDlg& d) {
-    return {d.Right_Count, d.Wrong_Count};
+    return {d.scores.Right_Count, d.scores.Wrong_Count};
 }
 
 ::testing::AssertionResult countedTruthfully(const CTrainerDlg& d, int pageBefore,
@@ -132,7 +132,7 @@ Tallies talliesOf(const CTrainerDlg& d) {
                    << "page " << page << " counted right +" << right << ", wrong +" << wrong
                    << " while page " << pageBefore << " was shown";
         }
-        if ((right == 1.0) != d.Answer_Right) {
+        if ((right == 1.0) != d.lastExercise.answerRight) {
             return ::testing::AssertionFailure()
                    << "page " << page << " counted the verdict the other way round";
         }
@@ -194,8 +194,8 @@ class Monkey {
             driver_->keyUp(static_cast<Qt::Key>(e.key));
             break;
         case Action::Type:
-            if (d.Grid_Cell[e.index].exists()) {
-                d.Grid_Cell[e.index].setFocus();
+            if (d.controls.Grid_Cell[e.index].exists()) {
+                d.controls.Grid_Cell[e.index].setFocus();
             }
             type(QString::fromStdString(e.text));
             break;
@@ -203,7 +203,8 @@ class Monkey {
             paste(e);
             break;
         case Action::ChooseForm:
-            for (platform::DropDownList* box : {&d.Form_Box, &d.Product_Form_Box}) {
+            for (platform::DropDownList* box :
+                 {&d.controls.Form_Box, &d.controls.Product_Form_Box}) {
                 if (box->isVisible() && box->count() > 0) {
                     driver_->choose(*box, e.index % box->count());
                     break;
@@ -273,7 +274,7 @@ class Monkey {
     void paste(const Event& e) {
         QWidget* target = keyTarget();
         for (int k = 0; k < 10; ++k) {
-            platform::EditField& cell = dialog().Grid_Cell[(e.index + k) % 10];
+            platform::EditField& cell = dialog().controls.Grid_Cell[(e.index + k) % 10];
             if (cell.exists()) {
                 cell.setFocus();
                 target = cell.widget();
@@ -319,8 +320,8 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
             << "event " << i << " (" << monkey::describe(event) << ") on page " << page << ", seed "
             << seed;
         for (int p = 0; p < 10; ++p) {
-            evaluations[p] += static_cast<long>(d.Right_Count[p] - before.right[p] +
-                                                d.Wrong_Count[p] - before.wrong[p]);
+            evaluations[p] += static_cast<long>(d.scores.Right_Count[p] - before.right[p] +
+                                                d.scores.Wrong_Count[p] - before.wrong[p]);
         }
         if (d.hasEnded()) {
             monkey.startOver();

@@ -21,24 +21,24 @@ constexpr Cells kOperandB{9, -8, 7, -6, 5, -4, 3, -2, 1};
 constexpr Cells kNextA{1, -2, 3, -4, 5, -6, 7, -8, 9};
 
 platform::DropDownList& formBox(DialogDriver& d) {
-    return d->Current_Page == Page_Product ? d->Product_Form_Box : d->Form_Box;
+    return d->Current_Page == Page_Product ? d->controls.Product_Form_Box : d->controls.Form_Box;
 }
 
 void setExercise(DialogDriver& d, int formatA, int formatB, const Cells& a, const Cells& b) {
-    d->Format_A = formatA;
-    d->Format_B = formatB;
-    d->Matrix_A = a;
-    d->Matrix_B = b;
-    d->Scalar = -7;
-    d->Operator = 1;
+    d->exercise.formatA = formatA;
+    d->exercise.formatB = formatB;
+    d->exercise.matrixA = a;
+    d->exercise.matrixB = b;
+    d->exercise.scalar = -7;
+    d->exercise.operatorCode = 1;
 }
 
 // Chooses a form and types a number into every editable cell of it.
 void answer(DialogDriver& d, int form, int value) {
     d.choose(formBox(d), form);
     for (int k = 0; k < 9; ++k) {
-        if (d->Grid_Cell[k].exists() && !d->Grid_Cell[k].isReadOnly()) {
-            d.type(d->Grid_Cell[k], std::to_string(value - 7 * k));
+        if (d->controls.Grid_Cell[k].exists() && !d->controls.Grid_Cell[k].isReadOnly()) {
+            d.type(d->controls.Grid_Cell[k], std::to_string(value - 7 * k));
         }
     }
 }
@@ -55,9 +55,9 @@ void judgeAndShowAgain(DialogDriver& d, int page, int formatA, int formatB, int 
 
 void rightAnswer(DialogDriver& d, int page) {
     d.openPage(page);
-    const int fa = d->Format_A;
-    const Cells a = d->Matrix_A;
-    const Cells b = d->Matrix_B;
+    const int fa = d->exercise.formatA;
+    const Cells a = d->exercise.matrixA;
+    const Cells b = d->exercise.matrixB;
     Cells u{};
     int form = fa;
     switch (page) {
@@ -70,16 +70,16 @@ void rightAnswer(DialogDriver& d, int page) {
         }
         break;
     case Page_Sum:
-        if (d->Format_B != fa) {
+        if (d->exercise.formatB != fa) {
             form = kNotDefined;
         }
         for (int k = 0; k < 9; ++k) {
-            u[k] = d->Operator == 0 ? a[k] + b[k] : a[k] - b[k];
+            u[k] = d->exercise.operatorCode == 0 ? a[k] + b[k] : a[k] - b[k];
         }
         break;
     case Page_Scalar:
         for (int k = 0; k < 9; ++k) {
-            u[k] = d->Scalar * a[k];
+            u[k] = d->exercise.scalar * a[k];
         }
         break;
     default:
@@ -87,8 +87,8 @@ void rightAnswer(DialogDriver& d, int page) {
     }
     d.choose(formBox(d), form);
     for (int k = 0; k < 9; ++k) {
-        if (d->Grid_Cell[k].exists() && !d->Grid_Cell[k].isReadOnly()) {
-            d.type(d->Grid_Cell[k], std::to_string(u[k]));
+        if (d->controls.Grid_Cell[k].exists() && !d->controls.Grid_Cell[k].isReadOnly()) {
+            d.type(d->controls.Grid_Cell[k], std::to_string(u[k]));
         }
     }
     d.enter();
@@ -106,8 +106,8 @@ std::vector<Scene> matrixScenes() {
     add("p4_right_scalar", [](DialogDriver& d) {
         d.openPage(Page_Product);
         setExercise(d, 0, 2, kOperandA, kOperandB);
-        d.choose(d->Product_Form_Box, kScalar);
-        d.type(d->Grid_Cell[0], std::to_string(-7 * 9 + 8 * -6));
+        d.choose(d->controls.Product_Form_Box, kScalar);
+        d.type(d->controls.Grid_Cell[0], std::to_string(-7 * 9 + 8 * -6));
         d.enter();
     });
 

@@ -3,7 +3,7 @@
 
 #include "scenes.h"
 
-#include "answerbuttons.h"
+#include "squarepages/answerbuttons.h"
 
 #include <functional>
 #include <string>
@@ -37,31 +37,31 @@ int Determinant_Of(const Cells& a, int format) {
 }
 
 bool Value_3x3(CTrainerDlg& dlg) {
-    return dlg.Det_Kind >= 6 && dlg.Format_A == 7;
+    return dlg.exercise.detKind >= 6 && dlg.exercise.formatA == 7;
 }
 
 void Answer_Determinant(DialogDriver& d, const std::string& value) {
-    d.type(d->Grid_Cell[0], value);
+    d.type(d->controls.Grid_Cell[0], value);
     d.enter();
 }
 
 // Puts a chosen inverse exercise on the page, as the page routine shows a new one.
 void Show_Inverse(DialogDriver& d, const Cells& a, int format) {
     d.openPage(Page_Inverse);
-    d->Matrix_A = a;
-    d->Format_A = format;
-    d->Result_Form = format;
+    d->exercise.matrixA = a;
+    d->exercise.formatA = format;
+    d->exercise.resultForm = format;
     d->On_Form_Box_Change();
     d->Show_Inverse_Page();
     d.flush();
 }
 
 void Answer_Inverse(DialogDriver& d, int det, const Cells& u) {
-    d.type(d->Grid_Cell[9], std::to_string(det));
-    const int n = d->Format_A == 7 ? 3 : 2;
+    d.type(d->controls.Grid_Cell[9], std::to_string(det));
+    const int n = d->exercise.formatA == 7 ? 3 : 2;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            d.type(d->Grid_Cell[static_cast<std::size_t>(i * 3 + j)],
+            d.type(d->controls.Grid_Cell[static_cast<std::size_t>(i * 3 + j)],
                    std::to_string(u[static_cast<std::size_t>(i * 3 + j)]));
         }
     }
@@ -85,26 +85,26 @@ const Scene_Registration kScenes[] = {
     Scene_Registration{{"square_5_buttons_3x3_proportional",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Determinant, [](CTrainerDlg& dlg) {
-                                return dlg.Format_A == 7 && dlg.Det_Kind == 5;
+                                return dlg.exercise.formatA == 7 && dlg.exercise.detKind == 5;
                             });
                         }}},
     Scene_Registration{{"square_5_buttons_2x2",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Determinant, [](CTrainerDlg& dlg) {
-                                return dlg.Format_A == 3 && dlg.Det_Kind == 2;
+                                return dlg.exercise.formatA == 3 && dlg.exercise.detKind == 2;
                             });
                         }}},
     Scene_Registration{{"square_5_button_pressed",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Determinant,
-                                       [](CTrainerDlg& dlg) { return dlg.Det_Kind <= 5; });
+                                       [](CTrainerDlg& dlg) { return dlg.exercise.detKind <= 5; });
                             d.press(Centre_Of(Determinant_Answer_Buttons[3]));
                         }}},
     Scene_Registration{{"square_5_feedback_right_value",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Determinant, Value_3x3);
-                            Answer_Determinant(
-                                d, std::to_string(Determinant_Of(d->Matrix_A, d->Format_A)));
+                            Answer_Determinant(d, std::to_string(Determinant_Of(
+                                                      d->exercise.matrixA, d->exercise.formatA)));
                         }}},
     Scene_Registration{{"square_5_feedback_wrong_value",
                         [](DialogDriver& d) {
@@ -119,14 +119,14 @@ const Scene_Registration kScenes[] = {
     Scene_Registration{{"square_5_feedback_wrong_button",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Determinant, [](CTrainerDlg& dlg) {
-                                return dlg.Format_A == 7 && dlg.Det_Kind == 1;
+                                return dlg.exercise.formatA == 7 && dlg.exercise.detKind == 1;
                             });
                             d.click(Centre_Of(Determinant_Answer_Buttons[0]));
                         }}},
     Scene_Registration{{"square_5_feedback_wrong_button_proportional",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Determinant, [](CTrainerDlg& dlg) {
-                                return dlg.Format_A == 7 && dlg.Det_Kind == 5;
+                                return dlg.exercise.formatA == 7 && dlg.exercise.detKind == 5;
                             });
                             d.click(Centre_Of(Determinant_Answer_Buttons[0]));
                         }}},
@@ -173,44 +173,44 @@ const Scene_Registration kScenes[] = {
     Scene_Registration{{"square_7_special_square",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Special, [](CTrainerDlg& dlg) {
-                                return dlg.Special_Kind == Special_Skew_Symmetric;
+                                return dlg.exercise.specialKind == Special_Skew_Symmetric;
                             });
                         }}},
     Scene_Registration{{"square_7_special_column",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Special, [](CTrainerDlg& dlg) {
-                                return dlg.Special_Kind == Special_Column;
+                                return dlg.exercise.specialKind == Special_Column;
                             });
                         }}},
     Scene_Registration{{"square_7_special_row",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Special, [](CTrainerDlg& dlg) {
-                                return dlg.Special_Kind == Special_Row;
+                                return dlg.exercise.specialKind == Special_Row;
                             });
                         }}},
     Scene_Registration{{"square_7_feedback_right",
                         [](DialogDriver& d) {
                             d.openPage(Page_Special);
-                            Answer_Special(d, d->Special_Kind);
+                            Answer_Special(d, d->exercise.specialKind);
                         }}},
     Scene_Registration{{"square_7_feedback_wrong_square",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Special, [](CTrainerDlg& dlg) {
-                                return dlg.Special_Kind == Special_Skew_Symmetric;
+                                return dlg.exercise.specialKind == Special_Skew_Symmetric;
                             });
                             Answer_Special(d, Special_Symmetric);
                         }}},
     Scene_Registration{{"square_7_feedback_wrong_column",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Special, [](CTrainerDlg& dlg) {
-                                return dlg.Special_Kind == Special_Column;
+                                return dlg.exercise.specialKind == Special_Column;
                             });
                             Answer_Special(d, Special_Row);
                         }}},
     Scene_Registration{{"square_7_feedback_wrong_row",
                         [](DialogDriver& d) {
                             Open_Until(d, Page_Special, [](CTrainerDlg& dlg) {
-                                return dlg.Special_Kind == Special_Row;
+                                return dlg.exercise.specialKind == Special_Row;
                             });
                             Answer_Special(d, Special_Column);
                         }}},

@@ -1,4 +1,4 @@
-#include "answerbuttons.h"
+#include "squarepages/answerbuttons.h"
 
 #include "matwerk.h"
 #include "matwerk_seed.h"

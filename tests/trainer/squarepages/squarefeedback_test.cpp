@@ -1,7 +1,7 @@
 // What the feedback of the determinant, inverse and special-matrix pages says, read from the
 // sketches without a window, and the algebra it rests on.
 
-#include "squarelayout.h"
+#include "squarepages/squarelayout.h"
 
 #include "matwerk.h"
 #include "matwerk_seed.h"
@@ -111,7 +111,7 @@ TEST(DeterminantFeedback, AWrongValueShowsTheDeterminantBesideTheLearnersValue) 
     EXPECT_EQ(Row_Texts(sketch, Feedback_Row_5 - 10), (std::vector<std::string>{"  3", "  1"}));
     EXPECT_TRUE(Contains(sketch, "!"));
     EXPECT_EQ(Pictures(sketch), std::vector<int>{108});
-    EXPECT_EQ(Verdict_Of(sketch).colour, colour::Wrong_Red);
+    EXPECT_EQ(Verdict_Of(sketch).colour, colour::kWrongRed);
     EXPECT_EQ(Verdict_Of(sketch).y, Determinant_Feedback_Band.y + 3);
 }
 
@@ -131,7 +131,7 @@ TEST(DeterminantFeedback, ARightAnswerShowsOnlyTheVerdictAndItsPicture) {
     const Sketch sketch = Determinant_Feedback_Sketch(f);
     ASSERT_EQ(sketch.texts().size(), 1u);
     EXPECT_EQ(Verdict_Of(sketch).text, "Richtig!");
-    EXPECT_EQ(Verdict_Of(sketch).colour, colour::Right_Green);
+    EXPECT_EQ(Verdict_Of(sketch).colour, colour::kRightGreen);
     EXPECT_EQ(Pictures(sketch), std::vector<int>{107});
 }
 

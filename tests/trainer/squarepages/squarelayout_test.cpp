@@ -2,9 +2,9 @@
 // measured in ink: every text and line is painted on its own with the dialog's real fonts, and
 // its pixels must stay inside the page's area without touching the ink of any other piece.
 
-#include "answerbuttons.h"
-#include "sketchpainter.h"
-#include "squarelayout.h"
+#include "squarepages/answerbuttons.h"
+#include "squarepages/sketchpainter.h"
+#include "squarepages/squarelayout.h"
 
 #include "../support/dialogdriver.h"
 

@@ -5,8 +5,8 @@
 
 #include "../support/dialogdriver.h"
 
-#include "answerbuttons.h"
-#include "squarelayout.h"
+#include "squarepages/answerbuttons.h"
+#include "squarepages/squarelayout.h"
 
 #include <gtest/gtest.h>
 
@@ -186,8 +186,8 @@ struct Counts {
 };
 
 Counts Counts_Of(CTrainerDlg& d, int page) {
-    return {d.Right_Count[static_cast<std::size_t>(page)],
-            d.Wrong_Count[static_cast<std::size_t>(page)]};
+    return {d.scores.Right_Count[static_cast<std::size_t>(page)],
+            d.scores.Wrong_Count[static_cast<std::size_t>(page)]};
 }
 
 class SquarePages : public ::testing::Test {
@@ -200,7 +200,7 @@ class SquarePages : public ::testing::Test {
         const Counts after = Counts_Of(d, page);
         EXPECT_EQ(after.right, before.right + (right ? 1.0 : 0.0));
         EXPECT_EQ(after.wrong, before.wrong + (right ? 0.0 : 1.0));
-        EXPECT_EQ(d.Answer_Right, right);
+        EXPECT_EQ(d.lastExercise.answerRight, right);
     }
 };
 
@@ -213,12 +213,12 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
     bool lastWasButtons = false;
     for (int n = 0; n < 160; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
-        const Cells a = d.Matrix_A;
-        const int format = d.Format_A;
-        const int kind = d.Det_Kind;
+        const Cells a = d.exercise.matrixA;
+        const int format = d.exercise.formatA;
+        const int kind = d.exercise.detKind;
         ASSERT_TRUE(format == 3 || format == 7);
         const Counts before = Counts_Of(d, Page_Determinant);
-        platform::EditField& field = d.Grid_Cell[0];
+        platform::EditField& field = d.controls.Grid_Cell[0];
         if (kind >= 6) {
             ++values;
             if (lastWasButtons) {
@@ -226,11 +226,11 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
                 sawValueAfterButtons = true;
                 for (const AnswerButton& b : Determinant_Answer_Buttons) {
                     const platform::Rect r = Button_Rect(b);
-                    EXPECT_EQ(driver.pixel(r.x + 20, r.y + r.h - 2), colour::Board_Green);
+                    EXPECT_EQ(driver.pixel(r.x + 20, r.y + r.h - 2), colour::kBoardGreen);
                 }
             }
             lastWasButtons = false;
-            EXPECT_EQ(d.Instruction_Edit.text(), Text(5, 1));
+            EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(5, 1));
             ASSERT_TRUE(field.exists());
             EXPECT_EQ(field.rect(), (platform::Rect{485, 150, 40, 20}));
             EXPECT_EQ(field.id(), 20000);
@@ -245,27 +245,27 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
                 driver.click(DialogDriver::Check_Button);
             }
             Expect_Counted(before, Page_Determinant, right);
-            EXPECT_EQ(d.Last_Solution[0], det);
+            EXPECT_EQ(d.lastExercise.solution[0], det);
             EXPECT_TRUE(Verdict_Shows(driver, Determinant_Feedback_Band, right));
         } else {
             ++buttons;
             lastWasButtons = true;
-            EXPECT_EQ(d.Instruction_Edit.text(), Text(5, 2));
+            EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(5, 2));
             EXPECT_FALSE(field.exists());
             // Enter and the check button's place do nothing while the buttons answer.
             driver.enter();
             driver.click(DialogDriver::Check_Button);
             EXPECT_EQ(Counts_Of(d, Page_Determinant).right, before.right);
             EXPECT_EQ(Counts_Of(d, Page_Determinant).wrong, before.wrong);
-            EXPECT_EQ(d.Matrix_A, a);
+            EXPECT_EQ(d.exercise.matrixA, a);
             const int button = n % 6;
             driver.click(Centre_Of(Determinant_Answer_Buttons[static_cast<std::size_t>(button)]));
             const bool right = Expected_Determinant_Verdict(kind, button, format, a);
             Expect_Counted(before, Page_Determinant, right);
-            EXPECT_EQ(d.Last_Det_Kind, kind);
+            EXPECT_EQ(d.lastExercise.detKind, kind);
             EXPECT_TRUE(Verdict_Shows(driver, Determinant_Feedback_Band, right));
         }
-        EXPECT_EQ(d.Last_Matrix_A, a);
+        EXPECT_EQ(d.lastExercise.matrixA, a);
         EXPECT_TRUE(d.Feedback_Shown);
     }
     EXPECT_GT(values, 30);
@@ -277,14 +277,14 @@ TEST_F(SquarePages, EveryDeterminantButtonAnswersTheReasonItNames) {
     driver.openPage(Page_Determinant);
     std::set<int> rightButtons;
     for (int n = 0; n < 400 && rightButtons.size() < 6; ++n) {
-        if (d.Det_Kind >= 6) {
-            driver.type(d.Grid_Cell[0], "0");
+        if (d.exercise.detKind >= 6) {
+            driver.type(d.controls.Grid_Cell[0], "0");
             driver.enter();
             continue;
         }
         // Name the reason that was built: always right.
         const Counts before = Counts_Of(d, Page_Determinant);
-        const int kind = d.Det_Kind;
+        const int kind = d.exercise.detKind;
         driver.click(Centre_Of(Determinant_Answer_Buttons[static_cast<std::size_t>(kind)]));
         Expect_Counted(before, Page_Determinant, true);
         rightButtons.insert(kind);
@@ -294,7 +294,7 @@ TEST_F(SquarePages, EveryDeterminantButtonAnswersTheReasonItNames) {
 
 TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) {
     driver.openPage(Page_Special);
-    const Cells a = d.Matrix_A;
+    const Cells a = d.exercise.matrixA;
     const Counts before = Counts_Of(d, Page_Special);
     const AnswerButton& zero = Special_Answer_Buttons[0];
     const AnswerButton& row = Special_Answer_Buttons[7];
@@ -306,7 +306,7 @@ TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) 
     driver.flush();
     EXPECT_EQ(Counts_Of(d, Page_Special).right, before.right);
     EXPECT_EQ(Counts_Of(d, Page_Special).wrong, before.wrong);
-    EXPECT_EQ(d.Matrix_A, a);
+    EXPECT_EQ(d.exercise.matrixA, a);
     EXPECT_FALSE(d.Feedback_Shown);
     EXPECT_EQ(Grab(driver, Button_Rect(zero)), resting) << "the resting look is back";
 
@@ -321,16 +321,17 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
     ASSERT_EQ(d.Current_Page, Page_Inverse);
     for (int n = 0; n < 60; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
-        const Cells a = d.Matrix_A;
-        const int format = d.Format_A;
+        const Cells a = d.exercise.matrixA;
+        const int format = d.exercise.formatA;
         ASSERT_TRUE(format == 3 || format == 7);
-        EXPECT_EQ(d.Instruction_Edit.text(), Text(6, 1));
-        ASSERT_TRUE(d.Grid_Cell[9].exists());
-        EXPECT_TRUE(d.Grid_Cell[9].hasFocus());
+        EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(6, 1));
+        ASSERT_TRUE(d.controls.Grid_Cell[9].exists());
+        EXPECT_TRUE(d.controls.Grid_Cell[9].hasFocus());
         const std::set<int> used =
             format == 7 ? std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} : std::set<int>{0, 1, 3, 4};
         for (int k = 0; k < 9; ++k) {
-            EXPECT_EQ(d.Grid_Cell[static_cast<std::size_t>(k)].exists(), used.contains(k)) << k;
+            EXPECT_EQ(d.controls.Grid_Cell[static_cast<std::size_t>(k)].exists(), used.contains(k))
+                << k;
         }
         const Cells adj = Adjugate_Of(a, format);
         Expect_Is_Adjugate(a, adj, format);
@@ -350,9 +351,9 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
         }
         const bool right = typed == adj && typedDet == det;
         const Counts before = Counts_Of(d, Page_Inverse);
-        driver.type(d.Grid_Cell[9], std::to_string(typedDet));
+        driver.type(d.controls.Grid_Cell[9], std::to_string(typedDet));
         for (int k : used) {
-            driver.type(d.Grid_Cell[static_cast<std::size_t>(k)],
+            driver.type(d.controls.Grid_Cell[static_cast<std::size_t>(k)],
                         std::to_string(typed[static_cast<std::size_t>(k)]));
         }
         if (n % 2 == 0) {
@@ -361,7 +362,7 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
             driver.click(DialogDriver::Check_Button);
         }
         Expect_Counted(before, Page_Inverse, right);
-        EXPECT_EQ(d.Last_Matrix_A, a);
+        EXPECT_EQ(d.lastExercise.matrixA, a);
         EXPECT_TRUE(Verdict_Shows(driver, Inverse_Feedback_Band, right));
     }
 }
@@ -372,9 +373,9 @@ TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
     // put one on the page as the page routine would show it.
     const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const auto showSingular = [&] {
-        d.Matrix_A = singular;
-        d.Format_A = 7;
-        d.Result_Form = 7;
+        d.exercise.matrixA = singular;
+        d.exercise.formatA = 7;
+        d.exercise.resultForm = 7;
         d.On_Form_Box_Change();
         d.Show_Inverse_Page();
         driver.flush();
@@ -382,15 +383,15 @@ TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
     const Cells adj = Adjugate_Of(singular, 7);
     for (int det : {1, 0}) {
         showSingular();
-        driver.type(d.Grid_Cell[9], std::to_string(det));
+        driver.type(d.controls.Grid_Cell[9], std::to_string(det));
         for (int k = 0; k < 9; ++k) {
-            driver.type(d.Grid_Cell[static_cast<std::size_t>(k)],
+            driver.type(d.controls.Grid_Cell[static_cast<std::size_t>(k)],
                         std::to_string(adj[static_cast<std::size_t>(k)]));
         }
         const Counts before = Counts_Of(d, Page_Inverse);
         driver.enter();
         Expect_Counted(before, Page_Inverse, det == 0);
-        EXPECT_EQ(d.Last_Matrix_A, singular);
+        EXPECT_EQ(d.lastExercise.matrixA, singular);
     }
 }
 
@@ -398,40 +399,40 @@ TEST_F(SquarePages, SpecialPageJudgesEveryButton) {
     driver.openPage(Page_Special);
     ASSERT_EQ(d.Current_Page, Page_Special);
     for (int k = 0; k < 10; ++k) {
-        EXPECT_FALSE(d.Grid_Cell[static_cast<std::size_t>(k)].exists());
+        EXPECT_FALSE(d.controls.Grid_Cell[static_cast<std::size_t>(k)].exists());
     }
     std::set<int> kinds;
     for (int n = 0; n < 160; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
-        const Cells a = d.Matrix_A;
-        const int kind = d.Special_Kind;
+        const Cells a = d.exercise.matrixA;
+        const int kind = d.exercise.specialKind;
         kinds.insert(kind);
-        EXPECT_EQ(d.Instruction_Edit.text(), Text(7, 1));
+        EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(7, 1));
         const Counts before = Counts_Of(d, Page_Special);
         driver.enter();
         EXPECT_EQ(Counts_Of(d, Page_Special).right, before.right) << "Enter does nothing";
-        EXPECT_EQ(d.Matrix_A, a);
+        EXPECT_EQ(d.exercise.matrixA, a);
         const int button = n % 8;
         driver.click(Centre_Of(Special_Answer_Buttons[static_cast<std::size_t>(button)]));
         Expect_Counted(before, Page_Special, Expected_Special_Verdict(kind, button, a));
-        EXPECT_EQ(d.Last_Special_Kind, kind);
-        EXPECT_TRUE(Verdict_Shows(driver, Special_Feedback_Band, d.Answer_Right));
+        EXPECT_EQ(d.lastExercise.specialKind, kind);
+        EXPECT_TRUE(Verdict_Shows(driver, Special_Feedback_Band, d.lastExercise.answerRight));
     }
     EXPECT_EQ(kinds.size(), 8u);
 }
 
 TEST_F(SquarePages, ARepaintDrawsTheSameExerciseAndFeedback) {
     driver.openPage(Page_Determinant);
-    while (d.Det_Kind >= 6) {
-        driver.type(d.Grid_Cell[0], "1");
+    while (d.exercise.detKind >= 6) {
+        driver.type(d.controls.Grid_Cell[0], "1");
         driver.enter();
     }
     driver.click(Centre_Of(Determinant_Answer_Buttons[0]));
-    const Cells a = d.Matrix_A;
+    const Cells a = d.exercise.matrixA;
     const platform::Rect board{175, 100, 730, 380};
     const QImage before = Grab(driver, board);
     driver.repaint();
-    EXPECT_EQ(d.Matrix_A, a);
+    EXPECT_EQ(d.exercise.matrixA, a);
     EXPECT_EQ(Grab(driver, board), before);
 }
 

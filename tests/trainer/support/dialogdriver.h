@@ -6,7 +6,7 @@
 
 #include "matwerk_seed.h"
 #include "textwerk.h"
-#include "trainerdlg.h"
+#include "window/trainerdlg.h"
 
 #include <QApplication>
 #include <QComboBox>

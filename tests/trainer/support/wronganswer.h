@@ -5,8 +5,8 @@
 // or count an answer cycle. Pages 1-4 need a form chosen first (the largest, 3x3, fills the most
 // fields).
 
-#include "answerbuttons.h"
 #include "dialogdriver.h"
+#include "squarepages/answerbuttons.h"
 
 #include <cstddef>
 
@@ -16,7 +16,7 @@ inline platform::Point Centre_Of(const AnswerButton& b) {
 
 // Every field of the grid that takes input gets a value no answer can have.
 inline void Type_Wrong_Answer(DialogDriver& d) {
-    for (auto& cell : d->Grid_Cell) {
+    for (auto& cell : d->controls.Grid_Cell) {
         if (cell.exists() && !cell.isReadOnly()) {
             DialogDriver::setText(cell, "-88");
         }
@@ -25,7 +25,8 @@ inline void Type_Wrong_Answer(DialogDriver& d) {
 
 // Pages 1-4: the largest answer grid, so that a wrong answer has the longest solution line.
 inline void Choose_Largest_Form(DialogDriver& d) {
-    d.choose(d->Current_Page == Page_Product ? d->Product_Form_Box : d->Form_Box, Format_3x3);
+    d.choose(d->Current_Page == Page_Product ? d->controls.Product_Form_Box : d->controls.Form_Box,
+             Format_3x3);
 }
 
 // One wrong answer on any exercise page, confirmed. Long values give the inverse page its widest
@@ -33,16 +34,16 @@ inline void Choose_Largest_Form(DialogDriver& d) {
 inline void Answer_Wrongly(DialogDriver& d) {
     switch (d->Current_Page) {
     case Page_Determinant:
-        if (d->Det_Kind >= First_Computed_Det_Kind) {
-            DialogDriver::setText(d->Grid_Cell[0], "-123456");
+        if (d->exercise.detKind >= First_Computed_Det_Kind) {
+            DialogDriver::setText(d->controls.Grid_Cell[0], "-123456");
             d.enter();
         } else {
-            const int button = (d->Det_Kind + 1) % 6;
+            const int button = (d->exercise.detKind + 1) % 6;
             d.click(Centre_Of(Determinant_Answer_Buttons[static_cast<std::size_t>(button)]));
         }
         break;
     case Page_Inverse:
-        for (auto& cell : d->Grid_Cell) {
+        for (auto& cell : d->controls.Grid_Cell) {
             if (cell.exists()) {
                 DialogDriver::setText(cell, "-1234567");
             }
@@ -50,8 +51,8 @@ inline void Answer_Wrongly(DialogDriver& d) {
         d.enter();
         break;
     case Page_Special:
-        d.click(
-            Centre_Of(Special_Answer_Buttons[static_cast<std::size_t>((d->Special_Kind + 3) % 8)]));
+        d.click(Centre_Of(
+            Special_Answer_Buttons[static_cast<std::size_t>((d->exercise.specialKind + 3) % 8)]));
         break;
     default:
         Type_Wrong_Answer(d);

@@ -21,7 +21,7 @@ TEST_P(LeftButton, OpensItsPageFromEveryOtherPage) {
         }
         d.click(centreOf(b.place));
         EXPECT_EQ(d->Current_Page, b.page);
-        EXPECT_EQ(d->Title_Edit.text(), Text(b.page, 0));
+        EXPECT_EQ(d->controls.Title_Edit.text(), Text(b.page, 0));
         EXPECT_FALSE(d->New_Exercise); // the page shows its exercise at once
         EXPECT_TRUE(showsPicture(d, b.selected, b.place));
         EXPECT_TRUE(showsPicture(d, 140, kHeaderPlace));
@@ -33,15 +33,15 @@ TEST_P(LeftButton, ASelectedButtonDoesNotReact) {
     const ButtonPictures& b = GetParam();
     DialogDriver d;
     d.openPage(b.page);
-    const Cells exercise = d->Matrix_A;
-    const int kind = d->Det_Kind;
+    const Cells exercise = d->exercise.matrixA;
+    const int kind = d->exercise.detKind;
     d.press(centreOf(b.place));
     EXPECT_TRUE(showsPicture(d, b.selected, b.place)); // no pressed look either
     d.release(centreOf(b.place));
     d.flush();
     EXPECT_EQ(d->Current_Page, b.page);
-    EXPECT_EQ(d->Matrix_A, exercise);
-    EXPECT_EQ(d->Det_Kind, kind);
+    EXPECT_EQ(d->exercise.matrixA, exercise);
+    EXPECT_EQ(d->exercise.detKind, kind);
     EXPECT_TRUE(showsPicture(d, b.selected, b.place));
 }
 
@@ -76,8 +76,8 @@ TEST_P(BottomButton, OpensItsPageWithItsButtonSelected) {
         }
         d.click(centreOf(b.place));
         EXPECT_EQ(d->Current_Page, b.page);
-        EXPECT_EQ(d->Title_Edit.text(), Text(b.page, 0));
-        EXPECT_EQ(d->Instruction_Edit.text(), Text(b.page, 1));
+        EXPECT_EQ(d->controls.Title_Edit.text(), Text(b.page, 0));
+        EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(b.page, 1));
         EXPECT_TRUE(showsPicture(d, b.selected, b.place));
         for (const auto& other : kBottomButtons) {
             if (other.page != b.page) {
@@ -88,9 +88,9 @@ TEST_P(BottomButton, OpensItsPageWithItsButtonSelected) {
             EXPECT_TRUE(showsPicture(d, left.normal, left.place));
         }
         EXPECT_EQ(existingGridCells(d.dialog()), 0);
-        EXPECT_FALSE(d->Form_Box.isVisible());
-        EXPECT_FALSE(d->Product_Form_Box.isVisible());
-        EXPECT_EQ(d->Result_Form, Form_None);
+        EXPECT_FALSE(d->controls.Form_Box.isVisible());
+        EXPECT_FALSE(d->controls.Product_Form_Box.isVisible());
+        EXPECT_EQ(d->exercise.resultForm, Form_None);
 
         // Its own button does nothing there.
         d.click(centreOf(b.place));
@@ -105,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(Row, BottomButton, ::testing::ValuesIn(kBottomButtons),
 TEST(PressAndRelease, OnDifferentButtonsOpensNothingAndRestoresThePictures) {
     DialogDriver d;
     d.openPage(2);
-    const Cells exercise = d->Matrix_A;
+    const Cells exercise = d->exercise.matrixA;
     d.press(centreOf(kLeftButtons[4].place));
     EXPECT_TRUE(showsPicture(d, kLeftButtons[4].pressed, kLeftButtons[4].place));
     d.release(centreOf(kLeftButtons[5].place));
     d.flush();
     EXPECT_EQ(d->Current_Page, 2);
-    EXPECT_EQ(d->Matrix_A, exercise);
+    EXPECT_EQ(d->exercise.matrixA, exercise);
     EXPECT_TRUE(showsPicture(d, kLeftButtons[4].normal, kLeftButtons[4].place));
     EXPECT_TRUE(showsPicture(d, kLeftButtons[1].selected, kLeftButtons[1].place));
     EXPECT_TRUE(showsPicture(d, 105, kCheckPlace));
@@ -227,25 +227,25 @@ TEST_P(PageKeys, StepThroughTheFormsAndStopAtTheEnds) {
     DialogDriver d;
     d.openPage(GetParam().page);
     platform::DropDownList& box =
-        GetParam().page == Page_Product ? d->Product_Form_Box : d->Form_Box;
-    ASSERT_EQ(d->Result_Form, 0);
+        GetParam().page == Page_Product ? d->controls.Product_Form_Box : d->controls.Form_Box;
+    ASSERT_EQ(d->exercise.resultForm, 0);
     d.keyDown(Qt::Key_PageDown); // acts on the key-up only
-    EXPECT_EQ(d->Result_Form, 0);
+    EXPECT_EQ(d->exercise.resultForm, 0);
     d.keyUp(Qt::Key_PageDown);
     d.flush();
-    EXPECT_EQ(d->Result_Form, 1);
+    EXPECT_EQ(d->exercise.resultForm, 1);
     EXPECT_EQ(box.currentIndex(), 1);
     for (int i = 0; i < 12; ++i) {
         d.keyUp(Qt::Key_PageDown);
         d.flush();
     }
-    EXPECT_EQ(d->Result_Form, GetParam().last);
+    EXPECT_EQ(d->exercise.resultForm, GetParam().last);
     EXPECT_EQ(box.currentIndex(), GetParam().last);
     for (int i = 0; i < 12; ++i) {
         d.keyUp(Qt::Key_PageUp);
         d.flush();
     }
-    EXPECT_EQ(d->Result_Form, 0);
+    EXPECT_EQ(d->exercise.resultForm, 0);
     EXPECT_EQ(box.currentIndex(), 0);
     EXPECT_EQ(existingGridCells(d.dialog()), 2); // the 1x2 grid again
 }
@@ -258,12 +258,12 @@ TEST(PageKeysElsewhere, ChangeNothing) {
     for (int page : std::initializer_list<int>{5, 6, 7, Page_Hints}) {
         DialogDriver d;
         d.openPage(page);
-        const int form = d->Result_Form;
+        const int form = d->exercise.resultForm;
         for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
             d.keyUp(key);
             d.flush();
         }
-        EXPECT_EQ(d->Result_Form, form);
+        EXPECT_EQ(d->exercise.resultForm, form);
         EXPECT_FALSE(d.ended());
     }
 }
@@ -301,7 +301,7 @@ TEST(EnterOnExercisePage, OnAnExercisePageEvaluatesAndShowsTheNextExercise) {
     d.openPage(1);
     d.enter();
     EXPECT_FALSE(d.ended());
-    EXPECT_EQ(d->Right_Count[1] + d->Wrong_Count[1], 1.0);
+    EXPECT_EQ(d->scores.Right_Count[1] + d->scores.Wrong_Count[1], 1.0);
     EXPECT_TRUE(d->Feedback_Shown);
     EXPECT_FALSE(d->New_Exercise);
 }
@@ -309,14 +309,14 @@ TEST(EnterOnExercisePage, OnAnExercisePageEvaluatesAndShowsTheNextExercise) {
 TEST(EnterOnExercisePage, MayRebuildTheVeryFieldThatReceivedIt) {
     DialogDriver d;
     d.openPage(6);
-    ASSERT_TRUE(d->Grid_Cell[9].hasFocus());
-    const QPointer<QLineEdit> received = d->Grid_Cell[9].widget();
+    ASSERT_TRUE(d->controls.Grid_Cell[9].hasFocus());
+    const QPointer<QLineEdit> received = d->controls.Grid_Cell[9].widget();
     d.enter();
-    EXPECT_EQ(d->Right_Count[6] + d->Wrong_Count[6], 1.0);
-    EXPECT_TRUE(d->Grid_Cell[9].exists());
+    EXPECT_EQ(d->scores.Right_Count[6] + d->scores.Wrong_Count[6], 1.0);
+    EXPECT_TRUE(d->controls.Grid_Cell[9].exists());
     EXPECT_TRUE(received.isNull()); // made anew for the next exercise
     d.enter();
-    EXPECT_EQ(d->Right_Count[6] + d->Wrong_Count[6], 2.0);
+    EXPECT_EQ(d->scores.Right_Count[6] + d->scores.Wrong_Count[6], 2.0);
 }
 
 TEST(EscapeKey, EndsTheProgramEverywhere) {

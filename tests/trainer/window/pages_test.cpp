@@ -44,13 +44,13 @@ TEST(Board, EveryRectangleHasItsColour) {
 TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
     DialogDriver d;
     d.openPage(2);
-    d.type(d->Grid_Cell[0], "7");
+    d.type(d->controls.Grid_Cell[0], "7");
     d.openPage(Page_Hints);
-    EXPECT_EQ(d->Title_Edit.text(), Text(101, 0));
-    EXPECT_EQ(d->Instruction_Edit.text(), Text(101, 1));
+    EXPECT_EQ(d->controls.Title_Edit.text(), Text(101, 0));
+    EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(101, 1));
     EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
     EXPECT_EQ(existingGridCells(d.dialog()), 0);
-    EXPECT_FALSE(d->Form_Box.isVisible());
+    EXPECT_FALSE(d->controls.Form_Box.isVisible());
     for (int line = 0; line < 12; ++line) {
         SCOPED_TRACE(line);
         const int y = 130 + 28 * line;
@@ -107,10 +107,10 @@ TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
         if (page != 5 && page != 7) {
             d.enter();
         }
-        const Cells exercise = d->Matrix_A;
+        const Cells exercise = d->exercise.matrixA;
         const QImage before = d->canvas().copy();
         d.repaint();
-        EXPECT_EQ(d->Matrix_A, exercise);
+        EXPECT_EQ(d->exercise.matrixA, exercise);
         EXPECT_TRUE(sameCanvas(d->canvas(), before));
 
         // Restored from the task bar: the window comes back blank and is painted anew.
@@ -118,7 +118,7 @@ TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
         d.flush();
         d->setWindowState(Qt::WindowNoState);
         d.flush();
-        EXPECT_EQ(d->Matrix_A, exercise);
+        EXPECT_EQ(d->exercise.matrixA, exercise);
         EXPECT_TRUE(sameCanvas(d->canvas(), before));
     }
 }
@@ -126,14 +126,14 @@ TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
 TEST(DeterminantPage, AnswerButtonExercisesIgnoreEnterAndTheCheckButtonPlace) {
     DialogDriver d;
     d.openPage(5);
-    d->Det_Kind = 2; // an exercise answered with the answer buttons
+    d->exercise.detKind = 2; // an exercise answered with the answer buttons
     d.enter();
     d.click(DialogDriver::Check_Button);
     EXPECT_FALSE(d.ended());
-    EXPECT_EQ(d->Right_Count[5] + d->Wrong_Count[5], 0.0);
-    d->Det_Kind = 7; // an exercise whose value is typed
+    EXPECT_EQ(d->scores.Right_Count[5] + d->scores.Wrong_Count[5], 0.0);
+    d->exercise.detKind = 7; // an exercise whose value is typed
     d.click(DialogDriver::Check_Button);
-    EXPECT_EQ(d->Right_Count[5] + d->Wrong_Count[5], 1.0);
+    EXPECT_EQ(d->scores.Right_Count[5] + d->scores.Wrong_Count[5], 1.0);
 }
 
 struct BracketCase {
@@ -151,7 +151,7 @@ TEST_P(ResultBrackets, StandAroundTheGridOfTheChosenForm) {
     DialogDriver d;
     d->Draw_Board();
     d->Current_Page = c.page;
-    d->Result_Form = c.form;
+    d->exercise.resultForm = c.form;
     d->Draw_Result_Brackets();
     const int height = c.form <= 1 ? 20 : c.form <= 4 ? 48 : 80;
     // Each parenthesis is a narrow white mark centred on its x within its cell.
@@ -197,7 +197,7 @@ TEST(ResultBrackets, OtherFormsDrawNothing) {
         DialogDriver d;
         d->Draw_Board();
         d->Current_Page = Page_Product;
-        d->Result_Form = form;
+        d->exercise.resultForm = form;
         d->Draw_Result_Brackets();
         EXPECT_TRUE(allPixels(d, {195, 120, 690, 340}, kBoardGreen));
     }

@@ -8,19 +8,19 @@ TEST(StartUp, MainMenuWithEverythingAtRest) {
     DialogDriver d;
     CTrainerDlg& dlg = d.dialog();
     EXPECT_EQ(dlg.Current_Page, Page_Main_Menu);
-    EXPECT_EQ(dlg.Result_Form, Form_None);
+    EXPECT_EQ(dlg.exercise.resultForm, Form_None);
     EXPECT_TRUE(dlg.New_Exercise);
     EXPECT_FALSE(dlg.Feedback_Shown);
-    EXPECT_FALSE(dlg.Form_Box.isVisible());
-    EXPECT_FALSE(dlg.Product_Form_Box.isVisible());
-    EXPECT_FALSE(dlg.Exit_Button.isVisible());
+    EXPECT_FALSE(dlg.controls.Form_Box.isVisible());
+    EXPECT_FALSE(dlg.controls.Product_Form_Box.isVisible());
+    EXPECT_FALSE(dlg.controls.Exit_Button.isVisible());
     EXPECT_EQ(existingGridCells(dlg), 0);
     for (int page = 0; page < 10; ++page) {
-        EXPECT_EQ(dlg.Right_Count[page], 0.0);
-        EXPECT_EQ(dlg.Wrong_Count[page], 0.0);
+        EXPECT_EQ(dlg.scores.Right_Count[page], 0.0);
+        EXPECT_EQ(dlg.scores.Wrong_Count[page], 0.0);
     }
-    EXPECT_EQ(dlg.Title_Edit.text(), "");
-    EXPECT_EQ(dlg.Instruction_Edit.text(), "");
+    EXPECT_EQ(dlg.controls.Title_Edit.text(), "");
+    EXPECT_EQ(dlg.controls.Instruction_Edit.text(), "");
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Korvina"));
     EXPECT_EQ(dlg.size(), QSize(917, 629));
     EXPECT_FALSE(dlg.windowIcon().isNull());
@@ -46,22 +46,22 @@ TEST(StartUp, FormBoxIndexesAreTheFormCodes) {
     const char* formats[] = {"1x2-Matrix", "1x3-Matrix", "2x1-Matrix",
                              "2x2-Matrix", "2x3-Matrix", "3x1-Matrix",
                              "3x2-Matrix", "3x3-Matrix", "nicht definiert"};
-    ASSERT_EQ(d->Form_Box.count(), 9);
-    ASSERT_EQ(d->Product_Form_Box.count(), 10);
+    ASSERT_EQ(d->controls.Form_Box.count(), 9);
+    ASSERT_EQ(d->controls.Product_Form_Box.count(), 10);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(d->Form_Box.itemText(i), formats[i]);
-        EXPECT_EQ(d->Product_Form_Box.itemText(i), formats[i]);
+        EXPECT_EQ(d->controls.Form_Box.itemText(i), formats[i]);
+        EXPECT_EQ(d->controls.Product_Form_Box.itemText(i), formats[i]);
     }
-    EXPECT_EQ(d->Product_Form_Box.itemText(Form_Scalar), "Skalar");
+    EXPECT_EQ(d->controls.Product_Form_Box.itemText(Form_Scalar), "Skalar");
 }
 
 TEST(StartUp, TextFieldsNeverKeepTheFocus) {
     DialogDriver d;
     d.openPage(1);
-    for (platform::EditField* field : {&d->Title_Edit, &d->Instruction_Edit}) {
+    for (platform::EditField* field : {&d->controls.Title_Edit, &d->controls.Instruction_Edit}) {
         field->setFocus();
         EXPECT_FALSE(field->hasFocus());
-        EXPECT_TRUE(d->Focus_Sink.hasFocus());
+        EXPECT_TRUE(d->controls.Focus_Sink.hasFocus());
         d.click({600, 25});
         EXPECT_FALSE(field->hasFocus());
         EXPECT_EQ(field->widget()->cursor().shape(), Qt::ArrowCursor);
@@ -71,12 +71,12 @@ TEST(StartUp, TextFieldsNeverKeepTheFocus) {
 
 TEST(StartUp, ControlsStandWhereTheTemplatePutsThem) {
     DialogDriver d;
-    EXPECT_EQ(d->Title_Edit.rect(), (platform::Rect{330, 11, 576, 33}));
-    EXPECT_EQ(d->Instruction_Edit.rect(), (platform::Rect{11, 50, 895, 23}));
-    EXPECT_EQ(d->Exit_Button.widget()->geometry(), QRect(360, 98, 125, 26));
-    EXPECT_EQ(d->Form_Box.widget()->geometry().topLeft(), QPoint(756, 76));
-    EXPECT_EQ(d->Form_Box.widget()->width(), 150);
-    EXPECT_EQ(d->Product_Form_Box.widget()->geometry().topLeft(), QPoint(756, 76));
+    EXPECT_EQ(d->controls.Title_Edit.rect(), (platform::Rect{330, 11, 576, 33}));
+    EXPECT_EQ(d->controls.Instruction_Edit.rect(), (platform::Rect{11, 50, 895, 23}));
+    EXPECT_EQ(d->controls.Exit_Button.widget()->geometry(), QRect(360, 98, 125, 26));
+    EXPECT_EQ(d->controls.Form_Box.widget()->geometry().topLeft(), QPoint(756, 76));
+    EXPECT_EQ(d->controls.Form_Box.widget()->width(), 150);
+    EXPECT_EQ(d->controls.Product_Form_Box.widget()->geometry().topLeft(), QPoint(756, 76));
     // Every control lies inside the client area that the painting assumes.
     for (QWidget* w : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         EXPECT_TRUE(QRect(0, 0, 910, 616).contains(w->geometry())) << w->metaObject()->className();
@@ -91,11 +91,11 @@ class WithoutPictureLibrary : public ::testing::Test {
 
 TEST_F(WithoutPictureLibrary, ShowsOnlyTheErrorLineAndTheExitButton) {
     EXPECT_EQ(d->Current_Page, Page_Resource_Error);
-    EXPECT_EQ(d->Instruction_Edit.text(), Text(100, 0));
-    EXPECT_EQ(d->Title_Edit.text(), "");
-    EXPECT_TRUE(d->Exit_Button.isVisible());
-    EXPECT_EQ(d->Exit_Button.widget()->text(), QStringLiteral("terminate application"));
-    EXPECT_FALSE(d->Form_Box.isVisible());
+    EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(100, 0));
+    EXPECT_EQ(d->controls.Title_Edit.text(), "");
+    EXPECT_TRUE(d->controls.Exit_Button.isVisible());
+    EXPECT_EQ(d->controls.Exit_Button.widget()->text(), QStringLiteral("terminate application"));
+    EXPECT_FALSE(d->controls.Form_Box.isVisible());
     EXPECT_TRUE(allPixels(d, {0, 0, 917, 629}, kWhite)); // no picture, no board
 }
 

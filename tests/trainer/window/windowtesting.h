@@ -61,7 +61,7 @@ inline int countPixels(DialogDriver& d, platform::Rect area, platform::Rgb colou
 
 inline int existingGridCells(CTrainerDlg& dialog) {
     int n = 0;
-    for (const auto& cell : dialog.Grid_Cell) {
+    for (const auto& cell : dialog.controls.Grid_Cell) {
         n += cell.exists();
     }
     return n;

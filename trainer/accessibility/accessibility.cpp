@@ -1,0 +1,386 @@
+#include "accessibility/accessibility.h"
+
+#include "accessibility/accessiblebuttons.h"
+#include "accessibility/spokenboard.h"
+#include "window/trainerdlg.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QObject>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace accessibility {
+
+namespace {
+
+namespace ab = accessiblebuttons;
+
+class DialogAccessible;
+
+// A child that exists only as painting: no object of its own, always under the dialog.
+class PaintedChild : public QAccessibleInterface {
+  public:
+    explicit PaintedChild(DialogAccessible& owner) : owner_(owner) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+  protected:
+    QRect screenRect(const platform::Rect& r) const;
+
+    DialogAccessible& owner_;
+};
+
+class ButtonChild final : public PaintedChild, public QAccessibleActionInterface {
+  public:
+    ButtonChild(DialogAccessible& owner, int key) : PaintedChild(owner), key_(key) {}
+
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override { return screenRect(ab::Button_Place(key_)); }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    bool reacts() const;
+
+    int key_;
+};
+
+class BoardChild final : public PaintedChild {
+  public:
+    using PaintedChild::PaintedChild;
+
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override { return screenRect(ab::Board_Place); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override;
+};
+
+// Watches the dialog's paint events: every change on the page ends in one, after the handler
+// that made it has finished, so this is where the tree is compared with what was last told.
+class PaintWatcher final : public QObject {
+  public:
+    explicit PaintWatcher(DialogAccessible& owner) : owner_(owner) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    DialogAccessible& owner_;
+};
+
+class DialogAccessible final : public QAccessibleWidget {
+  public:
+    explicit DialogAccessible(CTrainerDlg& dialog);
+    ~DialogAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    CTrainerDlg& dialog() const { return dialog_; }
+    std::uint32_t shownButtons() const {
+        return ab::Shown_Buttons(dialog_.Current_Page, dialog_.exercise.detKind);
+    }
+    bool boardShown() const { return ab::Board_Shown(dialog_.Current_Page); }
+    QString boardDescription() const;
+    ab::TreeState currentState() const;
+    // Sends the events for what changed since the last call.
+    void notifyChanges();
+
+  private:
+    // The painted children in the tree, after the real widgets: the board first, so the
+    // exercise is heard early, then the buttons in reading order.
+    int paintedCount() const;
+    QAccessibleInterface* paintedChild(int index) const;
+    void send(QAccessibleInterface* iface, QAccessible::Event type);
+
+    CTrainerDlg& dialog_;
+    std::array<ButtonChild*, ab::Key_Count> buttons_{};
+    BoardChild* board_ = nullptr;
+    // By id, not pointer: when the cache is torn down at exit it may have deleted them first.
+    std::array<QAccessible::Id, ab::Key_Count + 1> childIds_{};
+    std::unique_ptr<PaintWatcher> watcher_;
+    ab::TreeState told_;
+};
+
+// ---- PaintedChild
+
+bool PaintedChild::isValid() const {
+    return owner_.isValid();
+}
+
+QWindow* PaintedChild::window() const {
+    return owner_.window();
+}
+
+QAccessibleInterface* PaintedChild::parent() const {
+    return &owner_;
+}
+
+QRect PaintedChild::screenRect(const platform::Rect& r) const {
+    return {owner_.dialog().mapToGlobal(QPoint(r.x, r.y)), QSize(r.w, r.h)};
+}
+
+// ---- ButtonChild
+
+QString ButtonChild::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? QString::fromStdString(ab::Button_Name(key_)) : QString();
+}
+
+bool ButtonChild::reacts() const {
+    return isValid() && ab::Is_Shown(owner_.shownButtons(), key_) &&
+           !ab::Is_Selected(key_, owner_.dialog().Current_Page);
+}
+
+QAccessible::State ButtonChild::state() const {
+    QAccessible::State s;
+    if (!isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    s.invisible = !ab::Is_Shown(owner_.shownButtons(), key_);
+    s.checkable = ab::Is_Checkable(key_);
+    // The page's own button shows it is selected and takes no click.
+    s.checked = s.disabled = ab::Is_Selected(key_, owner_.dialog().Current_Page);
+    return s;
+}
+
+void* ButtonChild::interface_cast(QAccessible::InterfaceType t) {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                             : nullptr;
+}
+
+QStringList ButtonChild::actionNames() const {
+    return reacts() ? QStringList{pressAction()} : QStringList{};
+}
+
+void ButtonChild::doAction(const QString& actionName) {
+    CTrainerDlg& dialog = owner_.dialog();
+    if (actionName != pressAction() || !reacts() || dialog.hasEnded()) {
+        return;
+    }
+    // A press and release at the button's centre, so the click is the program's own.
+    const platform::Point p = ab::Press_Point(key_);
+    dialog.onLeftButtonDown(p);
+    dialog.onLeftButtonUp(p);
+}
+
+// ---- BoardChild
+
+QString BoardChild::text(QAccessible::Text t) const {
+    if (!isValid()) {
+        return {};
+    }
+    switch (t) {
+    case QAccessible::Name:
+        return QStringLiteral("Tafel");
+    case QAccessible::Description:
+        return owner_.boardDescription();
+    default:
+        return {};
+    }
+}
+
+QAccessible::State BoardChild::state() const {
+    QAccessible::State s;
+    s.invalid = !isValid();
+    s.readOnly = true;
+    s.invisible = s.invalid || !owner_.boardShown();
+    return s;
+}
+
+// ---- PaintWatcher
+
+bool PaintWatcher::eventFilter(QObject*, QEvent* event) {
+    // Only a client that asked for the tree made this watcher, so someone is listening.
+    if (event->type() == QEvent::Paint) {
+        owner_.notifyChanges();
+    }
+    return false;
+}
+
+// ---- DialogAccessible
+
+DialogAccessible::DialogAccessible(CTrainerDlg& dialog)
+    : QAccessibleWidget(&dialog, QAccessible::Dialog), dialog_(dialog) {
+    // The cache owns interfaces without an object once they are registered; they go with this
+    // one (see the destructor).
+    for (std::size_t key = 0; key < buttons_.size(); ++key) {
+        buttons_[key] = new ButtonChild(*this, static_cast<int>(key));
+        childIds_[key] = QAccessible::registerAccessibleInterface(buttons_[key]);
+    }
+    board_ = new BoardChild(*this);
+    childIds_.back() = QAccessible::registerAccessibleInterface(board_);
+
+    // What a client reads from here on is current; only later changes need telling.
+    told_ = currentState();
+    watcher_ = std::make_unique<PaintWatcher>(*this);
+    dialog_.installEventFilter(watcher_.get());
+}
+
+DialogAccessible::~DialogAccessible() {
+    for (QAccessible::Id id : childIds_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+int DialogAccessible::paintedCount() const {
+    return std::popcount(shownButtons()) + (boardShown() ? 1 : 0);
+}
+
+QAccessibleInterface* DialogAccessible::paintedChild(int index) const {
+    if (boardShown()) {
+        if (index == 0) {
+            return board_;
+        }
+        --index;
+    }
+    const std::uint32_t shown = shownButtons();
+    for (int key : ab::Reading_Order) {
+        if (ab::Is_Shown(shown, key) && index-- == 0) {
+            return buttons_[static_cast<std::size_t>(key)];
+        }
+    }
+    return nullptr;
+}
+
+int DialogAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + paintedCount();
+}
+
+QAccessibleInterface* DialogAccessible::child(int index) const {
+    const int widgets = QAccessibleWidget::childCount();
+    return index < widgets ? QAccessibleWidget::child(index) : paintedChild(index - widgets);
+}
+
+int DialogAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child || child->object()) {
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    const int widgets = QAccessibleWidget::childCount();
+    for (int i = 0, n = paintedCount(); i < n; ++i) {
+        if (paintedChild(i) == child) {
+            return widgets + i;
+        }
+    }
+    return -1;
+}
+
+QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
+    // The board lies under the grid cells and the answer buttons: it is hit only where they
+    // are not.
+    const QPoint p(x, y);
+    for (int i = 0, n = childCount(); i < n; ++i) {
+        QAccessibleInterface* c = child(i);
+        if (c && c != board_ && c->isValid() && !c->state().invisible && c->rect().contains(p)) {
+            return c;
+        }
+    }
+    return boardShown() && board_->rect().contains(p) ? board_ : nullptr;
+}
+
+QString DialogAccessible::boardDescription() const {
+    const CTrainerDlg& d = dialog_;
+    if (d.Current_Page == Page_Hints) {
+        return QString::fromStdString(spokenboard::Hints_In_Words());
+    }
+    if (d.Current_Page == Page_Evaluation) {
+        return QString::fromStdString(
+            spokenboard::Scores_In_Words(d.scores.Right_Count, d.scores.Wrong_Count));
+    }
+    std::optional<Exercise> judged;
+    if (d.Feedback_Shown) {
+        judged = d.lastExercise;
+    }
+    return QString::fromStdString(spokenboard::Board_In_Words(d.Current_Page, d.exercise, judged));
+}
+
+void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {
+    QAccessibleEvent event(iface, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+ab::TreeState DialogAccessible::currentState() const {
+    ab::TreeState state{dialog_.Current_Page, shownButtons(), {}};
+    if (boardShown()) {
+        state.board = boardDescription().toStdString();
+    }
+    return state;
+}
+
+void DialogAccessible::notifyChanges() {
+    if (!isValid()) {
+        return;
+    }
+    ab::TreeState now = currentState();
+    for (const ab::Change& change : ab::Changes_Between(told_, now)) {
+        QAccessibleInterface* iface = change.key == ab::Board_Key
+                                          ? static_cast<QAccessibleInterface*>(board_)
+                                          : buttons_[static_cast<std::size_t>(change.key)];
+        switch (change.kind) {
+        case ab::Change::Kind::Shown:
+            send(iface, QAccessible::ObjectShow);
+            break;
+        case ab::Change::Kind::Hidden:
+            send(iface, QAccessible::ObjectHide);
+            break;
+        case ab::Change::Kind::Selection: {
+            QAccessible::State changed;
+            changed.checked = changed.disabled = true;
+            QAccessibleStateChangeEvent event(iface, changed);
+            QAccessible::updateAccessibility(&event);
+            break;
+        }
+        case ab::Change::Kind::Description:
+            send(iface, QAccessible::DescriptionChanged);
+            break;
+        }
+    }
+    told_ = std::move(now);
+}
+
+QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
+    // Only the finished main window: while it is being built or torn down the cast fails and
+    // the plain widget interface serves.
+    if (auto* dialog = dynamic_cast<CTrainerDlg*>(object)) {
+        return new DialogAccessible(*dialog);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Install(CTrainerDlg& dialog) {
+    QAccessible::installFactory(&dialogFactory);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // A screen reader already listening may have been handed the plain interface while the
+    // window was built; dropping it makes the next query ask the factory.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&dialog);
+    if (iface && !dynamic_cast<DialogAccessible*>(iface)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
+} // namespace accessibility

@@ -1,0 +1,105 @@
+#pragma once
+
+// The painted buttons as a screen reader is told of them: which of them a page shows, their
+// German names, where they are and where a press on them lands. Plain values built from the
+// button tables, so the set of every page can be checked without a window.
+
+#include "geometry.h"
+#include "squarepages/answerbuttons.h"
+#include "window/picturebuttons.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace accessiblebuttons {
+
+// Every painted button once: the picture buttons by their picturebuttons::Button value, then the
+// six determinant and the eight special answer buttons in the order of their tables.
+enum Key : int {
+    First_Picture_Button = 0,
+    First_Determinant_Answer = static_cast<int>(picturebuttons::Button::Mail_Link) + 1,
+    First_Special_Answer = First_Determinant_Answer + 6,
+    Key_Count = First_Special_Answer + 8,
+};
+static_assert(Determinant_Answer_Buttons.size() == 6 && Special_Answer_Buttons.size() == 8);
+static_assert(Key_Count <= 32, "a page's set is a 32-bit mask");
+
+constexpr int keyOf(picturebuttons::Button b) {
+    return static_cast<int>(b);
+}
+
+// The order in which a screen reader walks them: the column top down, the answer buttons row by
+// row, the link buttons, the check button, then the bottom row from left to right.
+inline constexpr std::array<int, Key_Count> Reading_Order = [] {
+    using picturebuttons::Button;
+    std::array<int, Key_Count> order{};
+    int n = 0;
+    for (int page = 1; page <= picturebuttons::Column_Size; ++page) {
+        order[n++] = keyOf(picturebuttons::columnButton(page));
+    }
+    for (int i = 0; i < 6; ++i) {
+        order[n++] = First_Determinant_Answer + i;
+    }
+    for (int i = 0; i < 8; ++i) {
+        order[n++] = First_Special_Answer + i;
+    }
+    for (Button b : {Button::Mail_Link, Button::Web_Link, Button::Check, Button::Evaluation,
+                     Button::Info, Button::Hints, Button::Quit}) {
+        order[n++] = keyOf(b);
+    }
+    return order;
+}();
+
+// The buttons page shows, one bit per key. On page 5 the answer buttons stand in for the check
+// button while detKind names a reason for a zero determinant.
+std::uint32_t Shown_Buttons(int page, int detKind);
+
+constexpr bool Is_Shown(std::uint32_t shown, int key) {
+    return key >= 0 && key < Key_Count && (shown >> key & 1U) != 0;
+}
+
+// The German name, as its picture reads.
+std::string Button_Name(int key);
+
+// Where its picture is, in client pixels.
+platform::Rect Button_Place(int key);
+
+// The centre of its hit rectangle: a press and release there click it.
+platform::Point Press_Point(int key);
+
+// It has a selected look: the column and the bottom row's page buttons.
+bool Is_Checkable(int key);
+
+// Shown selected on page, where it does not react.
+bool Is_Selected(int key, int page);
+
+// Pages whose board carries text a screen reader can read out.
+bool Board_Shown(int page);
+
+// The board's outer frame.
+inline constexpr platform::Rect Board_Place{175, 100, 730, 380};
+
+// What a screen reader has been told of the page, so that only changes are told again.
+struct TreeState {
+    int page = -1;
+    std::uint32_t buttons = 0;
+    std::string board; // the board's description; empty where the page has no board
+};
+
+// Stands for the board where a change names a key.
+inline constexpr int Board_Key = Key_Count;
+
+struct Change {
+    enum class Kind { Shown, Hidden, Selection, Description };
+    Kind kind;
+    int key;
+    friend bool operator==(const Change&, const Change&) = default;
+};
+
+// Buttons and board that appeared or went, buttons whose selected look changed, and a new board
+// text; in key order, the board last.
+std::vector<Change> Changes_Between(const TreeState& told, const TreeState& now);
+
+} // namespace accessiblebuttons

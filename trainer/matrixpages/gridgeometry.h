@@ -1,0 +1,87 @@
+#pragma once
+
+// Where the answer grid's edit fields stand for each page and result form, and in which order
+// they are created (the order Tab follows). Plain values, so the layout is testable without a
+// window.
+
+#include "exercise/exercise.h"
+#include "geometry.h"
+
+#include <array>
+#include <optional>
+
+namespace gridgeometry {
+
+inline constexpr int Cell_Height = 20;
+inline constexpr int First_Cell_Id = 20000;
+inline constexpr int Not_Defined_Cell_Id = 20004;
+inline constexpr int Extra_Cell_Index = 9;
+
+// Which handler builds the grid; it decides the cells' widths and whether "Skalar" exists.
+enum class Handler { FormBox, ProductFormBox };
+
+struct PageOrigin {
+    int page;
+    platform::Point origin;
+};
+
+// Grid_Origin per page. Page 5 has an origin but its handler builds no cell there.
+inline constexpr std::array<PageOrigin, 6> Grid_Origins{{
+    {Page_Transpose, {250, 132}},
+    {Page_Sum, {350, 174}},
+    {Page_Scalar, {250, 132}},
+    {Page_Product, {350, 174}},
+    {Page_Determinant, {255, 152}},
+    {Page_Inverse, {315, 134}},
+}};
+
+// Tops of the rows, as offsets from the origin's y, by the number of rows of the result.
+inline constexpr std::array<std::array<int, 3>, 3> Row_Tops{{
+    {20, 0, 0},
+    {5, 35, 0},
+    {-5, 20, 45},
+}};
+
+struct ColumnLayout {
+    std::array<int, 3> lefts; // offsets from the origin's x
+    int width;
+};
+
+inline constexpr ColumnLayout Form_Box_Columns{{195, 235, 275}, 30};
+inline constexpr ColumnLayout Inverse_3x3_Columns{{193, 233, 273}, 36};
+inline constexpr ColumnLayout Product_Box_Columns{{195, 235, 275}, 35};
+
+// The single fields, as offsets from the origin.
+inline constexpr platform::Rect Not_Defined_Cell{185, 20, 125, 20};
+inline constexpr platform::Rect Scalar_Cell{230, 20, 35, 20};
+inline constexpr platform::Rect Extra_Cell{126, 35, 42, 20};
+
+// One edit field to create: which Grid_Cell it is, where, with which id.
+struct CellPlacement {
+    int index = 0;
+    platform::Rect rect{};
+    int id = 0;
+    bool readOnly = false;
+    friend constexpr bool operator==(const CellPlacement&, const CellPlacement&) = default;
+};
+
+// At most nine cells, in creation order.
+struct CellList {
+    std::array<CellPlacement, 9> cells{};
+    int count = 0;
+
+    const CellPlacement* begin() const { return cells.data(); }
+    const CellPlacement* end() const { return cells.data() + count; }
+};
+
+// Grid_Origin of a page; nullopt where no grid is ever built.
+std::optional<platform::Point> gridOrigin(int page);
+
+// The cells Grid_Cell[0 .. 8] that a handler builds for a result form on a page, in creation
+// order: row by row, except 3 x 2, which goes column by column.
+CellList gridCells(Handler handler, int page, int resultForm);
+
+// The inverse page's determinant field, Grid_Cell[9].
+CellPlacement extraCell();
+
+} // namespace gridgeometry

@@ -1,0 +1,53 @@
+#include "squarepages/sketchpainter.h"
+
+#include "window/trainerdlg.h"
+
+namespace {
+
+const platform::Font& Font_For(const CTrainerDlg& dialog, SketchFont font) {
+    switch (font) {
+    case SketchFont::Verdana48:
+        return dialog.fonts.Font_Verdana48;
+    case SketchFont::Verdana64:
+        return dialog.fonts.Font_Verdana64;
+    case SketchFont::Verdana80:
+        return dialog.fonts.Font_Verdana80;
+    case SketchFont::Verdana20:
+        break;
+    }
+    return dialog.fonts.Font_Verdana20;
+}
+
+platform::TextAlign Align_For(SketchAlign align) {
+    switch (align) {
+    case SketchAlign::Centre:
+        return platform::TextAlign::Centre;
+    case SketchAlign::Right:
+        return platform::TextAlign::Right;
+    case SketchAlign::Left:
+        break;
+    }
+    return platform::TextAlign::Left;
+}
+
+} // namespace
+
+void Paint_Sketch(CTrainerDlg& dialog, const Sketch& sketch) {
+    platform::DrawingContext ctx(dialog);
+    ctx.setBackgroundTransparent(true);
+    for (const SketchItem& item : sketch.items()) {
+        if (const auto* fill = std::get_if<SketchFill>(&item)) {
+            ctx.fillRect(fill->rect, fill->colour);
+        } else if (const auto* text = std::get_if<SketchText>(&item)) {
+            ctx.selectFont(Font_For(dialog, text->font));
+            ctx.setTextColour(text->colour);
+            ctx.setTextAlign(Align_For(text->align));
+            ctx.drawText(text->x, text->y, text->text);
+        } else if (const auto* line = std::get_if<SketchLine>(&item)) {
+            ctx.drawLine(line->from, line->to, line->colour, line->width);
+        } else if (const auto* picture = std::get_if<SketchPicture>(&item)) {
+            const platform::Rect& r = picture->rect;
+            dialog.Draw_Bitmap(picture->number, r.x, r.y, r.w, r.h);
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#include "squarepages/sketchpainter.h"
+#include "squarepages/squarelayout.h"
+#include "textwerk.h"
+#include "window/trainerdlg.h"
+
+namespace {
+
+constexpr int Not_Reason = 99;
+constexpr int First_Kind_Sentence = 2;
+
+} // namespace
+
+void CTrainerDlg::Draw_Determinant_Feedback() {
+    const DeterminantFeedback feedback{lastExercise.answerRight,
+                                       lastExercise.matrixA,
+                                       lastExercise.formatA,
+                                       lastExercise.detKind,
+                                       lastExercise.solution[0],
+                                       lastExercise.answer[0],
+                                       Text_berechnen(1, lastExercise.answerRight),
+                                       Text_nicht(lastExercise.detKind),
+                                       Text_nicht(Not_Reason)};
+    Paint_Sketch(*this, Determinant_Feedback_Sketch(feedback));
+}
+
+void CTrainerDlg::Draw_Inverse_Feedback() {
+    const InverseFeedback feedback{
+        lastExercise.answerRight, lastExercise.matrixA, lastExercise.formatA,
+        lastExercise.solution[0], lastExercise.answer,  Text_berechnen(1, lastExercise.answerRight),
+        Text_nicht(Not_Reason)};
+    Paint_Sketch(*this, Inverse_Feedback_Sketch(feedback));
+}
+
+void CTrainerDlg::Draw_Special_Feedback() {
+    const SpecialFeedback feedback{
+        lastExercise.answerRight, lastExercise.matrixA, lastExercise.specialKind,
+        Text_berechnen(1, lastExercise.answerRight),
+        Text(Page_Special, lastExercise.specialKind + First_Kind_Sentence)};
+    Paint_Sketch(*this, Special_Feedback_Sketch(feedback));
+}

@@ -1,0 +1,100 @@
+#include "window/colours.h"
+#include "window/trainerdlg.h"
+
+namespace {
+
+using platform::Rect;
+using platform::Rgb;
+
+struct BoardFill {
+    Rect rect;
+    Rgb colour;
+};
+
+// The board: a black, a brown and a black frame around the green field.
+constexpr BoardFill kBoard[] = {
+    {{175, 100, 730, 5}, colour::kBlack},        {{175, 475, 730, 5}, colour::kBlack},
+    {{175, 105, 5, 370}, colour::kBlack},        {{900, 105, 5, 370}, colour::kBlack},
+    {{180, 105, 720, 10}, colour::kFrameBrown},  {{180, 465, 720, 10}, colour::kFrameBrown},
+    {{180, 110, 10, 355}, colour::kFrameBrown},  {{890, 110, 10, 355}, colour::kFrameBrown},
+    {{190, 115, 700, 5}, colour::kBlack},        {{190, 460, 700, 5}, colour::kBlack},
+    {{190, 115, 5, 350}, colour::kBlack},        {{885, 115, 5, 350}, colour::kBlack},
+    {{195, 120, 690, 340}, colour::kBoardGreen},
+};
+
+constexpr Rect kScoreBoxPlace{12, 492, 226, 124};
+
+// Where the parentheses of the answer grid stand, relative to the page's anchor.
+struct BracketPlace {
+    int rows;         // selects the font: one, two or three rows
+    int dy;           // both parentheses
+    int closeProduct; // ")" on the product page
+    int closeOther;   // ")" on the other pages
+};
+
+constexpr BracketPlace kBrackets[] = {
+    {1, 0, 95, 90},     {1, 0, 135, 130}, {2, -17, 53, 48}, {2, -17, 92, 88},
+    {2, -17, 133, 128}, {3, -34, 53, 48}, {3, -34, 93, 88}, {3, -34, 135, 130},
+};
+
+platform::Point bracketAnchor(int page) {
+    switch (page) {
+    case Page_Transpose:
+    case Page_Scalar:
+        return {435, 150};
+    case Page_Sum:
+    case Page_Product:
+        return {535, 192};
+    case Page_Inverse:
+        return {500, 151};
+    default:
+        return {0, 0};
+    }
+}
+
+} // namespace
+
+void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
+    Bitmap_Library.showPicture(number, canvasPixelRatio(), [&](const QImage& picture) {
+        platform::DrawingContext ctx(*this);
+        ctx.drawPicture(picture, x, y, width, height);
+    });
+}
+
+void CTrainerDlg::Draw_Board() {
+    platform::DrawingContext ctx(*this);
+    for (const auto& fill : kBoard) {
+        ctx.fillRect(fill.rect, fill.colour);
+    }
+}
+
+void CTrainerDlg::Draw_Result_Brackets() {
+    if (exercise.resultForm < 0 || exercise.resultForm >= static_cast<int>(std::size(kBrackets))) {
+        return;
+    }
+    const BracketPlace& place = kBrackets[exercise.resultForm];
+    const platform::Point anchor = bracketAnchor(Current_Page);
+    const platform::Font& font = place.rows == 1   ? fonts.Font_Verdana20
+                                 : place.rows == 2 ? fonts.Font_Verdana48
+                                                   : fonts.Font_Verdana80;
+    const int close = Current_Page == Page_Product ? place.closeProduct : place.closeOther;
+
+    platform::DrawingContext ctx(*this);
+    ctx.selectFont(font);
+    ctx.setTextAlign(platform::TextAlign::Centre);
+    ctx.setBackgroundTransparent(true);
+    ctx.setTextColour(colour::kWhite);
+    ctx.drawText(anchor.x, anchor.y + place.dy, "(");
+    ctx.drawText(anchor.x + close, anchor.y + place.dy, ")");
+}
+
+void CTrainerDlg::Reset_Answer_Input() {
+    controls.Form_Box.setVisible(false);
+    controls.Product_Form_Box.setVisible(false);
+    for (auto& cell : controls.Grid_Cell) {
+        cell.destroy();
+    }
+    exercise.resultForm = Form_None;
+    platform::DrawingContext ctx(*this);
+    ctx.fillRect(kScoreBoxPlace, colour::kWhite);
+}

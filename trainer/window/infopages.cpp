@@ -1,0 +1,46 @@
+#include "textwerk.h"
+#include "window/colours.h"
+#include "window/picturebuttons.h"
+#include "window/trainerdlg.h"
+
+namespace {
+
+// The body of the hints page: lines 2 .. 13 of its texts, one below the other.
+constexpr int kFirstHintLine = 2;
+constexpr int kLastHintLine = 13;
+constexpr platform::Point kFirstHintAt{200, 130};
+constexpr int kHintLineSpacing = 28;
+
+void drawButtonPicture(CTrainerDlg& dialog, picturebuttons::Button button) {
+    const auto& b = picturebuttons::pictureButton(button);
+    dialog.Draw_Bitmap(b.normal, b.place.x, b.place.y, b.place.w, b.place.h);
+}
+
+} // namespace
+
+void CTrainerDlg::Show_Hints_Page() {
+    Draw_Board();
+    controls.Title_Edit.setText(Text(Current_Page, 0));
+    controls.Instruction_Edit.setText(Text(Current_Page, 1));
+    platform::DrawingContext ctx(*this);
+    // A check-button picture left behind by the page before.
+    ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
+    ctx.selectFont(fonts.Font_Verdana14);
+    ctx.setTextAlign(platform::TextAlign::Left);
+    ctx.setBackgroundTransparent(true);
+    ctx.setTextColour(colour::kWhite);
+    int y = kFirstHintAt.y;
+    for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
+        ctx.drawText(kFirstHintAt.x, y, Text(Page_Hints, line));
+        y += kHintLineSpacing;
+    }
+}
+
+void CTrainerDlg::Show_Info_Page() {
+    controls.Title_Edit.setText(Text(Current_Page, 0));
+    controls.Instruction_Edit.setText(Text(Current_Page, 1));
+    const auto& picture = picturebuttons::Info_Page_Picture;
+    Draw_Bitmap(picture.number, picture.place.x, picture.place.y, picture.place.w, picture.place.h);
+    drawButtonPicture(*this, picturebuttons::Button::Web_Link);
+    drawButtonPicture(*this, picturebuttons::Button::Mail_Link);
+}

@@ -1,0 +1,429 @@
+#include "links.h"
+#include "squarepages/answerbuttons.h"
+#include "textwerk.h"
+#include "window/colours.h"
+#include "window/picturebuttons.h"
+#include "window/trainerdlg.h"
+
+namespace {
+
+using picturebuttons::Button;
+using picturebuttons::pictureButton;
+using picturebuttons::PictureButton;
+using platform::Point;
+using platform::Rect;
+
+// What the large pictures of the main menu and the information page covered.
+constexpr Rect kLargePictureArea{175, 80, 735, 505};
+// The strip above the board where the label of the result-form box stands. It reaches further
+// left than the original's 200 pixels, because the stand-in face writes the label wider.
+constexpr Rect kFormLabelArea{450, 80, 300, 15};
+constexpr Point kNowhere{0, 0};
+constexpr const char* kMailSubject = "Korvina";
+
+enum class Look { Normal, Pressed, Selected };
+
+bool isColumnButton(const PictureButton& b) {
+    return b.button <= Button::Column_7;
+}
+
+Rect placeOf(const PictureButton& b) {
+    Rect r = b.place;
+    if (isColumnButton(b)) {
+        r.y = yButton_Position(static_cast<int>(b.button) - static_cast<int>(Button::Column_1));
+    }
+    return r;
+}
+
+Rect hitRectOf(const PictureButton& b) {
+    Rect r = placeOf(b);
+    r.w = b.hitWidth;
+    return r;
+}
+
+bool checkButtonShown(const CTrainerDlg& dialog) {
+    switch (dialog.Current_Page) {
+    case Page_Transpose:
+    case Page_Sum:
+    case Page_Scalar:
+    case Page_Product:
+    case Page_Inverse:
+        return true;
+    case Page_Determinant:
+        return dialog.exercise.detKind >= 6;
+    default:
+        return false;
+    }
+}
+
+bool reacts(const CTrainerDlg& dialog, const PictureButton& b) {
+    if (b.ownPage == dialog.Current_Page) {
+        return false;
+    }
+    if (b.onlyPage != picturebuttons::Any_Page && b.onlyPage != dialog.Current_Page) {
+        return false;
+    }
+    return b.button != Button::Check || checkButtonShown(dialog);
+}
+
+void drawButton(CTrainerDlg& dialog, const PictureButton& b, Look look) {
+    const int picture = look == Look::Pressed    ? b.pressed
+                        : look == Look::Selected ? b.selected
+                                                 : b.normal;
+    const Rect r = placeOf(b);
+    dialog.Draw_Bitmap(picture, r.x, r.y, r.w, r.h);
+}
+
+void drawButton(CTrainerDlg& dialog, Button b, Look look) {
+    drawButton(dialog, pictureButton(b), look);
+}
+
+void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture) {
+    dialog.Draw_Bitmap(picture.number, picture.place.x, picture.place.y, picture.place.w,
+                       picture.place.h);
+}
+
+void fillWhite(CTrainerDlg& dialog, const Rect& r) {
+    platform::DrawingContext ctx(dialog);
+    ctx.fillRect(r, colour::kWhite);
+}
+
+bool isExercisePage(int page) {
+    return page >= Page_Transpose && page <= Page_Special;
+}
+
+// The shared first steps of every page switch.
+void leavePage(CTrainerDlg& dialog) {
+    dialog.Feedback_Shown = false;
+    dialog.Reset_Answer_Input();
+}
+
+bool leavesLargePicture(int page) {
+    return page == Page_Main_Menu || page == Page_Info;
+}
+
+// Lines of a page's texts in the catalogue.
+constexpr int kTitleLine = 0;
+constexpr int kInstructionLine = 1;
+constexpr int kButtonInstructionLine = 2;
+
+enum class FormBox { None, Form, Product };
+enum class InstructionTime { BeforeExercise, AfterExercise };
+
+// How opening an exercise page differs from page to page.
+struct ExercisePageSettings {
+    int page;
+    FormBox formBox; // the box with which the learner chooses the result's form
+    bool clearsFormLabel;
+    InstructionTime instruction;
+    // Page 1 paints its board before the buttons, the others after them.
+    bool boardBeforeButtons;
+    bool answerButtonsWithBoard;
+    // The result form of a page without a form box (it builds the page's answer fields).
+    int fixedResultForm;
+};
+
+constexpr ExercisePageSettings kExercisePages[] = {
+    {Page_Transpose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, Form_None},
+    {Page_Sum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, Form_None},
+    {Page_Scalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, Form_None},
+    {Page_Product, FormBox::Product, false, InstructionTime::BeforeExercise, false, false,
+     Form_None},
+    {Page_Determinant, FormBox::None, true, InstructionTime::AfterExercise, false, false,
+     Form_Determinant_Page},
+    {Page_Inverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, Form_None},
+    {Page_Special, FormBox::None, true, InstructionTime::AfterExercise, false, true,
+     Form_Special_Page},
+};
+
+const ExercisePageSettings& exercisePageSettings(int page) {
+    for (const ExercisePageSettings& settings : kExercisePages) {
+        if (settings.page == page) {
+            return settings;
+        }
+    }
+    return kExercisePages[0];
+}
+
+platform::DropDownList* formBoxOf(DialogControls& controls, FormBox box) {
+    switch (box) {
+    case FormBox::Form:
+        return &controls.Form_Box;
+    case FormBox::Product:
+        return &controls.Product_Form_Box;
+    case FormBox::None:
+        break;
+    }
+    return nullptr;
+}
+
+void runFormBoxHandler(CTrainerDlg& dialog, FormBox box) {
+    if (box == FormBox::Form) {
+        dialog.On_Form_Box_Change();
+    } else if (box == FormBox::Product) {
+        dialog.On_Product_Form_Box_Change();
+    }
+}
+
+} // namespace
+
+void CTrainerDlg::onLeftButtonDown(Point p) {
+    Press_Point = p;
+    Point at = p;
+    auto press = [&](const PictureButton& b) {
+        if (reacts(*this, b) && platform::hits(hitRectOf(b), at)) {
+            drawButton(*this, b, Look::Pressed);
+            at = kNowhere;
+        }
+    };
+    for (int page = Page_Transpose; page <= Page_Special; ++page) {
+        press(pictureButton(picturebuttons::columnButton(page)));
+    }
+    Press_Answer_Button(at);
+    for (Button b : {Button::Quit, Button::Check, Button::Hints, Button::Evaluation, Button::Info,
+                     Button::Web_Link, Button::Mail_Link}) {
+        press(pictureButton(b));
+    }
+}
+
+void CTrainerDlg::onLeftButtonUp(Point p) {
+    if (Current_Page == Page_Resource_Error) {
+        return;
+    }
+    Point at = p;
+    // A click counts when the press and the release both fall on the button.
+    auto clicked = [&](Button button) {
+        const PictureButton& b = pictureButton(button);
+        if (reacts(*this, b) && platform::hits(hitRectOf(b), at) &&
+            platform::hits(hitRectOf(b), Press_Point)) {
+            at = kNowhere;
+            return true;
+        }
+        return false;
+    };
+    for (int page = Page_Transpose; page <= Page_Special; ++page) {
+        if (clicked(picturebuttons::columnButton(page))) {
+            Open_Exercise_Page(page);
+        }
+    }
+    if (Release_Answer_Button(at)) {
+        at = kNowhere;
+    }
+    if (clicked(Button::Quit)) {
+        endDialog(platform::DialogResult::Cancel);
+    }
+    if (clicked(Button::Check)) {
+        Evaluate_Answer();
+        Run_Page_Routine(Current_Page);
+    }
+    if (clicked(Button::Hints)) {
+        Open_Hints_Page();
+    }
+    if (clicked(Button::Info)) {
+        Open_Info_Page();
+    }
+    // The link buttons open another program and stay on this page, so they are shown at rest
+    // again at once (nothing else would redraw them).
+    if (clicked(Button::Web_Link)) {
+        platform::openWebAddress(KORVINA_WEB_ADDRESS);
+        drawButton(*this, Button::Web_Link, Look::Normal);
+    }
+    if (clicked(Button::Mail_Link)) {
+        platform::openMailMessage(KORVINA_MAIL_ADDRESS, kMailSubject);
+        drawButton(*this, Button::Mail_Link, Look::Normal);
+    }
+    if (clicked(Button::Evaluation)) {
+        Open_Evaluation_Page();
+    }
+    if (at.x != 0) {
+        Restore_Buttons();
+    }
+}
+
+bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
+    const bool down = message.kind == platform::KeyMessage::Kind::Down;
+    if (down && (message.key == Qt::Key_Return || message.key == Qt::Key_Enter)) {
+        switch (Current_Page) {
+        case Page_Transpose:
+        case Page_Sum:
+        case Page_Scalar:
+        case Page_Product:
+        case Page_Inverse:
+            Evaluate_Answer();
+            Run_Page_Routine(Current_Page);
+            return true;
+        case Page_Determinant:
+            if (exercise.detKind >= 6) {
+                Evaluate_Answer();
+                Show_Determinant_Page();
+            }
+            return true;
+        case Page_Main_Menu:
+        case Page_Special:
+        case Page_Hints:
+        case Page_Info:
+            return true;
+        default:
+            return false; // the dialog ends
+        }
+    }
+
+    const bool pageDown = message.key == Qt::Key_PageDown;
+    if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
+        return false;
+    }
+    const bool formPage = Current_Page >= Page_Transpose && Current_Page <= Page_Scalar;
+    if (!formPage && Current_Page != Page_Product) {
+        return false;
+    }
+    const int last = formPage ? Form_Not_Defined : Form_Scalar;
+    if (pageDown ? exercise.resultForm >= last : exercise.resultForm <= 0) {
+        return false;
+    }
+    exercise.resultForm += pageDown ? 1 : -1;
+    if (formPage) {
+        controls.Form_Box.setCurrentIndex(exercise.resultForm);
+        On_Form_Box_Change();
+    } else {
+        controls.Product_Form_Box.setCurrentIndex(exercise.resultForm);
+        On_Product_Form_Box_Change();
+    }
+    return true;
+}
+
+void CTrainerDlg::Restore_Buttons() {
+    Draw_Button_Set(Current_Page);
+}
+
+void CTrainerDlg::Draw_Button_Column(int selectedPage) {
+    for (int page = Page_Transpose; page <= Page_Special; ++page) {
+        drawButton(*this, picturebuttons::columnButton(page),
+                   page == selectedPage ? Look::Selected : Look::Normal);
+    }
+}
+
+void CTrainerDlg::Draw_Bottom_Row(int selectedPage) {
+    for (Button b : {Button::Hints, Button::Info, Button::Evaluation}) {
+        drawButton(*this, b,
+                   pictureButton(b).ownPage == selectedPage ? Look::Selected : Look::Normal);
+    }
+}
+
+void CTrainerDlg::Draw_Button_Set(int page) {
+    if (page == Page_Main_Menu) {
+        Draw_Button_Column(No_Selected_Page);
+        Draw_Bottom_Row(No_Selected_Page);
+        drawButton(*this, Button::Quit, Look::Normal);
+        return;
+    }
+    if (isExercisePage(page)) {
+        Draw_Button_Column(page);
+        Draw_Bottom_Row(No_Selected_Page);
+    } else if (page == Page_Hints || page == Page_Info || page == Page_Evaluation) {
+        Draw_Button_Column(No_Selected_Page);
+        Draw_Bottom_Row(page);
+    } else {
+        return;
+    }
+    drawButton(*this, Button::Quit, Look::Normal);
+    drawPicture(*this, picturebuttons::Header_Picture);
+    if (page == Page_Determinant && exercise.detKind <= 5) {
+        Draw_Determinant_Answer_Buttons();
+    } else if (page == Page_Special) {
+        Draw_Special_Answer_Buttons();
+    } else if (isExercisePage(page)) {
+        drawButton(*this, Button::Check, Look::Normal);
+    } else if (page == Page_Info) {
+        drawButton(*this, Button::Web_Link, Look::Normal);
+        drawButton(*this, Button::Mail_Link, Look::Normal);
+    }
+}
+
+void CTrainerDlg::Open_Exercise_Page(int page) {
+    const ExercisePageSettings& settings = exercisePageSettings(page);
+    platform::DropDownList* formBox = formBoxOf(controls, settings.formBox);
+    leavePage(*this);
+    if (formBox) {
+        formBox->setVisible(true);
+        formBox->setCurrentIndex(-1);
+    }
+    if (leavesLargePicture(Current_Page)) {
+        fillWhite(*this, kLargePictureArea);
+    }
+    if (settings.clearsFormLabel) {
+        fillWhite(*this, kFormLabelArea);
+    }
+    Current_Page = page;
+    controls.Title_Edit.setText(Text(page, kTitleLine));
+    if (settings.instruction == InstructionTime::BeforeExercise) {
+        controls.Instruction_Edit.setText(Text(page, kInstructionLine));
+    }
+    fillWhite(*this, picturebuttons::kRightPicture.place);
+    New_Exercise = true;
+    exercise.chosenKind = No_Chosen_Kind;
+    if (settings.boardBeforeButtons) {
+        Draw_Board();
+    }
+    Draw_Button_Column(page);
+    Draw_Bottom_Row(No_Selected_Page);
+    drawButton(*this, Button::Quit, Look::Normal);
+    drawPicture(*this, picturebuttons::Header_Picture);
+    if (formBox) {
+        exercise.resultForm = 0;
+        formBox->setCurrentIndex(0);
+        runFormBoxHandler(*this, settings.formBox);
+    }
+    if (!settings.boardBeforeButtons) {
+        Draw_Board();
+        if (settings.answerButtonsWithBoard) {
+            Draw_Special_Answer_Buttons();
+        }
+    }
+    if (settings.fixedResultForm != Form_None) {
+        exercise.resultForm = settings.fixedResultForm;
+        On_Product_Form_Box_Change();
+    }
+    Run_Page_Routine(page);
+    if (Feedback_Shown) {
+        Draw_Feedback();
+    }
+    if (settings.instruction == InstructionTime::AfterExercise) {
+        // Page 5 asks for a value or for a reason, as its new exercise needs.
+        const bool reasonAsked =
+            page == Page_Determinant && exercise.detKind < First_Computed_Det_Kind;
+        controls.Instruction_Edit.setText(
+            Text(page, reasonAsked ? kButtonInstructionLine : kInstructionLine));
+    }
+}
+
+void CTrainerDlg::Open_Hints_Page() {
+    leavePage(*this);
+    if (leavesLargePicture(Current_Page)) {
+        fillWhite(*this, kLargePictureArea);
+    }
+    Current_Page = Page_Hints;
+    fillWhite(*this, picturebuttons::kRightPicture.place);
+    Show_Hints_Page();
+    Draw_Button_Set(Page_Hints);
+}
+
+void CTrainerDlg::Open_Info_Page() {
+    leavePage(*this);
+    fillWhite(*this, kLargePictureArea);
+    Current_Page = Page_Info;
+    fillWhite(*this, picturebuttons::kRightPicture.place);
+    Show_Info_Page();
+    Draw_Button_Set(Page_Info);
+}
+
+void CTrainerDlg::Open_Evaluation_Page() {
+    leavePage(*this);
+    if (leavesLargePicture(Current_Page)) {
+        fillWhite(*this, kLargePictureArea);
+    }
+    fillWhite(*this, kFormLabelArea);
+    Current_Page = Page_Evaluation;
+    fillWhite(*this, picturebuttons::kRightPicture.place);
+    Show_Evaluation_Page();
+    Draw_Button_Set(Page_Evaluation);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+class CTrainerDlg;
+
+// The application: creates the main window, runs it until it ends, and ends with it.
+class CTrainerApp : public QApplication {
+  public:
+    CTrainerApp(int& argc, char** argv);
+    // prepare: runs on the built dialog before it is shown (a bench build watches its first
+    // frame there); the program passes nothing.
+    int InitInstance(const std::function<void(CTrainerDlg&)>& prepare = {});
+};

@@ -1,0 +1,174 @@
+#include "window/trainerdlg.h"
+
+#include "accessibility/accessibility.h"
+#include "appicon.h"
+#include "textwerk.h"
+#include "window/colours.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// A control rectangle of the dialog template, in dialog units.
+struct TemplateRect {
+    int x;
+    int y;
+    int w;
+    int h;
+};
+
+// Dialog units of the template's 8-point font at 96 dpi: 6 / 4 px across, 13 / 8 px down.
+// Edges are converted separately and rounded half away from zero, as the dialog manager does.
+constexpr int toPixels(int units, int base, int divisor) {
+    return (2 * units * base + divisor) / (2 * divisor);
+}
+
+constexpr platform::Rect toPixels(const TemplateRect& r) {
+    const int left = toPixels(r.x, 6, 4);
+    const int top = toPixels(r.y, 13, 8);
+    return {left, top, toPixels(r.x + r.w, 6, 4) - left, toPixels(r.y + r.h, 13, 8) - top};
+}
+
+enum ControlId : int {
+    Exit_Button_Id = 2,
+    Title_Edit_Id = 1000,
+    Focus_Sink_Id = 1001,
+    Instruction_Edit_Id = 1002,
+    Form_Box_Id = 1005,
+    Product_Form_Box_Id = 1006,
+};
+
+struct TemplateControl {
+    ControlId id;
+    TemplateRect rect;
+};
+
+// The controls of the dialog template, in template order. The hidden default button (id 1)
+// needs no window: Enter that nobody consumes ends the dialog by itself.
+constexpr TemplateControl kTemplateControls[] = {
+    {Exit_Button_Id, {240, 60, 83, 16}}, {Focus_Sink_Id, {493, 7, 12, 8}},
+    {Title_Edit_Id, {220, 7, 384, 20}},  {Instruction_Edit_Id, {7, 31, 597, 14}},
+    {Form_Box_Id, {504, 47, 100, 209}},  {Product_Form_Box_Id, {504, 47, 100, 209}},
+};
+
+static_assert(toPixels(TemplateRect{0, 0, 611, 387}).w == 917);
+static_assert(toPixels(TemplateRect{0, 0, 611, 387}).h == 629);
+
+constexpr platform::Rect controlRect(ControlId id) {
+    for (const auto& c : kTemplateControls) {
+        if (c.id == id) {
+            return toPixels(c.rect);
+        }
+    }
+    return {};
+}
+
+constexpr const char* kFormItems[] = {
+    "1x2-Matrix", "1x3-Matrix", "2x1-Matrix", "2x2-Matrix",      "2x3-Matrix",
+    "3x1-Matrix", "3x2-Matrix", "3x3-Matrix", "nicht definiert",
+};
+constexpr const char* kScalarItem = "Skalar";
+
+// The board fonts, in the order in which they are created.
+struct BoardFont {
+    platform::Font DialogFonts::*member;
+    platform::FontSpec spec;
+};
+
+constexpr BoardFont kBoardFonts[] = {
+    {&DialogFonts::Font_Verdana20, {"Verdana", 20, 0, 1, 400}},
+    {&DialogFonts::Font_Verdana48, {"Verdana", 48, -10, 1, 400}},
+    {&DialogFonts::Font_Verdana80, {"Verdana", 80, -10, 1, 400}},
+    {&DialogFonts::Font_Verdana64, {"Verdana", 64, 0, 1, 400}},
+    {&DialogFonts::Font_Verdana84, {"Verdana", 84, 0, 1, 400}},
+    {&DialogFonts::Font_Verdana14, {"Verdana", 14, 0, 0, 400}},
+    {&DialogFonts::Font_Sans12, {"Microsoft Sans Serif", 12, 0, 0, 400}},
+    {&DialogFonts::Font_Sans14, {"Microsoft Sans Serif", 14, 8, 0, 400}},
+};
+
+// The template's 8-point dialog font, for the controls that come with the template.
+constexpr platform::FontSpec kDialogFont{"Microsoft Sans Serif", 12, 0, 0, 400};
+constexpr platform::FontSpec kTitleFont{"Verdana", 18, 0, 0, 670};
+constexpr platform::FontSpec kInstructionFont{"Verdana", 12, 0, 0, 400};
+
+constexpr platform::Rgb kTitleColour{0, 0, 255};
+constexpr platform::Rgb kInstructionColour{127, 127, 255};
+
+QString ownDirectoryOr(const QString& directory) {
+    return directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory;
+}
+
+} // namespace
+
+CTrainerDlg::CTrainerDlg(QString pictureDirectory)
+    : platform::DialogWindow(QStringLiteral("Korvina"), QSize(917, 629)),
+      Bitmap_Library(ownDirectoryOr(pictureDirectory)), App_Icon(applicationIcon()) {}
+
+CTrainerDlg::~CTrainerDlg() = default;
+
+void CTrainerDlg::onInitDialog() {
+    accessibility::Install(*this);
+    // The template's controls.
+    controls.Exit_Button.create(*this, controlRect(Exit_Button_Id), Exit_Button_Id,
+                                "terminate application");
+    controls.Exit_Button.setVisible(false);
+    controls.Exit_Button.onClicked([this] { endDialog(platform::DialogResult::Cancel); });
+    controls.Focus_Sink.create(*this, controlRect(Focus_Sink_Id), Focus_Sink_Id);
+
+    platform::EditField::Style textLine;
+    textLine.readOnly = true;
+    textLine.border = false;
+    textLine.tabStop = false;
+    textLine.align = platform::TextAlign::Right;
+    textLine.takesFocus = false;
+    controls.Title_Edit.create(*this, controlRect(Title_Edit_Id), Title_Edit_Id, textLine);
+    controls.Title_Edit.setColours(kTitleColour, colour::kWhite);
+    controls.Instruction_Edit.create(*this, controlRect(Instruction_Edit_Id), Instruction_Edit_Id,
+                                     textLine);
+    controls.Instruction_Edit.setColours(kInstructionColour, colour::kWhite);
+
+    controls.Form_Box.create(*this, controlRect(Form_Box_Id), Form_Box_Id, true);
+    controls.Product_Form_Box.create(*this, controlRect(Product_Form_Box_Id), Product_Form_Box_Id,
+                                     true);
+    controls.Product_Form_Box.addItem(kScalarItem);
+    for (const char* item : kFormItems) {
+        controls.Form_Box.addItem(item);
+        controls.Product_Form_Box.addItem(item);
+    }
+    controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
+    controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
+    const platform::Font dialogFont(kDialogFont);
+    controls.Exit_Button.setFont(dialogFont);
+    controls.Form_Box.setFont(dialogFont);
+    controls.Product_Form_Box.setFont(dialogFont);
+
+    setWindowIcon(App_Icon);
+
+    fonts.Font_Title = platform::Font(kTitleFont);
+    controls.Title_Edit.setFont(fonts.Font_Title);
+    fonts.Font_Instruction = platform::Font(kInstructionFont);
+    controls.Instruction_Edit.setFont(fonts.Font_Instruction);
+    for (const auto& font : kBoardFonts) {
+        fonts.*font.member = platform::Font(font.spec);
+    }
+
+    controls.Form_Box.setVisible(false);
+    controls.Product_Form_Box.setVisible(false);
+
+    Current_Page = Page_Main_Menu;
+    New_Exercise = true;
+    Feedback_Shown = false;
+    exercise.resultForm = Form_None;
+    scores.Right_Count.fill(0.0);
+    scores.Wrong_Count.fill(0.0);
+
+    if (!Bitmap_Library.isAvailable()) {
+        Current_Page = Page_Resource_Error;
+    }
+}
+
+void CTrainerDlg::onPaint() {
+    Paint_Page();
+}
