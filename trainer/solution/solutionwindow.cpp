@@ -2,11 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -91,6 +93,8 @@ constexpr Geometry kGeometry{};
 
 // ---- Laid-out pieces: text at a baseline point, a filled rectangle or path, or a line.
 
+// Where a piece paints: its text box, fill, path or line. Pieces outside the exposed part of the
+// canvas are skipped.
 struct Piece {
     enum class Kind { Text, Fill, Path, Line };
     Kind kind = Kind::Text;
@@ -98,11 +102,15 @@ struct Piece {
     QString text;
     int font = Body_Font;
     QRgb colour = kInk;
-    QRectF rect;
+    QRectF rect; // the bounds of every kind, and what a fill fills
     QPainterPath path;
     QLineF line;
     qreal width = 1;
 };
+
+QRectF lineBounds(const QLineF& line, qreal width) {
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-width, -width, width, width);
+}
 
 // A box on a baseline at y = 0, x from 0 to width.
 struct Box {
@@ -228,16 +236,44 @@ class Typesetter {
 
     const QFont& font(int role) const { return fonts_[role]; }
 
+    // Words, numbers and signs repeat from step to step and from one exercise to the next, so
+    // their widths and prepared glyphs are kept.
+    qreal advance(const QString& s, int role) const {
+        auto& cache = widths_[role];
+        const auto found = cache.constFind(s);
+        if (found != cache.constEnd()) {
+            return *found;
+        }
+        const qreal width = metrics_[role].horizontalAdvance(s);
+        cache.insert(s, width);
+        return width;
+    }
+
+    const QStaticText& prepared(const QString& s, int role) const {
+        auto& cache = glyphs_[role];
+        auto found = cache.find(s);
+        if (found == cache.end()) {
+            QStaticText text(s);
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform(), fonts_[role]);
+            found = cache.insert(s, text);
+        }
+        return *found;
+    }
+
+    qreal ascent(int role) const { return metrics_[role].ascent(); }
+
     Box text(const QString& s, int role, QRgb colour) const {
         const QFontMetricsF& fm = metrics_[role];
         Box box;
-        box.width = fm.horizontalAdvance(s);
+        box.width = advance(s, role);
         box.ascent = fm.ascent();
         box.descent = fm.descent();
         Piece piece;
         piece.text = s;
         piece.font = role;
         piece.colour = colour;
+        piece.rect = QRectF(0, -box.ascent, box.width, box.ascent + box.descent);
         box.pieces.push_back(std::move(piece));
         return box;
     }
@@ -367,6 +403,7 @@ class Typesetter {
             const qreal lx = x + w / 2;
             piece.line = QLineF(lx, top, lx, bottom);
             piece.width = kGeometry.barThickness;
+            piece.rect = lineBounds(piece.line, piece.width);
             return piece;
         }
         piece.kind = Piece::Kind::Path;
@@ -384,6 +421,7 @@ class Typesetter {
         path.quadTo(bellyX + inward, mid, endX + endThin, top);
         path.closeSubpath();
         piece.path = path;
+        piece.rect = path.boundingRect();
         return piece;
     }
 
@@ -463,6 +501,7 @@ class Typesetter {
         bar.colour = plain;
         bar.width = kGeometry.barThickness;
         bar.line = QLineF(0, barY, width, barY);
+        bar.rect = lineBounds(bar.line, bar.width);
         box.pieces.push_back(std::move(bar));
         box.width = width + 2;
         box.ascent = -barY + kGeometry.fractionGap + top.ascent + top.descent;
@@ -472,6 +511,8 @@ class Typesetter {
 
     std::vector<QFont> fonts_;
     std::vector<QFontMetricsF> metrics_;
+    mutable std::array<QHash<QString, qreal>, Font_Role_Count> widths_;
+    mutable std::array<QHash<QString, QStaticText>, Font_Role_Count> glyphs_;
 };
 
 const Typesetter& typesetter() {
@@ -529,7 +570,11 @@ class SolutionCanvas : public QWidget {
         painter.fillRect(event->rect(), QColor(kPaper));
         const Typesetter& ts = typesetter();
         int currentFont = -1;
+        const QRectF exposed = event->rect();
         for (const Piece& piece : page_.pieces) {
+            if (!piece.rect.intersects(exposed)) {
+                continue;
+            }
             switch (piece.kind) {
             case Piece::Kind::Text:
                 if (piece.font != currentFont) {
@@ -537,7 +582,8 @@ class SolutionCanvas : public QWidget {
                     currentFont = piece.font;
                 }
                 painter.setPen(QColor(piece.colour));
-                painter.drawText(piece.at, piece.text);
+                painter.drawStaticText(piece.at - QPointF(0, ts.ascent(piece.font)),
+                                       ts.prepared(piece.text, piece.font));
                 break;
             case Piece::Kind::Fill:
                 painter.fillRect(piece.rect, QColor(piece.colour));
@@ -660,6 +706,7 @@ class SolutionCanvas : public QWidget {
         rule.colour = kRule;
         rule.line = QLineF(kGeometry.margin, y_ - kGeometry.sectionGap / 2,
                            kGeometry.margin + kGeometry.wrapWidth, y_ - kGeometry.sectionGap / 2);
+        rule.rect = lineBounds(rule.line, rule.width);
         page_.pieces.push_back(rule);
 
         Box heading = ts.text(QStringLiteral("Deine Antwort:  "), Label_Font, kCaptionInk);

@@ -108,24 +108,24 @@ std::string quoted(const std::string& text) {
 class Build {
   public:
     Build& text(std::string s, Mark mark = Mark::None) {
-        items_.push_back(Text{std::move(s), mark});
+        items_.emplace_back(std::in_place_type<Text>, Text{std::move(s), mark});
         return *this;
     }
     Build& number(int value, bool bracketed = false, Mark mark = Mark::None) {
-        items_.push_back(Number{value, bracketed, mark});
+        items_.emplace_back(std::in_place_type<Number>, Number{value, bracketed, mark});
         return *this;
     }
     Build& symbol(Symbol s) {
-        items_.push_back(s);
+        items_.emplace_back(std::in_place_type<Symbol>, s);
         return *this;
     }
     Build& equals() { return symbol(Symbol::Equals); }
     Build& sup(std::string s) {
-        items_.push_back(Script{std::move(s), true});
+        items_.emplace_back(std::in_place_type<Script>, Script{std::move(s), true});
         return *this;
     }
     Build& sub(std::string s) {
-        items_.push_back(Script{std::move(s), false});
+        items_.emplace_back(std::in_place_type<Script>, Script{std::move(s), false});
         return *this;
     }
     // a₁₂ and its kin, by zero-based row and column.
@@ -133,11 +133,11 @@ class Build {
         return text(std::string(letter)).sub(indexText(row, column));
     }
     Build& matrix(Matrix m) {
-        items_.push_back(std::move(m));
+        items_.emplace_back(std::in_place_type<Matrix>, std::move(m));
         return *this;
     }
     Build& fraction(Fraction f) {
-        items_.push_back(std::move(f));
+        items_.emplace_back(std::in_place_type<Fraction>, std::move(f));
         return *this;
     }
     Build& append(const Formula& more) {
@@ -892,9 +892,13 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
     learner.right = e.answerRight;
 
     if (!buttons) {
-        w.exercise =
-            Build().append(named("A", a)).symbol(Symbol::Semicolon).append(detName()).equals();
-        w.exercise.push_back(Text{"?"});
+        w.exercise = Build()
+                         .append(named("A", a))
+                         .symbol(Symbol::Semicolon)
+                         .append(detName())
+                         .equals()
+                         .text("?")
+                         .done();
         Step det = determinantStep(e.matrixA, size);
         const int value = determinantOf(e.matrixA, size);
         w.steps.push_back(std::move(det));
