@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -360,6 +361,24 @@ void PushButton::onClicked(std::function<void()> handler) {
 void PushButton::setFont(const Font& font) {
     if (button_ && font.isValid()) {
         FontOnShow::apply(button_, font, {});
+    }
+}
+
+void PushButton::setAccessibleName(std::string_view utf8) {
+    if (button_) {
+        button_->setAccessibleName(toQString(utf8));
+    }
+}
+
+void PushButton::setShortcut(std::string_view keys) {
+    if (button_) {
+        button_->setShortcut(QKeySequence(toQString(keys), QKeySequence::PortableText));
+    }
+}
+
+void PushButton::setTakesFocus(bool takesFocus) {
+    if (button_) {
+        button_->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
 

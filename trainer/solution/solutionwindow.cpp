@@ -1,8 +1,9 @@
-#include "solutionwindow.h"
+#include "solution/solutionwindow.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -761,6 +762,15 @@ void SolutionWindow::setExercise(const Exercise& exercise) {
         resize((canvas_->contentSize() + frame)
                    .boundedTo(QSize(kGeometry.maxWindowWidth, kGeometry.maxWindowHeight)));
     }
+}
+
+void SolutionWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes it, as it closes a dialog; the main window stays as it is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 const worksteps::WorkedSolution& SolutionWindow::workedSolution() const {

@@ -5,7 +5,7 @@
 // the learner's answer with its marks. It lays out only what the steps unit returns and paints it
 // with vector text and paths, so it stays crisp at any device pixel ratio.
 
-#include "worksteps.h"
+#include "solution/worksteps.h"
 
 #include <QString>
 #include <QWidget>
@@ -31,6 +31,9 @@ class SolutionWindow : public QWidget {
     QSize contentSize() const;
     // The canvas that paints the content, for rendering it whole.
     QWidget* canvas() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QScrollArea* scroll_ = nullptr;

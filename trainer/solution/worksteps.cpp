@@ -1,4 +1,4 @@
-#include "worksteps.h"
+#include "solution/worksteps.h"
 
 #include "textwerk.h"
 

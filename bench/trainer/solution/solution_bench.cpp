@@ -2,7 +2,7 @@
 // paint, what an answer cycle adds while the window is open), and showing it for the first time.
 
 #include "solutionscenes.h"
-#include "solutionwindow.h"
+#include "solution/solutionwindow.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 // rendered at scale 1 and 2 into the build tree for a look, and what screen readers get.
 
 #include "solutionscenes.h"
-#include "solutionwindow.h"
+#include "solution/solutionwindow.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,7 +2,7 @@
 // exercise and the lines its solution must contain, written as the plain text a screen reader
 // hears (true minus signs, subscripts, negative factors in parentheses).
 
-#include "worksteps.h"
+#include "solution/worksteps.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

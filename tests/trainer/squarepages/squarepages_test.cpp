@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -437,3 +438,85 @@ TEST_F(SquarePages, ARepaintDrawsTheSameExerciseAndFeedback) {
 }
 
 } // namespace
+
+namespace {
+
+// The digit key of the answer button at `index` of its table.
+Qt::Key Digit_Key(std::size_t index) {
+    return static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(index));
+}
+
+// Opens page 5 and answers until a zero-reason exercise (one answered by buttons) is shown.
+void Open_Button_Determinant(DialogDriver& driver) {
+    driver.openPage(Page_Determinant);
+    for (int n = 0; n < 200 && driver->exercise.detKind >= First_Computed_Det_Kind; ++n) {
+        driver.type(driver->controls.Grid_Cell[0], "0");
+        driver.enter();
+    }
+    ASSERT_TRUE(Is_Button_Exercise(driver->exercise.detKind));
+}
+
+} // namespace
+
+// A digit key presses the answer button of its place in the table while it is held and answers
+// with it when let go: the same pressed look, verdict, count and next exercise as a click.
+TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
+    struct Case {
+        const char* name;
+        int page;
+        std::span<const AnswerButton> buttons;
+    };
+    const Case cases[] = {
+        {"page 5", Page_Determinant, Determinant_Answer_Buttons},
+        {"page 7", Page_Special, Special_Answer_Buttons},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+            SCOPED_TRACE(std::string(c.name) + ", button " + std::to_string(i + 1));
+            DialogDriver byMouse;
+            DialogDriver byKey;
+            for (DialogDriver* driver : {&byMouse, &byKey}) {
+                if (c.page == Page_Determinant) {
+                    Open_Button_Determinant(*driver);
+                } else {
+                    driver->openPage(c.page);
+                }
+            }
+            const platform::Point centre = Centre_Of(c.buttons[i]);
+            byMouse.press(centre);
+            byMouse.flush();
+            byKey.keyDown(Digit_Key(i));
+            byKey.flush();
+            EXPECT_EQ(byKey->canvas(), byMouse->canvas()) << "the pressed look";
+            EXPECT_FALSE(byKey->Feedback_Shown) << "nothing is counted while the key is held";
+
+            byMouse.release(centre);
+            byMouse.flush();
+            byKey.keyUp(Digit_Key(i));
+            byKey.flush();
+            EXPECT_TRUE(byKey->Feedback_Shown);
+            EXPECT_EQ(byKey->lastExercise.chosenKind, c.buttons[i].kind);
+            EXPECT_EQ(byKey->lastExercise.answerRight, byMouse->lastExercise.answerRight);
+            EXPECT_EQ(byKey->scores.Right_Count, byMouse->scores.Right_Count);
+            EXPECT_EQ(byKey->scores.Wrong_Count, byMouse->scores.Wrong_Count);
+            EXPECT_EQ(byKey->exercise.matrixA, byMouse->exercise.matrixA) << "the next exercise";
+            EXPECT_EQ(byKey->canvas(), byMouse->canvas());
+        }
+    }
+}
+
+TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
+    DialogDriver driver;
+    Open_Button_Determinant(driver);
+    const QImage before = driver->canvas();
+    driver.pressKey(Qt::Key_7); // page 5 has six buttons
+    EXPECT_FALSE(driver->Feedback_Shown);
+    EXPECT_EQ(driver->canvas(), before);
+
+    // A computed determinant: the digit goes into the value field.
+    while (Is_Button_Exercise(driver->exercise.detKind)) {
+        driver.click(Centre_Of(Determinant_Answer_Buttons[0]));
+    }
+    driver.type(driver->controls.Grid_Cell[0], "3");
+    EXPECT_EQ(driver->controls.Grid_Cell[0].text(), "3");
+}
