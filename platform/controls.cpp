@@ -326,9 +326,29 @@ PushButton::~PushButton() {
     delete button_.data();
 }
 
+namespace {
+
+// Its shortcut clicks it at once: Qt's buttons show a 100 ms press first, a delay the learner
+// would wait through before anything happens.
+class ImmediateButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && isEnabled()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
+} // namespace
+
 void PushButton::create(DialogWindow& parent, const Rect& r, int id, std::string_view utf8) {
     delete button_.data();
-    auto* button = new QPushButton(toQString(utf8), &parent);
+    auto* button = new ImmediateButton(toQString(utf8), &parent);
     button->setObjectName(QStringLiteral("PushButton%1").arg(id));
     button->setGeometry(toQRect(r));
     button->setAutoDefault(false);

@@ -356,7 +356,7 @@ class Learner {
     // and the main window gets the keys again.
     void showSolution(int page) {
         xsession::keys({"ctrl+l"});
-        const std::optional<xsession::Window> solution =
+        std::optional<xsession::Window> solution =
             xsession::findNamedWindow(QStringLiteral("^Lösungsweg$"), QSize(100, 60), Wait_Ms);
         if (!solution) {
             fail(QStringLiteral("page %1: Ctrl+L showed no worked solution").arg(page));

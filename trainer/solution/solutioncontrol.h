@@ -19,9 +19,10 @@ namespace solution {
 
 class SolutionWindow;
 
-// Below the board, left of the verdict picture: no page draws there (the feedback bands end on
-// the board, the verdict picture starts at x 470, the check button at x 755).
-inline constexpr platform::Rect kControlPlace{200, 520, 150, 26};
+// Below the check button and above the quit button, in the white margin right of the verdict
+// picture: no page draws there (the board and its feedback bands end at y 480, the score box
+// at x 238, the verdict picture at x 535).
+inline constexpr platform::Rect kControlPlace{755, 545, 150, 26};
 inline constexpr const char* kControlText = "Lösungsweg";
 inline constexpr const char* kControlName = "Lösungsweg anzeigen";
 

@@ -12,6 +12,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <set>
 #include <span>
 #include <string>
@@ -458,6 +459,54 @@ void Open_Button_Determinant(DialogDriver& driver) {
 
 } // namespace
 
+struct KeyedAnswer {
+    QImage pressed; // while the mouse button or the key is held
+    bool countedWhilePressed;
+    int chosenKind;
+    bool right;
+    std::array<double, 10> rightCounts;
+    std::array<double, 10> wrongCounts;
+    Cells next;
+    QImage answered;
+};
+
+// One answer with button `index` of the page, on a fresh window (the engine is one for the
+// process, so the two ways run in turn from the same seed).
+KeyedAnswer Answer_With_Button(int page, std::size_t index, bool byKey) {
+    DialogDriver driver;
+    if (page == Page_Determinant) {
+        Open_Button_Determinant(driver);
+    } else {
+        driver.openPage(page);
+    }
+    const std::span<const AnswerButton> buttons =
+        page == Page_Determinant ? std::span<const AnswerButton>(Determinant_Answer_Buttons)
+                                 : std::span<const AnswerButton>(Special_Answer_Buttons);
+    const platform::Point centre = Centre_Of(buttons[index]);
+    KeyedAnswer result;
+    if (byKey) {
+        driver.keyDown(Digit_Key(index));
+    } else {
+        driver.press(centre);
+    }
+    driver.flush();
+    result.pressed = driver->canvas().copy();
+    result.countedWhilePressed = driver->Feedback_Shown;
+    if (byKey) {
+        driver.keyUp(Digit_Key(index));
+    } else {
+        driver.release(centre);
+    }
+    driver.flush();
+    result.chosenKind = driver->Feedback_Shown ? driver->lastExercise.chosenKind : -1;
+    result.right = driver->lastExercise.answerRight;
+    result.rightCounts = driver->scores.Right_Count;
+    result.wrongCounts = driver->scores.Wrong_Count;
+    result.next = driver->exercise.matrixA;
+    result.answered = driver->canvas().copy();
+    return result;
+}
+
 // A digit key presses the answer button of its place in the table while it is held and answers
 // with it when let go: the same pressed look, verdict, count and next exercise as a click.
 TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
@@ -473,34 +522,16 @@ TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
     for (const Case& c : cases) {
         for (std::size_t i = 0; i < c.buttons.size(); ++i) {
             SCOPED_TRACE(std::string(c.name) + ", button " + std::to_string(i + 1));
-            DialogDriver byMouse;
-            DialogDriver byKey;
-            for (DialogDriver* driver : {&byMouse, &byKey}) {
-                if (c.page == Page_Determinant) {
-                    Open_Button_Determinant(*driver);
-                } else {
-                    driver->openPage(c.page);
-                }
-            }
-            const platform::Point centre = Centre_Of(c.buttons[i]);
-            byMouse.press(centre);
-            byMouse.flush();
-            byKey.keyDown(Digit_Key(i));
-            byKey.flush();
-            EXPECT_EQ(byKey->canvas(), byMouse->canvas()) << "the pressed look";
-            EXPECT_FALSE(byKey->Feedback_Shown) << "nothing is counted while the key is held";
-
-            byMouse.release(centre);
-            byMouse.flush();
-            byKey.keyUp(Digit_Key(i));
-            byKey.flush();
-            EXPECT_TRUE(byKey->Feedback_Shown);
-            EXPECT_EQ(byKey->lastExercise.chosenKind, c.buttons[i].kind);
-            EXPECT_EQ(byKey->lastExercise.answerRight, byMouse->lastExercise.answerRight);
-            EXPECT_EQ(byKey->scores.Right_Count, byMouse->scores.Right_Count);
-            EXPECT_EQ(byKey->scores.Wrong_Count, byMouse->scores.Wrong_Count);
-            EXPECT_EQ(byKey->exercise.matrixA, byMouse->exercise.matrixA) << "the next exercise";
-            EXPECT_EQ(byKey->canvas(), byMouse->canvas());
+            const KeyedAnswer byMouse = Answer_With_Button(c.page, i, false);
+            const KeyedAnswer byKey = Answer_With_Button(c.page, i, true);
+            EXPECT_EQ(byKey.pressed, byMouse.pressed) << "the pressed look";
+            EXPECT_FALSE(byKey.countedWhilePressed);
+            EXPECT_EQ(byKey.chosenKind, c.buttons[i].kind);
+            EXPECT_EQ(byKey.right, byMouse.right);
+            EXPECT_EQ(byKey.rightCounts, byMouse.rightCounts);
+            EXPECT_EQ(byKey.wrongCounts, byMouse.wrongCounts);
+            EXPECT_EQ(byKey.next, byMouse.next) << "the next exercise";
+            EXPECT_EQ(byKey.answered, byMouse.answered);
         }
     }
 }

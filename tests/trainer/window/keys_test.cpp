@@ -21,6 +21,30 @@ constexpr PageKey kPageKeys[] = {
     {Page_Hints, Qt::Key_H},
 };
 
+struct Outcome {
+    int page;
+    Cells exercise;
+    QImage canvas;
+};
+
+// The engine is one for the process, so each way runs on a fresh window of its own in turn.
+Outcome openFrom(int start, int target, bool byKey) {
+    DialogDriver d;
+    if (start != Page_Main_Menu) {
+        d.openPage(start);
+    }
+    if (byKey) {
+        for (const PageKey& k : kPageKeys) {
+            if (k.page == target) {
+                d.pressKey(k.key, Qt::AltModifier);
+            }
+        }
+    } else {
+        d.openPage(target);
+    }
+    return {d->Current_Page, d->exercise.matrixA, d->canvas().copy()};
+}
+
 // From every page to every page, once by a click and once by the Alt key, with the same engine
 // sequence: the same page, the same exercise and the same picture.
 TEST(AltKeys, OpenEachPageExactlyAsItsButtonDoes) {
@@ -29,18 +53,11 @@ TEST(AltKeys, OpenEachPageExactlyAsItsButtonDoes) {
         for (const PageKey& target : kPageKeys) {
             SCOPED_TRACE("from page " + std::to_string(start) + " to page " +
                          std::to_string(target.page));
-            DialogDriver byClick;
-            DialogDriver byKey;
-            for (DialogDriver* driver : {&byClick, &byKey}) {
-                if (start != Page_Main_Menu) {
-                    driver->openPage(start);
-                }
-            }
-            byClick.openPage(target.page);
-            byKey.pressKey(target.key, Qt::AltModifier);
-            EXPECT_EQ(byKey->Current_Page, byClick->Current_Page);
-            EXPECT_EQ(byKey->exercise.matrixA, byClick->exercise.matrixA);
-            EXPECT_TRUE(sameCanvas(byKey->canvas(), byClick->canvas()));
+            const Outcome byClick = openFrom(start, target.page, false);
+            const Outcome byKey = openFrom(start, target.page, true);
+            EXPECT_EQ(byKey.page, byClick.page);
+            EXPECT_EQ(byKey.exercise, byClick.exercise);
+            EXPECT_TRUE(sameCanvas(byKey.canvas, byClick.canvas));
         }
     }
 }
