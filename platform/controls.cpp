@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -325,9 +326,29 @@ PushButton::~PushButton() {
     delete button_.data();
 }
 
+namespace {
+
+// Its shortcut clicks it at once: Qt's buttons show a 100 ms press first, a delay the learner
+// would wait through before anything happens.
+class ImmediateButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && isEnabled()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
+} // namespace
+
 void PushButton::create(DialogWindow& parent, const Rect& r, int id, std::string_view utf8) {
     delete button_.data();
-    auto* button = new QPushButton(toQString(utf8), &parent);
+    auto* button = new ImmediateButton(toQString(utf8), &parent);
     button->setObjectName(QStringLiteral("PushButton%1").arg(id));
     button->setGeometry(toQRect(r));
     button->setAutoDefault(false);
@@ -360,6 +381,24 @@ void PushButton::onClicked(std::function<void()> handler) {
 void PushButton::setFont(const Font& font) {
     if (button_ && font.isValid()) {
         FontOnShow::apply(button_, font, {});
+    }
+}
+
+void PushButton::setAccessibleName(std::string_view utf8) {
+    if (button_) {
+        button_->setAccessibleName(toQString(utf8));
+    }
+}
+
+void PushButton::setShortcut(std::string_view keys) {
+    if (button_) {
+        button_->setShortcut(QKeySequence(toQString(keys), QKeySequence::PortableText));
+    }
+}
+
+void PushButton::setTakesFocus(bool takesFocus) {
+    if (button_) {
+        button_->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
 

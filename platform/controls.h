@@ -111,6 +111,12 @@ class PushButton {
     bool isVisible() const;
     void onClicked(std::function<void()> handler);
     void setFont(const Font& font);
+    // What a screen reader calls it, where its text alone says too little.
+    void setAccessibleName(std::string_view utf8);
+    // A key sequence ("Ctrl+L") that clicks it while it is shown; screen readers are told of it.
+    void setShortcut(std::string_view keys);
+    // false: a click leaves the focus where it was, and Tab passes it by.
+    void setTakesFocus(bool takesFocus);
     QPushButton* widget() const { return button_; }
 
   private:

@@ -197,6 +197,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
         KeyMessage message;
         message.kind = type == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
         message.key = key->key();
+        message.modifiers = static_cast<int>(key->modifiers().toInt());
         message.autoRepeat = key->isAutoRepeat();
         if (preTranslateKey(message)) {
             key->accept();

@@ -18,7 +18,8 @@ namespace platform {
 struct KeyMessage {
     enum class Kind { Down, Up };
     Kind kind = Kind::Down;
-    int key = 0; // a Qt::Key value
+    int key = 0;       // a Qt::Key value
+    int modifiers = 0; // the Qt::KeyboardModifiers held with it
     bool autoRepeat = false;
 };
 

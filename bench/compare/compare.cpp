@@ -33,6 +33,8 @@ constexpr int Benchmark_Repetitions = 5;
 constexpr double Startup_Target = 1.3;
 constexpr double Memory_Target = 1.3;
 constexpr double Response_Target_Ms = 4.0;
+constexpr double Solution_Shown_Target_Ms = 50.0;
+constexpr double Solution_Update_Target_Ms = 4.0;
 constexpr int Scene_Repeats = 5;
 
 struct Contender {
@@ -214,6 +216,43 @@ void printRepaint(const std::vector<int>& pages, const Medians& scale1, const Me
     }
 }
 
+// Ctrl+L until the worked solution is painted, and what the open window adds to an answer cycle
+// (the cycle with it open less the cycle with it never opened).
+void printSolution(const std::vector<int>& pages, const Medians& results) {
+    std::printf("%-34s %9s %9s\n", "Worked solution (Lösungsweg)", "wall ms", "CPU ms");
+    for (const int page : pages) {
+        const Median* m =
+            find(results, "BM_SolutionOpen/" + std::to_string(page) + "/iterations:20/manual_time");
+        const std::string name = "Ctrl+L -> shown, " + pageName(page);
+        std::printf("  %-32s", name.c_str());
+        if (m) {
+            std::printf(" %9.2f %9s   < %.0f ms: %s", m->wallMs, "-", Solution_Shown_Target_Ms,
+                        verdict(m->wallMs < Solution_Shown_Target_Ms));
+        } else {
+            std::printf(" %9s %9s", "-", "-");
+        }
+        std::printf("\n");
+    }
+    for (const int page : pages) {
+        const std::string key = "BM_AnswerCycleSolution/" + std::to_string(page);
+        const Median* closed = find(results, key + "/0");
+        const Median* open = find(results, key + "/1");
+        const std::string name = "cycle, open - never, " + pageName(page);
+        std::printf("  %-32s", name.c_str());
+        if (closed && open) {
+            const double wall = open->wallMs - closed->wallMs;
+            const double cpu = open->cpuMs - closed->cpuMs;
+            std::printf(" %9.2f %9.2f   < %.0f ms: %s", wall, cpu, Solution_Update_Target_Ms,
+                        wall < Solution_Update_Target_Ms
+                            ? "ok"
+                            : (cpu < Solution_Update_Target_Ms ? "ok in CPU time only" : "OVER"));
+        } else {
+            std::printf(" %9s %9s", "-", "-");
+        }
+        std::printf("\n");
+    }
+}
+
 Medians merged(std::initializer_list<Medians> parts) {
     Medians all;
     for (const Medians& part : parts) {
@@ -227,18 +266,20 @@ struct Parts {
     bool startup = true;
     bool inProgram = true;
     bool instructions = true;
+    bool solution = true;
 };
 
 Parts partsFrom(int argc, char** argv) {
     if (argc < 2) {
         return {};
     }
-    Parts parts{false, false, false};
+    Parts parts{false, false, false, false};
     for (int i = 1; i < argc; ++i) {
         const std::string part = argv[i];
         parts.startup |= part == "startup";
         parts.inProgram |= part == "inprogram";
         parts.instructions |= part == "instructions";
+        parts.solution |= part == "solution";
     }
     return parts;
 }
@@ -316,6 +357,14 @@ int main(int argc, char** argv) {
         });
     }
 
+    Medians solution;
+    if (parts.solution) {
+        std::fprintf(stderr, "Worked-solution benchmarks, %d repetitions each...\n",
+                     Benchmark_Repetitions);
+        solution = compare::runBenchmarks(SOLUTION_BENCH, "BM_SolutionOpen|BM_AnswerCycleSolution",
+                                          Benchmark_Repetitions, {"QT_QPA_PLATFORM=xcb"});
+    }
+
     compare::InstructionCounts counts;
     compare::InstructionCounts countsScaled;
 #ifdef KORVINA_SCENES
@@ -345,6 +394,8 @@ int main(int argc, char** argv) {
     rule();
     if (!contenders.empty()) {
         printStartup(contenders);
+        std::printf("  (Korvina's worked-solution window is never opened here: it is made only\n"
+                    "   when first asked for)\n");
         if (contenders[2].program.empty()) {
             std::printf("  (kbruch is not installed; `make bench` installs it)\n");
         }
@@ -356,6 +407,9 @@ int main(int argc, char** argv) {
     printResponse("Page switch to", {1, 2, 3, 4, 5, 6, 7, 101, 102, 103}, inProgram,
                   "BM_PageSwitch", counts, "switch");
     printRepaint(exercisePages, inProgram, scaled, counts, countsScaled);
+    if (parts.solution) {
+        printSolution(exercisePages, solution);
+    }
     rule();
     return 0;
 }

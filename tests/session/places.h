@@ -10,6 +10,8 @@ namespace places {
 
 QRect leftButton(int page); // the column of mode buttons, pages 1-7
 inline constexpr QRect Evaluation_Button{245, 590, 150, 25};
+inline constexpr QRect Info_Button{415, 590, 150, 25};
+inline constexpr QRect Hints_Button{585, 590, 150, 25};
 inline constexpr QRect Check_Button{755, 500, 150, 25};
 // The result-form box: its left edge and top; its height follows the style.
 inline constexpr QPoint Form_Box_Point{830, 86};

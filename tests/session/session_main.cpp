@@ -42,6 +42,18 @@ QPoint middle(const QRect& r) {
     return r.center();
 }
 
+// One colour all over: nothing was typeset.
+bool uniform(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void say(const QString& line) {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
@@ -106,10 +118,16 @@ class Learner {
             out_.filePath(QStringLiteral("%1_%2.png").arg(++shots_, 2, 10, QChar('0')).arg(name)));
     }
 
-    // Clicks a picture button that opens a page and waits until the button looks selected.
-    std::optional<QImage> openBy(const QRect& button, const QString& name) {
+    // Clicks a picture button that opens a page, or presses its Alt key (xdotool's name, e.g.
+    // "alt+3"), and waits until the button looks selected.
+    std::optional<QImage> openBy(const QRect& button, const QString& name,
+                                 const QString& altKey = {}) {
         const QImage before = xsession::grab(window_);
-        xsession::click(window_, middle(button));
+        if (altKey.isEmpty()) {
+            xsession::click(window_, middle(button));
+        } else {
+            xsession::keys({altKey});
+        }
         std::optional<QImage> after = changed(button, before);
         if (!after) {
             fail(QStringLiteral("%1 did not open").arg(name));
@@ -120,7 +138,8 @@ class Learner {
     }
 
     void answerPage(int page) {
-        if (!openBy(places::leftButton(page), QStringLiteral("page%1").arg(page))) {
+        if (!openBy(places::leftButton(page), QStringLiteral("page%1").arg(page),
+                    QStringLiteral("alt+%1").arg(page))) {
             return;
         }
         form_ = page <= 4 ? 0 : -1; // pages 1-4 open with "1x2-Matrix" chosen
@@ -284,7 +303,9 @@ class Learner {
         say(QStringLiteral("%1 -> meant %2").arg(describe(e, a), meantRight ? "right" : "wrong"));
         const QImage before = xsession::grab(window_);
         if (a.button >= 0) {
-            xsession::click(window_, middle(places::answerButton(a.button)));
+            // Page 7 and page 5's reasons by their number keys (a button's kind is its place in
+            // the table); the picture buttons themselves are clicked by the other sessions' steps.
+            xsession::keys({QString::number(a.button + 1)});
         } else if (page <= 4) {
             chooseForm(page, a.form, style.formFromList);
             typeCells(page, a.form, a.grid, style.tabBetweenCells);
@@ -324,7 +345,32 @@ class Learner {
         }
         Tally& t = tallies_[static_cast<std::size_t>(page)];
         (meantRight ? t.right : t.wrong) += 1;
+        if (!meantRight && t.wrong == 1) {
+            showSolution(page);
+        }
         return true;
+    }
+
+    // Ctrl+L after a wrong answer: the "Lösungsweg" window appears with content; its picture is
+    // saved, then it is moved off the main window (it stays open and follows the next answers)
+    // and the main window gets the keys again.
+    void showSolution(int page) {
+        xsession::keys({"ctrl+l"});
+        std::optional<xsession::Window> solution =
+            xsession::findNamedWindow(QStringLiteral("^Lösungsweg$"), QSize(100, 60), Wait_Ms);
+        if (!solution) {
+            fail(QStringLiteral("page %1: Ctrl+L showed no worked solution").arg(page));
+            return;
+        }
+        xsession::moveWindow(*solution, QPoint(0, 0));
+        QThread::msleep(400);
+        const QImage picture = xsession::grab(*solution);
+        save(picture, QStringLiteral("page%1_solution").arg(page));
+        if (picture.isNull() || uniform(picture)) {
+            fail(QStringLiteral("page %1: the worked solution is empty").arg(page));
+        }
+        xsession::moveWindow(*solution, QPoint(0, window_.origin.y() + window_.size.height() + 40));
+        xsession::focus(window_);
     }
 
     xsession::Window window_;
@@ -401,8 +447,10 @@ int main(int argc, char** argv) {
     for (int page = 1; page <= 7; ++page) {
         learner.answerPage(page);
     }
-    const std::optional<QImage> evaluationAfter =
-        learner.openBy(places::Evaluation_Button, QStringLiteral("evaluation_after"));
+    const std::optional<QImage> evaluationAfter = learner.openBy(
+        places::Evaluation_Button, QStringLiteral("evaluation_after"), QStringLiteral("alt+a"));
+    learner.openBy(places::Info_Button, QStringLiteral("info_page"), QStringLiteral("alt+i"));
+    learner.openBy(places::Hints_Button, QStringLiteral("hints_page"), QStringLiteral("alt+h"));
     if (evaluationBefore && evaluationAfter) {
         learner.checkEvaluation(*evaluationBefore, *evaluationAfter);
     }

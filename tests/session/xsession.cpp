@@ -69,10 +69,23 @@ std::optional<QString> run(const QString& program, const QStringList& arguments,
 }
 
 std::optional<Window> findWindow(QSize atLeast, int timeoutMs) {
+    return findNamedWindow(QStringLiteral("^Korvina$"), atLeast, timeoutMs);
+}
+
+void moveWindow(Window& w, QPoint screen) {
+    run(QStringLiteral("xdotool"), {"windowmove", QString::number(w.id),
+                                    QString::number(screen.x()), QString::number(screen.y())});
+    QThread::msleep(Poll_Ms);
+    if (const std::optional<Geometry> g = geometryOf(QString::number(w.id))) {
+        w.origin = g->origin;
+    }
+}
+
+std::optional<Window> findNamedWindow(const QString& namePattern, QSize atLeast, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
-        for (const QString& id : visibleWindows({"--name", "^Korvina$"})) {
+        for (const QString& id : visibleWindows({"--name", namePattern})) {
             const std::optional<Geometry> g = geometryOf(id);
             if (g && g->size.width() >= atLeast.width() && g->size.height() >= atLeast.height()) {
                 return Window{id.toULongLong(), g->origin, g->size};

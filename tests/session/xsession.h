@@ -28,6 +28,9 @@ std::optional<QString> run(const QString& program, const QStringList& arguments,
 // owns tiny helper windows of the same name.
 std::optional<Window> findWindow(QSize atLeast, int timeoutMs);
 // Another visible window of the program, such as an open drop-down list, relative to the client.
+// A visible window whose name matches the pattern, at least of the size.
+std::optional<Window> findNamedWindow(const QString& namePattern, QSize atLeast, int timeoutMs);
+void moveWindow(Window& w, QPoint screen);
 std::optional<QRect> findPopup(const Window& main, int timeoutMs);
 bool popupGone(const Window& main, int timeoutMs);
 

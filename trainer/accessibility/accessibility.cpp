@@ -56,7 +56,7 @@ class ButtonChild final : public PaintedChild, public QAccessibleActionInterface
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 
   private:
     bool reacts() const;
@@ -172,6 +172,14 @@ void* ButtonChild::interface_cast(QAccessible::InterfaceType t) {
 
 QStringList ButtonChild::actionNames() const {
     return reacts() ? QStringList{pressAction()} : QStringList{};
+}
+
+QStringList ButtonChild::keyBindingsForAction(const QString& actionName) const {
+    const std::string keys = ab::Button_Shortcut(key_);
+    if (actionName != pressAction() || keys.empty()) {
+        return {};
+    }
+    return {QString::fromStdString(keys)};
 }
 
 void ButtonChild::doAction(const QString& actionName) {

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "exercise/exercise.h"
 #include "textwerk.h"
+#include "window/keyboard.h"
 
 #include <string_view>
 
@@ -161,6 +162,30 @@ std::vector<Change> Changes_Between(const TreeState& told, const TreeState& now)
         changes.push_back({Change::Kind::Description, Board_Key});
     }
     return changes;
+}
+
+std::string Button_Shortcut(int key) {
+    using keyboard::Action;
+    keyboard::Command command;
+    if (isColumnButton(key)) {
+        command = {Action::OpenPage, key - keyOf(Button::Column_1) + 1};
+    } else if (key >= First_Determinant_Answer && key < First_Special_Answer) {
+        command = {Action::AnswerButton, key - First_Determinant_Answer};
+    } else if (key >= First_Special_Answer && key < Key_Count) {
+        command = {Action::AnswerButton, key - First_Special_Answer};
+    } else if (key == keyOf(Button::Evaluation)) {
+        command = {Action::OpenEvaluation, 0};
+    } else if (key == keyOf(Button::Info)) {
+        command = {Action::OpenInfo, 0};
+    } else if (key == keyOf(Button::Hints)) {
+        command = {Action::OpenHints, 0};
+    } else if (key == keyOf(Button::Check)) {
+        command = {Action::Check, 0};
+    } else if (key == keyOf(Button::Quit)) {
+        command = {Action::Quit, 0};
+    }
+    const auto text = keyboard::shortcutOf(command);
+    return text ? std::string(*text) : std::string();
 }
 
 } // namespace accessiblebuttons

@@ -63,6 +63,10 @@ constexpr bool Is_Shown(std::uint32_t shown, int key) {
 // The German name, as its picture reads.
 std::string Button_Name(int key);
 
+// Its key sequence as the key table writes it ("Alt+1", "Return"); empty for the link buttons,
+// which have none.
+std::string Button_Shortcut(int key);
+
 // Where its picture is, in client pixels.
 platform::Rect Button_Place(int key);
 

@@ -100,6 +100,8 @@ void CTrainerDlg::Evaluate_Answer() {
     exercise.chosenKind = No_Chosen_Kind;
 
     Feedback_Shown = true;
+    solutionControl.follow(lastExercise);
+    solutionControl.setShown(true);
     // Emptied here, once: a later repaint of the feedback keeps what the learner types next.
     Clear_Answer_Fields();
     Draw_Feedback();

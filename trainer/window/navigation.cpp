@@ -2,6 +2,7 @@
 #include "squarepages/answerbuttons.h"
 #include "textwerk.h"
 #include "window/colours.h"
+#include "window/keyactions.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
@@ -95,6 +96,7 @@ bool isExercisePage(int page) {
 // The shared first steps of every page switch.
 void leavePage(CTrainerDlg& dialog) {
     dialog.Feedback_Shown = false;
+    dialog.solutionControl.setShown(false);
     dialog.Reset_Answer_Input();
 }
 
@@ -241,6 +243,9 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
 }
 
 bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
+    if (keyactions::handleKey(*this, message)) {
+        return true;
+    }
     const bool down = message.kind == platform::KeyMessage::Kind::Down;
     if (down && (message.key == Qt::Key_Return || message.key == Qt::Key_Enter)) {
         switch (Current_Page) {

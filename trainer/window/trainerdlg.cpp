@@ -4,6 +4,7 @@
 #include "appicon.h"
 #include "textwerk.h"
 #include "window/colours.h"
+#include "window/keyactions.h"
 
 #include <QCoreApplication>
 
@@ -38,6 +39,7 @@ enum ControlId : int {
     Instruction_Edit_Id = 1002,
     Form_Box_Id = 1005,
     Product_Form_Box_Id = 1006,
+    Solution_Button_Id = 1007,
 };
 
 struct TemplateControl {
@@ -137,10 +139,12 @@ void CTrainerDlg::onInitDialog() {
         controls.Form_Box.addItem(item);
         controls.Product_Form_Box.addItem(item);
     }
+    solutionControl.create(*this, Solution_Button_Id, [this] { keyactions::openSolution(*this); });
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
     const platform::Font dialogFont(kDialogFont);
     controls.Exit_Button.setFont(dialogFont);
+    solutionControl.setFont(dialogFont);
     controls.Form_Box.setFont(dialogFont);
     controls.Product_Form_Box.setFont(dialogFont);
 

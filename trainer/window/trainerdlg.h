@@ -8,6 +8,7 @@
 #include "picturelibrary.h"
 
 #include "exercise/exercise.h"
+#include "solution/solutioncontrol.h"
 
 #include <QIcon>
 #include <QString>
@@ -150,6 +151,8 @@ class CTrainerDlg : public platform::DialogWindow {
     platform::Point Press_Point{};
     // Bound and released around every single picture; see Draw_Bitmap.
     platform::PictureLibrary Bitmap_Library;
+    // Shown with the feedback of an answer; opens the worked solution of lastExercise.
+    solution::SolutionControl solutionControl;
 
   private:
     QIcon App_Icon;

@@ -12,7 +12,9 @@
 
 #include <QImage>
 
+#include <array>
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -437,3 +439,115 @@ TEST_F(SquarePages, ARepaintDrawsTheSameExerciseAndFeedback) {
 }
 
 } // namespace
+
+namespace {
+
+// The digit key of the answer button at `index` of its table.
+Qt::Key Digit_Key(std::size_t index) {
+    return static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(index));
+}
+
+// Opens page 5 and answers until a zero-reason exercise (one answered by buttons) is shown.
+void Open_Button_Determinant(DialogDriver& driver) {
+    driver.openPage(Page_Determinant);
+    for (int n = 0; n < 200 && driver->exercise.detKind >= First_Computed_Det_Kind; ++n) {
+        driver.type(driver->controls.Grid_Cell[0], "0");
+        driver.enter();
+    }
+    ASSERT_TRUE(Is_Button_Exercise(driver->exercise.detKind));
+}
+
+} // namespace
+
+struct KeyedAnswer {
+    QImage pressed; // while the mouse button or the key is held
+    bool countedWhilePressed;
+    int chosenKind;
+    bool right;
+    std::array<double, 10> rightCounts;
+    std::array<double, 10> wrongCounts;
+    Cells next;
+    QImage answered;
+};
+
+// One answer with button `index` of the page, on a fresh window (the engine is one for the
+// process, so the two ways run in turn from the same seed).
+KeyedAnswer Answer_With_Button(int page, std::size_t index, bool byKey) {
+    DialogDriver driver;
+    if (page == Page_Determinant) {
+        Open_Button_Determinant(driver);
+    } else {
+        driver.openPage(page);
+    }
+    const std::span<const AnswerButton> buttons =
+        page == Page_Determinant ? std::span<const AnswerButton>(Determinant_Answer_Buttons)
+                                 : std::span<const AnswerButton>(Special_Answer_Buttons);
+    const platform::Point centre = Centre_Of(buttons[index]);
+    KeyedAnswer result;
+    if (byKey) {
+        driver.keyDown(Digit_Key(index));
+    } else {
+        driver.press(centre);
+    }
+    driver.flush();
+    result.pressed = driver->canvas().copy();
+    result.countedWhilePressed = driver->Feedback_Shown;
+    if (byKey) {
+        driver.keyUp(Digit_Key(index));
+    } else {
+        driver.release(centre);
+    }
+    driver.flush();
+    result.chosenKind = driver->Feedback_Shown ? driver->lastExercise.chosenKind : -1;
+    result.right = driver->lastExercise.answerRight;
+    result.rightCounts = driver->scores.Right_Count;
+    result.wrongCounts = driver->scores.Wrong_Count;
+    result.next = driver->exercise.matrixA;
+    result.answered = driver->canvas().copy();
+    return result;
+}
+
+// A digit key presses the answer button of its place in the table while it is held and answers
+// with it when let go: the same pressed look, verdict, count and next exercise as a click.
+TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
+    struct Case {
+        const char* name;
+        int page;
+        std::span<const AnswerButton> buttons;
+    };
+    const Case cases[] = {
+        {"page 5", Page_Determinant, Determinant_Answer_Buttons},
+        {"page 7", Page_Special, Special_Answer_Buttons},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+            SCOPED_TRACE(std::string(c.name) + ", button " + std::to_string(i + 1));
+            const KeyedAnswer byMouse = Answer_With_Button(c.page, i, false);
+            const KeyedAnswer byKey = Answer_With_Button(c.page, i, true);
+            EXPECT_EQ(byKey.pressed, byMouse.pressed) << "the pressed look";
+            EXPECT_FALSE(byKey.countedWhilePressed);
+            EXPECT_EQ(byKey.chosenKind, c.buttons[i].kind);
+            EXPECT_EQ(byKey.right, byMouse.right);
+            EXPECT_EQ(byKey.rightCounts, byMouse.rightCounts);
+            EXPECT_EQ(byKey.wrongCounts, byMouse.wrongCounts);
+            EXPECT_EQ(byKey.next, byMouse.next) << "the next exercise";
+            EXPECT_EQ(byKey.answered, byMouse.answered);
+        }
+    }
+}
+
+TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
+    DialogDriver driver;
+    Open_Button_Determinant(driver);
+    const QImage before = driver->canvas();
+    driver.pressKey(Qt::Key_7); // page 5 has six buttons
+    EXPECT_FALSE(driver->Feedback_Shown);
+    EXPECT_EQ(driver->canvas(), before);
+
+    // A computed determinant: the digit goes into the value field.
+    while (Is_Button_Exercise(driver->exercise.detKind)) {
+        driver.click(Centre_Of(Determinant_Answer_Buttons[0]));
+    }
+    driver.type(driver->controls.Grid_Cell[0], "3");
+    EXPECT_EQ(driver->controls.Grid_Cell[0].text(), "3");
+}

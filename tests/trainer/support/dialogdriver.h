@@ -54,10 +54,14 @@ class DialogDriver {
     }
 
     // Keys go to the focused widget of the window, or to the window itself.
-    void keyDown(Qt::Key key) { QTest::keyPress(keyTarget(), key); }
-    void keyUp(Qt::Key key) { QTest::keyRelease(keyTarget(), key); }
-    void pressKey(Qt::Key key) {
-        QTest::keyClick(keyTarget(), key);
+    void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyPress(keyTarget(), key, modifiers);
+    }
+    void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyRelease(keyTarget(), key, modifiers);
+    }
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(keyTarget(), key, modifiers);
         flush();
     }
     void enter() { pressKey(Qt::Key_Return); }

@@ -1,0 +1,108 @@
+// The way from the main window to the worked solution: the button that comes with the feedback,
+// Ctrl+L, and the window's life beside the main window.
+
+#include "../window/windowtesting.h"
+#include "wronganswer.h"
+
+#include "solution/solutionwindow.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPushButton>
+
+#include <string>
+
+namespace {
+
+using solution::kControlPlace;
+
+void openSolutionByKey(DialogDriver& d) {
+    d.pressKey(Qt::Key_L, Qt::ControlModifier);
+}
+
+TEST(SolutionControl, ComesWithTheFeedbackOnEveryPageAndCoversNothingDrawn) {
+    for (int page = Page_Transpose; page <= Page_Special; ++page) {
+        DialogDriver d;
+        d.openPage(page);
+        EXPECT_FALSE(d->solutionControl.isShown()) << "page " << page << " before an answer";
+        if (page <= Page_Product) {
+            Choose_Largest_Form(d);
+        }
+        Answer_Wrongly(d);
+        ASSERT_TRUE(d->Feedback_Shown) << "page " << page;
+        EXPECT_TRUE(d->solutionControl.isShown()) << "page " << page;
+        // What the page paints under the button: nothing but the white background.
+        EXPECT_TRUE(allPixels(d, kControlPlace, kWhite)) << "page " << page;
+
+        d.openPage(page == Page_Transpose ? Page_Sum : Page_Transpose);
+        EXPECT_FALSE(d->solutionControl.isShown()) << "a new page has no feedback";
+    }
+}
+
+TEST(SolutionControl, IsNamedWithItsShortcutForScreenReaders) {
+    DialogDriver d;
+    QPushButton* button = d->solutionControl.button().widget();
+    ASSERT_NE(button, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Lösungsweg anzeigen"));
+    QAccessibleActionInterface* action = a->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{QKeySequence(QStringLiteral("Ctrl+L")).toString()});
+}
+
+TEST(SolutionWindow, IsMadeOnlyWhenAnAnsweredExerciseAsksForIt) {
+    DialogDriver d;
+    d.openPage(Page_Scalar);
+    openSolutionByKey(d);
+    EXPECT_EQ(d->solutionControl.window(), nullptr) << "nothing answered yet";
+
+    Choose_Largest_Form(d);
+    Answer_Wrongly(d);
+    EXPECT_EQ(d->solutionControl.window(), nullptr) << "answering alone makes no window";
+    openSolutionByKey(d);
+    ASSERT_NE(d->solutionControl.window(), nullptr);
+    EXPECT_TRUE(d->solutionControl.isWindowOpen());
+    EXPECT_FALSE(d->solutionControl.window()->plainText().isEmpty());
+    EXPECT_EQ(d->solutionControl.window()->accessibleDescription(),
+              d->solutionControl.window()->plainText());
+}
+
+TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
+    DialogDriver d;
+    d.openPage(Page_Transpose);
+    Choose_Largest_Form(d);
+    Answer_Wrongly(d);
+    d.click(centreOf(kControlPlace));
+    solution::SolutionWindow* window = d->solutionControl.window();
+    ASSERT_NE(window, nullptr);
+    const QString first = window->plainText();
+
+    Choose_Largest_Form(d);
+    Answer_Wrongly(d);
+    EXPECT_NE(window->plainText(), first) << "the next answer is shown while open";
+    EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
+                                       worksteps::workedSolution(d->lastExercise))));
+
+    const QPoint place = window->pos() + QPoint(40, 30);
+    window->move(place);
+    const QImage main = d->canvas().copy();
+    const int page = d->Current_Page;
+    window->close();
+    d.flush();
+    EXPECT_TRUE(sameCanvas(d->canvas(), main)) << "closing changes nothing in the main window";
+    EXPECT_EQ(d->Current_Page, page);
+    EXPECT_TRUE(d->solutionControl.isShown());
+
+    // Closed, it waits; opened again, it shows the newest answer where it was.
+    Choose_Largest_Form(d);
+    Answer_Wrongly(d);
+    openSolutionByKey(d);
+    EXPECT_EQ(d->solutionControl.window(), window);
+    EXPECT_EQ(window->pos(), place);
+    EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
+                                       worksteps::workedSolution(d->lastExercise))));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "solution/solutioncontrol.h"
+
+#include "dialogwindow.h"
+#include "solution/solutionwindow.h"
+#include "window/keyboard.h"
+
+namespace solution {
+
+SolutionControl::SolutionControl() = default;
+SolutionControl::~SolutionControl() = default;
+
+void SolutionControl::create(platform::DialogWindow& parent, int id,
+                             std::function<void()> onClick) {
+    parent_ = &parent;
+    button_.create(parent, kControlPlace, id, kControlText);
+    button_.setAccessibleName(kControlName);
+    // The button carries the shortcut, so it acts exactly while the button is there.
+    if (const auto keys = keyboard::shortcutOf({keyboard::Action::OpenSolution, 0})) {
+        button_.setShortcut(*keys);
+    }
+    // The answer fields keep the focus; Tab passes from field to field as before.
+    button_.setTakesFocus(false);
+    button_.onClicked(std::move(onClick));
+    button_.setVisible(false);
+}
+
+void SolutionControl::setFont(const platform::Font& font) {
+    button_.setFont(font);
+}
+
+void SolutionControl::setShown(bool shown) {
+    button_.setVisible(shown);
+}
+
+bool SolutionControl::isShown() const {
+    return button_.isVisible();
+}
+
+void SolutionControl::open(const Exercise& answered) {
+    if (!window_) {
+        window_ = std::make_unique<SolutionWindow>(parent_);
+    }
+    window_->setExercise(answered);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void SolutionControl::follow(const Exercise& answered) {
+    if (isWindowOpen()) {
+        window_->setExercise(answered);
+    }
+}
+
+bool SolutionControl::isWindowOpen() const {
+    return window_ && window_->isVisible();
+}
+
+} // namespace solution

@@ -1,0 +1,58 @@
+#pragma once
+
+// The way from the main window to the worked solution: the small button that appears with the
+// feedback of an answer, and the "Lösungsweg" window, made only when the learner first asks for
+// it so that a session that never opens it pays nothing for it.
+
+#include "controls.h"
+#include "exercise/exercise.h"
+#include "geometry.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class DialogWindow;
+}
+
+namespace solution {
+
+class SolutionWindow;
+
+// Below the check button and above the quit button, in the white margin right of the verdict
+// picture: no page draws there (the board and its feedback bands end at y 480, the score box
+// at x 238, the verdict picture at x 535).
+inline constexpr platform::Rect kControlPlace{755, 545, 150, 26};
+inline constexpr const char* kControlText = "Lösungsweg";
+inline constexpr const char* kControlName = "Lösungsweg anzeigen";
+
+class SolutionControl {
+  public:
+    SolutionControl();
+    ~SolutionControl();
+    SolutionControl(const SolutionControl&) = delete;
+    SolutionControl& operator=(const SolutionControl&) = delete;
+
+    // The button, hidden until an answer's feedback shows; a click runs onClick.
+    void create(platform::DialogWindow& parent, int id, std::function<void()> onClick);
+    void setFont(const platform::Font& font);
+    void setShown(bool shown);
+    bool isShown() const;
+
+    // Shows the window with the worked solution of `answered`, making it the first time.
+    void open(const Exercise& answered);
+    // A new evaluation: the open window shows it at once; a closed one waits for open().
+    void follow(const Exercise& answered);
+
+    bool isWindowOpen() const;
+    // Null until first opened.
+    SolutionWindow* window() const { return window_.get(); }
+    const platform::PushButton& button() const { return button_; }
+
+  private:
+    platform::PushButton button_;
+    platform::DialogWindow* parent_ = nullptr;
+    std::unique_ptr<SolutionWindow> window_;
+};
+
+} // namespace solution

@@ -1,0 +1,112 @@
+#include "window/keyactions.h"
+
+#include "accessibility/accessiblebuttons.h"
+#include "squarepages/answerbuttons.h"
+#include "window/keyboard.h"
+#include "window/picturebuttons.h"
+#include "window/trainerdlg.h"
+
+#include <Qt>
+
+static_assert(keyboard::kKey1 == Qt::Key_1 && keyboard::kKeyA == Qt::Key_A &&
+              keyboard::kKeyH == Qt::Key_H && keyboard::kKeyI == Qt::Key_I &&
+              keyboard::kKeyL == Qt::Key_L);
+static_assert(keyboard::kKeyEscape == Qt::Key_Escape && keyboard::kKeyReturn == Qt::Key_Return &&
+              keyboard::kKeyEnter == Qt::Key_Enter && keyboard::kKeyPageUp == Qt::Key_PageUp &&
+              keyboard::kKeyPageDown == Qt::Key_PageDown);
+static_assert(keyboard::kShift == Qt::ShiftModifier && keyboard::kControl == Qt::ControlModifier &&
+              keyboard::kAlt == Qt::AltModifier && keyboard::kMeta == Qt::MetaModifier &&
+              keyboard::kKeypad == Qt::KeypadModifier);
+
+namespace keyactions {
+namespace {
+
+using keyboard::Action;
+using picturebuttons::Button;
+namespace ab = accessiblebuttons;
+
+bool isExercisePage(int page) {
+    return page >= Page_Transpose && page <= Page_Special;
+}
+
+// A press and release at the button's centre: the click handler decides whether it reacts.
+void click(CTrainerDlg& dialog, int key) {
+    const platform::Point p = ab::Press_Point(key);
+    dialog.onLeftButtonDown(p);
+    dialog.onLeftButtonUp(p);
+}
+
+// The key of the answer button at `index` of the page's table, if the page shows its buttons.
+std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
+    if (dialog.Current_Page == Page_Determinant && Is_Button_Exercise(dialog.exercise.detKind) &&
+        index < static_cast<int>(Determinant_Answer_Buttons.size())) {
+        return ab::First_Determinant_Answer + index;
+    }
+    if (dialog.Current_Page == Page_Special &&
+        index < static_cast<int>(Special_Answer_Buttons.size())) {
+        return ab::First_Special_Answer + index;
+    }
+    return std::nullopt;
+}
+
+// Pages 1 to 4 choose the result form with Page Up / Page Down.
+bool hasFormBox(int page) {
+    return page >= Page_Transpose && page <= Page_Product;
+}
+
+} // namespace
+
+void openSolution(CTrainerDlg& dialog) {
+    if (dialog.Feedback_Shown && isExercisePage(dialog.Current_Page)) {
+        dialog.solutionControl.open(dialog.lastExercise);
+    }
+}
+
+bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
+    const bool down = message.kind == platform::KeyMessage::Kind::Down;
+    const keyboard::Command command = keyboard::commandFor(message.key, message.modifiers);
+    auto onDown = [&](auto&& act) {
+        if (down) {
+            act();
+        }
+        return true;
+    };
+    switch (command.action) {
+    case Action::Swallow:
+        return true;
+    case Action::OpenPage:
+        return onDown(
+            [&] { click(dialog, ab::keyOf(picturebuttons::columnButton(command.argument))); });
+    case Action::OpenEvaluation:
+        return onDown([&] { click(dialog, ab::keyOf(Button::Evaluation)); });
+    case Action::OpenInfo:
+        return onDown([&] { click(dialog, ab::keyOf(Button::Info)); });
+    case Action::OpenHints:
+        return onDown([&] { click(dialog, ab::keyOf(Button::Hints)); });
+    case Action::OpenSolution:
+        return onDown([&] { openSolution(dialog); });
+    case Action::AnswerButton: {
+        // Pressed while the key is down, counted when it is let go, like the mouse button.
+        const std::optional<int> key = answerButtonKey(dialog, command.argument);
+        if (!key) {
+            return false; // a digit typed into a field
+        }
+        const platform::Point p = ab::Press_Point(*key);
+        if (down) {
+            dialog.onLeftButtonDown(p);
+        } else {
+            dialog.onLeftButtonUp(p);
+        }
+        return true;
+    }
+    case Action::PreviousForm:
+    case Action::NextForm:
+        // The window moves the form when the key is let go; the focused box must not move it
+        // a second time on the key-down.
+        return down && hasFormBox(dialog.Current_Page);
+    default:
+        return false;
+    }
+}
+
+} // namespace keyactions
