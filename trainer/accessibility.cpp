@@ -1,7 +1,9 @@
 #include "accessibility.h"
 
 #include "accessiblebuttons.h"
+#include "accessiblenotice.h"
 #include "spokenboard.h"
+#include "spokenverdict.h"
 #include "trainerdlg.h"
 
 #include <QAccessible>
@@ -13,7 +15,6 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace accessibility {
 
@@ -106,6 +107,8 @@ class DialogAccessible final : public QAccessibleWidget {
     ab::TreeState currentState() const;
     // Sends the events for what changed since the last call.
     void notifyChanges();
+    // Read out at once over the board, until the learner leaves the page.
+    void announce(const std::string& words);
 
   private:
     // The painted children in the tree, after the real widgets: the board first, so the
@@ -121,6 +124,8 @@ class DialogAccessible final : public QAccessibleWidget {
     std::array<QAccessible::Id, ab::Key_Count + 1> childIds_{};
     std::unique_ptr<PaintWatcher> watcher_;
     ab::TreeState told_;
+    std::unique_ptr<platform::AccessibleNotice> notice_;
+    int noticePage_ = 0;
 };
 
 // ---- PaintedChild
@@ -233,6 +238,7 @@ DialogAccessible::DialogAccessible(CTrainerDlg& dialog)
     childIds_.back() = QAccessible::registerAccessibleInterface(board_);
 
     // What a client reads from here on is current; only later changes need telling.
+    notice_ = std::make_unique<platform::AccessibleNotice>(*this);
     told_ = currentState();
     watcher_ = std::make_unique<PaintWatcher>(*this);
     dialog_.installEventFilter(watcher_.get());
@@ -245,7 +251,7 @@ DialogAccessible::~DialogAccessible() {
 }
 
 int DialogAccessible::paintedCount() const {
-    return std::popcount(shownButtons()) + (boardShown() ? 1 : 0);
+    return std::popcount(shownButtons()) + (boardShown() ? 1 : 0) + (notice_->isShown() ? 1 : 0);
 }
 
 QAccessibleInterface* DialogAccessible::paintedChild(int index) const {
@@ -261,7 +267,8 @@ QAccessibleInterface* DialogAccessible::paintedChild(int index) const {
             return buttons_[static_cast<std::size_t>(key)];
         }
     }
-    return nullptr;
+    // The notice comes last: it repeats what the board and the buttons already said.
+    return index == 0 && notice_->isShown() ? notice_->interface() : nullptr;
 }
 
 int DialogAccessible::childCount() const {
@@ -292,7 +299,8 @@ QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
     const QPoint p(x, y);
     for (int i = 0, n = childCount(); i < n; ++i) {
         QAccessibleInterface* c = child(i);
-        if (c && c != board_ && c->isValid() && !c->state().invisible && c->rect().contains(p)) {
+        if (c && c != board_ && c != notice_->interface() && c->isValid() &&
+            !c->state().invisible && c->rect().contains(p)) {
             return c;
         }
     }
@@ -307,17 +315,7 @@ QString DialogAccessible::boardDescription() const {
     if (d.Current_Page == Page_Evaluation) {
         return QString::fromStdString(spokenboard::Scores_In_Words(d.Right_Count, d.Wrong_Count));
     }
-    const spokenboard::Exercise now{d.Matrix_A, d.Format_A, d.Matrix_B, d.Format_B,
-                                    d.Operator, d.Scalar,   d.Det_Kind, d.Special_Kind};
-    std::optional<spokenboard::Feedback> feedback;
-    if (d.Feedback_Shown) {
-        feedback = spokenboard::Feedback{d.Answer_Right,
-                                         {d.Last_Matrix_A, d.Last_Format_A, d.Last_Matrix_B,
-                                          d.Last_Format_B, d.Last_Operator, d.Last_Scalar,
-                                          d.Last_Det_Kind, d.Last_Special_Kind},
-                                         d.Last_Solution};
-    }
-    return QString::fromStdString(spokenboard::Board_In_Words(d.Current_Page, now, feedback));
+    return QString::fromStdString(spokenverdict::Board_Words(d));
 }
 
 void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -333,9 +331,19 @@ ab::TreeState DialogAccessible::currentState() const {
     return state;
 }
 
+void DialogAccessible::announce(const std::string& words) {
+    noticePage_ = dialog_.Current_Page;
+    const platform::Rect& r = ab::Board_Place;
+    notice_->show(QString::fromStdString(words),
+                  {dialog_.mapToGlobal(QPoint(r.x, r.y)), QSize(r.w, r.h)});
+}
+
 void DialogAccessible::notifyChanges() {
     if (!isValid()) {
         return;
+    }
+    if (dialog_.Current_Page != noticePage_) {
+        notice_->withdraw();
     }
     ab::TreeState now = currentState();
     for (const ab::Change& change : ab::Changes_Between(told_, now)) {
@@ -374,6 +382,16 @@ QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
 }
 
 } // namespace
+
+void Announce(CTrainerDlg& dialog, const std::string& words) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (auto* tree =
+            dynamic_cast<DialogAccessible*>(QAccessible::queryAccessibleInterface(&dialog))) {
+        tree->announce(words);
+    }
+}
 
 void Install(CTrainerDlg& dialog) {
     QAccessible::installFactory(&dialogFactory);

@@ -1,5 +1,6 @@
 #include "judging.h"
 #include "matwerk.h"
+#include "spokenverdict.h"
 #include "trainerdlg.h"
 
 static_assert(judging::Not_Defined_Form == Form_Not_Defined);
@@ -109,4 +110,5 @@ void CTrainerDlg::Evaluate_Answer() {
     Draw_Feedback();
 
     New_Exercise = true;
+    spokenverdict::Answer_Judged(*this);
 }

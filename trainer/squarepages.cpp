@@ -1,4 +1,5 @@
 #include "answerbuttons.h"
+#include "fieldnames.h"
 #include "matwerk.h"
 #include "sketchpainter.h"
 #include "squarelayout.h"
@@ -72,6 +73,7 @@ void CTrainerDlg::Show_Determinant_Page() {
         platform::EditField::Style style;
         style.align = platform::TextAlign::Centre;
         field.create(*this, Determinant_Field_Rect, Determinant_Field_Id, style);
+        field.setAccessibleName(fieldnames::Determinant);
     }
     field.setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "appicon.h"
+#include "fieldnames.h"
 #include "textwerk.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,8 @@ void CTrainerDlg::onInitDialog() {
     Title_Edit.setColours(kTitleColour, kWhite);
     Instruction_Edit.create(*this, controlRect(Instruction_Edit_Id), Instruction_Edit_Id, textLine);
     Instruction_Edit.setColours(kInstructionColour, kWhite);
+    Title_Edit.setAccessibleName(fieldnames::Title);
+    Instruction_Edit.setAccessibleName(fieldnames::Instruction);
 
     Form_Box.create(*this, controlRect(Form_Box_Id), Form_Box_Id, true);
     Product_Form_Box.create(*this, controlRect(Product_Form_Box_Id), Product_Form_Box_Id, true);
@@ -134,6 +137,8 @@ void CTrainerDlg::onInitDialog() {
         Form_Box.addItem(item);
         Product_Form_Box.addItem(item);
     }
+    Form_Box.setAccessibleName(fieldnames::Form_Box);
+    Product_Form_Box.setAccessibleName(fieldnames::Form_Box);
     Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
     const platform::Font dialogFont(kDialogFont);
