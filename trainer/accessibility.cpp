@@ -128,6 +128,9 @@ class DialogAccessible final : public QAccessibleWidget {
     int noticePage_ = 0;
 };
 
+// The tree of the one main window, while a client has asked for it.
+DialogAccessible* liveTree = nullptr;
+
 // ---- PaintedChild
 
 bool PaintedChild::isValid() const {
@@ -239,12 +242,16 @@ DialogAccessible::DialogAccessible(CTrainerDlg& dialog)
 
     // What a client reads from here on is current; only later changes need telling.
     notice_ = std::make_unique<platform::AccessibleNotice>(*this);
+    liveTree = this;
     told_ = currentState();
     watcher_ = std::make_unique<PaintWatcher>(*this);
     dialog_.installEventFilter(watcher_.get());
 }
 
 DialogAccessible::~DialogAccessible() {
+    if (liveTree == this) {
+        liveTree = nullptr;
+    }
     for (QAccessible::Id id : childIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
@@ -383,13 +390,13 @@ QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
 
 } // namespace
 
+bool Is_Heard(const CTrainerDlg& dialog) {
+    return liveTree && &liveTree->dialog() == &dialog;
+}
+
 void Announce(CTrainerDlg& dialog, const std::string& words) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (auto* tree =
-            dynamic_cast<DialogAccessible*>(QAccessible::queryAccessibleInterface(&dialog))) {
-        tree->announce(words);
+    if (Is_Heard(dialog)) {
+        liveTree->announce(words);
     }
 }
 

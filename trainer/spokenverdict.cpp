@@ -4,7 +4,6 @@
 #include "spokenboard.h"
 #include "trainerdlg.h"
 
-#include <QAccessible>
 #include <QMetaObject>
 
 #include <optional>
@@ -26,7 +25,7 @@ std::string Board_Words(const CTrainerDlg& d) {
 }
 
 void Answer_Judged(CTrainerDlg& dialog) {
-    if (!QAccessible::isActive()) {
+    if (!accessibility::Is_Heard(dialog)) {
         return;
     }
     // Queued: the judging handler draws the next exercise after this call returns. The dialog
