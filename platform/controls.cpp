@@ -233,13 +233,21 @@ void EditField::setColours(Rgb text, Rgb background) {
     edit_->setPalette(palette);
 }
 
+void EditField::setAccessibleName(std::string_view utf8) {
+    if (edit_) {
+        edit_->setAccessibleName(toQString(utf8));
+    }
+}
+
 // --- DropDownList ---
 
 DropDownList::~DropDownList() {
+    delete label_.data();
     delete box_.data();
 }
 
 void DropDownList::create(DialogWindow& parent, const Rect& r, int id, bool sorted) {
+    delete label_.data();
     delete box_.data();
     sorted_ = sorted;
     auto* box = new QComboBox(&parent);
@@ -318,6 +326,20 @@ void DropDownList::setFont(const Font& font) {
         FontOnShow::apply(box, font,
                           [box] { box->resize(box->width(), box->sizeHint().height()); });
     }
+}
+
+void DropDownList::setAccessibleName(std::string_view utf8) {
+    if (!box_) {
+        return;
+    }
+    const QString name = toQString(utf8);
+    box_->setAccessibleName(name);
+    if (!label_) {
+        label_ = new QLabel(box_->parentWidget());
+        label_->setBuddy(box_);
+        label_->hide();
+    }
+    label_->setText(name);
 }
 
 // --- PushButton ---

@@ -56,6 +56,8 @@ class EditField {
 
     void setFont(const Font& font);
     void setColours(Rgb text, Rgb background);
+    // What a screen reader calls the field; its value stays the text.
+    void setAccessibleName(std::string_view utf8);
 
     QLineEdit* widget() const { return edit_; }
 
@@ -89,11 +91,16 @@ class DropDownList {
     void onSelectionChanged(std::function<void()> handler);
     // The closed box takes the height that suits the font.
     void setFont(const Font& font);
+    // What a screen reader calls the box; its value stays the chosen item. On Linux Qt names a
+    // box by its chosen item, so the name also goes to a label that is never shown, whose
+    // buddy the box is: screen readers read such a label before the box.
+    void setAccessibleName(std::string_view utf8);
 
     QComboBox* widget() const { return box_; }
 
   private:
     QPointer<QComboBox> box_;
+    QPointer<QLabel> label_;
     bool sorted_ = false;
     std::function<void()> changed_;
 };

@@ -2,6 +2,8 @@
 
 #include "accessibility/accessiblebuttons.h"
 #include "accessibility/spokenboard.h"
+#include "accessibility/spokenverdict.h"
+#include "accessiblenotice.h"
 #include "window/trainerdlg.h"
 
 #include <QAccessible>
@@ -13,7 +15,6 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace accessibility {
 
@@ -106,6 +107,8 @@ class DialogAccessible final : public QAccessibleWidget {
     ab::TreeState currentState() const;
     // Sends the events for what changed since the last call.
     void notifyChanges();
+    // Read out at once over the board, until the learner leaves the page.
+    void announce(const std::string& words);
 
   private:
     // The painted children in the tree, after the real widgets: the board first, so the
@@ -121,7 +124,12 @@ class DialogAccessible final : public QAccessibleWidget {
     std::array<QAccessible::Id, ab::Key_Count + 1> childIds_{};
     std::unique_ptr<PaintWatcher> watcher_;
     ab::TreeState told_;
+    std::unique_ptr<platform::AccessibleNotice> notice_;
+    int noticePage_ = 0;
 };
+
+// The tree of the one main window, while a client has asked for it.
+DialogAccessible* liveTree = nullptr;
 
 // ---- PaintedChild
 
@@ -241,19 +249,24 @@ DialogAccessible::DialogAccessible(CTrainerDlg& dialog)
     childIds_.back() = QAccessible::registerAccessibleInterface(board_);
 
     // What a client reads from here on is current; only later changes need telling.
+    notice_ = std::make_unique<platform::AccessibleNotice>(*this);
+    liveTree = this;
     told_ = currentState();
     watcher_ = std::make_unique<PaintWatcher>(*this);
     dialog_.installEventFilter(watcher_.get());
 }
 
 DialogAccessible::~DialogAccessible() {
+    if (liveTree == this) {
+        liveTree = nullptr;
+    }
     for (QAccessible::Id id : childIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
 }
 
 int DialogAccessible::paintedCount() const {
-    return std::popcount(shownButtons()) + (boardShown() ? 1 : 0);
+    return std::popcount(shownButtons()) + (boardShown() ? 1 : 0) + (notice_->isShown() ? 1 : 0);
 }
 
 QAccessibleInterface* DialogAccessible::paintedChild(int index) const {
@@ -269,7 +282,8 @@ QAccessibleInterface* DialogAccessible::paintedChild(int index) const {
             return buttons_[static_cast<std::size_t>(key)];
         }
     }
-    return nullptr;
+    // The notice comes last: it repeats what the board and the buttons already said.
+    return index == 0 && notice_->isShown() ? notice_->interface() : nullptr;
 }
 
 int DialogAccessible::childCount() const {
@@ -300,7 +314,8 @@ QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
     const QPoint p(x, y);
     for (int i = 0, n = childCount(); i < n; ++i) {
         QAccessibleInterface* c = child(i);
-        if (c && c != board_ && c->isValid() && !c->state().invisible && c->rect().contains(p)) {
+        if (c && c != board_ && c != notice_->interface() && c->isValid() &&
+            !c->state().invisible && c->rect().contains(p)) {
             return c;
         }
     }
@@ -316,11 +331,7 @@ QString DialogAccessible::boardDescription() const {
         return QString::fromStdString(
             spokenboard::Scores_In_Words(d.scores.Right_Count, d.scores.Wrong_Count));
     }
-    std::optional<Exercise> judged;
-    if (d.Feedback_Shown) {
-        judged = d.lastExercise;
-    }
-    return QString::fromStdString(spokenboard::Board_In_Words(d.Current_Page, d.exercise, judged));
+    return QString::fromStdString(spokenverdict::boardWords(d));
 }
 
 void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -336,9 +347,19 @@ ab::TreeState DialogAccessible::currentState() const {
     return state;
 }
 
+void DialogAccessible::announce(const std::string& words) {
+    noticePage_ = dialog_.Current_Page;
+    const platform::Rect& r = ab::Board_Place;
+    notice_->show(QString::fromStdString(words),
+                  {dialog_.mapToGlobal(QPoint(r.x, r.y)), QSize(r.w, r.h)});
+}
+
 void DialogAccessible::notifyChanges() {
     if (!isValid()) {
         return;
+    }
+    if (dialog_.Current_Page != noticePage_) {
+        notice_->withdraw();
     }
     ab::TreeState now = currentState();
     for (const ab::Change& change : ab::Changes_Between(told_, now)) {
@@ -377,6 +398,16 @@ QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
 }
 
 } // namespace
+
+bool Is_Heard(const CTrainerDlg& dialog) {
+    return liveTree && &liveTree->dialog() == &dialog;
+}
+
+void Announce(CTrainerDlg& dialog, const std::string& words) {
+    if (Is_Heard(dialog)) {
+        liveTree->announce(words);
+    }
+}
 
 void Install(CTrainerDlg& dialog) {
     QAccessible::installFactory(&dialogFactory);

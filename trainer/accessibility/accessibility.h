@@ -5,11 +5,19 @@
 // the page with its German name, place, state and a press action, and the board ("Tafel") with
 // the exercise and the last verdict in words.
 
+#include <string>
+
 class CTrainerDlg;
 
 namespace accessibility {
 
 // Call once the dialog is fully built (at the start of its initialisation).
 void Install(CTrainerDlg& dialog);
+
+// Whether a client such as a screen reader has asked for the dialog's tree.
+bool Is_Heard(const CTrainerDlg& dialog);
+
+// Has a listening screen reader read the words out now, without moving the keyboard focus.
+void Announce(CTrainerDlg& dialog, const std::string& words);
 
 } // namespace accessibility

@@ -1,3 +1,4 @@
+#include "accessibility/fieldnames.h"
 #include "matrixpages/gridgeometry.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
@@ -16,6 +17,8 @@ void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placemen
     style.align = platform::TextAlign::Centre;
     platform::EditField& cell = dialog.controls.Grid_Cell[placement.index];
     cell.create(dialog, placement.rect, placement.id, style);
+    cell.setAccessibleName(
+        fieldnames::gridCellName(dialog.Current_Page, dialog.exercise.resultForm, placement.index));
     if (placement.readOnly) {
         cell.setText(Text(99, 0));
     }

@@ -1,3 +1,4 @@
+#include "accessibility/fieldnames.h"
 #include "matwerk.h"
 #include "squarepages/answerbuttons.h"
 #include "squarepages/sketchpainter.h"
@@ -74,6 +75,7 @@ void CTrainerDlg::Show_Determinant_Page() {
         platform::EditField::Style style;
         style.align = platform::TextAlign::Centre;
         field.create(*this, Determinant_Field_Rect, Determinant_Field_Id, style);
+        field.setAccessibleName(fieldnames::kDeterminant);
     }
     field.setFocus();
 }

@@ -1,3 +1,4 @@
+#include "accessibility/spokenverdict.h"
 #include "matrixpages/judging.h"
 #include "matwerk.h"
 #include "window/trainerdlg.h"
@@ -107,4 +108,5 @@ void CTrainerDlg::Evaluate_Answer() {
     Draw_Feedback();
 
     New_Exercise = true;
+    spokenverdict::answerJudged(*this);
 }

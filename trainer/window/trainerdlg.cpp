@@ -1,6 +1,7 @@
 #include "window/trainerdlg.h"
 
 #include "accessibility/accessibility.h"
+#include "accessibility/fieldnames.h"
 #include "appicon.h"
 #include "textwerk.h"
 #include "window/colours.h"
@@ -130,6 +131,8 @@ void CTrainerDlg::onInitDialog() {
     controls.Instruction_Edit.create(*this, controlRect(Instruction_Edit_Id), Instruction_Edit_Id,
                                      textLine);
     controls.Instruction_Edit.setColours(kInstructionColour, colour::kWhite);
+    controls.Title_Edit.setAccessibleName(fieldnames::kTitle);
+    controls.Instruction_Edit.setAccessibleName(fieldnames::kInstruction);
 
     controls.Form_Box.create(*this, controlRect(Form_Box_Id), Form_Box_Id, true);
     controls.Product_Form_Box.create(*this, controlRect(Product_Form_Box_Id), Product_Form_Box_Id,
@@ -139,6 +142,8 @@ void CTrainerDlg::onInitDialog() {
         controls.Form_Box.addItem(item);
         controls.Product_Form_Box.addItem(item);
     }
+    controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
+    controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
     solutionControl.create(*this, Solution_Button_Id, [this] { keyactions::openSolution(*this); });
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });

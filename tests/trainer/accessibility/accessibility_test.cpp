@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QWidget>
 
 #include <initializer_list>
 #include <set>
@@ -282,6 +284,65 @@ TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
     // Leaving the page ends the feedback.
     driver.openPage(2);
     EXPECT_EQ(Board().rfind("A = (", 0), 0U) << Board();
+}
+
+// Every way of answering is read out once, by a notice that names the verdict and the next
+// exercise; it leaves with the page and does not take the focus.
+TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
+    const auto notice = [this]() -> QAccessibleInterface* {
+        for (QAccessibleInterface* child : Painted()) {
+            if (child->role() == QAccessible::Notification) {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    const auto words = [&]() {
+        QAccessibleInterface* shown = notice();
+        return shown && shown->childCount() == 1
+                   ? shown->child(0)->text(QAccessible::Name).toStdString()
+                   : std::string();
+    };
+
+    driver.openPage(2);
+    EXPECT_EQ(notice(), nullptr);
+    driver.choose(driver->controls.Form_Box, 3);
+    QWidget* focused = QApplication::focusWidget();
+    driver.enter();
+    EXPECT_EQ(words(), Board());
+    EXPECT_EQ(words().rfind(Text_berechnen(1, false), 0), 0U) << words();
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+
+    Press("Berechnen");
+    EXPECT_EQ(words(), Board());
+
+    driver.openPage(5);
+    Determinant_Exercise(true);
+    Press(Reasons[static_cast<std::size_t>(driver->exercise.detKind)]);
+    EXPECT_EQ(words().rfind(Text_berechnen(1, true), 0), 0U) << words();
+    EXPECT_NE(words().find("Neue Aufgabe: "), std::string::npos) << words();
+
+    driver.openPage(7);
+    EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(Accessibility, FieldsAreNamedForWhatTheyHold) {
+    EXPECT_EQ(driver->controls.Title_Edit.widget()->accessibleName().toStdString(), "Seitentitel");
+    EXPECT_EQ(driver->controls.Instruction_Edit.widget()->accessibleName().toStdString(),
+              "Arbeitsanweisung");
+    driver.openPage(2);
+    driver.choose(driver->controls.Form_Box, 7); // 3 x 3
+    EXPECT_EQ(driver->controls.Grid_Cell[5].widget()->accessibleName().toStdString(),
+              "Zeile 2, Spalte 3");
+    // Qt names a combo box by its item on Linux; the box's label carries its name.
+    QAccessibleInterface* box =
+        QAccessible::queryAccessibleInterface(driver->controls.Form_Box.widget());
+    ASSERT_NE(box, nullptr);
+    const auto labels = box->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), "Form der Ergebnismatrix");
+    driver.openPage(6);
+    EXPECT_EQ(driver->controls.Grid_Cell[9].widget()->accessibleName().toStdString(), "det A");
 }
 
 } // namespace

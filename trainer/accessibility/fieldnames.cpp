@@ -1,0 +1,28 @@
+#include "accessibility/fieldnames.h"
+
+#include "exercise/exercise.h"
+#include "matrixpages/gridgeometry.h"
+#include "matrixpages/judging.h"
+
+namespace fieldnames {
+
+namespace {
+
+constexpr int kColumns = judging::cellIndex(1, 0);
+
+} // namespace
+
+std::string gridCellName(int page, int resultForm, int index) {
+    // Page 5 answers with one value in the first field; page 6 puts det A in the extra one.
+    if (page == Page_Determinant ||
+        (page == Page_Inverse && index == gridgeometry::Extra_Cell_Index)) {
+        return std::string(kDeterminant);
+    }
+    if (resultForm == Form_Not_Defined || resultForm == Form_Scalar) {
+        return std::string(kSingleResult);
+    }
+    return "Zeile " + std::to_string(index / kColumns + 1) + ", Spalte " +
+           std::to_string(index % kColumns + 1);
+}
+
+} // namespace fieldnames

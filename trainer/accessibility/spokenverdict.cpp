@@ -1,0 +1,32 @@
+#include "accessibility/spokenverdict.h"
+
+#include "accessibility/accessibility.h"
+#include "accessibility/spokenboard.h"
+#include "window/trainerdlg.h"
+
+#include <QMetaObject>
+
+#include <optional>
+
+namespace spokenverdict {
+
+std::string boardWords(const CTrainerDlg& d) {
+    std::optional<Exercise> judged;
+    if (d.Feedback_Shown) {
+        judged = d.lastExercise;
+    }
+    return spokenboard::Board_In_Words(d.Current_Page, d.exercise, judged);
+}
+
+void answerJudged(CTrainerDlg& dialog) {
+    if (!accessibility::Is_Heard(dialog)) {
+        return;
+    }
+    // Queued: the judging handler draws the next exercise after this call returns. The dialog
+    // is the context, so a call left over when it closes is dropped.
+    QMetaObject::invokeMethod(
+        &dialog, [&dialog] { accessibility::Announce(dialog, boardWords(dialog)); },
+        Qt::QueuedConnection);
+}
+
+} // namespace spokenverdict

@@ -1,0 +1,19 @@
+#pragma once
+
+// Every evaluation passes through here, however the answer came (Enter, the check button, an
+// answer button, a number key). Once the handler that judged has put up the next exercise, a
+// listening screen reader hears the verdict, after a wrong answer the correct result, and then
+// the new exercise, wherever the learner is.
+
+#include <string>
+
+class CTrainerDlg;
+
+namespace spokenverdict {
+
+void answerJudged(CTrainerDlg& dialog);
+
+// What the board says now, in words: the exercise, after an answer with the verdict first.
+std::string boardWords(const CTrainerDlg& dialog);
+
+} // namespace spokenverdict
