@@ -7,6 +7,7 @@
 
 #include "dialogdriver.h"
 #include "monkeyevents.h"
+#include "picturelibrary.h"
 #include "window/trainerdlg.h"
 
 #include <QApplication>
@@ -406,7 +407,9 @@ TEST(Monkey, GoesOnWhileThePictureLibraryIsCutShort) {
             ++stage;
             ASSERT_TRUE(writeLibrary(stages[stage].length));
             const bool intact = stages[stage].length == whole.size();
-            ASSERT_EQ(monkey.dialog().Bitmap_Library.isAvailable(), intact) << "event " << i;
+            // Asked apart from the window, which may be one started without pictures.
+            ASSERT_EQ(platform::PictureLibrary(folder.path()).isAvailable(), intact)
+                << "event " << i;
         }
         const Event event = generator.next();
         CTrainerDlg& d = monkey.dialog();
