@@ -40,8 +40,10 @@ QStringList visibleWindows(const QStringList& query) {
 }
 
 std::optional<QRect> popupNow(const Window& main) {
+    // The worked-solution window may stand open beside the main window; it is no list.
+    const QStringList solution = visibleWindows({"--name", "^Lösungsweg$"});
     for (const QString& id : visibleWindows({"--class", "Korvina"})) {
-        if (id.toULongLong() == main.id) {
+        if (id.toULongLong() == main.id || solution.contains(id)) {
             continue;
         }
         const std::optional<Geometry> g = geometryOf(id);

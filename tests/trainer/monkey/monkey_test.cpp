@@ -100,6 +100,25 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
     return false;
 }
 
+// The answer buttons the page shows (page 5 with a reason to name, page 7), 0 elsewhere.
+int answerButtonsShown(const CTrainerDlg& d) {
+    if (d.Current_Page == Page_Determinant && d.exercise.detKind <= 5) {
+        return places::Determinant_Button_Count;
+    }
+    return d.Current_Page == Page_Special ? places::Answer_Button_Count : 0;
+}
+
+// The answer button a plain digit key stands for on this page, or -1.
+int digitButton(const CTrainerDlg& d, int key) {
+    const int index = key - Qt::Key_1;
+    return index >= 0 && index < answerButtonsShown(d) ? index : -1;
+}
+
+Point centreOfButton(int index) {
+    const platform::Rect r = places::answerButton(index);
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
 bool enterAnswers(const CTrainerDlg& d) {
     return checkButtonShown(d);
 }
@@ -186,15 +205,29 @@ class Monkey {
             if ((e.key == Qt::Key_Return || e.key == Qt::Key_Enter) && enterAnswers(d)) {
                 expect = Expect::One;
             }
+            // A digit presses and releases the answer button of its place.
+            if (digitButton(d, e.key) >= 0) {
+                expect = Expect::One;
+            }
             driver_->pressKey(static_cast<Qt::Key>(e.key));
             break;
         case Action::KeyDown:
             driver_->keyDown(static_cast<Qt::Key>(e.key));
             break;
-        case Action::KeyUp:
+        case Action::KeyUp: {
+            // A digit let go is a release on its button: it answers when the press was there.
+            const int button = digitButton(d, e.key);
+            if (button >= 0 && releaseAnswers(d, centreOfButton(button))) {
+                expect = Expect::One;
+            }
             driver_->keyUp(static_cast<Qt::Key>(e.key));
             break;
+        }
         case Action::Type:
+            // Split by the caller where digits answer; one character left here is one key.
+            if (e.text.size() == 1 && digitButton(d, e.text[0]) >= 0) {
+                expect = Expect::One;
+            }
             if (d.controls.Grid_Cell[e.index].exists()) {
                 d.controls.Grid_Cell[e.index].setFocus();
             }
@@ -313,16 +346,28 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     for (long i = 0; i < events; ++i) {
         const Event event = generator.next();
+        // Where digits answer, text is typed and checked key by key: each digit is an answer.
+        std::vector<Event> steps{event};
+        if (event.action == Action::Type && answerButtonsShown(monkey.dialog()) > 0) {
+            steps.clear();
+            for (const char c : event.text) {
+                Event one = event;
+                one.text = std::string(1, c);
+                steps.push_back(one);
+            }
+        }
         CTrainerDlg& d = monkey.dialog();
-        const int page = d.Current_Page;
-        const Tallies before = talliesOf(d);
-        const Expect expect = monkey.apply(event);
-        ASSERT_TRUE(countedTruthfully(d, page, before, expect))
-            << "event " << i << " (" << monkey::describe(event) << ") on page " << page << ", seed "
-            << seed;
-        for (int p = 0; p < 10; ++p) {
-            evaluations[p] += static_cast<long>(d.scores.Right_Count[p] - before.right[p] +
-                                                d.scores.Wrong_Count[p] - before.wrong[p]);
+        for (const Event& step : steps) {
+            const int page = d.Current_Page;
+            const Tallies before = talliesOf(d);
+            const Expect expect = monkey.apply(step);
+            ASSERT_TRUE(countedTruthfully(d, page, before, expect))
+                << "event " << i << " (" << monkey::describe(event) << ") on page " << page
+                << ", seed " << seed;
+            for (int p = 0; p < 10; ++p) {
+                evaluations[p] += static_cast<long>(d.scores.Right_Count[p] - before.right[p] +
+                                                    d.scores.Wrong_Count[p] - before.wrong[p]);
+            }
         }
         if (d.hasEnded()) {
             monkey.startOver();

@@ -484,6 +484,8 @@ KeyedAnswer Answer_With_Button(int page, std::size_t index, bool byKey) {
                                  : std::span<const AnswerButton>(Special_Answer_Buttons);
     const platform::Point centre = Centre_Of(buttons[index]);
     KeyedAnswer result;
+    const std::array<double, 10> wrongBefore = driver->scores.Wrong_Count;
+    const std::array<double, 10> rightBefore = driver->scores.Right_Count;
     if (byKey) {
         driver.keyDown(Digit_Key(index));
     } else {
@@ -491,14 +493,15 @@ KeyedAnswer Answer_With_Button(int page, std::size_t index, bool byKey) {
     }
     driver.flush();
     result.pressed = driver->canvas().copy();
-    result.countedWhilePressed = driver->Feedback_Shown;
+    result.countedWhilePressed = driver->scores.Wrong_Count != wrongBefore ||
+                                 driver->scores.Right_Count != rightBefore;
     if (byKey) {
         driver.keyUp(Digit_Key(index));
     } else {
         driver.release(centre);
     }
     driver.flush();
-    result.chosenKind = driver->Feedback_Shown ? driver->lastExercise.chosenKind : -1;
+    result.chosenKind = driver->lastExercise.chosenKind;
     result.right = driver->lastExercise.answerRight;
     result.rightCounts = driver->scores.Right_Count;
     result.wrongCounts = driver->scores.Wrong_Count;
@@ -539,9 +542,10 @@ TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
 TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
     DialogDriver driver;
     Open_Button_Determinant(driver);
-    const QImage before = driver->canvas();
+    const QImage before = driver->canvas().copy();
+    const std::array<double, 10> wrongBefore = driver->scores.Wrong_Count;
     driver.pressKey(Qt::Key_7); // page 5 has six buttons
-    EXPECT_FALSE(driver->Feedback_Shown);
+    EXPECT_EQ(driver->scores.Wrong_Count, wrongBefore);
     EXPECT_EQ(driver->canvas(), before);
 
     // A computed determinant: the digit goes into the value field.
