@@ -114,6 +114,20 @@ int digitButton(const CTrainerDlg& d, int key) {
     return index >= 0 && index < answerButtonsShown(d) ? index : -1;
 }
 
+// Where digits answer, text is typed and checked key by key: each digit is an answer.
+std::vector<Event> keyByKey(const CTrainerDlg& d, const Event& event) {
+    std::vector<Event> steps{event};
+    if (event.action == Action::Type && answerButtonsShown(d) > 0) {
+        steps.clear();
+        for (const char c : event.text) {
+            Event one = event;
+            one.text = std::string(1, c);
+            steps.push_back(one);
+        }
+    }
+    return steps;
+}
+
 Point centreOfButton(int index) {
     const platform::Rect r = places::answerButton(index);
     return {r.x + r.w / 2, r.y + r.h / 2};
@@ -346,18 +360,8 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     for (long i = 0; i < events; ++i) {
         const Event event = generator.next();
-        // Where digits answer, text is typed and checked key by key: each digit is an answer.
-        std::vector<Event> steps{event};
-        if (event.action == Action::Type && answerButtonsShown(monkey.dialog()) > 0) {
-            steps.clear();
-            for (const char c : event.text) {
-                Event one = event;
-                one.text = std::string(1, c);
-                steps.push_back(one);
-            }
-        }
         CTrainerDlg& d = monkey.dialog();
-        for (const Event& step : steps) {
+        for (const Event& step : keyByKey(d, event)) {
             const int page = d.Current_Page;
             const Tallies before = talliesOf(d);
             const Expect expect = monkey.apply(step);
@@ -458,12 +462,14 @@ TEST(Monkey, GoesOnWhileThePictureLibraryIsCutShort) {
         }
         const Event event = generator.next();
         CTrainerDlg& d = monkey.dialog();
-        const int page = d.Current_Page;
-        const Tallies before = talliesOf(d);
-        const Expect expect = monkey.apply(event);
-        ASSERT_TRUE(countedTruthfully(d, page, before, expect))
-            << "event " << i << " (" << monkey::describe(event) << ") on page " << page << ", seed "
-            << seed;
+        for (const Event& step : keyByKey(d, event)) {
+            const int page = d.Current_Page;
+            const Tallies before = talliesOf(d);
+            const Expect expect = monkey.apply(step);
+            ASSERT_TRUE(countedTruthfully(d, page, before, expect))
+                << "event " << i << " (" << monkey::describe(event) << ") on page " << page
+                << ", seed " << seed;
+        }
         withoutPictures += stages[stage].length != whole.size() ? 1 : 0;
         if (d.hasEnded()) {
             monkey.startOver();
