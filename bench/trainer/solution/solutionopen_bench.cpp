@@ -74,10 +74,13 @@ void BM_AnswerCycleSolution(benchmark::State& state) {
         d->activateWindow(); // the learner answers in the main window again
         d.flush();
     }
+    if (d->solutionControl.isWindowOpen() != open) {
+        state.SkipWithError("the solution window is not as asked");
+        return;
+    }
     for (auto _ : state) {
         answerCycle(d);
     }
-    state.counters["open"] = d->solutionControl.isWindowOpen() ? 1 : 0;
 }
 
 BENCHMARK(BM_SolutionOpen)
