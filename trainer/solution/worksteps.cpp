@@ -1,5 +1,7 @@
 #include "solution/worksteps.h"
 
+#include "matrixpages/judging.h"
+#include "squarepages/answerbuttons.h"
 #include "textwerk.h"
 
 #include <cstdint>
@@ -27,25 +29,13 @@ int wrapNeg(int x) {
     return wrapSub(0, x);
 }
 
-struct Shape {
-    int rows = 0;
-    int columns = 0;
-};
+using judging::Shape;
 
-constexpr int kFormatCount = 8;
-constexpr std::array<Shape, kFormatCount> kFormatShapes{{
-    {1, 2},
-    {1, 3},
-    {2, 1},
-    {2, 2},
-    {2, 3},
-    {3, 1},
-    {3, 2},
-    {3, 3},
-}};
-constexpr int kFormat2x2 = 3;
-constexpr int kFormat3x3 = 7;
-constexpr int kFirstComputedDetKind = 6;
+constexpr int kFormatCount = judging::Format_Count;
+constexpr const auto& kFormatShapes = judging::Format_Shapes;
+constexpr int kFormat2x2 = Format_2x2;
+constexpr int kFormat3x3 = Format_3x3;
+constexpr int kFirstComputedDetKind = First_Computed_Det_Kind;
 constexpr int kSpecialKindCount = 8;
 constexpr int kModeNameLine = 98;
 
@@ -56,10 +46,11 @@ constexpr int at(int row, int column) {
     return row * 3 + column;
 }
 
-std::optional<int> formatOf(Shape shape) {
+// Kept apart from the judge's, which lives beside the engine calls: the worked steps need no
+// engine.
+std::optional<int> shapeFormat(Shape shape) {
     for (int code = 0; code < kFormatCount; ++code) {
-        if (kFormatShapes[code].rows == shape.rows &&
-            kFormatShapes[code].columns == shape.columns) {
+        if (kFormatShapes[code] == shape) {
             return code;
         }
     }
@@ -270,7 +261,7 @@ int expectedForm(const Expected& x) {
     if (x.scalar) {
         return Form_Scalar;
     }
-    return formatOf(x.shape).value_or(Form_None);
+    return shapeFormat(x.shape).value_or(Form_None);
 }
 
 Mark compare(int entered, int correct) {
@@ -560,7 +551,7 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
         return;
     }
     const Shape result{left.rows, right.columns};
-    const bool scalar = !formatOf(result).has_value();
+    const bool scalar = !shapeFormat(result).has_value();
     format.formula = Build()
                          .text(shapes + "Spaltenzahl von A = Zeilenzahl von B = ")
                          .number(left.columns)
