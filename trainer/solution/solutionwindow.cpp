@@ -756,11 +756,15 @@ void SolutionWindow::setExercise(const Exercise& exercise) {
     canvas_->setSolution(solution_);
     canvas_->setAccessibleDescription(plain_);
     setAccessibleDescription(plain_);
+    const QSize frame(scroll_->verticalScrollBar()->sizeHint().width() + 2, 2);
+    const QSize fitted = (canvas_->contentSize() + frame)
+                             .boundedTo(QSize(kGeometry.maxWindowWidth, kGeometry.maxWindowHeight));
     if (!isVisible()) {
-        // Sized to its content once; while open, the learner's size and place stay.
-        const QSize frame(scroll_->verticalScrollBar()->sizeHint().width() + 2, 2);
-        resize((canvas_->contentSize() + frame)
-                   .boundedTo(QSize(kGeometry.maxWindowWidth, kGeometry.maxWindowHeight)));
+        resize(fitted);
+    } else if (fitted.width() > width()) {
+        // While open the learner's size and place stay; it only widens so that a wider exercise
+        // is not cut off at the side.
+        resize(fitted.width(), height());
     }
 }
 

@@ -85,6 +85,14 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
                                        worksteps::workedSolution(d->lastExercise))));
 
+    // Narrowed by the learner, it widens for the next answer so that nothing is cut off at the
+    // side; the height stays as the learner left it.
+    window->resize(200, 300);
+    Choose_Largest_Form(d);
+    Answer_Wrongly(d);
+    EXPECT_GT(window->width(), 200);
+    EXPECT_EQ(window->height(), 300);
+
     const QPoint place = window->pos() + QPoint(40, 30);
     window->move(place);
     const QImage main = d->canvas().copy();
