@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t Header_Size = 7;
+constexpr std::size_t kHeaderSize = 7;
 
 DialogDriver& driver() {
     static int argc = 1;
@@ -39,14 +39,14 @@ DialogDriver& driver() {
 }
 
 bool answeredByButton(const CTrainerDlg& d) {
-    return d.Current_Page == Page_Special ||
-           (d.Current_Page == Page_Determinant && d.exercise.detKind <= 5);
+    return d.Current_Page == kPageSpecial ||
+           (d.Current_Page == kPageDeterminant && d.exercise.detKind <= 5);
 }
 
 // On page 1 a 2 x 3 or 3 x 2 exercise ignores the learner's cells outside the transposed
 // result, and these may read as 0 in the snapshot of the judged exercise.
 bool ignoredTransposeCell(const CTrainerDlg& d, int k) {
-    if (d.Current_Page != Page_Transpose) {
+    if (d.Current_Page != kPageTranspose) {
         return false;
     }
     return (d.lastExercise.formatA == 4 && k % 3 == 2) || (d.lastExercise.formatA == 6 && k >= 6);
@@ -55,11 +55,11 @@ bool ignoredTransposeCell(const CTrainerDlg& d, int k) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::array<std::uint8_t, Header_Size> header{};
-    for (std::size_t i = 0; i < Header_Size && i < size; ++i) {
+    std::array<std::uint8_t, kHeaderSize> header{};
+    for (std::size_t i = 0; i < kHeaderSize && i < size; ++i) {
         header[i] = data[i];
     }
-    const int page = Page_Transpose + header[0] % 7;
+    const int page = kPageTranspose + header[0] % 7;
     const std::uint32_t seed =
         header[1] | header[2] << 8 | header[3] << 16 | static_cast<std::uint32_t>(header[4]) << 24;
 
@@ -67,17 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CTrainerDlg& dialog = d.dialog();
     DialogDriver::seed(seed);
     dialog.Open_Exercise_Page(page);
-    if (page <= Page_Scalar) {
+    if (page <= kPageScalar) {
         d.choose(dialog.controls.Form_Box, header[5] % dialog.controls.Form_Box.count());
-    } else if (page == Page_Product) {
+    } else if (page == kPageProduct) {
         d.choose(dialog.controls.Product_Form_Box,
                  header[5] % dialog.controls.Product_Form_Box.count());
     }
 
     std::string_view rest;
-    if (size > Header_Size) {
+    if (size > kHeaderSize) {
         rest =
-            std::string_view(reinterpret_cast<const char*>(data) + Header_Size, size - Header_Size);
+            std::string_view(reinterpret_cast<const char*>(data) + kHeaderSize, size - kHeaderSize);
     }
     for (auto& cell : dialog.controls.Grid_Cell) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "page %d: cell %d reads as %d, the C library reads %d", page, k, got,
                    expected[k]);
     }
-    if (page == Page_Inverse) {
+    if (page == kPageInverse) {
         FUZZ_CHECK(dialog.lastExercise.solution[0] == expected[9],
                    "page 6: the determinant field reads as %d, the C library reads %d",
                    dialog.lastExercise.solution[0], expected[9]);

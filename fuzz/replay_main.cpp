@@ -34,13 +34,13 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 // Half of the bytes come from what a number is written with, so that inputs often reach past
 // the first non-digit; the other half are anything.
 std::vector<std::uint8_t> randomInput(std::mt19937& random, std::size_t maxLength) {
-    static constexpr std::string_view Number_Bytes = " \t+-0123456789\n";
+    static constexpr std::string_view kNumberBytes = " \t+-0123456789\n";
     std::uniform_int_distribution<std::size_t> length(0, maxLength);
     std::vector<std::uint8_t> input(length(random));
     for (auto& byte : input) {
         const auto r = random();
         byte = (r & 1) != 0
-                   ? static_cast<std::uint8_t>(Number_Bytes[(r >> 1) % Number_Bytes.size()])
+                   ? static_cast<std::uint8_t>(kNumberBytes[(r >> 1) % kNumberBytes.size()])
                    : static_cast<std::uint8_t>(r >> 8);
     }
     return input;

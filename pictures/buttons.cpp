@@ -34,16 +34,16 @@ struct Face {
 Face faceOf(const PictureEntry& entry) {
     switch (entry.look) {
     case Look::Pressed:
-        return {palette::pressedTop, palette::pressedBottom, palette::pressedBorder, palette::ink,
-                palette::accentDark};
+        return {palette::kPressedTop, palette::kPressedBottom, palette::kPressedBorder,
+                palette::kInk, palette::kAccentDark};
     case Look::Selected:
-        return {palette::selectedTop, palette::selectedBottom, palette::selectedBorder,
-                palette::window, palette::window};
+        return {palette::kSelectedTop, palette::kSelectedBottom, palette::kSelectedBorder,
+                palette::kWindow, palette::kWindow};
     case Look::Normal:
         break;
     }
-    return {palette::faceTop, palette::faceBottom, palette::faceBorder, palette::ink,
-            palette::accent};
+    return {palette::kFaceTop, palette::kFaceBottom, palette::kFaceBorder, palette::kInk,
+            palette::kAccent};
 }
 
 QLinearGradient verticalGradient(const QRectF& rect, const QColor& top, const QColor& bottom) {
@@ -58,14 +58,14 @@ void drawInnerShade(QPainter& painter, const QRectF& body, double radius) {
     painter.save();
     painter.setClipPath(roundedPath(body, radius));
     QLinearGradient shade(body.topLeft(), body.topLeft() + QPointF(0, 4));
-    shade.setColorAt(0.0, palette::innerShade);
+    shade.setColorAt(0.0, palette::kInnerShade);
     shade.setColorAt(1.0, Qt::transparent);
     painter.fillRect(body, shade);
     painter.restore();
 }
 
 void drawFace(QPainter& painter, const QRectF& body, const Face& face, bool pressed) {
-    const double radius = measure::radius;
+    const double radius = measure::kRadius;
     painter.setPen(Qt::NoPen);
     painter.setBrush(verticalGradient(body, face.top, face.bottom));
     painter.drawPath(roundedPath(body, radius));
@@ -81,7 +81,7 @@ void drawBarButton(QPainter& painter, const PictureEntry& entry) {
     const QRectF picture(0, 0, entry.size.width, entry.size.height);
     const bool pressed = entry.look == Look::Pressed;
     const Face face = faceOf(entry);
-    painter.fillRect(picture, palette::window);
+    painter.fillRect(picture, palette::kWindow);
 
     // Resting buttons stand one pixel proud of the page; a press moves the face into that pixel.
     QRectF body = picture.adjusted(0, 0, 0, -1);
@@ -89,8 +89,8 @@ void drawBarButton(QPainter& painter, const PictureEntry& entry) {
         body.translate(0, 1);
     } else {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(palette::shadow);
-        painter.drawPath(roundedPath(body.translated(0, 1), measure::radius));
+        painter.setBrush(palette::kShadow);
+        painter.drawPath(roundedPath(body.translated(0, 1), measure::kRadius));
     }
     drawFace(painter, body, face, pressed);
 
@@ -108,8 +108,9 @@ void drawBarButton(QPainter& painter, const PictureEntry& entry) {
     const double groupWidth = labelWidth + (hasGlyph ? kGlyphSize + kGlyphGap : 0.0);
     double x = body.center().x() - groupWidth / 2.0;
     if (hasGlyph) {
-        const QColor glyphColour =
-            entry.glyph == Glyph::Quit && entry.look != Look::Selected ? palette::quit : face.glyph;
+        const QColor glyphColour = entry.glyph == Glyph::Quit && entry.look != Look::Selected
+                                       ? palette::kQuit
+                                       : face.glyph;
         const QRectF glyphBox(x, body.center().y() - kGlyphSize / 2.0, kGlyphSize, kGlyphSize);
         drawLineGlyph(painter, entry.glyph, glyphBox, glyphColour);
         x += kGlyphSize + kGlyphGap;
@@ -121,28 +122,29 @@ void drawBarButton(QPainter& painter, const PictureEntry& entry) {
 void drawAnswerButton(QPainter& painter, const PictureEntry& entry) {
     const QRectF picture(0, 0, entry.size.width, entry.size.height);
     const bool pressed = entry.look == Look::Pressed;
-    painter.fillRect(picture, palette::board);
+    painter.fillRect(picture, palette::kBoard);
 
     // The top row stays board green, so a pressed picture drawn one pixel lower leaves no seam.
     const QRectF body(0, 1, picture.width(), kAnswerFaceHeight);
     if (pressed) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(palette::cardPressedShadow);
-        painter.drawPath(roundedPath(body.translated(0, 1), measure::radius));
+        painter.setBrush(palette::kCardPressedShadow);
+        painter.drawPath(roundedPath(body.translated(0, 1), measure::kRadius));
     } else {
-        drawSoftShadow(painter, body, measure::radius, 1.5, palette::cardShadow, 1.5);
+        drawSoftShadow(painter, body, measure::kRadius, 1.5, palette::kCardShadow, 1.5);
     }
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(verticalGradient(body, pressed ? palette::cardPressedTop : palette::cardTop,
-                                      pressed ? palette::cardPressedBottom : palette::cardBottom));
-    painter.drawPath(roundedPath(body, measure::radius));
+    painter.setBrush(
+        verticalGradient(body, pressed ? palette::kCardPressedTop : palette::kCardTop,
+                         pressed ? palette::kCardPressedBottom : palette::kCardBottom));
+    painter.drawPath(roundedPath(body, measure::kRadius));
     if (pressed) {
-        drawInnerShade(painter, body, measure::radius);
+        drawInnerShade(painter, body, measure::kRadius);
     }
-    painter.setPen(QPen(pressed ? palette::pressedBorder : palette::cell, 1.0));
+    painter.setPen(QPen(pressed ? palette::kPressedBorder : palette::kCell, 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(roundedPath(hairlineRect(body), measure::radius - 0.5));
+    painter.drawPath(roundedPath(hairlineRect(body), measure::kRadius - 0.5));
 
     const QRectF glyph(kAnswerGlyphLeft, body.center().y() - kAnswerGlyphSize / 2.0,
                        kAnswerGlyphSize, kAnswerGlyphSize);
@@ -153,7 +155,7 @@ void drawAnswerButton(QPainter& painter, const PictureEntry& entry) {
         fittedFont(uiFont(kAnswerLabelPixels), label,
                    body.width() - kAnswerLabelLeft - kLabelPadding, kSmallestLabelPixels);
     drawText(painter, QRectF(kAnswerLabelLeft, body.top(), body.width(), body.height()), label,
-             font, palette::ink, Qt::AlignLeft);
+             font, palette::kInk, Qt::AlignLeft);
 }
 
 } // namespace

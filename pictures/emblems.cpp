@@ -36,7 +36,7 @@ void drawAppEmblem(QPainter& painter, const QRectF& box) {
     const double fieldRadius = frameRadius * 0.6;
     QLinearGradient green(field.topLeft(), field.bottomLeft());
     green.setColorAt(0.0, kBoardLight);
-    green.setColorAt(1.0, palette::board);
+    green.setColorAt(1.0, palette::kBoard);
     painter.setBrush(green);
     painter.drawRoundedRect(field, fieldRadius, fieldRadius);
 
@@ -51,8 +51,8 @@ void drawAppEmblem(QPainter& painter, const QRectF& box) {
     const QRectF bracketBox(field.left() + field.width() * 0.14,
                             field.top() + field.height() * 0.17, field.width() * 0.13,
                             field.height() * 0.66);
-    drawParenthesis(painter, bracketBox, true, palette::chalk, pen);
-    drawParenthesis(painter, bracketBox.translated(field.width() * 0.59, 0), false, palette::chalk,
+    drawParenthesis(painter, bracketBox, true, palette::kChalk, pen);
+    drawParenthesis(painter, bracketBox.translated(field.width() * 0.59, 0), false, palette::kChalk,
                     pen);
 
     // Small signs show a 2×2 matrix with larger dots, which stays legible.
@@ -63,7 +63,7 @@ void drawAppEmblem(QPainter& painter, const QRectF& box) {
     painter.setPen(Qt::NoPen);
     for (int row = 0; row < order; ++row) {
         for (int column = 0; column < order; ++column) {
-            painter.setBrush(row == column ? palette::amber : palette::chalk);
+            painter.setBrush(row == column ? palette::kAmber : palette::kChalk);
             painter.drawEllipse(first + QPointF(column * step, row * step), dot, dot);
         }
     }
@@ -73,34 +73,34 @@ void drawAppEmblem(QPainter& painter, const QRectF& box) {
 void drawHeader(QPainter& painter, const QRectF& picture, const QString& productName) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(picture, palette::window);
+    painter.fillRect(picture, palette::kWindow);
     const double emblem = picture.height() - 6.0;
     drawAppEmblem(painter, QRectF(picture.left() + 3.0, picture.top() + 3.0, emblem, emblem));
 
     const QFont nameFont = uiFont(25, Weight::Bold);
     const double nameLeft = picture.left() + emblem + 13.0;
     const double baseline = picture.center().y() + 9.0;
-    drawTextAt(painter, nameLeft, baseline, productName, nameFont, palette::accentDeep);
+    drawTextAt(painter, nameLeft, baseline, productName, nameFont, palette::kAccentDeep);
 
     const double ruleX = nameLeft + textWidth(nameFont, productName) + 11.5;
-    painter.setPen(QPen(palette::faceBorder, 1.0));
+    painter.setPen(QPen(palette::kFaceBorder, 1.0));
     painter.drawLine(QPointF(ruleX, picture.top() + 11.0), QPointF(ruleX, picture.bottom() - 10.0));
     drawTextAt(painter, ruleX + 11.0, baseline - 1.0, QStringLiteral("Matrizen-Trainer"),
-               uiFont(13), palette::inkMuted);
+               uiFont(13), palette::kInkMuted);
     painter.restore();
 }
 
 void drawVerdict(QPainter& painter, const QRectF& picture, bool right) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(picture, palette::window);
+    painter.fillRect(picture, palette::kWindow);
     const QPointF centre(picture.center().x(), picture.center().y() - 1.0);
     const double radius = 27.0;
     const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     drawSoftShadow(painter, disc, radius, 3.0, QColor(0, 0, 0, 60), 1.5);
 
-    const QColor light = right ? palette::right : palette::wrong;
-    const QColor dark = right ? palette::rightDark : palette::wrongDark;
+    const QColor light = right ? palette::kRight : palette::kWrong;
+    const QColor dark = right ? palette::kRightDark : palette::kWrongDark;
     QRadialGradient fill(centre - QPointF(radius * 0.35, radius * 0.45), radius * 1.6);
     fill.setColorAt(0.0, light.lighter(118));
     fill.setColorAt(0.6, light);
@@ -112,7 +112,7 @@ void drawVerdict(QPainter& painter, const QRectF& picture, bool right) {
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(disc.adjusted(3, 3, -3, -3));
 
-    QPen mark(palette::window, 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen mark(palette::kWindow, 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(mark);
     if (right) {
         QPainterPath tick;
@@ -131,7 +131,7 @@ void drawVerdict(QPainter& painter, const QRectF& picture, bool right) {
 void drawUndefinedSign(QPainter& painter, const QRectF& picture) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(picture, palette::board);
+    painter.fillRect(picture, palette::kBoard);
     const QPointF centre = picture.center();
     const double radius = 17.5;
     const QRectF ring(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
@@ -142,7 +142,7 @@ void drawUndefinedSign(QPainter& painter, const QRectF& picture) {
     painter.setBrush(QColor(255, 255, 255, 24));
     painter.drawEllipse(ring);
 
-    QPen pen(palette::amber, 4.5, Qt::SolidLine, Qt::RoundCap);
+    QPen pen(palette::kAmber, 4.5, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(ring);

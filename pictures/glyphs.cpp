@@ -51,12 +51,12 @@ QColor highlight(char code) {
     switch (code) {
     case 'a':
     case 'A':
-        return palette::amber;
+        return palette::kAmber;
     case 'b':
     case 'B':
-        return palette::sky;
+        return palette::kSky;
     default:
-        return palette::coral;
+        return palette::kCoral;
     }
 }
 
@@ -66,16 +66,16 @@ void drawCell(QPainter& painter, const QRectF& cell, char code) {
     switch (code) {
     case 'x':
         painter.setPen(Qt::NoPen);
-        painter.setBrush(palette::cell);
+        painter.setBrush(palette::kCell);
         painter.drawRoundedRect(cell, r, r);
         break;
     case 'o':
-        painter.setPen(QPen(palette::cell, 1.2));
+        painter.setPen(QPen(palette::kCell, 1.2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(inner, r, r);
         break;
     case 'z':
-        painter.setPen(QPen(palette::coral, 1.3));
+        painter.setPen(QPen(palette::kCoral, 1.3));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(inner, r, r);
         break;

@@ -62,21 +62,21 @@ QRectF drawSmallBoard(QPainter& painter, const QRectF& outer) {
     constexpr double radius = 9.0;
     drawSoftShadow(painter, outer, radius, 6.0, QColor(0, 0, 0, 70), 4.0);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::boardEdge);
+    painter.setBrush(palette::kBoardEdge);
     painter.drawRoundedRect(outer, radius, radius);
     const QRectF wood = outer.adjusted(2.5, 2.5, -2.5, -2.5);
     QLinearGradient grain(wood.topLeft(), wood.bottomRight());
-    grain.setColorAt(0.0, palette::boardWood.lighter(135));
-    grain.setColorAt(1.0, palette::boardWood);
+    grain.setColorAt(0.0, palette::kBoardWood.lighter(135));
+    grain.setColorAt(1.0, palette::kBoardWood);
     painter.setBrush(grain);
     painter.drawRoundedRect(wood, radius - 2, radius - 2);
     const QRectF edge = wood.adjusted(8, 8, -8, -8);
-    painter.setBrush(palette::boardEdge);
+    painter.setBrush(palette::kBoardEdge);
     painter.drawRoundedRect(edge, 3, 3);
     const QRectF field = edge.adjusted(2, 2, -2, -2);
     QLinearGradient green(field.topLeft(), field.bottomLeft());
     green.setColorAt(0.0, QColor(10, 104, 42));
-    green.setColorAt(1.0, palette::board);
+    green.setColorAt(1.0, palette::kBoard);
     painter.setBrush(green);
     painter.drawRoundedRect(field, 2, 2);
     // The faint haze of wiped chalk.
@@ -130,7 +130,7 @@ void drawMultiplicationExample(QPainter& painter, const QRectF& field) {
     double x = field.center().x() - total / 2.0;
 
     const double bracket = rowHeight * 0.32 + 2.0;
-    QColor glow = palette::amber;
+    QColor glow = palette::kAmber;
     glow.setAlpha(70);
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
@@ -140,33 +140,33 @@ void drawMultiplicationExample(QPainter& painter, const QRectF& field) {
     painter.drawRoundedRect(QRectF(bLeft + bracket - 2, top - 1, columnWidth + 4, 2 * rowHeight), 8,
                             8);
 
-    x = drawChalkMatrix(painter, x, top, {2, 2, a.data()}, font, palette::chalk, columnWidth,
+    x = drawChalkMatrix(painter, x, top, {2, 2, a.data()}, font, palette::kChalk, columnWidth,
                         rowHeight);
     drawText(painter, QRectF(x, top, sign, 2 * rowHeight), QStringLiteral("\u00b7"), font,
-             palette::chalk);
-    x = drawChalkMatrix(painter, x + sign, top, {2, 2, b.data()}, font, palette::chalk, columnWidth,
-                        rowHeight);
+             palette::kChalk);
+    x = drawChalkMatrix(painter, x + sign, top, {2, 2, b.data()}, font, palette::kChalk,
+                        columnWidth, rowHeight);
     drawText(painter, QRectF(x, top, sign, 2 * rowHeight), QStringLiteral("="), font,
-             palette::chalk);
+             palette::kChalk);
     const double cLeft = x + sign;
-    painter.setPen(QPen(palette::amber, 2.2));
+    painter.setPen(QPen(palette::kAmber, 2.2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(
         QRectF(cLeft + bracket + 6, top - 2, columnWidth + 4, rowHeight + 2).adjusted(-2, 0, 0, 0));
-    drawChalkMatrix(painter, cLeft, top, {2, 2, c.data()}, font, palette::chalk, columnWidth + 7.0,
+    drawChalkMatrix(painter, cLeft, top, {2, 2, c.data()}, font, palette::kChalk, columnWidth + 7.0,
                     rowHeight);
 
     const QFont hintFont = uiFont(15);
     const QString hint = QStringLiteral("Zeile mal Spalte:  1 \u00b7 2 + 2 \u00b7 1 = 4");
     drawText(painter, QRectF(field.left(), top + 2 * rowHeight + 30, field.width(), 20), hint,
-             hintFont, palette::amber);
+             hintFont, palette::kAmber);
 }
 
 void drawGlow(QPainter& painter, QPointF centre, double radius) {
     QRadialGradient glow(centre, radius);
-    glow.setColorAt(0.0, palette::accentTint);
-    glow.setColorAt(0.55, palette::accentMist);
-    glow.setColorAt(1.0, palette::window);
+    glow.setColorAt(0.0, palette::kAccentTint);
+    glow.setColorAt(0.55, palette::kAccentMist);
+    glow.setColorAt(1.0, palette::kWindow);
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
     painter.drawEllipse(centre, radius, radius);
@@ -185,15 +185,15 @@ void drawFeature(QPainter& painter, QPointF centre, const Feature& feature) {
     const double left = centre.x() - width / 2.0;
     const QRectF circle(left, centre.y() - badge / 2.0, badge, badge);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::accentTint);
+    painter.setBrush(palette::kAccentTint);
     painter.drawEllipse(circle);
     if (isMatrixGlyph(feature.glyph)) {
         drawMatrixGlyph(painter, feature.glyph, circle.adjusted(8, 8, -8, -8));
     } else {
-        drawLineGlyph(painter, feature.glyph, circle.adjusted(8, 8, -8, -8), palette::accent);
+        drawLineGlyph(painter, feature.glyph, circle.adjusted(8, 8, -8, -8), palette::kAccent);
     }
     drawText(painter, QRectF(circle.right() + 9.0, circle.top(), width, badge), text, font,
-             palette::ink, Qt::AlignLeft);
+             palette::kInk, Qt::AlignLeft);
 }
 
 } // namespace
@@ -201,7 +201,7 @@ void drawFeature(QPainter& painter, QPointF centre, const Feature& feature) {
 void drawMainMenu(QPainter& painter, const QRectF& picture, const ProductDetails& product) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(picture, palette::window);
+    painter.fillRect(picture, palette::kWindow);
 
     // Two soft glows give the page depth; they fade out before the edges, where the window's
     // white goes on.
@@ -210,7 +210,7 @@ void drawMainMenu(QPainter& painter, const QRectF& picture, const ProductDetails
 
     const QString welcome = QStringLiteral("Willkommen zu '%1'!").arg(product.name);
     drawText(painter, QRectF(picture.left(), picture.top() + 20, picture.width(), 40), welcome,
-             uiFont(30, Weight::Bold), palette::accentDeep);
+             uiFont(30, Weight::Bold), palette::kAccentDeep);
 
     // The instruction sits in a pill whose arrow points at the buttons on the left.
     const QString instruction = QStringLiteral(
@@ -218,8 +218,8 @@ void drawMainMenu(QPainter& painter, const QRectF& picture, const ProductDetails
     const QFont instructionFont = fittedFont(uiFont(14), instruction, picture.width() - 80, 11);
     const double pillWidth = textWidth(instructionFont, instruction) + 58.0;
     const QRectF pill(picture.center().x() - pillWidth / 2.0, picture.top() + 72, pillWidth, 30);
-    painter.setPen(QPen(tint(palette::accent, 0.35), 1.0));
-    painter.setBrush(palette::accentTint);
+    painter.setPen(QPen(tint(palette::kAccent, 0.35), 1.0));
+    painter.setBrush(palette::kAccentTint);
     painter.drawRoundedRect(hairlineRect(pill), 15, 15);
     QPainterPath arrow;
     const double ay = pill.center().y();
@@ -229,22 +229,22 @@ void drawMainMenu(QPainter& painter, const QRectF& picture, const ProductDetails
     arrow.moveTo(ax + 6, ay - 6);
     arrow.lineTo(ax, ay);
     arrow.lineTo(ax + 6, ay + 6);
-    painter.setPen(QPen(palette::accent, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(palette::kAccent, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arrow);
     drawText(painter, QRectF(ax + 24, pill.top(), pillWidth, pill.height()), instruction,
-             instructionFont, palette::accentDeep, Qt::AlignLeft);
+             instructionFont, palette::kAccentDeep, Qt::AlignLeft);
 
     const QRectF boardRect(picture.center().x() - 225, picture.top() + 130, 450, 236);
     drawNote(painter, QPointF(boardRect.left() - 20, boardRect.top() + 40), -8,
-             tint(palette::amber, 0.22), palette::ink, kTranspose);
+             tint(palette::kAmber, 0.22), palette::kInk, kTranspose);
     drawNote(painter, QPointF(boardRect.right() + 22, boardRect.top() + 58), 7,
-             tint(palette::sky, 0.2), palette::ink, kInverse);
+             tint(palette::kSky, 0.2), palette::kInk, kInverse);
     const QRectF field = drawSmallBoard(painter, boardRect);
     drawNote(painter, QPointF(boardRect.left() - 8, boardRect.bottom() - 30), 6,
-             tint(palette::coral, 0.2), palette::ink, kDeterminant);
+             tint(palette::kCoral, 0.2), palette::kInk, kDeterminant);
     drawNote(painter, QPointF(boardRect.right() + 10, boardRect.bottom() - 40), -5,
-             palette::accentTint, palette::ink, kScalar);
+             palette::kAccentTint, palette::kInk, kScalar);
     drawMultiplicationExample(painter, field);
 
     constexpr std::array features{
@@ -271,32 +271,32 @@ struct ModeTile {
 // A quiet tile: the mode's sign above its name.
 void drawModeTile(QPainter& painter, const QRectF& tile, const ModeTile& mode) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::accentMist);
-    painter.drawRoundedRect(tile, measure::radius, measure::radius);
+    painter.setBrush(palette::kAccentMist);
+    painter.drawRoundedRect(tile, measure::kRadius, measure::kRadius);
     const QPointF symbol(tile.center().x(), tile.top() + 27);
     if (mode.glyph != Glyph::None) {
         drawMatrixGlyph(painter, mode.glyph, QRectF(symbol - QPointF(11, 13), QSizeF(22, 22)));
     } else {
         drawFormula(painter, symbol + QPointF(0, 5), mode.formula, uiFont(19, Weight::Bold),
-                    palette::accentDark);
+                    palette::kAccentDark);
     }
     const QString name = QString::fromUtf8(mode.name);
     const QRectF text(tile.left() + 6, tile.bottom() - 26, tile.width() - 12, 18);
     drawText(painter, text, name,
              fittedFont(uiFont(12, Weight::Regular, Width::Condensed), name, text.width(), 9),
-             palette::ink);
+             palette::kInk);
 }
 
 void drawContactRow(QPainter& painter, const QRectF& button, double left, Glyph glyph,
                     const QString& caption, const QString& address) {
     const QRectF row(left, button.top(), button.left() - left - 12, button.height());
     drawLineGlyph(painter, glyph, QRectF(row.left(), row.center().y() - 7, 14, 14),
-                  palette::accent);
-    drawText(painter, row.adjusted(22, 0, 0, 0), caption, uiFont(13, Weight::Bold), palette::ink,
+                  palette::kAccent);
+    drawText(painter, row.adjusted(22, 0, 0, 0), caption, uiFont(13, Weight::Bold), palette::kInk,
              Qt::AlignLeft);
     const QFont addressFont = fittedFont(uiFont(12), address, button.right() - row.left() - 22, 9);
     drawText(painter, QRectF(row.left() + 22, button.bottom() + 3, 400, 16), address, addressFont,
-             palette::inkMuted, Qt::AlignLeft);
+             palette::kInkMuted, Qt::AlignLeft);
 }
 
 } // namespace
@@ -304,33 +304,33 @@ void drawContactRow(QPainter& painter, const QRectF& button, double left, Glyph 
 void drawInformation(QPainter& painter, const QRectF& picture, const ProductDetails& product) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(picture, palette::window);
+    painter.fillRect(picture, palette::kWindow);
 
     // Product block, left.
     const QRectF emblem(picture.left() + 28, picture.top() + 26, 76, 76);
     drawAppEmblem(painter, emblem);
     drawTextAt(painter, picture.left() + 28, picture.top() + 140, product.name,
-               uiFont(34, Weight::Bold), palette::accentDeep);
+               uiFont(34, Weight::Bold), palette::kAccentDeep);
     drawTextAt(painter, picture.left() + 30, picture.top() + 163,
-               QStringLiteral("Matrizen-Trainer"), uiFont(15), palette::inkMuted);
+               QStringLiteral("Matrizen-Trainer"), uiFont(15), palette::kInkMuted);
     const QString version = QStringLiteral("Version %1").arg(product.version);
     const QFont small = uiFont(12);
     const QRectF badge(picture.left() + 30, picture.top() + 174, textWidth(small, version) + 18,
                        20);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::accentTint);
+    painter.setBrush(palette::kAccentTint);
     painter.drawRoundedRect(badge, 10, 10);
-    drawText(painter, badge, version, small, palette::accentDark);
+    drawText(painter, badge, version, small, palette::kAccentDark);
 
     // Contact card, right: the window lays the two link buttons into it.
     const QRectF card(picture.left() + 250, picture.top() + 22, picture.width() - 278, 176);
-    drawSoftShadow(painter, card, measure::panelRadius, 5.0, QColor(0, 40, 20, 40), 2.0);
-    painter.setPen(QPen(palette::faceBorder, 1.0));
-    painter.setBrush(palette::window);
-    painter.drawRoundedRect(hairlineRect(card), measure::panelRadius, measure::panelRadius);
+    drawSoftShadow(painter, card, measure::kPanelRadius, 5.0, QColor(0, 40, 20, 40), 2.0);
+    painter.setPen(QPen(palette::kFaceBorder, 1.0));
+    painter.setBrush(palette::kWindow);
+    painter.drawRoundedRect(hairlineRect(card), measure::kPanelRadius, measure::kPanelRadius);
     const double left = card.left() + 20;
     drawTextAt(painter, left, card.top() + 34, QStringLiteral("Kontakt und Bestellung"),
-               uiFont(16, Weight::Bold), palette::accentDeep);
+               uiFont(16, Weight::Bold), palette::kAccentDeep);
     drawContactRow(painter, kInfoMailButton.translated(picture.topLeft()), left, Glyph::Mail,
                    QStringLiteral("Schreiben Sie uns"), product.mailAddress);
     drawContactRow(painter, kInfoWebButton.translated(picture.topLeft()), left, Glyph::Web,
@@ -338,13 +338,13 @@ void drawInformation(QPainter& painter, const QRectF& picture, const ProductDeta
 
     // What the program offers.
     const double sectionTop = picture.top() + 226;
-    painter.setPen(QPen(palette::faceBorder, 1.0));
+    painter.setPen(QPen(palette::kFaceBorder, 1.0));
     painter.drawLine(QPointF(picture.left() + 28, sectionTop - 0.5),
                      QPointF(picture.right() - 28, sectionTop - 0.5));
     drawTextAt(painter, picture.left() + 28, sectionTop + 32,
                QStringLiteral("Rechnen mit kleinen Matrizen \u00fcben \u2013 mit sofortiger "
                               "R\u00fcckmeldung und Auswertung."),
-               uiFont(14), palette::ink);
+               uiFont(14), palette::kInk);
 
     const std::array<ModeTile, 7> modes{{
         {kTranspose, Glyph::None, "Transponierte Matrix"},
@@ -371,7 +371,7 @@ void drawInformation(QPainter& painter, const QRectF& picture, const ProductDeta
     }
 
     drawTextAt(painter, picture.left() + 28, picture.bottom() - 16,
-               QStringLiteral("\u00a9 %1").arg(product.maker), uiFont(12), palette::inkMuted);
+               QStringLiteral("\u00a9 %1").arg(product.maker), uiFont(12), palette::kInkMuted);
     painter.restore();
 }
 

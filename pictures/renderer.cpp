@@ -10,7 +10,7 @@ namespace bildwerk {
 
 QImage renderPicture(const PictureEntry& entry, const ProductDetails& product, int scale) {
     QImage image(entry.size.width * scale, entry.size.height * scale, QImage::Format_RGB32);
-    image.fill(sitsOnBoard(entry.role) ? palette::board : palette::window);
+    image.fill(sitsOnBoard(entry.role) ? palette::kBoard : palette::kWindow);
     {
         QPainter painter(&image);
         painter.scale(scale, scale);

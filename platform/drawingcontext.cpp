@@ -18,13 +18,13 @@ QColor toColour(Rgb c) {
 // Measuring lays a text out once more before it is drawn, and the board shows the same numbers
 // and words again and again; so each font keeps the widths it has measured.
 double textWidth(const QFont& font, const QFontMetricsF& metrics, const QString& text) {
-    constexpr qsizetype Most_Kept_Per_Font = 4096;
+    constexpr qsizetype kMostKeptPerFont = 4096;
     static QHash<QFont, QHash<QString, double>> widths;
     QHash<QString, double>& known = widths[font];
     if (const auto it = known.constFind(text); it != known.constEnd()) {
         return it.value();
     }
-    if (known.size() >= Most_Kept_Per_Font) {
+    if (known.size() >= kMostKeptPerFont) {
         known.clear();
     }
     const double width = metrics.horizontalAdvance(text);

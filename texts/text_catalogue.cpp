@@ -148,18 +148,18 @@ constexpr std::array<TextPage, 14> kPages{{
     {103, kEvaluation, kNoPage, ""},
 }};
 
-constexpr const TextPage* Find_Page(int page) {
+constexpr const TextPage* findPage(int page) {
     const auto found =
         std::ranges::find_if(kPages, [page](const TextPage& p) { return p.page == page; });
     return found == kPages.end() ? nullptr : &*found;
 }
 
 // A continuation that loops or names a missing page would make the lookup spin or stop early.
-constexpr bool Every_Chain_Ends() {
+constexpr bool everyChainEnds() {
     for (const TextPage& start : kPages) {
         const TextPage* page = &start;
         for (std::size_t steps = 0; page->continues_with != kNoPage; ++steps) {
-            page = Find_Page(page->continues_with);
+            page = findPage(page->continues_with);
             if (page == nullptr || steps > kPages.size()) {
                 return false;
             }
@@ -167,7 +167,7 @@ constexpr bool Every_Chain_Ends() {
     }
     return true;
 }
-static_assert(Every_Chain_Ends());
+static_assert(everyChainEnds());
 
 constexpr std::array<std::string_view, 6> kZeroDeterminantReasons{{
     ", da alle Elemente einer Zeile Null sind.",
@@ -188,8 +188,8 @@ constexpr std::array<int, 7> kButtonY{100, 140, 180, 220, 260, 300, 340};
 
 } // namespace
 
-std::string_view Page_Text(int page_number, int line) {
-    const TextPage* page = Find_Page(page_number);
+std::string_view pageText(int page_number, int line) {
+    const TextPage* page = findPage(page_number);
     while (page != nullptr) {
         const auto found = std::ranges::find_if(
             page->lines, [line](const TextLine& entry) { return entry.line == line; });
@@ -199,23 +199,23 @@ std::string_view Page_Text(int page_number, int line) {
         if (page->continues_with == kNoPage) {
             return page->otherwise;
         }
-        page = Find_Page(page->continues_with);
+        page = findPage(page->continues_with);
     }
     return {};
 }
 
-std::string_view Reason_Text(int code) {
+std::string_view reasonText(int code) {
     if (code >= 0 && code < static_cast<int>(kZeroDeterminantReasons.size())) {
         return kZeroDeterminantReasons[static_cast<std::size_t>(code)];
     }
     return code == kNegationCode ? kNegation : std::string_view{};
 }
 
-std::string_view Verdict_Text(bool right) {
+std::string_view verdictText(bool right) {
     return right ? kVerdictRight : kVerdictWrong;
 }
 
-int Button_Y(int index) {
+int buttonY(int index) {
     if (index < 0 || index >= static_cast<int>(kButtonY.size())) {
         return 0;
     }

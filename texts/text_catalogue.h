@@ -5,9 +5,9 @@
 
 namespace textwerk {
 
-std::string_view Page_Text(int page, int line);
-std::string_view Reason_Text(int code);
-std::string_view Verdict_Text(bool right);
-int Button_Y(int index);
+std::string_view pageText(int page, int line);
+std::string_view reasonText(int code);
+std::string_view verdictText(bool right);
+int buttonY(int index);
 
 } // namespace textwerk

@@ -195,7 +195,7 @@ class Sheet {
         const int tileY = y + kGroupTitle;
         for (const PictureEntry* entry : group.looks) {
             const QColor ground =
-                bildwerk::sitsOnBoard(entry->role) ? bildwerk::palette::board : Qt::white;
+                bildwerk::sitsOnBoard(entry->role) ? bildwerk::palette::kBoard : Qt::white;
             painter.fillRect(tileX, tileY, tileWidth(*entry), entry->size.height + 2 * kPad,
                              ground);
             const QImage picture = library_.picture(entry->number, scale_);

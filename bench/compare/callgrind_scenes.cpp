@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int Exercise_Pages[] = {1, 2, 3, 4, 5, 6, 7};
-constexpr int Switch_Targets[] = {1, 2, 3, 4, 5, 6, 7, Page_Hints, Page_Info, Page_Evaluation};
+constexpr int kExercisePages[] = {1, 2, 3, 4, 5, 6, 7};
+constexpr int kSwitchTargets[] = {1, 2, 3, 4, 5, 6, 7, kPageHints, kPageInfo, kPageEvaluation};
 
 // Runs `step` once uncounted (first-use costs are not what a learner waits for each time), then
 // `repeats` times counted, each followed by `undo` uncounted, and dumps the count under `name`.
@@ -44,32 +44,32 @@ void countScene(
 // The page open, with the largest answer form chosen where there is a choice.
 void openForAnswers(DialogDriver& d, int page) {
     d.openPage(page);
-    if (page <= Page_Product) {
-        Choose_Largest_Form(d);
+    if (page <= kPageProduct) {
+        chooseLargestForm(d);
     }
 }
 
 void repaints(int repeats) {
-    for (const int page : Exercise_Pages) {
+    for (const int page : kExercisePages) {
         DialogDriver d;
         openForAnswers(d, page);
-        Answer_Wrongly(d); // the feedback is part of every repaint from now on
+        answerWrongly(d); // the feedback is part of every repaint from now on
         countScene("repaint/" + std::to_string(page), repeats, [&] { d.repaint(); });
     }
 }
 
 void cyclesAndSwitches(int repeats) {
-    for (const int page : Exercise_Pages) {
+    for (const int page : kExercisePages) {
         DialogDriver d;
         openForAnswers(d, page);
-        countScene("cycle/" + std::to_string(page), repeats, [&] { Answer_Wrongly(d); });
+        countScene("cycle/" + std::to_string(page), repeats, [&] { answerWrongly(d); });
     }
-    for (const int page : Switch_Targets) {
+    for (const int page : kSwitchTargets) {
         DialogDriver d;
-        d.openPage(Page_Before(page));
+        d.openPage(pageBefore(page));
         countScene(
             "switch/" + std::to_string(page), repeats, [&] { d.openPage(page); },
-            [&] { d.openPage(Page_Before(page)); });
+            [&] { d.openPage(pageBefore(page)); });
     }
 }
 

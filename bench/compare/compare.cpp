@@ -28,14 +28,14 @@ using compare::Median;
 using compare::Medians;
 using compare::StartupRun;
 
-constexpr int Startup_Runs = 15;
-constexpr int Benchmark_Repetitions = 5;
-constexpr double Startup_Target = 1.3;
-constexpr double Memory_Target = 1.3;
-constexpr double Response_Target_Ms = 4.0;
-constexpr double Solution_Shown_Target_Ms = 50.0;
-constexpr double Solution_Update_Target_Ms = 4.0;
-constexpr int Scene_Repeats = 5;
+constexpr int kStartupRuns = 15;
+constexpr int kBenchmarkRepetitions = 5;
+constexpr double kStartupTarget = 1.3;
+constexpr double kMemoryTarget = 1.3;
+constexpr double kResponseTargetMs = 4.0;
+constexpr double kSolutionShownTargetMs = 50.0;
+constexpr double kSolutionUpdateTargetMs = 4.0;
+constexpr int kSceneRepeats = 5;
 
 struct Contender {
     const char* label;
@@ -122,9 +122,9 @@ void printStartup(const std::vector<Contender>& contenders) {
     };
     const Row rows[] = {
         {"  window mapped, wall ms", &StartupRun::mappedMs, 0.0},
-        {"  first painted frame, wall ms", &StartupRun::firstFrameMs, Startup_Target},
+        {"  first painted frame, wall ms", &StartupRun::firstFrameMs, kStartupTarget},
         {"  CPU ms up to the first frame", &StartupRun::cpuMs, 0.0},
-        {"  peak memory (max RSS), MiB", &StartupRun::maxRssMiB, Memory_Target},
+        {"  peak memory (max RSS), MiB", &StartupRun::maxRssMiB, kMemoryTarget},
     };
     for (const Row& row : rows) {
         const double k = medianOf(korvina, row.field);
@@ -145,8 +145,8 @@ void printStartup(const std::vector<Contender>& contenders) {
     }
     const double paired = medianRatioPerTurn(korvina, floor, &StartupRun::firstFrameMs);
     std::printf("%-34s %10s %10s %10s %8.2f %9s   K/floor <= %.1f: %s\n",
-                "  first frame, ratio within a turn", "", "", "", paired, "", Startup_Target,
-                verdict(paired <= Startup_Target));
+                "  first frame, ratio within a turn", "", "", "", paired, "", kStartupTarget,
+                verdict(paired <= kStartupTarget));
 }
 
 std::string pageName(int page) {
@@ -192,9 +192,9 @@ void printResponse(const char* what, const std::vector<int>& pages, const Median
         std::printf("  %-32s", name.c_str());
         printFigures(m, counts, scene + "/" + std::to_string(page));
         if (m) {
-            const bool wallMet = m->wallMs < Response_Target_Ms;
-            const bool cpuMet = m->cpuMs < Response_Target_Ms;
-            std::printf("   < %.0f ms: %s", Response_Target_Ms,
+            const bool wallMet = m->wallMs < kResponseTargetMs;
+            const bool cpuMet = m->cpuMs < kResponseTargetMs;
+            std::printf("   < %.0f ms: %s", kResponseTargetMs,
                         wallMet ? "ok" : (cpuMet ? "ok in CPU time only" : "OVER"));
         }
         std::printf("\n");
@@ -226,8 +226,8 @@ void printSolution(const std::vector<int>& pages, const Medians& results) {
         const std::string name = "Ctrl+L -> shown, " + pageName(page);
         std::printf("  %-32s", name.c_str());
         if (m) {
-            std::printf(" %9.2f %9s   < %.0f ms: %s", m->wallMs, "-", Solution_Shown_Target_Ms,
-                        verdict(m->wallMs < Solution_Shown_Target_Ms));
+            std::printf(" %9.2f %9s   < %.0f ms: %s", m->wallMs, "-", kSolutionShownTargetMs,
+                        verdict(m->wallMs < kSolutionShownTargetMs));
         } else {
             std::printf(" %9s %9s", "-", "-");
         }
@@ -242,10 +242,10 @@ void printSolution(const std::vector<int>& pages, const Medians& results) {
         if (closed && open) {
             const double wall = open->wallMs - closed->wallMs;
             const double cpu = open->cpuMs - closed->cpuMs;
-            std::printf(" %9.2f %9.2f   < %.0f ms: %s", wall, cpu, Solution_Update_Target_Ms,
-                        wall < Solution_Update_Target_Ms
+            std::printf(" %9.2f %9.2f   < %.0f ms: %s", wall, cpu, kSolutionUpdateTargetMs,
+                        wall < kSolutionUpdateTargetMs
                             ? "ok"
-                            : (cpu < Solution_Update_Target_Ms ? "ok in CPU time only" : "OVER"));
+                            : (cpu < kSolutionUpdateTargetMs ? "ok in CPU time only" : "OVER"));
         } else {
             std::printf(" %9s %9s", "-", "-");
         }
@@ -302,8 +302,8 @@ std::vector<Contender> measureStartups(compare::XScreen& screen) {
     // One start each that is not counted: it fills the file cache, and kbruch builds its caches in
     // the throwaway home. The counted runs take turns, so that a busy moment of the machine does
     // not fall on one contender only.
-    std::fprintf(stderr, "Start-up: %d runs of each contender...\n", Startup_Runs);
-    for (int round = 0; round <= Startup_Runs; ++round) {
+    std::fprintf(stderr, "Start-up: %d runs of each contender...\n", kStartupRuns);
+    for (int round = 0; round <= kStartupRuns; ++round) {
         for (Contender& c : contenders) {
             if (c.program.empty()) {
                 continue;
@@ -339,20 +339,20 @@ int main(int argc, char** argv) {
     Medians scaled;
     if (parts.inProgram) {
         std::fprintf(stderr, "In-program benchmarks, %d repetitions each...\n",
-                     Benchmark_Repetitions);
+                     kBenchmarkRepetitions);
         const std::vector<std::string> onX = {"QT_QPA_PLATFORM=xcb"};
         const std::vector<std::string> onXScaled = {"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=2"};
         inProgram = merged({
             compare::runBenchmarks(MATRIXPAGES_BENCH, "BM_AnswerCycle|BM_PageSwitch|BM_FullRepaint",
-                                   Benchmark_Repetitions, onX),
+                                   kBenchmarkRepetitions, onX),
             compare::runBenchmarks(SQUAREPAGES_BENCH, "BM_AnswerCycle|BM_FullRepaint",
-                                   Benchmark_Repetitions, onX),
-            compare::runBenchmarks(PAGESWITCH_BENCH, "BM_PageSwitch", Benchmark_Repetitions, onX),
+                                   kBenchmarkRepetitions, onX),
+            compare::runBenchmarks(PAGESWITCH_BENCH, "BM_PageSwitch", kBenchmarkRepetitions, onX),
         });
         scaled = merged({
-            compare::runBenchmarks(MATRIXPAGES_BENCH, "BM_FullRepaint", Benchmark_Repetitions,
+            compare::runBenchmarks(MATRIXPAGES_BENCH, "BM_FullRepaint", kBenchmarkRepetitions,
                                    onXScaled),
-            compare::runBenchmarks(SQUAREPAGES_BENCH, "BM_FullRepaint", Benchmark_Repetitions,
+            compare::runBenchmarks(SQUAREPAGES_BENCH, "BM_FullRepaint", kBenchmarkRepetitions,
                                    onXScaled),
         });
     }
@@ -360,9 +360,9 @@ int main(int argc, char** argv) {
     Medians solution;
     if (parts.solution) {
         std::fprintf(stderr, "Worked-solution benchmarks, %d repetitions each...\n",
-                     Benchmark_Repetitions);
+                     kBenchmarkRepetitions);
         solution = compare::runBenchmarks(SOLUTION_BENCH, "BM_SolutionOpen|BM_AnswerCycleSolution",
-                                          Benchmark_Repetitions, {"QT_QPA_PLATFORM=xcb"});
+                                          kBenchmarkRepetitions, {"QT_QPA_PLATFORM=xcb"});
     }
 
     compare::InstructionCounts counts;
@@ -370,11 +370,11 @@ int main(int argc, char** argv) {
 #ifdef KORVINA_SCENES
     if (parts.instructions) {
         std::fprintf(stderr, "Instruction counts under callgrind, %d operations each...\n",
-                     Scene_Repeats);
+                     kSceneRepeats);
         const std::vector<std::string> offscreen = {"QT_QPA_PLATFORM=offscreen"};
-        counts = compare::countInstructions(KORVINA_SCENES, Scene_Repeats, false, offscreen);
+        counts = compare::countInstructions(KORVINA_SCENES, kSceneRepeats, false, offscreen);
         countsScaled =
-            compare::countInstructions(KORVINA_SCENES, Scene_Repeats, true,
+            compare::countInstructions(KORVINA_SCENES, kSceneRepeats, true,
                                        {"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=2"});
     }
 #endif
@@ -390,7 +390,7 @@ int main(int argc, char** argv) {
         "benchmark repetitions on the X server; the machine may be shared, so wall time (what a\n"
         "learner waits) stands beside CPU time (the program's own work). Instructions are\n"
         "counted by callgrind on the offscreen platform, per operation, averaged over %d.\n",
-        Startup_Runs, Benchmark_Repetitions, Scene_Repeats);
+        kStartupRuns, kBenchmarkRepetitions, kSceneRepeats);
     rule();
     if (!contenders.empty()) {
         printStartup(contenders);

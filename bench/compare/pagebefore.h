@@ -5,23 +5,23 @@
 
 #include "window/trainerdlg.h"
 
-inline int Page_Before(int page) {
+inline int pageBefore(int page) {
     switch (page) {
-    case Page_Transpose:
-        return Page_Sum;
-    case Page_Sum:
-        return Page_Transpose;
-    case Page_Scalar:
-        return Page_Product;
-    case Page_Product:
-        return Page_Scalar;
-    case Page_Determinant:
-        return Page_Inverse;
-    case Page_Inverse:
-        return Page_Special;
-    case Page_Special:
-        return Page_Determinant;
+    case kPageTranspose:
+        return kPageSum;
+    case kPageSum:
+        return kPageTranspose;
+    case kPageScalar:
+        return kPageProduct;
+    case kPageProduct:
+        return kPageScalar;
+    case kPageDeterminant:
+        return kPageInverse;
+    case kPageInverse:
+        return kPageSpecial;
+    case kPageSpecial:
+        return kPageDeterminant;
     default:
-        return Page_Product;
+        return kPageProduct;
     }
 }

@@ -13,19 +13,19 @@ namespace {
 void BM_PageSwitch(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     DialogDriver d;
-    d.openPage(Page_Before(page));
+    d.openPage(pageBefore(page));
     // The way back is not timed.
     for (auto _ : state) {
         d.openPage(page);
         state.PauseTiming();
-        d.openPage(Page_Before(page));
+        d.openPage(pageBefore(page));
         state.ResumeTiming();
     }
 }
 
 BENCHMARK(BM_PageSwitch)
-    ->DenseRange(Page_Determinant, Page_Special)
-    ->DenseRange(Page_Hints, Page_Evaluation)
+    ->DenseRange(kPageDeterminant, kPageSpecial)
+    ->DenseRange(kPageHints, kPageEvaluation)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

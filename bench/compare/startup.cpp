@@ -12,13 +12,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr auto Give_Up_After = 30s;
+constexpr auto kGiveUpAfter = 30s;
 // Short enough not to delay the first frame noticeably, long enough not to steal the CPU from
 // the program that is starting.
-constexpr auto Poll_Interval = 500us;
+constexpr auto kPollInterval = 500us;
 // What a program does right after its first frame (deferred loading, a second layout pass)
 // belongs to its footprint too.
-constexpr auto Settle_Time = 300ms;
+constexpr auto kSettleTime = 300ms;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -36,7 +36,7 @@ StartupRun measureStartup(XScreen& screen, const std::string& program,
     }
     unsigned long window = 0;
     bool painted = false;
-    while (!painted && Clock::now() - started < Give_Up_After) {
+    while (!painted && Clock::now() - started < kGiveUpAfter) {
         if (!window && (window = screen.mappedWindowOf(pid)) != 0) {
             run.mappedMs = millisecondsSince(started);
         }
@@ -47,12 +47,12 @@ StartupRun measureStartup(XScreen& screen, const std::string& program,
         } else if (!isRunning(pid)) {
             return run;
         } else {
-            std::this_thread::sleep_for(Poll_Interval);
+            std::this_thread::sleep_for(kPollInterval);
         }
     }
     if (painted) {
         run.windowSize = screen.sizeOf(window);
-        std::this_thread::sleep_for(Settle_Time);
+        std::this_thread::sleep_for(kSettleTime);
     }
     const Ending ending = endProgram(pid);
     run.ok = painted && ending.ok;

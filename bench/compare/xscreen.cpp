@@ -14,8 +14,8 @@ int ignoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
-constexpr int Smallest_Side = 64;
-constexpr int Sampled_Rows = 8;
+constexpr int kSmallestSide = 64;
+constexpr int kSampledRows = 8;
 
 } // namespace
 
@@ -44,8 +44,8 @@ unsigned long XScreen::mappedWindowOf(pid_t pid) {
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(display_, children[i], &attributes) ||
-            attributes.map_state != IsViewable || attributes.width < Smallest_Side ||
-            attributes.height < Smallest_Side) {
+            attributes.map_state != IsViewable || attributes.width < kSmallestSide ||
+            attributes.height < kSmallestSide) {
             continue;
         }
         Atom type = 0;
@@ -78,8 +78,8 @@ bool XScreen::isPainted(unsigned long window) {
     // while the program under test is still starting.
     long lit = 0;
     long seen = 0;
-    for (int row = 0; row < Sampled_Rows; ++row) {
-        const int y = attributes.height * (2 * row + 1) / (2 * Sampled_Rows);
+    for (int row = 0; row < kSampledRows; ++row) {
+        const int y = attributes.height * (2 * row + 1) / (2 * kSampledRows);
         XImage* image = XGetImage(display_, window, 0, y, static_cast<unsigned>(attributes.width),
                                   1, AllPlanes, ZPixmap);
         if (!image) {

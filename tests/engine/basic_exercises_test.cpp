@@ -31,11 +31,11 @@ TEST_P(MatrixErstellen, WritesEntriesInRowOrderIntoTheFormatCellsOnly) {
     for (const std::uint32_t seed : {0u, 1u, 4711u, 1700000000u}) {
         matwerk::internal::seed(seed);
         ReferenceLcg ref{seed};
-        Grid expected = untouched_grid;
+        Grid expected = kUntouchedGrid;
         for (const std::size_t c : p.cells) {
             expected[c] = ref.entry();
         }
-        Grid m = untouched_grid;
+        Grid m = kUntouchedGrid;
         create_matrix(m, p.format);
         EXPECT_EQ(m, expected) << "seed " << seed;
         expect_generator_at(ref);
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MatrixErstellenOutOfRange, WritesNothingAndDrawsNothing) {
     for (const int format : {-1, 8, 9, 100, INT_MIN, INT_MAX}) {
         matwerk::internal::seed(42);
-        Grid m = untouched_grid;
+        Grid m = kUntouchedGrid;
         create_matrix(m, format);
-        EXPECT_EQ(m, untouched_grid) << format;
+        EXPECT_EQ(m, kUntouchedGrid) << format;
         expect_generator_at(ReferenceLcg{42});
     }
 }

@@ -30,7 +30,7 @@ bool check(std::size_t n, const Grid& x, const Grid& y, const Grid& z, int op) {
     return false;
 }
 
-constexpr std::size_t sizes[] = {2, 3, 4, 6, 9};
+constexpr std::size_t kSizes[] = {2, 3, 4, 6, 9};
 
 TEST(Checkers, Examples) {
     struct Case {
@@ -89,7 +89,7 @@ TEST(Checkers, Examples) {
          true},
     };
     for (const Case& c : cases) {
-        for (const std::size_t n : sizes) {
+        for (const std::size_t n : kSizes) {
             EXPECT_EQ(check(n, c.x, c.y, c.z, c.op), c.right) << c.what << ", n = " << n;
         }
     }
@@ -113,7 +113,7 @@ TEST(Checkers, OneWrongCellInAnyPositionFails) {
         for (std::size_t i = 0; i < 9; ++i) {
             right[i] = op.apply(x[i], y[i]);
         }
-        for (const std::size_t n : sizes) {
+        for (const std::size_t n : kSizes) {
             EXPECT_TRUE(check(n, x, y, right, op.code)) << "op " << op.code << " n " << n;
             for (std::size_t wrong_at = 0; wrong_at < n; ++wrong_at) {
                 for (const int delta : {-1, 1, 1000}) {
@@ -138,7 +138,7 @@ TEST(Checkers, UnknownOperationCodesAcceptAnything) {
     const Grid y{9, 8, 7, 6, 5, 4, 3, 2, 1};
     const Grid z{-100, 55, 0, 13, -7, 42, 1, 1, 1};
     for (const int op : {2, -2, 7, 100, INT_MIN, INT_MAX}) {
-        for (const std::size_t n : sizes) {
+        for (const std::size_t n : kSizes) {
             EXPECT_TRUE(check(n, x, y, z, op)) << "op " << op << " n " << n;
         }
     }

@@ -12,9 +12,9 @@ namespace {
 
 using namespace engine_test;
 
-constexpr int format_2x2 = 3;
-constexpr int format_3x3 = 7;
-constexpr int first_random_kind = 6;
+constexpr int kFormat2x2 = 3;
+constexpr int kFormat3x3 = 7;
+constexpr int kFirstRandomKind = 6;
 
 std::vector<std::size_t> row(int r) {
     const std::size_t first = static_cast<std::size_t>(r - 1) * 3;
@@ -70,7 +70,7 @@ const std::map<Key, Script>& constructions() {
         t[{7, 5, -1}] =
             column_of(2) + factor() + derived(Action::scale, column(3), column(2)) + column_of(1);
         // random kinds: the format's cells in row order
-        for (int kind = first_random_kind; kind < 10; ++kind) {
+        for (int kind = kFirstRandomKind; kind < 10; ++kind) {
             t[{3, kind, -1}] = entries({a11, a12, a21, a22});
             t[{7, kind, -1}] = rows_of(1) + rows_of(2) + rows_of(3);
         }
@@ -81,10 +81,10 @@ const std::map<Key, Script>& constructions() {
 
 // Number of choices v a construction draws (0: none).
 int choices(int format, int kind) {
-    if (kind >= first_random_kind) {
+    if (kind >= kFirstRandomKind) {
         return 0;
     }
-    if (format == format_2x2) {
+    if (format == kFormat2x2) {
         return kind <= 1 ? 2 : 0;
     }
     return kind == 5 ? 0 : 3;
@@ -94,17 +94,17 @@ TEST(DeterminanteErstellen, DrawsEveryConstructionExactlyAsScripted) {
     std::set<Key> seen;
     std::map<int, int> redraws_by_kind;
     std::map<Key, std::set<int>> factors;
-    for (const int format : {format_2x2, format_3x3}) {
+    for (const int format : {kFormat2x2, kFormat3x3}) {
         for (std::uint32_t seed = 0; seed < 3000; ++seed) {
             ReferenceLcg ref{seed};
             const int kind = ref.next() % 10;
             const int n = choices(format, kind);
             const int v = n > 0 ? ref.next() % n : -1;
             const Key key{format, kind, v};
-            const Replay expected = replay(ref, constructions().at(key), untouched_grid);
+            const Replay expected = replay(ref, constructions().at(key), kUntouchedGrid);
 
             matwerk::internal::seed(seed);
-            Grid m = untouched_grid;
+            Grid m = kUntouchedGrid;
             int got_kind = -1;
             create_determinant(m, format, got_kind);
             ASSERT_EQ(got_kind, kind) << "seed " << seed;
@@ -113,7 +113,7 @@ TEST(DeterminanteErstellen, DrawsEveryConstructionExactlyAsScripted) {
             ASSERT_TRUE(engine_continues_with(ref)) << "draw count, seed " << seed;
 
             seen.insert(key);
-            if (format == format_2x2) {
+            if (format == kFormat2x2) {
                 redraws_by_kind[kind] += expected.redraws;
             }
             if (kind == 4 || kind == 5) {
@@ -178,16 +178,16 @@ bool has_reason(const std::vector<std::vector<long long>>& m, int kind) {
 
 TEST(DeterminanteErstellen, ZeroKindsHaveDeterminantZeroAndShowTheirReason) {
     std::map<int, int> zero_by_kind;
-    for (const int format : {format_2x2, format_3x3}) {
-        const std::size_t n = format == format_2x2 ? 2 : 3;
+    for (const int format : {kFormat2x2, kFormat3x3}) {
+        const std::size_t n = format == kFormat2x2 ? 2 : 3;
         for (std::uint32_t seed = 0; seed < 20000; ++seed) {
             matwerk::internal::seed(seed * 2654435761u);
-            Grid m = untouched_grid;
+            Grid m = kUntouchedGrid;
             int kind = -1;
             create_determinant(m, format, kind);
             ASSERT_TRUE(kind >= 0 && kind <= 9);
             const auto block_n = block(m, n);
-            if (kind < first_random_kind) {
+            if (kind < kFirstRandomKind) {
                 ++zero_by_kind[kind];
                 ASSERT_EQ(cofactor_determinant(block_n), 0) << "kind " << kind << " seed " << seed;
                 ASSERT_TRUE(has_reason(block_n, kind)) << "kind " << kind << " seed " << seed;
@@ -198,10 +198,10 @@ TEST(DeterminanteErstellen, ZeroKindsHaveDeterminantZeroAndShowTheirReason) {
                     }
                 }
             }
-            if (format == format_2x2 && (kind == 2 || kind == 4)) {
+            if (format == kFormat2x2 && (kind == 2 || kind == 4)) {
                 ASSERT_NE(m[a11], m[a12]) << "equal rows must not also give equal columns";
             }
-            if (format == format_2x2 && (kind == 3 || kind == 5)) {
+            if (format == kFormat2x2 && (kind == 3 || kind == 5)) {
                 ASSERT_NE(m[a11], m[a21]) << "equal columns must not also give equal rows";
             }
         }
@@ -213,11 +213,11 @@ TEST(DeterminanteErstellen, OtherFormatsGetOnlyTheKind) {
     for (const int format : {0, 1, 2, 4, 5, 6, 8, -1}) {
         matwerk::internal::seed(31337);
         ReferenceLcg ref{31337};
-        Grid m = untouched_grid;
+        Grid m = kUntouchedGrid;
         int kind = -1;
         create_determinant(m, format, kind);
         EXPECT_EQ(kind, ref.next() % 10) << format;
-        EXPECT_EQ(m, untouched_grid) << format;
+        EXPECT_EQ(m, kUntouchedGrid) << format;
         EXPECT_TRUE(engine_continues_with(ref)) << "exactly one draw, format " << format;
     }
 }
@@ -225,11 +225,11 @@ TEST(DeterminanteErstellen, OtherFormatsGetOnlyTheKind) {
 TEST(DeterminanteErstellen, TwoByTwoLeavesTheOuterCellsAlone) {
     for (std::uint32_t seed = 0; seed < 200; ++seed) {
         matwerk::internal::seed(seed);
-        Grid m = untouched_grid;
+        Grid m = kUntouchedGrid;
         int kind = -1;
-        create_determinant(m, format_2x2, kind);
+        create_determinant(m, kFormat2x2, kind);
         for (const std::size_t c : {a13, a23, a31, a32, a33}) {
-            ASSERT_EQ(m[c], untouched) << "cell " << c << " seed " << seed;
+            ASSERT_EQ(m[c], kUntouched) << "cell " << c << " seed " << seed;
         }
     }
 }

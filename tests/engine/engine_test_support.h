@@ -19,9 +19,9 @@ using Grid = std::array<int, 9>;
 enum Pos : std::size_t { a11, a12, a13, a21, a22, a23, a31, a32, a33 };
 
 // A value no generator ever writes, to see which cells a call left alone.
-inline constexpr int untouched = 777;
-inline constexpr Grid untouched_grid{untouched, untouched, untouched, untouched, untouched,
-                                     untouched, untouched, untouched, untouched};
+inline constexpr int kUntouched = 777;
+inline constexpr Grid kUntouchedGrid{kUntouched, kUntouched, kUntouched, kUntouched, kUntouched,
+                                     kUntouched, kUntouched, kUntouched, kUntouched};
 
 // Same recurrence as the engine, kept separate so the tests do not trust the code under test.
 struct ReferenceLcg {

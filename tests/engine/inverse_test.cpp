@@ -9,11 +9,11 @@ namespace {
 
 using namespace engine_test;
 
-constexpr int format_2x2 = 3;
-constexpr int format_3x3 = 7;
+constexpr int kFormat2x2 = 3;
+constexpr int kFormat3x3 = 7;
 
 std::size_t order(int format) {
-    return format == format_2x2 ? 2 : 3;
+    return format == kFormat2x2 ? 2 : 3;
 }
 
 // adj(A)[i][j] = (-1)^(i+j) * minor of A without row j and column i.
@@ -63,7 +63,7 @@ void expect_adjugate_identity(const Grid& a, const Grid& u, int format) {
 }
 
 std::vector<std::size_t> format_cells(int format) {
-    if (format == format_2x2) {
+    if (format == kFormat2x2) {
         return {a11, a12, a21, a22};
     }
     return {a11, a12, a13, a21, a22, a23, a31, a32, a33};
@@ -71,23 +71,23 @@ std::vector<std::size_t> format_cells(int format) {
 
 TEST(InverseErstellen, DrawsInRowOrderAndCorrectsAZeroDeterminantOnce) {
     int corrected[2] = {0, 0};
-    for (const int format : {format_2x2, format_3x3}) {
+    for (const int format : {kFormat2x2, kFormat3x3}) {
         for (std::uint32_t seed = 0; seed < 20000; ++seed) {
             ReferenceLcg ref{seed};
-            Grid expected = untouched_grid;
+            Grid expected = kUntouchedGrid;
             for (const std::size_t c : format_cells(format)) {
                 expected[c] = ref.entry();
             }
             if (determinant(expected, format) == 0) {
                 ++expected[a11];
-                ++corrected[format == format_3x3];
+                ++corrected[format == kFormat3x3];
             }
             matwerk::internal::seed(seed);
-            Grid m = untouched_grid;
+            Grid m = kUntouchedGrid;
             create_inverse(m, format);
             ASSERT_EQ(m, expected) << "format " << format << " seed " << seed;
             ASSERT_TRUE(engine_continues_with(ref)) << "draw count, seed " << seed;
-            if (format == format_2x2) {
+            if (format == kFormat2x2) {
                 ASSERT_NE(determinant(m, format), 0) << "seed " << seed;
             }
         }
@@ -104,7 +104,7 @@ TEST(InverseErstellen, KnownDraws) {
         Grid offered;
         int determinant;
     };
-    constexpr int x = untouched;
+    constexpr int x = kUntouched;
     const Case cases[] = {
         // (2, 4; 1, 2) is singular and becomes (3, 4; 1, 2).
         {41582, 3, {2, 4, x, 1, 2, x, x, x, x}, {3, 4, x, 1, 2, x, x, x, x}, 2},
@@ -122,7 +122,7 @@ TEST(InverseErstellen, KnownDraws) {
             ASSERT_EQ(ref.entry(), c.drawn[cell]) << "the seed no longer draws this case";
         }
         matwerk::internal::seed(c.seed);
-        Grid m = untouched_grid;
+        Grid m = kUntouchedGrid;
         create_inverse(m, c.format);
         EXPECT_EQ(m, c.offered);
         EXPECT_EQ(determinant(m, c.format), c.determinant);
@@ -138,18 +138,18 @@ TEST(InverseErstellen, RegularThreeByThreeIsUnchanged) {
     for (int& v : drawn) {
         v = ref.entry();
     }
-    ASSERT_NE(determinant(drawn, format_3x3), 0);
+    ASSERT_NE(determinant(drawn, kFormat3x3), 0);
     Grid m{};
-    create_inverse(m, format_3x3);
+    create_inverse(m, kFormat3x3);
     EXPECT_EQ(m, drawn);
 }
 
 TEST(InverseErstellen, OtherFormatsWriteAndDrawNothing) {
     for (const int format : {0, 1, 2, 4, 5, 6, 8, -1}) {
         matwerk::internal::seed(77);
-        Grid m = untouched_grid;
+        Grid m = kUntouchedGrid;
         create_inverse(m, format);
-        EXPECT_EQ(m, untouched_grid) << format;
+        EXPECT_EQ(m, kUntouchedGrid) << format;
         EXPECT_TRUE(engine_continues_with(ReferenceLcg{77})) << format;
     }
 }
@@ -157,7 +157,7 @@ TEST(InverseErstellen, OtherFormatsWriteAndDrawNothing) {
 // Right answers from A * adj(A) = det(A) * I; every single-cell change and every determinant
 // change must turn them wrong, while cells outside a 2x2 answer do not count.
 TEST(InverseBerechnen, AcceptsOnlyTheExactAdjugateAndDeterminant) {
-    for (const int format : {format_2x2, format_3x3}) {
+    for (const int format : {kFormat2x2, kFormat3x3}) {
         for (std::uint32_t seed = 0; seed < 300; ++seed) {
             ReferenceLcg ref{seed * 7919u + 1};
             Grid a{};
@@ -202,7 +202,7 @@ TEST(InverseBerechnen, TwoByTwoExamples) {
         {{3, -4, x, -1, 2, x, x, x, x}, 2, false}, // diagonal not swapped
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(check_inverse(a, c.u, c.d, format_2x2), c.right) << "d " << c.d;
+        EXPECT_EQ(check_inverse(a, c.u, c.d, kFormat2x2), c.right) << "d " << c.d;
     }
 }
 

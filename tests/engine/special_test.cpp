@@ -39,10 +39,10 @@ TEST(SpezialErstellen, DrawsEveryKindExactlyAsScripted) {
         ReferenceLcg ref{seed};
         const int kind = ref.next() % 8;
         const int v = kind == 3 ? ref.next() % 2 : -1;
-        const Replay expected = replay(ref, construction(kind, v), untouched_grid);
+        const Replay expected = replay(ref, construction(kind, v), kUntouchedGrid);
 
         matwerk::internal::seed(seed);
-        Grid m = untouched_grid;
+        Grid m = kUntouchedGrid;
         ASSERT_EQ(create_special(m), kind) << "seed " << seed;
         ASSERT_EQ(m, expected.cells) << "kind " << kind << " seed " << seed;
         ASSERT_TRUE(engine_continues_with(ref)) << "draw count, seed " << seed;
@@ -59,7 +59,7 @@ TEST(SpezialErstellen, EveryKindHasItsProperties) {
     std::map<int, int> counts;
     for (std::uint32_t seed = 0; seed < 16000; ++seed) {
         matwerk::internal::seed(seed * 40503u + 11);
-        Grid m = untouched_grid;
+        Grid m = kUntouchedGrid;
         const int kind = create_special(m);
         ASSERT_TRUE(kind >= 0 && kind < 8);
         ++counts[kind];
@@ -93,10 +93,10 @@ TEST(SpezialErstellen, EveryKindHasItsProperties) {
                     ASSERT_TRUE(r == c ? at(r, c) == 0 : nonzero_entry(at(r, c)));
                     break;
                 case 6:
-                    ASSERT_TRUE(c == 2 ? nonzero_entry(at(r, c)) : at(r, c) == untouched);
+                    ASSERT_TRUE(c == 2 ? nonzero_entry(at(r, c)) : at(r, c) == kUntouched);
                     break;
                 case 7:
-                    ASSERT_TRUE(r == 2 ? nonzero_entry(at(r, c)) : at(r, c) == untouched);
+                    ASSERT_TRUE(r == 2 ? nonzero_entry(at(r, c)) : at(r, c) == kUntouched);
                     break;
                 }
             }

@@ -10,8 +10,8 @@ using reference::Exercise;
 
 namespace {
 
-constexpr int Format_2x2 = 3;
-constexpr int Format_3x2 = 6;
+constexpr int kFormat2x2 = 3;
+constexpr int kFormat3x2 = 6;
 
 Cells transposeOf(const Cells& a, int format) {
     const reference::Shape s = reference::shapeOf(format);
@@ -39,7 +39,7 @@ Cells productOf(const Cells& a, int formatA, const Cells& b, int formatB) {
 }
 
 Cells adjugateOf(const Cells& a, int format) {
-    if (format == Format_2x2) {
+    if (format == kFormat2x2) {
         return {a[4], -a[1], 0, -a[3], a[0], 0, 0, 0, 0};
     }
     const auto m = [&](int p, int q, int r, int s) { return a[p] * a[q] - a[r] * a[s]; };
@@ -60,14 +60,14 @@ Answer withFirstCellOff(Answer answer) {
 }
 
 bool isOpenProduct(const Exercise& e) {
-    return reference::productForm(e.formatA, e.formatB) != reference::Not_Defined &&
+    return reference::productForm(e.formatA, e.formatB) != reference::kNotDefined &&
            e.formatB != reference::transposedFormat(e.formatA);
 }
 
 } // namespace
 
 bool determinantButtonAccepted(int button, int kind, int format) {
-    if (format != Format_2x2 || button < 2) {
+    if (format != kFormat2x2 || button < 2) {
         return button == kind;
     }
     // A 2x2 matrix with two equal lines also has two proportional ones, and rows and columns
@@ -84,15 +84,15 @@ bool specialButtonAccepted(int button, int kind) {
 }
 
 std::vector<int> cellsOfForm(int form) {
-    if (form == reference::Scalar_Form) {
+    if (form == reference::kScalarForm) {
         return {0};
     }
-    if (form < 0 || form >= reference::Not_Defined) {
+    if (form < 0 || form >= reference::kNotDefined) {
         return {};
     }
     const reference::Shape s = reference::shapeOf(form);
     std::vector<int> cells;
-    if (form == Format_3x2) { // built column by column
+    if (form == kFormat3x2) { // built column by column
         for (int j = 0; j < s.columns; ++j) {
             for (int i = 0; i < s.rows; ++i) {
                 cells.push_back(cell(i, j));
@@ -114,7 +114,7 @@ std::optional<Answer> rightAnswer(const Exercise& e) {
         return ofForm(reference::transposedFormat(e.formatA), transposeOf(e.a, e.formatA));
     case 2: {
         if (e.formatA != e.formatB) {
-            return ofForm(reference::Not_Defined, {});
+            return ofForm(reference::kNotDefined, {});
         }
         Cells sum{};
         for (std::size_t k = 0; k < sum.size(); ++k) {
@@ -134,7 +134,7 @@ std::optional<Answer> rightAnswer(const Exercise& e) {
             return std::nullopt;
         }
         const int form = reference::productForm(e.formatA, e.formatB);
-        return ofForm(form, form == reference::Not_Defined
+        return ofForm(form, form == reference::kNotDefined
                                 ? Cells{}
                                 : productOf(e.a, e.formatA, e.b, e.formatB));
     }
@@ -179,7 +179,7 @@ Answer wrongAnswer(const Exercise& e) {
         return withFirstCellOff(*rightAnswer(e));
     case 4: {
         const int form = reference::productForm(e.formatA, e.formatB);
-        if (form == reference::Not_Defined) {
+        if (form == reference::kNotDefined) {
             return ofForm(0, {});
         }
         if (isOpenProduct(e)) {

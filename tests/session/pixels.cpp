@@ -7,8 +7,8 @@ namespace pixels {
 namespace {
 
 // Enough pixels of one colour to be a word or a picture, not a stray edge.
-constexpr int Text_Evidence = 15;
-constexpr int Picture_Evidence = 600;
+constexpr int kTextEvidence = 15;
+constexpr int kPictureEvidence = 600;
 
 int count(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& wanted) {
     const QRect inside = area.intersected(image.rect());
@@ -55,7 +55,7 @@ Verdict verdictText(const QImage& window, const QRect& band) {
         window, band, [](QRgb p) { return qGreen(p) >= 200 && qRed(p) <= 60 && qBlue(p) <= 60; });
     const int red = count(
         window, band, [](QRgb p) { return qRed(p) >= 200 && qGreen(p) <= 60 && qBlue(p) <= 60; });
-    return judge(green, red, Text_Evidence);
+    return judge(green, red, kTextEvidence);
 }
 
 Verdict verdictPicture(const QImage& window, const QRect& place) {
@@ -64,7 +64,7 @@ Verdict verdictPicture(const QImage& window, const QRect& place) {
     });
     const int red = count(
         window, place, [](QRgb p) { return qRed(p) > qGreen(p) + 80 && qRed(p) > qBlue(p) + 80; });
-    return judge(green, red, Picture_Evidence);
+    return judge(green, red, kPictureEvidence);
 }
 
 bool sameCrop(const QImage& a, const QImage& b, const QRect& area) {

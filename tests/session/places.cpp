@@ -8,8 +8,8 @@ namespace places {
 
 namespace {
 
-constexpr int Cell_Height = 20;
-constexpr int Column_Pitch = 40;
+constexpr int kCellHeight = 20;
+constexpr int kColumnPitch = 40;
 
 QPoint gridOrigin(int page) {
     switch (page) {
@@ -37,14 +37,14 @@ QRect leftButton(int page) {
 
 QRect gridCell(int page, int form, int cell) {
     const QPoint origin = gridOrigin(page);
-    if (form == reference::Scalar_Form) {
-        return {origin.x() + 230, origin.y() + 20, 35, Cell_Height};
+    if (form == reference::kScalarForm) {
+        return {origin.x() + 230, origin.y() + 20, 35, kCellHeight};
     }
     const reference::Shape shape = reference::shapeOf(form);
     const bool wideInverse = page == 6 && shape.rows == 3;
-    const int left = origin.x() + (wideInverse ? 193 : 195) + Column_Pitch * (cell % 3);
+    const int left = origin.x() + (wideInverse ? 193 : 195) + kColumnPitch * (cell % 3);
     const int width = wideInverse ? 36 : page == 4 ? 35 : 30;
-    return {left, rowTop(origin.y(), shape.rows, cell / 3), width, Cell_Height};
+    return {left, rowTop(origin.y(), shape.rows, cell / 3), width, kCellHeight};
 }
 
 QRect answerButton(int kind) {

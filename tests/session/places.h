@@ -14,17 +14,17 @@ inline constexpr QRect Info_Button{415, 590, 150, 25};
 inline constexpr QRect Hints_Button{585, 590, 150, 25};
 inline constexpr QRect Check_Button{755, 500, 150, 25};
 // The result-form box: its left edge and top; its height follows the style.
-inline constexpr QPoint Form_Box_Point{830, 86};
+inline constexpr QPoint kFormBoxPoint{830, 86};
 
 // A grid cell of a result form on pages 1-4, or of the adjugate (form = format of A) on page 6.
 QRect gridCell(int page, int form, int cell);
-inline constexpr QRect Value_Field{485, 150, 40, 20};       // page 5
-inline constexpr QRect Determinant_Field{441, 169, 42, 20}; // page 6
+inline constexpr QRect kValueField{485, 150, 40, 20};       // page 5
+inline constexpr QRect kDeterminantField{441, 169, 42, 20}; // page 6
 QRect answerButton(int kind);                               // pages 5 and 7 share the places
 
 QRect feedbackBand(int page);
-inline constexpr QRect Verdict_Picture{470, 500, 65, 66};
-inline constexpr QRect Score_Box{12, 492, 226, 124};
+inline constexpr QRect kVerdictPicture{470, 500, 65, 66};
+inline constexpr QRect kScoreBox{12, 492, 226, 124};
 
 // The evaluation page: the point each mode's block is centred on.
 QPoint evaluationBlock(int mode);

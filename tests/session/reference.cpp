@@ -6,10 +6,10 @@ namespace reference {
 
 namespace {
 
-constexpr std::array<Shape, 8> Shapes{
+constexpr std::array<Shape, 8> kShapes{
     {{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}};
-constexpr int Format_2x2 = 3;
-constexpr int Format_3x3 = 7;
+constexpr int kFormat2x2 = 3;
+constexpr int kFormat3x3 = 7;
 
 void fillRow(Generator& g, Cells& m, int row) {
     for (int j = 0; j < 3; ++j) {
@@ -112,7 +112,7 @@ void determinant2x2(Generator& g, Cells& m, int kind) {
 
 void determinant3x3(Generator& g, Cells& m, int kind) {
     if (kind >= 6) {
-        fillMatrix(g, m, Format_3x3);
+        fillMatrix(g, m, kFormat3x3);
         return;
     }
     if (kind == 5) {
@@ -161,7 +161,7 @@ void determinant3x3(Generator& g, Cells& m, int kind) {
 
 int drawSquareFormat(Generator& g) {
     int format = matrixFormat(g);
-    while (format != Format_2x2 && format != Format_3x3) {
+    while (format != kFormat2x2 && format != kFormat3x3) {
         format = matrixFormat(g);
     }
     return format;
@@ -170,7 +170,7 @@ int drawSquareFormat(Generator& g) {
 } // namespace
 
 Shape shapeOf(int format) {
-    return Shapes[static_cast<std::size_t>(format)];
+    return kShapes[static_cast<std::size_t>(format)];
 }
 
 int transposedFormat(int format) {
@@ -180,12 +180,12 @@ int transposedFormat(int format) {
 
 int formatOf(Shape shape) {
     for (int f = 0; f < 8; ++f) {
-        if (Shapes[static_cast<std::size_t>(f)].rows == shape.rows &&
-            Shapes[static_cast<std::size_t>(f)].columns == shape.columns) {
+        if (kShapes[static_cast<std::size_t>(f)].rows == shape.rows &&
+            kShapes[static_cast<std::size_t>(f)].columns == shape.columns) {
             return f;
         }
     }
-    return Scalar_Form;
+    return kScalarForm;
 }
 
 int Generator::next() {
@@ -222,9 +222,9 @@ int chooseOperator(Generator& g) {
 
 int makeDeterminant(Generator& g, Cells& m, int format) {
     const int kind = g.next() % 10;
-    if (format == Format_2x2) {
+    if (format == kFormat2x2) {
         determinant2x2(g, m, kind);
-    } else if (format == Format_3x3) {
+    } else if (format == kFormat3x3) {
         determinant3x3(g, m, kind);
     }
     return kind;
@@ -334,7 +334,7 @@ Exercise nextExercise(Generator& g, int page) {
         makeInverse(g, e.a, e.formatA);
         break;
     case 7:
-        e.formatA = Format_3x3;
+        e.formatA = kFormat3x3;
         e.kind = makeSpecial(g, e.a);
         break;
     default:
@@ -344,7 +344,7 @@ Exercise nextExercise(Generator& g, int page) {
 }
 
 int determinant(const Cells& a, int format) {
-    if (format == Format_2x2) {
+    if (format == kFormat2x2) {
         return a[0] * a[4] - a[1] * a[3];
     }
     return a[0] * a[4] * a[8] + a[1] * a[5] * a[6] + a[2] * a[3] * a[7] - a[2] * a[4] * a[6] -
@@ -355,7 +355,7 @@ int productForm(int formatA, int formatB) {
     const Shape left = shapeOf(formatA);
     const Shape right = shapeOf(formatB);
     if (left.columns != right.rows) {
-        return Not_Defined;
+        return kNotDefined;
     }
     return formatOf({left.rows, right.columns});
 }

@@ -16,12 +16,12 @@ struct Shape {
     int columns;
 };
 
-constexpr int Not_Defined = 8; // the result-form index of "nicht definiert"
-constexpr int Scalar_Form = 9; // "Skalar", only in the box of the product page
+constexpr int kNotDefined = 8; // the result-form index of "nicht definiert"
+constexpr int kScalarForm = 9; // "Skalar", only in the box of the product page
 
 Shape shapeOf(int format);
 int transposedFormat(int format);
-// The format code of a shape, or Scalar_Form for 1 x 1.
+// The format code of a shape, or kScalarForm for 1 x 1.
 int formatOf(Shape shape);
 constexpr int cell(int row, int column) {
     return 3 * row + column;
@@ -61,7 +61,7 @@ struct Exercise {
 Exercise nextExercise(Generator& g, int page);
 
 int determinant(const Cells& a, int format);
-// The product's result form for any two formats: a format code, Scalar_Form or Not_Defined.
+// The product's result form for any two formats: a format code, kScalarForm or kNotDefined.
 int productForm(int formatA, int formatB);
 
 } // namespace reference

@@ -31,12 +31,12 @@ using answers::Answer;
 using pixels::Verdict;
 using reference::Exercise;
 
-constexpr int Wait_Ms = 8000;
-constexpr int Max_Answers_Per_Page = 14;
-const QSize Main_Window_Size{900, 600};
+constexpr int kWaitMs = 8000;
+constexpr int kMaxAnswersPerPage = 14;
+const QSize kMainWindowSize{900, 600};
 
 // The fixed clock. The engine seeds itself with the time in whole seconds while it loads.
-const QDateTime Fake_Start(QDate(2026, 1, 1), QTime(8, 0, 0), Qt::UTC);
+const QDateTime fakeStart(QDate(2026, 1, 1), QTime(8, 0, 0), Qt::UTC);
 
 QPoint middle(const QRect& r) {
     return r.center();
@@ -83,7 +83,7 @@ class Learner {
         QImage last = xsession::grab(window_);
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < Wait_Ms) {
+        while (clock.elapsed() < kWaitMs) {
             QThread::msleep(120);
             QImage now = xsession::grab(window_);
             if (now == last) {
@@ -98,7 +98,7 @@ class Learner {
     std::optional<QImage> changed(const QRect& area, const QImage& before) {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < Wait_Ms) {
+        while (clock.elapsed() < kWaitMs) {
             QImage now = xsession::grab(window_);
             if (!now.isNull() && !pixels::sameCrop(now, before, area)) {
                 return settled();
@@ -146,7 +146,7 @@ class Learner {
         Exercise e = reference::nextExercise(generator_, page);
         // Answers by the way they are given: picture buttons or grid, and page 5's value field.
         std::array<Tally, 2> byWay{};
-        for (int n = 0; n < Max_Answers_Per_Page && !enough(page, n, byWay); ++n) {
+        for (int n = 0; n < kMaxAnswersPerPage && !enough(page, n, byWay); ++n) {
             const std::size_t way = page == 5 && e.kind >= 6 ? 1 : 0;
             const std::optional<Answer> right = answers::rightAnswer(e);
             // Right and wrong take turns, each way of answering on its own.
@@ -234,8 +234,8 @@ class Learner {
             return;
         }
         if (fromList) {
-            xsession::click(window_, places::Form_Box_Point);
-            const std::optional<QRect> list = xsession::findPopup(window_, Wait_Ms);
+            xsession::click(window_, places::kFormBoxPoint);
+            const std::optional<QRect> list = xsession::findPopup(window_, kWaitMs);
             if (!list) {
                 fail(QStringLiteral("the result-form list did not open"));
                 return;
@@ -244,7 +244,7 @@ class Learner {
             const int y = list->top() + int((form + 0.5) * list->height() / items);
             xsession::click(window_, {list->center().x(), y});
             // The list must be gone before typing starts, or the uncovered page repaints later.
-            if (!xsession::popupGone(window_, Wait_Ms)) {
+            if (!xsession::popupGone(window_, kWaitMs)) {
                 fail(QStringLiteral("the result-form list did not close"));
             }
             settled();
@@ -311,18 +311,18 @@ class Learner {
             typeCells(page, a.form, a.grid, style.tabBetweenCells);
             submit(style.checkButton);
         } else if (page == 5) {
-            xsession::click(window_, middle(places::Value_Field));
+            xsession::click(window_, middle(places::kValueField));
             xsession::typeNumber(a.value);
             submit(style.checkButton);
         } else { // page 6: det A first, then the adjugate
-            xsession::click(window_, middle(places::Determinant_Field));
+            xsession::click(window_, middle(places::kDeterminantField));
             xsession::typeNumber(a.value);
             typeCells(page, e.formatA, a.grid, false);
             submit(style.checkButton);
         }
 
         // Every evaluation changes a count in the score box, so a change there means it is done.
-        const std::optional<QImage> after = changed(places::Score_Box, before);
+        const std::optional<QImage> after = changed(places::kScoreBox, before);
         const QString name = QStringLiteral("page%1_answer%2_%3")
                                  .arg(page)
                                  .arg(n + 1)
@@ -335,7 +335,7 @@ class Learner {
         save(*after, name);
         const Verdict expected = meantRight ? Verdict::Right : Verdict::Wrong;
         const Verdict text = pixels::verdictText(*after, places::feedbackBand(page));
-        const Verdict picture = pixels::verdictPicture(*after, places::Verdict_Picture);
+        const Verdict picture = pixels::verdictPicture(*after, places::kVerdictPicture);
         say(QStringLiteral("   verdict text %1, picture %2")
                 .arg(pixels::nameOf(text), pixels::nameOf(picture)));
         if (text != expected || picture != expected) {
@@ -357,7 +357,7 @@ class Learner {
     void showSolution(int page) {
         xsession::keys({"ctrl+l"});
         std::optional<xsession::Window> solution =
-            xsession::findNamedWindow(QStringLiteral("^Lösungsweg$"), QSize(100, 60), Wait_Ms);
+            xsession::findNamedWindow(QStringLiteral("^Lösungsweg$"), QSize(100, 60), kWaitMs);
         if (!solution) {
             fail(QStringLiteral("page %1: Ctrl+L showed no worked solution").arg(page));
             return;
@@ -414,7 +414,7 @@ int main(int argc, char** argv) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LD_PRELOAD", faketime);
     // The wall clock starts at the fixed time; the monotonic clock stays real for the event loop.
-    env.insert("FAKETIME", Fake_Start.toString(QStringLiteral("'@'yyyy-MM-dd HH:mm:ss")));
+    env.insert("FAKETIME", fakeStart.toString(QStringLiteral("'@'yyyy-MM-dd HH:mm:ss")));
     env.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
     env.insert("TZ", "UTC");
     korvina.setProcessEnvironment(env);
@@ -425,7 +425,7 @@ int main(int argc, char** argv) {
         say("FAIL: Korvina did not start");
         return 1;
     }
-    const std::optional<xsession::Window> window = xsession::findWindow(Main_Window_Size, 20000);
+    const std::optional<xsession::Window> window = xsession::findWindow(kMainWindowSize, 20000);
     if (!window) {
         say("FAIL: no Korvina window");
         return 1;
@@ -438,7 +438,7 @@ int main(int argc, char** argv) {
             .arg(window->size.height()));
     xsession::focus(*window);
 
-    const auto seed = static_cast<std::uint32_t>(Fake_Start.toSecsSinceEpoch());
+    const auto seed = static_cast<std::uint32_t>(fakeStart.toSecsSinceEpoch());
     Learner learner(*window, seed, out);
     learner.save(learner.settled(), QStringLiteral("main_menu"));
 

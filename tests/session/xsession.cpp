@@ -12,7 +12,7 @@ namespace xsession {
 
 namespace {
 
-constexpr int Poll_Ms = 100;
+constexpr int kPollMs = 100;
 
 struct Geometry {
     QPoint origin;
@@ -77,7 +77,7 @@ std::optional<Window> findWindow(QSize atLeast, int timeoutMs) {
 void moveWindow(Window& w, QPoint screen) {
     run(QStringLiteral("xdotool"), {"windowmove", QString::number(w.id),
                                     QString::number(screen.x()), QString::number(screen.y())});
-    QThread::msleep(Poll_Ms);
+    QThread::msleep(kPollMs);
     if (const std::optional<Geometry> g = geometryOf(QString::number(w.id))) {
         w.origin = g->origin;
     }
@@ -93,7 +93,7 @@ std::optional<Window> findNamedWindow(const QString& namePattern, QSize atLeast,
                 return Window{id.toULongLong(), g->origin, g->size};
             }
         }
-        QThread::msleep(Poll_Ms);
+        QThread::msleep(kPollMs);
     }
     return std::nullopt;
 }
@@ -105,7 +105,7 @@ std::optional<QRect> findPopup(const Window& main, int timeoutMs) {
         if (std::optional<QRect> popup = popupNow(main)) {
             return popup;
         }
-        QThread::msleep(Poll_Ms);
+        QThread::msleep(kPollMs);
     }
     return std::nullopt;
 }
@@ -117,7 +117,7 @@ bool popupGone(const Window& main, int timeoutMs) {
         if (!popupNow(main)) {
             return true;
         }
-        QThread::msleep(Poll_Ms);
+        QThread::msleep(kPollMs);
     }
     return false;
 }

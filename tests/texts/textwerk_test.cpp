@@ -95,20 +95,20 @@ const std::vector<TextCase> kCatalogue = {
     {103, 1, "Bitte wählen Sie auf der linken Seite einen Übungsmodus aus!"},
 };
 
-void Expect_Texts(const std::vector<TextCase>& cases) {
+void expectTexts(const std::vector<TextCase>& cases) {
     for (const TextCase& c : cases) {
         EXPECT_EQ(Text(c.page, c.line), c.expected) << "page " << c.page << ", line " << c.line;
     }
 }
 
 TEST(TextTest, EveryListedLineIsExact) {
-    Expect_Texts(kCatalogue);
+    expectTexts(kCatalogue);
 }
 
 // An unlisted line of the hints page runs on to the information page, then to "nicht definiert",
 // then to the mode names, and ends empty.
 TEST(TextTest, UnlistedLinesFallThroughTheChain) {
-    Expect_Texts({
+    expectTexts({
         {102, 2, "Addition / Subtraktion"},
         {102, 4, "Matrizen - Multiplikation"},
         {102, 7, "Spezielle Matrizen"},
@@ -128,7 +128,7 @@ TEST(TextTest, UnlistedLinesFallThroughTheChain) {
 
 // The mode pages and the evaluation page do not fall through: the chain starts only at 101-99.
 TEST(TextTest, UnlistedLinesOfOtherPagesAreEmpty) {
-    Expect_Texts({
+    expectTexts({
         {0, 2, ""},
         {1, 2, ""},
         {2, -1, ""},

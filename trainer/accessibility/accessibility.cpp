@@ -50,7 +50,7 @@ class ButtonChild final : public PaintedChild, public QAccessibleActionInterface
     ButtonChild(DialogAccessible& owner, int key) : PaintedChild(owner), key_(key) {}
 
     QString text(QAccessible::Text t) const override;
-    QRect rect() const override { return screenRect(ab::Button_Place(key_)); }
+    QRect rect() const override { return screenRect(ab::buttonPlace(key_)); }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
@@ -70,7 +70,7 @@ class BoardChild final : public PaintedChild {
     using PaintedChild::PaintedChild;
 
     QString text(QAccessible::Text t) const override;
-    QRect rect() const override { return screenRect(ab::Board_Place); }
+    QRect rect() const override { return screenRect(ab::kBoardPlace); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
 };
@@ -100,9 +100,9 @@ class DialogAccessible final : public QAccessibleWidget {
 
     CTrainerDlg& dialog() const { return dialog_; }
     std::uint32_t shownButtons() const {
-        return ab::Shown_Buttons(dialog_.Current_Page, dialog_.exercise.detKind);
+        return ab::shownButtons(dialog_.Current_Page, dialog_.exercise.detKind);
     }
-    bool boardShown() const { return ab::Board_Shown(dialog_.Current_Page); }
+    bool boardShown() const { return ab::boardShown(dialog_.Current_Page); }
     QString boardDescription() const;
     ab::TreeState currentState() const;
     // Sends the events for what changed since the last call.
@@ -118,10 +118,10 @@ class DialogAccessible final : public QAccessibleWidget {
     void send(QAccessibleInterface* iface, QAccessible::Event type);
 
     CTrainerDlg& dialog_;
-    std::array<ButtonChild*, ab::Key_Count> buttons_{};
+    std::array<ButtonChild*, ab::kKeyCount> buttons_{};
     BoardChild* board_ = nullptr;
     // By id, not pointer: when the cache is torn down at exit it may have deleted them first.
-    std::array<QAccessible::Id, ab::Key_Count + 1> childIds_{};
+    std::array<QAccessible::Id, ab::kKeyCount + 1> childIds_{};
     std::unique_ptr<PaintWatcher> watcher_;
     ab::TreeState told_;
     std::unique_ptr<platform::AccessibleNotice> notice_;
@@ -152,12 +152,12 @@ QRect PaintedChild::screenRect(const platform::Rect& r) const {
 // ---- ButtonChild
 
 QString ButtonChild::text(QAccessible::Text t) const {
-    return t == QAccessible::Name ? QString::fromStdString(ab::Button_Name(key_)) : QString();
+    return t == QAccessible::Name ? QString::fromStdString(ab::buttonName(key_)) : QString();
 }
 
 bool ButtonChild::reacts() const {
-    return isValid() && ab::Is_Shown(owner_.shownButtons(), key_) &&
-           !ab::Is_Selected(key_, owner_.dialog().Current_Page);
+    return isValid() && ab::isShown(owner_.shownButtons(), key_) &&
+           !ab::isSelected(key_, owner_.dialog().Current_Page);
 }
 
 QAccessible::State ButtonChild::state() const {
@@ -166,10 +166,10 @@ QAccessible::State ButtonChild::state() const {
         s.invalid = true;
         return s;
     }
-    s.invisible = !ab::Is_Shown(owner_.shownButtons(), key_);
-    s.checkable = ab::Is_Checkable(key_);
+    s.invisible = !ab::isShown(owner_.shownButtons(), key_);
+    s.checkable = ab::isCheckable(key_);
     // The page's own button shows it is selected and takes no click.
-    s.checked = s.disabled = ab::Is_Selected(key_, owner_.dialog().Current_Page);
+    s.checked = s.disabled = ab::isSelected(key_, owner_.dialog().Current_Page);
     return s;
 }
 
@@ -183,7 +183,7 @@ QStringList ButtonChild::actionNames() const {
 }
 
 QStringList ButtonChild::keyBindingsForAction(const QString& actionName) const {
-    const std::string keys = ab::Button_Shortcut(key_);
+    const std::string keys = ab::buttonShortcut(key_);
     if (actionName != pressAction() || keys.empty()) {
         return {};
     }
@@ -277,8 +277,8 @@ QAccessibleInterface* DialogAccessible::paintedChild(int index) const {
         --index;
     }
     const std::uint32_t shown = shownButtons();
-    for (int key : ab::Reading_Order) {
-        if (ab::Is_Shown(shown, key) && index-- == 0) {
+    for (int key : ab::kReadingOrder) {
+        if (ab::isShown(shown, key) && index-- == 0) {
             return buttons_[static_cast<std::size_t>(key)];
         }
     }
@@ -324,12 +324,12 @@ QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
 
 QString DialogAccessible::boardDescription() const {
     const CTrainerDlg& d = dialog_;
-    if (d.Current_Page == Page_Hints) {
-        return QString::fromStdString(spokenboard::Hints_In_Words());
+    if (d.Current_Page == kPageHints) {
+        return QString::fromStdString(spokenboard::hintsInWords());
     }
-    if (d.Current_Page == Page_Evaluation) {
+    if (d.Current_Page == kPageEvaluation) {
         return QString::fromStdString(
-            spokenboard::Scores_In_Words(d.scores.Right_Count, d.scores.Wrong_Count));
+            spokenboard::scoresInWords(d.scores.Right_Count, d.scores.Wrong_Count));
     }
     return QString::fromStdString(spokenverdict::boardWords(d));
 }
@@ -349,7 +349,7 @@ ab::TreeState DialogAccessible::currentState() const {
 
 void DialogAccessible::announce(const std::string& words) {
     noticePage_ = dialog_.Current_Page;
-    const platform::Rect& r = ab::Board_Place;
+    const platform::Rect& r = ab::kBoardPlace;
     notice_->show(QString::fromStdString(words),
                   {dialog_.mapToGlobal(QPoint(r.x, r.y)), QSize(r.w, r.h)});
 }
@@ -362,8 +362,8 @@ void DialogAccessible::notifyChanges() {
         notice_->withdraw();
     }
     ab::TreeState now = currentState();
-    for (const ab::Change& change : ab::Changes_Between(told_, now)) {
-        QAccessibleInterface* iface = change.key == ab::Board_Key
+    for (const ab::Change& change : ab::changesBetween(told_, now)) {
+        QAccessibleInterface* iface = change.key == ab::kBoardKey
                                           ? static_cast<QAccessibleInterface*>(board_)
                                           : buttons_[static_cast<std::size_t>(change.key)];
         switch (change.kind) {
@@ -399,17 +399,17 @@ QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
 
 } // namespace
 
-bool Is_Heard(const CTrainerDlg& dialog) {
+bool isHeard(const CTrainerDlg& dialog) {
     return liveTree && &liveTree->dialog() == &dialog;
 }
 
 void Announce(CTrainerDlg& dialog, const std::string& words) {
-    if (Is_Heard(dialog)) {
+    if (isHeard(dialog)) {
         liveTree->announce(words);
     }
 }
 
-void Install(CTrainerDlg& dialog) {
+void install(CTrainerDlg& dialog) {
     QAccessible::installFactory(&dialogFactory);
     if (!QAccessible::isActive()) {
         return;

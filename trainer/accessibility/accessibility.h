@@ -12,10 +12,10 @@ class CTrainerDlg;
 namespace accessibility {
 
 // Call once the dialog is fully built (at the start of its initialisation).
-void Install(CTrainerDlg& dialog);
+void install(CTrainerDlg& dialog);
 
 // Whether a client such as a screen reader has asked for the dialog's tree.
-bool Is_Heard(const CTrainerDlg& dialog);
+bool isHeard(const CTrainerDlg& dialog);
 
 // Has a listening screen reader read the words out now, without moving the keyboard focus.
 void Announce(CTrainerDlg& dialog, const std::string& words);

@@ -18,13 +18,13 @@ namespace accessiblebuttons {
 // Every painted button once: the picture buttons by their picturebuttons::Button value, then the
 // six determinant and the eight special answer buttons in the order of their tables.
 enum Key : int {
-    First_Picture_Button = 0,
-    First_Determinant_Answer = static_cast<int>(picturebuttons::Button::Mail_Link) + 1,
-    First_Special_Answer = First_Determinant_Answer + 6,
-    Key_Count = First_Special_Answer + 8,
+    kFirstPictureButton = 0,
+    kFirstDeterminantAnswer = static_cast<int>(picturebuttons::Button::MailLink) + 1,
+    kFirstSpecialAnswer = kFirstDeterminantAnswer + 6,
+    kKeyCount = kFirstSpecialAnswer + 8,
 };
-static_assert(Determinant_Answer_Buttons.size() == 6 && Special_Answer_Buttons.size() == 8);
-static_assert(Key_Count <= 32, "a page's set is a 32-bit mask");
+static_assert(kDeterminantAnswerButtons.size() == 6 && kSpecialAnswerButtons.size() == 8);
+static_assert(kKeyCount <= 32, "a page's set is a 32-bit mask");
 
 constexpr int keyOf(picturebuttons::Button b) {
     return static_cast<int>(b);
@@ -32,20 +32,20 @@ constexpr int keyOf(picturebuttons::Button b) {
 
 // The order in which a screen reader walks them: the column top down, the answer buttons row by
 // row, the link buttons, the check button, then the bottom row from left to right.
-inline constexpr std::array<int, Key_Count> Reading_Order = [] {
+inline constexpr std::array<int, kKeyCount> kReadingOrder = [] {
     using picturebuttons::Button;
-    std::array<int, Key_Count> order{};
+    std::array<int, kKeyCount> order{};
     int n = 0;
-    for (int page = 1; page <= picturebuttons::Column_Size; ++page) {
+    for (int page = 1; page <= picturebuttons::kColumnSize; ++page) {
         order[n++] = keyOf(picturebuttons::columnButton(page));
     }
     for (int i = 0; i < 6; ++i) {
-        order[n++] = First_Determinant_Answer + i;
+        order[n++] = kFirstDeterminantAnswer + i;
     }
     for (int i = 0; i < 8; ++i) {
-        order[n++] = First_Special_Answer + i;
+        order[n++] = kFirstSpecialAnswer + i;
     }
-    for (Button b : {Button::Mail_Link, Button::Web_Link, Button::Check, Button::Evaluation,
+    for (Button b : {Button::MailLink, Button::WebLink, Button::Check, Button::Evaluation,
                      Button::Info, Button::Hints, Button::Quit}) {
         order[n++] = keyOf(b);
     }
@@ -54,36 +54,36 @@ inline constexpr std::array<int, Key_Count> Reading_Order = [] {
 
 // The buttons page shows, one bit per key. On page 5 the answer buttons stand in for the check
 // button while detKind names a reason for a zero determinant.
-std::uint32_t Shown_Buttons(int page, int detKind);
+std::uint32_t shownButtons(int page, int detKind);
 
-constexpr bool Is_Shown(std::uint32_t shown, int key) {
-    return key >= 0 && key < Key_Count && (shown >> key & 1U) != 0;
+constexpr bool isShown(std::uint32_t shown, int key) {
+    return key >= 0 && key < kKeyCount && (shown >> key & 1U) != 0;
 }
 
 // The German name, as its picture reads.
-std::string Button_Name(int key);
+std::string buttonName(int key);
 
 // Its key sequence as the key table writes it ("Alt+1", "Return"); empty for the link buttons,
 // which have none.
-std::string Button_Shortcut(int key);
+std::string buttonShortcut(int key);
 
 // Where its picture is, in client pixels.
-platform::Rect Button_Place(int key);
+platform::Rect buttonPlace(int key);
 
 // The centre of its hit rectangle: a press and release there click it.
 platform::Point Press_Point(int key);
 
 // It has a selected look: the column and the bottom row's page buttons.
-bool Is_Checkable(int key);
+bool isCheckable(int key);
 
 // Shown selected on page, where it does not react.
-bool Is_Selected(int key, int page);
+bool isSelected(int key, int page);
 
 // Pages whose board carries text a screen reader can read out.
-bool Board_Shown(int page);
+bool boardShown(int page);
 
 // The board's outer frame.
-inline constexpr platform::Rect Board_Place{175, 100, 730, 380};
+inline constexpr platform::Rect kBoardPlace{175, 100, 730, 380};
 
 // What a screen reader has been told of the page, so that only changes are told again.
 struct TreeState {
@@ -93,7 +93,7 @@ struct TreeState {
 };
 
 // Stands for the board where a change names a key.
-inline constexpr int Board_Key = Key_Count;
+inline constexpr int kBoardKey = kKeyCount;
 
 struct Change {
     enum class Kind { Shown, Hidden, Selection, Description };
@@ -104,6 +104,6 @@ struct Change {
 
 // Buttons and board that appeared or went, buttons whose selected look changed, and a new board
 // text; in key order, the board last.
-std::vector<Change> Changes_Between(const TreeState& told, const TreeState& now);
+std::vector<Change> changesBetween(const TreeState& told, const TreeState& now);
 
 } // namespace accessiblebuttons

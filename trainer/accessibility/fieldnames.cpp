@@ -14,11 +14,11 @@ constexpr int kColumns = judging::cellIndex(1, 0);
 
 std::string gridCellName(int page, int resultForm, int index) {
     // Page 5 answers with one value in the first field; page 6 puts det A in the extra one.
-    if (page == Page_Determinant ||
-        (page == Page_Inverse && index == gridgeometry::Extra_Cell_Index)) {
+    if (page == kPageDeterminant ||
+        (page == kPageInverse && index == gridgeometry::kExtraCellIndex)) {
         return std::string(kDeterminant);
     }
-    if (resultForm == Form_Not_Defined || resultForm == Form_Scalar) {
+    if (resultForm == kFormNotDefined || resultForm == kFormScalar) {
         return std::string(kSingleResult);
     }
     return "Zeile " + std::to_string(index / kColumns + 1) + ", Spalte " +

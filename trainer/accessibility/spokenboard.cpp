@@ -1,4 +1,5 @@
 #include "accessibility/spokenboard.h"
+#include "exercise/textlines.h"
 
 #include "exercise/exercise.h"
 #include "matrixpages/judging.h"
@@ -13,31 +14,25 @@ namespace spokenboard {
 
 namespace {
 
-constexpr int Mode_Names = 98;
-constexpr int Not_Defined_Text = 99;
-constexpr int First_Kind_Sentence = 2;
-constexpr int First_Hint_Line = 2;
-constexpr int Last_Hint_Line = 13;
-constexpr int Format_1x3 = 1;
-constexpr int Format_3x1 = 5;
+constexpr int kFirstKindSentence = 2;
 
 std::string notDefined() {
-    return Text(Not_Defined_Text, 0);
+    return Text(kNotDefinedSection, 0);
 }
 
 std::string operation(int op) {
-    return op == judging::Addition ? " plus " : " minus ";
+    return op == judging::kAddition ? " plus " : " minus ";
 }
 
 // Page 7 shows only the middle row of a row matrix and the middle column of a column matrix.
 std::string shownSpecialMatrix(const Cells& a, int kind) {
-    if (kind == Special_Row) {
-        return Matrix_In_Words({a[3], a[4], a[5]}, Format_1x3);
+    if (kind == kSpecialRow) {
+        return matrixInWords({a[3], a[4], a[5]}, kFormat1x3);
     }
-    if (kind == Special_Column) {
-        return Matrix_In_Words({a[1], 0, 0, a[4], 0, 0, a[7]}, Format_3x1);
+    if (kind == kSpecialColumn) {
+        return matrixInWords({a[1], 0, 0, a[4], 0, 0, a[7]}, kFormat3x1);
     }
-    return Matrix_In_Words(a, Format_3x3);
+    return matrixInWords(a, kFormat3x3);
 }
 
 std::string transposed(const Cells& a, int format) {
@@ -52,7 +47,7 @@ std::string transposed(const Cells& a, int format) {
                 a[static_cast<std::size_t>(judging::cellIndex(i, j))];
         }
     }
-    return Matrix_In_Words(t, *result);
+    return matrixInWords(t, *result);
 }
 
 std::string scaled(const Cells& a, int format, int scalar) {
@@ -61,23 +56,23 @@ std::string scaled(const Cells& a, int format, int scalar) {
         // Wider arithmetic: nothing here may overflow whatever the cells hold.
         product[k] = static_cast<int>(static_cast<long long>(a[k]) * scalar);
     }
-    return Matrix_In_Words(product, format);
+    return matrixInWords(product, format);
 }
 
 std::string productInWords(const Exercise& e, const Cells& solution) {
     const int form = judging::productForm(e.formatA, e.formatB);
-    if (form == judging::Not_Defined_Form) {
+    if (form == kFormNotDefined) {
         return notDefined();
     }
-    if (form == judging::Scalar_Form) {
+    if (form == kFormScalar) {
         return std::to_string(solution[0]);
     }
-    return Matrix_In_Words(solution, form);
+    return matrixInWords(solution, form);
 }
 
 std::string inverseInWords(const Exercise& e) {
-    const std::string a = Matrix_In_Words(e.matrixA, e.formatA);
-    const std::string adjugate = Matrix_In_Words(Adjugate(e.matrixA, e.formatA), e.formatA);
+    const std::string a = matrixInWords(e.matrixA, e.formatA);
+    const std::string adjugate = matrixInWords(Adjugate(e.matrixA, e.formatA), e.formatA);
     const int det = judging::determinant(e.matrixA, e.formatA).value_or(0);
     if (det == 0) {
         return "det " + a + " = 0, adj A = " + adjugate + "; A ist nicht invertierbar.";
@@ -87,35 +82,35 @@ std::string inverseInWords(const Exercise& e) {
 
 // The correct result of the judged exercise, to follow the catalogue's "Richtig ...".
 std::string solutionInWords(int page, const Exercise& e) {
-    const std::string a = Matrix_In_Words(e.matrixA, e.formatA);
+    const std::string a = matrixInWords(e.matrixA, e.formatA);
     switch (page) {
-    case Page_Transpose:
+    case kPageTranspose:
         return "die Transponierte von " + a + " ist " + transposed(e.matrixA, e.formatA) + ".";
-    case Page_Sum: {
+    case kPageSum: {
         const std::string result =
             e.formatA == e.formatB
-                ? Matrix_In_Words(judging::combineCells(e.matrixA, e.matrixB, e.operatorCode),
-                                  e.formatA)
+                ? matrixInWords(judging::combineCells(e.matrixA, e.matrixB, e.operatorCode),
+                                e.formatA)
                 : notDefined();
-        return a + operation(e.operatorCode) + Matrix_In_Words(e.matrixB, e.formatB) + " ist " +
+        return a + operation(e.operatorCode) + matrixInWords(e.matrixB, e.formatB) + " ist " +
                result + ".";
     }
-    case Page_Scalar:
+    case kPageScalar:
         return std::to_string(e.scalar) + " mal " + a + " ist " +
                scaled(e.matrixA, e.formatA, e.scalar) + ".";
-    case Page_Product:
-        return a + " mal " + Matrix_In_Words(e.matrixB, e.formatB) + " ist " +
+    case kPageProduct:
+        return a + " mal " + matrixInWords(e.matrixB, e.formatB) + " ist " +
                productInWords(e, e.solution) + ".";
-    case Page_Determinant:
-        if (Is_Button_Exercise(e.detKind)) {
+    case kPageDeterminant:
+        if (isButtonExercise(e.detKind)) {
             return "det " + a + " = 0" + Text_nicht(e.detKind);
         }
         return "det " + a + " = " + std::to_string(e.solution[0]) + ".";
-    case Page_Inverse:
+    case kPageInverse:
         return inverseInWords(e);
-    case Page_Special:
+    case kPageSpecial:
         return shownSpecialMatrix(e.matrixA, e.specialKind) + " " +
-               Text(7, e.specialKind + First_Kind_Sentence);
+               Text(kPageSpecial, e.specialKind + kFirstKindSentence);
     default:
         return {};
     }
@@ -123,21 +118,21 @@ std::string solutionInWords(int page, const Exercise& e) {
 
 std::string_view task(int page, const Exercise& e) {
     switch (page) {
-    case Page_Transpose:
+    case kPageTranspose:
         return "die Transponierte von A.";
-    case Page_Sum:
-        return e.operatorCode == judging::Addition ? "die Summe A plus B."
-                                                   : "die Differenz A minus B.";
-    case Page_Scalar:
+    case kPageSum:
+        return e.operatorCode == judging::kAddition ? "die Summe A plus B."
+                                                    : "die Differenz A minus B.";
+    case kPageScalar:
         return {}; // names the scalar; built by the caller
-    case Page_Product:
+    case kPageProduct:
         return "das Produkt A mal B.";
-    case Page_Determinant:
-        return Is_Button_Exercise(e.detKind) ? "der Grund, warum det A = 0 ist."
-                                             : "die Determinante von A.";
-    case Page_Inverse:
+    case kPageDeterminant:
+        return isButtonExercise(e.detKind) ? "der Grund, warum det A = 0 ist."
+                                           : "die Determinante von A.";
+    case kPageInverse:
         return "die Inverse von A, als 1 / det A mal adjunkte Matrix.";
-    case Page_Special:
+    case kPageSpecial:
         return "die Art dieser speziellen Matrix.";
     default:
         return {};
@@ -146,11 +141,11 @@ std::string_view task(int page, const Exercise& e) {
 
 } // namespace
 
-std::string Matrix_In_Words(const Cells& cells, int format) {
+std::string matrixInWords(const Cells& cells, int format) {
     if (!judging::isFormat(format)) {
         return {};
     }
-    const judging::Shape shape = judging::Format_Shapes[static_cast<std::size_t>(format)];
+    const judging::Shape shape = judging::kFormatShapes[static_cast<std::size_t>(format)];
     std::string words = "(";
     for (int i = 0; i < shape.rows; ++i) {
         for (int j = 0; j < shape.columns; ++j) {
@@ -165,16 +160,16 @@ std::string Matrix_In_Words(const Cells& cells, int format) {
     return words + ")";
 }
 
-std::string Exercise_In_Words(int page, const Exercise& e) {
+std::string exerciseInWords(int page, const Exercise& e) {
     if (page < 1 || page > 7) {
         return {};
     }
     std::string words = "A = ";
     words += page == 7 ? shownSpecialMatrix(e.matrixA, e.specialKind)
-                       : Matrix_In_Words(e.matrixA, e.formatA);
+                       : matrixInWords(e.matrixA, e.formatA);
     words += ". ";
     if (page == 2 || page == 4) {
-        words += "B = " + Matrix_In_Words(e.matrixB, e.formatB) + ". ";
+        words += "B = " + matrixInWords(e.matrixB, e.formatB) + ". ";
     }
     words += "Gesucht: ";
     if (page == 3) {
@@ -185,7 +180,7 @@ std::string Exercise_In_Words(int page, const Exercise& e) {
     return words;
 }
 
-std::string Feedback_In_Words(int page, const Exercise& judged) {
+std::string feedbackInWords(int page, const Exercise& judged) {
     const std::string verdict = Text_berechnen(1, judged.answerRight);
     if (judged.answerRight) {
         return verdict;
@@ -193,19 +188,19 @@ std::string Feedback_In_Words(int page, const Exercise& judged) {
     return verdict + " " + solutionInWords(page, judged);
 }
 
-std::string Board_In_Words(int page, const Exercise& exercise,
-                           const std::optional<Exercise>& judged) {
-    const std::string now = Exercise_In_Words(page, exercise);
+std::string boardInWords(int page, const Exercise& exercise,
+                         const std::optional<Exercise>& judged) {
+    const std::string now = exerciseInWords(page, exercise);
     if (!judged) {
         return now;
     }
-    return Feedback_In_Words(page, *judged) + " Neue Aufgabe: " + now;
+    return feedbackInWords(page, *judged) + " Neue Aufgabe: " + now;
 }
 
-std::string Hints_In_Words() {
+std::string hintsInWords() {
     std::string words;
-    for (int line = First_Hint_Line; line <= Last_Hint_Line; ++line) {
-        const std::string text = Text(101, line);
+    for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
+        const std::string text = Text(kPageHints, line);
         // Continuation lines start with blanks that only indent them on the board.
         const std::size_t start = text.find_first_not_of(' ');
         if (start == std::string::npos) {
@@ -219,14 +214,14 @@ std::string Hints_In_Words() {
     return words;
 }
 
-std::string Scores_In_Words(const std::array<double, 10>& right,
-                            const std::array<double, 10>& wrong) {
+std::string scoresInWords(const std::array<double, 10>& right,
+                          const std::array<double, 10>& wrong) {
     std::string words;
     for (std::size_t mode = 1; mode <= 7; ++mode) {
         if (!words.empty()) {
             words += ' ';
         }
-        words += Text(Mode_Names, static_cast<int>(mode)) + ": " +
+        words += Text(kModeNamesSection, static_cast<int>(mode)) + ": " +
                  scoretext::countText(right[mode]) + " richtig, " +
                  scoretext::countText(wrong[mode]) + " falsch, " +
                  std::to_string(scoretext::roundedPercentage(right[mode], wrong[mode])) +

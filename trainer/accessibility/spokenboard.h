@@ -12,25 +12,23 @@
 namespace spokenboard {
 
 // "(1, 2; 3, 4)": rows split by semicolons, a column as "(1; 2; 3)"; empty for no format.
-std::string Matrix_In_Words(const Cells& cells, int format);
+std::string matrixInWords(const Cells& cells, int format);
 
 // The exercise of page 1 .. 7, for example "A = (1, 2; 3, 4). Gesucht: die Transponierte von A."
-std::string Exercise_In_Words(int page, const Exercise& exercise);
+std::string exerciseInWords(int page, const Exercise& exercise);
 
 // The verdict; after a wrong answer followed by the correct solution of the judged exercise
 // (its solution cells as the evaluation left them: the product, the determinant in s11).
-std::string Feedback_In_Words(int page, const Exercise& judged);
+std::string feedbackInWords(int page, const Exercise& judged);
 
 // The verdict first, since that is what the learner waits for, then the next exercise.
 // judged: the last answered exercise while its feedback is shown.
-std::string Board_In_Words(int page, const Exercise& exercise,
-                           const std::optional<Exercise>& judged);
+std::string boardInWords(int page, const Exercise& exercise, const std::optional<Exercise>& judged);
 
 // The hints page's body as running text.
-std::string Hints_In_Words();
+std::string hintsInWords();
 
 // The evaluation page: counts and percentage per mode (slots 1 .. 7).
-std::string Scores_In_Words(const std::array<double, 10>& right,
-                            const std::array<double, 10>& wrong);
+std::string scoresInWords(const std::array<double, 10>& right, const std::array<double, 10>& wrong);
 
 } // namespace spokenboard

@@ -15,11 +15,11 @@ std::string boardWords(const CTrainerDlg& d) {
     if (d.Feedback_Shown) {
         judged = d.lastExercise;
     }
-    return spokenboard::Board_In_Words(d.Current_Page, d.exercise, judged);
+    return spokenboard::boardInWords(d.Current_Page, d.exercise, judged);
 }
 
 void answerJudged(CTrainerDlg& dialog) {
-    if (!accessibility::Is_Heard(dialog)) {
+    if (!accessibility::isHeard(dialog)) {
         return;
     }
     // Queued: the judging handler draws the next exercise after this call returns. The dialog

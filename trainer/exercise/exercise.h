@@ -13,34 +13,46 @@ using Cells = std::array<int, 9>;
 
 // Page numbers of Current_Page.
 enum Page : int {
-    Page_Main_Menu = 0,
-    Page_Transpose = 1,
-    Page_Sum = 2,
-    Page_Scalar = 3,
-    Page_Product = 4,
-    Page_Determinant = 5,
-    Page_Inverse = 6,
-    Page_Special = 7,
-    Page_Resource_Error = 100,
-    Page_Hints = 101,
-    Page_Info = 102,
-    Page_Evaluation = 103,
+    kPageMainMenu = 0,
+    kPageTranspose = 1,
+    kPageSum = 2,
+    kPageScalar = 3,
+    kPageProduct = 4,
+    kPageDeterminant = 5,
+    kPageInverse = 6,
+    kPageSpecial = 7,
+    kPageResourceError = 100,
+    kPageHints = 101,
+    kPageInfo = 102,
+    kPageEvaluation = 103,
+};
+
+// Format codes of Matrix_Format, formatA, formatB and resultForm: rows x columns.
+enum FormatCode : int {
+    kFormat1x2 = 0,
+    kFormat1x3 = 1,
+    kFormat2x1 = 2,
+    kFormat2x2 = 3,
+    kFormat2x3 = 4,
+    kFormat3x1 = 5,
+    kFormat3x2 = 6,
+    kFormat3x3 = 7,
 };
 
 // Values of Result_Form beyond the format codes 0 .. 7.
 enum ResultFormCode : int {
-    Form_None = -1,
-    Form_Not_Defined = 8,
-    Form_Scalar = 9,
-    Form_Special_Page = 10,
-    Form_Determinant_Page = 11,
+    kFormNone = -1,
+    kFormNotDefined = 8,
+    kFormScalar = 9,
+    kFormSpecialPage = 10,
+    kFormDeterminantPage = 11,
 };
 
 // No answer button was chosen (the exercise is answered in fields).
-inline constexpr int No_Chosen_Kind = -1;
+inline constexpr int kNoChosenKind = -1;
 
 struct Exercise {
-    int page = Page_Main_Menu;
+    int page = kPageMainMenu;
     Cells matrixA{};
     Cells matrixB{};
     int formatA = 0;
@@ -54,7 +66,7 @@ struct Exercise {
     // Page 7: the kind of special matrix, 0 .. 7.
     int specialKind = 0;
     // The form the learner chose in the form box (a format code or a ResultFormCode).
-    int resultForm = Form_None;
+    int resultForm = kFormNone;
     // The learner's cells, converted as the judge reads them.
     Cells answer{};
     // As the judge leaves it: page 4 the product (a 1x1 product in s11), page 5 a computed
@@ -62,6 +74,6 @@ struct Exercise {
     // in s11. Other cells keep earlier values.
     Cells solution{};
     // Pages 5 and 7: the kind named by the answer button the learner chose.
-    int chosenKind = No_Chosen_Kind;
+    int chosenKind = kNoChosenKind;
     bool answerRight = false;
 };

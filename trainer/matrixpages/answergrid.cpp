@@ -6,7 +6,7 @@
 namespace {
 
 void destroyGrid(std::array<platform::EditField, 10>& cells) {
-    for (int k = 0; k < gridgeometry::Extra_Cell_Index; ++k) {
+    for (int k = 0; k < gridgeometry::kExtraCellIndex; ++k) {
         cells[k].destroy();
     }
 }
@@ -35,7 +35,7 @@ void buildGrid(CTrainerDlg& dialog, gridgeometry::Handler handler) {
 } // namespace
 
 void CTrainerDlg::On_Form_Box_Change() {
-    if (Current_Page == Page_Inverse) {
+    if (Current_Page == kPageInverse) {
         // The determinant field comes first, so Tab starts there; the caller has set the form.
         createCell(*this, gridgeometry::extraCell());
     } else {
@@ -46,7 +46,7 @@ void CTrainerDlg::On_Form_Box_Change() {
 }
 
 void CTrainerDlg::On_Product_Form_Box_Change() {
-    if (Current_Page == Page_Product) {
+    if (Current_Page == kPageProduct) {
         exercise.resultForm = controls.Product_Form_Box.currentIndex();
     }
     destroyGrid(controls.Grid_Cell);

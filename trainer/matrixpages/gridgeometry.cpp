@@ -6,9 +6,9 @@ namespace gridgeometry {
 
 namespace {
 
-constexpr int Inverse_Page = 6;
-constexpr int Inverse_3x3_Form = 7;
-constexpr int Column_By_Column_Form = 6; // 3 x 2
+constexpr int kInversePage = 6;
+constexpr int kInverse3x3Form = 7;
+constexpr int kColumnByColumnForm = 6; // 3 x 2
 
 platform::Rect offsetBy(platform::Point origin, const platform::Rect& r) {
     return {origin.x + r.x, origin.y + r.y, r.w, r.h};
@@ -16,18 +16,18 @@ platform::Rect offsetBy(platform::Point origin, const platform::Rect& r) {
 
 const ColumnLayout& columnsFor(Handler handler, int page, int resultForm) {
     if (handler == Handler::ProductFormBox) {
-        return Product_Box_Columns;
+        return kProductBoxColumns;
     }
-    if (page == Inverse_Page && resultForm == Inverse_3x3_Form) {
-        return Inverse_3x3_Columns;
+    if (page == kInversePage && resultForm == kInverse3x3Form) {
+        return kInverse3x3Columns;
     }
-    return Form_Box_Columns;
+    return kFormBoxColumns;
 }
 
 } // namespace
 
 std::optional<platform::Point> gridOrigin(int page) {
-    for (const PageOrigin& entry : Grid_Origins) {
+    for (const PageOrigin& entry : kGridOrigins) {
         if (entry.page == page) {
             return entry.origin;
         }
@@ -41,14 +41,13 @@ CellList gridCells(Handler handler, int page, int resultForm) {
     if (!origin) {
         return list;
     }
-    if (resultForm == judging::Not_Defined_Form) {
-        list.cells[list.count++] = {0, offsetBy(*origin, Not_Defined_Cell), Not_Defined_Cell_Id,
-                                    true};
+    if (resultForm == kFormNotDefined) {
+        list.cells[list.count++] = {0, offsetBy(*origin, kNotDefinedCell), kNotDefinedCellId, true};
         return list;
     }
-    if (resultForm == judging::Scalar_Form) {
+    if (resultForm == kFormScalar) {
         if (handler == Handler::ProductFormBox) {
-            list.cells[list.count++] = {0, offsetBy(*origin, Scalar_Cell), First_Cell_Id, false};
+            list.cells[list.count++] = {0, offsetBy(*origin, kScalarCell), kFirstCellId, false};
         }
         return list;
     }
@@ -56,16 +55,16 @@ CellList gridCells(Handler handler, int page, int resultForm) {
         return list;
     }
 
-    const judging::Shape shape = judging::Format_Shapes[resultForm];
+    const judging::Shape shape = judging::kFormatShapes[resultForm];
     const ColumnLayout& columns = columnsFor(handler, page, resultForm);
-    const auto& tops = Row_Tops[shape.rows - 1];
+    const auto& tops = kRowTops[shape.rows - 1];
     const auto place = [&](int row, int column) {
         const int index = judging::cellIndex(row, column);
         const platform::Rect rect{origin->x + columns.lefts[column], origin->y + tops[row],
-                                  columns.width, Cell_Height};
-        list.cells[list.count++] = {index, rect, First_Cell_Id + index, false};
+                                  columns.width, kCellHeight};
+        list.cells[list.count++] = {index, rect, kFirstCellId + index, false};
     };
-    if (resultForm == Column_By_Column_Form) {
+    if (resultForm == kColumnByColumnForm) {
         for (int column = 0; column < shape.columns; ++column) {
             for (int row = 0; row < shape.rows; ++row) {
                 place(row, column);
@@ -82,9 +81,8 @@ CellList gridCells(Handler handler, int page, int resultForm) {
 }
 
 CellPlacement extraCell() {
-    const platform::Point origin = *gridOrigin(Inverse_Page);
-    return {Extra_Cell_Index, offsetBy(origin, Extra_Cell), First_Cell_Id + Extra_Cell_Index,
-            false};
+    const platform::Point origin = *gridOrigin(kInversePage);
+    return {kExtraCellIndex, offsetBy(origin, kExtraCell), kFirstCellId + kExtraCellIndex, false};
 }
 
 } // namespace gridgeometry

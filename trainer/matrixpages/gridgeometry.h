@@ -12,10 +12,10 @@
 
 namespace gridgeometry {
 
-inline constexpr int Cell_Height = 20;
-inline constexpr int First_Cell_Id = 20000;
-inline constexpr int Not_Defined_Cell_Id = 20004;
-inline constexpr int Extra_Cell_Index = 9;
+inline constexpr int kCellHeight = 20;
+inline constexpr int kFirstCellId = 20000;
+inline constexpr int kNotDefinedCellId = 20004;
+inline constexpr int kExtraCellIndex = 9;
 
 // Which handler builds the grid; it decides the cells' widths and whether "Skalar" exists.
 enum class Handler { FormBox, ProductFormBox };
@@ -26,17 +26,17 @@ struct PageOrigin {
 };
 
 // Grid_Origin per page. Page 5 has an origin but its handler builds no cell there.
-inline constexpr std::array<PageOrigin, 6> Grid_Origins{{
-    {Page_Transpose, {250, 132}},
-    {Page_Sum, {350, 174}},
-    {Page_Scalar, {250, 132}},
-    {Page_Product, {350, 174}},
-    {Page_Determinant, {255, 152}},
-    {Page_Inverse, {315, 134}},
+inline constexpr std::array<PageOrigin, 6> kGridOrigins{{
+    {kPageTranspose, {250, 132}},
+    {kPageSum, {350, 174}},
+    {kPageScalar, {250, 132}},
+    {kPageProduct, {350, 174}},
+    {kPageDeterminant, {255, 152}},
+    {kPageInverse, {315, 134}},
 }};
 
 // Tops of the rows, as offsets from the origin's y, by the number of rows of the result.
-inline constexpr std::array<std::array<int, 3>, 3> Row_Tops{{
+inline constexpr std::array<std::array<int, 3>, 3> kRowTops{{
     {20, 0, 0},
     {5, 35, 0},
     {-5, 20, 45},
@@ -47,14 +47,14 @@ struct ColumnLayout {
     int width;
 };
 
-inline constexpr ColumnLayout Form_Box_Columns{{195, 235, 275}, 30};
-inline constexpr ColumnLayout Inverse_3x3_Columns{{193, 233, 273}, 36};
-inline constexpr ColumnLayout Product_Box_Columns{{195, 235, 275}, 35};
+inline constexpr ColumnLayout kFormBoxColumns{{195, 235, 275}, 30};
+inline constexpr ColumnLayout kInverse3x3Columns{{193, 233, 273}, 36};
+inline constexpr ColumnLayout kProductBoxColumns{{195, 235, 275}, 35};
 
 // The single fields, as offsets from the origin.
-inline constexpr platform::Rect Not_Defined_Cell{185, 20, 125, 20};
-inline constexpr platform::Rect Scalar_Cell{230, 20, 35, 20};
-inline constexpr platform::Rect Extra_Cell{126, 35, 42, 20};
+inline constexpr platform::Rect kNotDefinedCell{185, 20, 125, 20};
+inline constexpr platform::Rect kScalarCell{230, 20, 35, 20};
+inline constexpr platform::Rect kExtraCell{126, 35, 42, 20};
 
 // One edit field to create: which Grid_Cell it is, where, with which id.
 struct CellPlacement {

@@ -66,7 +66,7 @@ bool formCovers(int resultForm, Shape shape) {
     if (!isFormat(resultForm)) {
         return false;
     }
-    const Shape form = Format_Shapes[resultForm];
+    const Shape form = kFormatShapes[resultForm];
     return form.rows >= shape.rows && form.columns >= shape.columns;
 }
 
@@ -74,7 +74,7 @@ bool formCovers(int resultForm, Shape shape) {
 // engine against the learner's cells.
 bool checkElementwise(const Cells& a, const Cells& second, int format, int op,
                       const Cells& answer) {
-    const Shape shape = Format_Shapes[format];
+    const Shape shape = kFormatShapes[format];
     CheckerCells cells;
     for (int i = 0; i < shape.rows; ++i) {
         for (int j = 0; j < shape.columns; ++j) {
@@ -87,20 +87,11 @@ bool checkElementwise(const Cells& a, const Cells& second, int format, int op,
 
 } // namespace
 
-std::optional<int> formatOf(Shape shape) {
-    for (int code = 0; code < Format_Count; ++code) {
-        if (Format_Shapes[code] == shape) {
-            return code;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> transposedFormat(int format) {
     if (!isFormat(format)) {
         return std::nullopt;
     }
-    const Shape shape = Format_Shapes[format];
+    const Shape shape = kFormatShapes[format];
     return formatOf({shape.columns, shape.rows});
 }
 
@@ -144,58 +135,58 @@ bool judgeTranspose(const Cells& a, int formatA, int resultForm, const Cells& an
         return false;
     }
     // The second operand is all zeros, so the engine's addition compares u(j, i) with a(i, j).
-    const Shape shape = Format_Shapes[formatA];
+    const Shape shape = kFormatShapes[formatA];
     CheckerCells cells;
     for (int i = 0; i < shape.rows; ++i) {
         for (int j = 0; j < shape.columns; ++j) {
             cells.add(a[cellIndex(i, j)], 0, answer[cellIndex(j, i)]);
         }
     }
-    return runChecker(cells, Addition);
+    return runChecker(cells, kAddition);
 }
 
 bool judgeSum(const Cells& a, int formatA, const Cells& b, int formatB, int op, int resultForm,
               const Cells& answer) {
     if (!isFormat(formatA) || formatA != formatB) {
-        return resultForm == Not_Defined_Form;
+        return resultForm == kFormNotDefined;
     }
-    if (!formCovers(resultForm, Format_Shapes[formatA])) {
+    if (!formCovers(resultForm, kFormatShapes[formatA])) {
         return false;
     }
     // The operator member holds 0 for plus and anything else for minus.
-    return checkElementwise(a, b, formatA, op == Addition ? Addition : Subtraction, answer);
+    return checkElementwise(a, b, formatA, op == kAddition ? kAddition : kSubtraction, answer);
 }
 
 bool judgeScalarMultiple(const Cells& a, int formatA, int scalar, int resultForm,
                          const Cells& answer) {
-    if (!isFormat(formatA) || !formCovers(resultForm, Format_Shapes[formatA])) {
+    if (!isFormat(formatA) || !formCovers(resultForm, kFormatShapes[formatA])) {
         return false;
     }
     Cells scalars;
     scalars.fill(scalar);
-    return checkElementwise(a, scalars, formatA, Elementwise_Product, answer);
+    return checkElementwise(a, scalars, formatA, kElementwiseProduct, answer);
 }
 
 int productForm(int formatA, int formatB) {
     if (!isFormat(formatA) || !isFormat(formatB)) {
-        return Not_Defined_Form;
+        return kFormNotDefined;
     }
-    const Shape left = Format_Shapes[formatA];
-    const Shape right = Format_Shapes[formatB];
+    const Shape left = kFormatShapes[formatA];
+    const Shape right = kFormatShapes[formatB];
     if (left.columns != right.rows) {
-        return Not_Defined_Form;
+        return kFormNotDefined;
     }
-    return formatOf({left.rows, right.columns}).value_or(Scalar_Form);
+    return formatOf({left.rows, right.columns}).value_or(kFormScalar);
 }
 
 bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int resultForm,
                   const Cells& answer, Cells& solution) {
     const int expectedForm = productForm(formatA, formatB);
-    if (expectedForm == Not_Defined_Form) {
-        return resultForm == Not_Defined_Form;
+    if (expectedForm == kFormNotDefined) {
+        return resultForm == kFormNotDefined;
     }
-    const Shape left = Format_Shapes[formatA];
-    const Shape right = Format_Shapes[formatB];
+    const Shape left = kFormatShapes[formatA];
+    const Shape right = kFormatShapes[formatB];
     bool agrees = true;
     for (int i = 0; i < left.rows; ++i) {
         for (int j = 0; j < right.columns; ++j) {
@@ -212,13 +203,11 @@ bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int 
 }
 
 std::optional<int> determinant(const Cells& a, int format) {
-    constexpr int Format_2x2 = 3;
-    constexpr int Format_3x3 = 7;
     const auto term = [&](int x, int y, int z) { return wrapMul(wrapMul(a[x], a[y]), a[z]); };
-    if (format == Format_2x2) {
+    if (format == kFormat2x2) {
         return wrapSub(wrapMul(a[0], a[4]), wrapMul(a[1], a[3]));
     }
-    if (format == Format_3x3) {
+    if (format == kFormat3x3) {
         int d = term(0, 4, 8);
         d = wrapAdd(d, term(1, 5, 6));
         d = wrapAdd(d, term(2, 3, 7));
@@ -242,7 +231,7 @@ bool judgeDeterminantValue(const Cells& a, int formatA, const Cells& answer, Cel
 Cells combineCells(const Cells& a, const Cells& b, int op) {
     Cells result{};
     for (std::size_t k = 0; k < result.size(); ++k) {
-        result[k] = op == Addition ? wrapAdd(a[k], b[k]) : wrapSub(a[k], b[k]);
+        result[k] = op == kAddition ? wrapAdd(a[k], b[k]) : wrapSub(a[k], b[k]);
     }
     return result;
 }

@@ -4,14 +4,15 @@
 // matrices, formats and the chosen result form, and these decide right or wrong. Nothing here
 // knows of windows, so a test can feed a table of cases straight in.
 
+#include "exercise/exercise.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
 
 namespace judging {
 
-// Nine cells a11, a12, a13, a21, ... a33; a smaller matrix uses the upper-left block.
-using Cells = std::array<int, 9>;
+using ::Cells;
 
 struct Shape {
     int rows = 0;
@@ -19,10 +20,10 @@ struct Shape {
     friend constexpr bool operator==(const Shape&, const Shape&) = default;
 };
 
-inline constexpr int Format_Count = 8;
+inline constexpr int kFormatCount = 8;
 
 // Rows and columns of the format codes 0 .. 7.
-inline constexpr std::array<Shape, Format_Count> Format_Shapes{{
+inline constexpr std::array<Shape, kFormatCount> kFormatShapes{{
     {1, 2},
     {1, 3},
     {2, 1},
@@ -33,24 +34,28 @@ inline constexpr std::array<Shape, Format_Count> Format_Shapes{{
     {3, 3},
 }};
 
-// Result forms beyond the format codes, as the form boxes index them.
-inline constexpr int Not_Defined_Form = 8;
-inline constexpr int Scalar_Form = 9;
-
 // Operation codes of the engine's answer checkers.
-inline constexpr int Addition = 0;
-inline constexpr int Subtraction = 1;
-inline constexpr int Elementwise_Product = -1;
+inline constexpr int kAddition = 0;
+inline constexpr int kSubtraction = 1;
+inline constexpr int kElementwiseProduct = -1;
 
 constexpr bool isFormat(int code) {
-    return code >= 0 && code < Format_Count;
+    return code >= 0 && code < kFormatCount;
 }
 constexpr int cellIndex(int row, int column) {
     return row * 3 + column;
 }
 
 // The format code of a shape; nullopt for 1 x 1 (a scalar) or anything larger than 3 x 3.
-std::optional<int> formatOf(Shape shape);
+// Inline, so that units which need no engine (the worked steps) can use it.
+constexpr std::optional<int> formatOf(Shape shape) {
+    for (int code = 0; code < kFormatCount; ++code) {
+        if (kFormatShapes[code] == shape) {
+            return code;
+        }
+    }
+    return std::nullopt;
+}
 // 0 <-> 2, 1 <-> 5, 4 <-> 6, 3 and 7 unchanged; nullopt outside 0 .. 7.
 std::optional<int> transposedFormat(int format);
 
@@ -72,8 +77,8 @@ bool judgeSum(const Cells& a, int formatA, const Cells& b, int formatB, int op, 
 bool judgeScalarMultiple(const Cells& a, int formatA, int scalar, int resultForm,
                          const Cells& answer);
 
-// The result form of A * B: a format code, Scalar_Form for a 1 x 1 product, or
-// Not_Defined_Form when the columns of A differ from the rows of B (or a format is invalid).
+// The result form of A * B: a format code, kFormScalar for a 1 x 1 product, or
+// kFormNotDefined when the columns of A differ from the rows of B (or a format is invalid).
 int productForm(int formatA, int formatB);
 
 // Page 4: right only with productForm chosen and, for a defined product, every cell of the

@@ -13,22 +13,22 @@ using platform::TextAlign;
 namespace {
 
 // Row tops relative to the line's y, by number of rows.
-constexpr boarddrawing::RowTops Line_Row_Tops{{{28, 0, 0}, {15, 40, 0}, {8, 28, 48}}};
-constexpr int Line_Text_Top = 28;
+constexpr boarddrawing::RowTops kLineRowTops{{{28, 0, 0}, {15, 40, 0}, {8, 28, 48}}};
+constexpr int kLineTextTop = 28;
 
 // Where the "not defined" picture stands, relative to the piece.
-constexpr platform::Point Undefined_Picture_Offset{15, 15};
-constexpr const picturebuttons::Picture& Undefined_Picture = picturebuttons::kUndefinedPicture;
+constexpr platform::Point kUndefinedPictureOffset{15, 15};
+using picturebuttons::kUndefinedPicture;
 
 // Draw_Answer: the learner's answer in the chosen form, closed by a large blue "!".
-constexpr std::array<int, 3> Answer_Columns{60, 100, 140};
-constexpr int Answer_Open_Bracket = 25;
-constexpr std::array<int, 3> Answer_Bracket_Tops{28, 8, -8}; // by rows
+constexpr std::array<int, 3> kAnswerColumns{60, 100, 140};
+constexpr int kAnswerOpenBracket = 25;
+constexpr std::array<int, 3> kAnswerBracketTops{28, 8, -8}; // by rows
 struct AnswerLayout {
     int closeX;
     platform::Point exclamation;
 };
-constexpr std::array<AnswerLayout, 8> Answer_Layouts{{
+constexpr std::array<AnswerLayout, 8> kAnswerLayouts{{
     {120, {150, 8}},
     {160, {190, 8}},
     {85, {120, 8}},
@@ -38,19 +38,19 @@ constexpr std::array<AnswerLayout, 8> Answer_Layouts{{
     {120, {160, -5}},
     {160, {200, -5}},
 }};
-constexpr platform::Point Not_Defined_Exclamation{90, 8};
-constexpr int Scalar_Answer_Column = 30;
-constexpr platform::Point Scalar_Exclamation{60, 8};
+constexpr platform::Point kNotDefinedExclamation{90, 8};
+constexpr int kScalarAnswerColumn = 30;
+constexpr platform::Point kScalarExclamation{60, 8};
 
 // Draw_Operand_B: the second operand, then "=".
-constexpr std::array<int, 3> Operand_Columns{50, 80, 110};
-constexpr int Operand_Open_Bracket = 20;
+constexpr std::array<int, 3> kOperandColumns{50, 80, 110};
+constexpr int kOperandOpenBracket = 20;
 struct OperandLayout {
     platform::Point close;
     int equals;
     int next;
 };
-constexpr std::array<OperandLayout, 8> Operand_B_Layouts{{
+constexpr std::array<OperandLayout, 8> kOperandBLayouts{{
     {{90, 28}, 117, 110},
     {{120, 28}, 147, 140},
     {{70, 9}, 97, 90},
@@ -63,21 +63,21 @@ constexpr std::array<OperandLayout, 8> Operand_B_Layouts{{
 
 // Draw_Operand_A: the first operand with B's spacing, but starting at its "(" and closed by the
 // sign instead of "=", so that a line of four three-column pieces stays inside the board.
-constexpr std::array<int, 3> Operand_A_Columns{30, 60, 90};
-constexpr int Operand_A_Close_Shift = -20; // its ")" relative to B's table
-constexpr int Operand_A_Sign = 16;         // centre of the sign after ")"
-constexpr int Operand_A_Next = 14;         // after ")"
+constexpr std::array<int, 3> kOperandAColumns{30, 60, 90};
+constexpr int kOperandACloseShift = -20; // its ")" relative to B's table
+constexpr int kOperandASign = 16;        // centre of the sign after ")"
+constexpr int kOperandANext = 14;        // after ")"
 
 // Draw_Sum_Solution and the product: the result, then ", nicht".
-constexpr std::array<int, 3> Result_Columns{60, 100, 140};
-constexpr int Single_Column_Result = 55; // the 2 x 1 result's one column
-constexpr int Result_Open_Bracket = 20;
+constexpr std::array<int, 3> kResultColumns{60, 100, 140};
+constexpr int kSingleColumnResult = 55; // the 2 x 1 result's one column
+constexpr int kResultOpenBracket = 20;
 struct ResultLayout {
     platform::Point close;
     int notText;
     int next;
 };
-constexpr std::array<ResultLayout, 8> Result_Layouts{{
+constexpr std::array<ResultLayout, 8> kResultLayouts{{
     {{120, 28}, 130, 180},
     {{160, 28}, 170, 220},
     {{75, 8}, 90, 145},
@@ -87,18 +87,18 @@ constexpr std::array<ResultLayout, 8> Result_Layouts{{
     {{120, -8}, 130, 180},
     {{160, -8}, 170, 220},
 }};
-constexpr int Undefined_Not_Text = 80;
-constexpr int Undefined_Next = 130;
+constexpr int kUndefinedNotText = 80;
+constexpr int kUndefinedNext = 130;
 
 // The product: entries reach three digits and a sign, so its columns stand wider apart than
 // those of a sum.
-constexpr std::array<int, 3> Product_Columns{70, 115, 160};
-constexpr int Product_Close_After = 20;                       // ")" after the last column
-constexpr int Product_Not_After = 12;                         // ", nicht" after ")"
-constexpr int Product_Next_After = 60;                        // the next piece after ", nicht"
-constexpr std::array<int, 3> Product_Bracket_Tops{28, 8, -8}; // by rows
-constexpr int Scalar_Product_Column = 70;
-constexpr int Scalar_Product_Not = 82;
+constexpr std::array<int, 3> kProductColumns{70, 115, 160};
+constexpr int kProductCloseAfter = 20;                       // ")" after the last column
+constexpr int kProductNotAfter = 12;                         // ", nicht" after ")"
+constexpr int kProductNextAfter = 60;                        // the next piece after ", nicht"
+constexpr std::array<int, 3> kProductBracketTops{28, 8, -8}; // by rows
+constexpr int kScalarProductColumn = 70;
+constexpr int kScalarProductNot = 82;
 
 // Every piece starts the same way, on its own drawing context.
 void beginPiece(platform::DrawingContext& ctx, const CTrainerDlg& dialog) {
@@ -108,31 +108,31 @@ void beginPiece(platform::DrawingContext& ctx, const CTrainerDlg& dialog) {
 }
 
 void drawNicht(platform::DrawingContext& ctx, int x, int y) {
-    drawAligned(ctx, TextAlign::Left, x, y + Line_Text_Top, Text_nicht(99));
+    drawAligned(ctx, TextAlign::Left, x, y + kLineTextTop, Text_nicht(99));
 }
 
 // A result matrix of `format` from `cells`, then ", nicht"; returns where the next piece starts.
 int drawResult(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const Cells& cells,
                int format, int x, int y) {
-    const judging::Shape shape = judging::Format_Shapes[format];
-    const ResultLayout& layout = Result_Layouts[format];
-    std::array<int, 3> columns = Result_Columns;
+    const judging::Shape shape = judging::kFormatShapes[format];
+    const ResultLayout& layout = kResultLayouts[format];
+    std::array<int, 3> columns = kResultColumns;
     if (shape.columns == 1 && shape.rows == 2) {
-        columns[0] = Single_Column_Result;
+        columns[0] = kSingleColumnResult;
     }
-    boarddrawing::drawCells(ctx, cells, shape, x, y, columns, Line_Row_Tops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, dialog, shape.rows, x + Result_Open_Bracket, x + layout.close.x,
+    boarddrawing::drawCells(ctx, cells, shape, x, y, columns, kLineRowTops, TextAlign::Right);
+    boarddrawing::drawBrackets(ctx, dialog, shape.rows, x + kResultOpenBracket, x + layout.close.x,
                                y + layout.close.y);
     drawNicht(ctx, x + layout.notText, y);
     return x + layout.next;
 }
 
 int drawUndefinedResult(CTrainerDlg& dialog, platform::DrawingContext& ctx, int x, int y) {
-    dialog.Draw_Bitmap(Undefined_Picture.number, x + Undefined_Picture_Offset.x,
-                       y + Undefined_Picture_Offset.y, Undefined_Picture.place.w,
-                       Undefined_Picture.place.h);
-    drawNicht(ctx, x + Undefined_Not_Text, y);
-    return x + Undefined_Next;
+    dialog.Draw_Bitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
+                       y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
+                       kUndefinedPicture.place.h);
+    drawNicht(ctx, x + kUndefinedNotText, y);
+    return x + kUndefinedNext;
 }
 
 } // namespace
@@ -150,23 +150,23 @@ void CTrainerDlg::Draw_Answer(int x, int y) {
     };
 
     if (judging::isFormat(lastExercise.resultForm)) {
-        const judging::Shape shape = judging::Format_Shapes[lastExercise.resultForm];
-        const AnswerLayout& layout = Answer_Layouts[lastExercise.resultForm];
-        boarddrawing::drawCells(ctx, lastExercise.answer, shape, x, y, Answer_Columns,
-                                Line_Row_Tops, TextAlign::Right);
-        boarddrawing::drawBrackets(ctx, *this, shape.rows, x + Answer_Open_Bracket,
-                                   x + layout.closeX, y + Answer_Bracket_Tops[shape.rows - 1]);
+        const judging::Shape shape = judging::kFormatShapes[lastExercise.resultForm];
+        const AnswerLayout& layout = kAnswerLayouts[lastExercise.resultForm];
+        boarddrawing::drawCells(ctx, lastExercise.answer, shape, x, y, kAnswerColumns, kLineRowTops,
+                                TextAlign::Right);
+        boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kAnswerOpenBracket,
+                                   x + layout.closeX, y + kAnswerBracketTops[shape.rows - 1]);
         drawExclamation(shape.rows == 3 ? fonts.Font_Verdana84 : fonts.Font_Verdana64,
                         layout.exclamation);
-    } else if (lastExercise.resultForm == Form_Not_Defined) {
-        Draw_Bitmap(Undefined_Picture.number, x + Undefined_Picture_Offset.x,
-                    y + Undefined_Picture_Offset.y, Undefined_Picture.place.w,
-                    Undefined_Picture.place.h);
-        drawExclamation(fonts.Font_Verdana64, Not_Defined_Exclamation);
-    } else if (lastExercise.resultForm == Form_Scalar) {
-        drawAligned(ctx, TextAlign::Right, x + Scalar_Answer_Column, y + Line_Text_Top,
+    } else if (lastExercise.resultForm == kFormNotDefined) {
+        Draw_Bitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
+                    y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
+                    kUndefinedPicture.place.h);
+        drawExclamation(fonts.Font_Verdana64, kNotDefinedExclamation);
+    } else if (lastExercise.resultForm == kFormScalar) {
+        drawAligned(ctx, TextAlign::Right, x + kScalarAnswerColumn, y + kLineTextTop,
                     boarddrawing::cellText(lastExercise.answer[0]));
-        drawExclamation(fonts.Font_Verdana64, Scalar_Exclamation);
+        drawExclamation(fonts.Font_Verdana64, kScalarExclamation);
     }
 }
 
@@ -176,13 +176,13 @@ int CTrainerDlg::Draw_Operand_B(int x, int y) {
     }
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const judging::Shape shape = judging::Format_Shapes[lastExercise.formatB];
-    const OperandLayout& layout = Operand_B_Layouts[lastExercise.formatB];
-    boarddrawing::drawCells(ctx, lastExercise.matrixB, shape, x, y, Operand_Columns, Line_Row_Tops,
+    const judging::Shape shape = judging::kFormatShapes[lastExercise.formatB];
+    const OperandLayout& layout = kOperandBLayouts[lastExercise.formatB];
+    boarddrawing::drawCells(ctx, lastExercise.matrixB, shape, x, y, kOperandColumns, kLineRowTops,
                             TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + Operand_Open_Bracket, x + layout.close.x,
+    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kOperandOpenBracket, x + layout.close.x,
                                y + layout.close.y);
-    drawAligned(ctx, TextAlign::Right, x + layout.equals, y + Line_Text_Top, "=");
+    drawAligned(ctx, TextAlign::Right, x + layout.equals, y + kLineTextTop, "=");
     return x + layout.next;
 }
 
@@ -207,36 +207,36 @@ int CTrainerDlg::Draw_Operand_A(int x, int y) {
     }
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const judging::Shape shape = judging::Format_Shapes[lastExercise.formatA];
-    const OperandLayout& layout = Operand_B_Layouts[lastExercise.formatA];
-    const int close = x + layout.close.x + Operand_A_Close_Shift;
-    boarddrawing::drawCells(ctx, lastExercise.matrixA, shape, x, y, Operand_A_Columns,
-                            Line_Row_Tops, TextAlign::Right);
+    const judging::Shape shape = judging::kFormatShapes[lastExercise.formatA];
+    const OperandLayout& layout = kOperandBLayouts[lastExercise.formatA];
+    const int close = x + layout.close.x + kOperandACloseShift;
+    boarddrawing::drawCells(ctx, lastExercise.matrixA, shape, x, y, kOperandAColumns, kLineRowTops,
+                            TextAlign::Right);
     boarddrawing::drawBrackets(ctx, *this, shape.rows, x, close, y + layout.close.y);
-    drawAligned(ctx, TextAlign::Centre, close + Operand_A_Sign, y + Line_Text_Top,
-                lastExercise.operatorCode == judging::Addition ? "+" : "-");
-    return close + Operand_A_Next;
+    drawAligned(ctx, TextAlign::Centre, close + kOperandASign, y + kLineTextTop,
+                lastExercise.operatorCode == judging::kAddition ? "+" : "-");
+    return close + kOperandANext;
 }
 
 int CTrainerDlg::Draw_Product_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
     const int form = judging::productForm(lastExercise.formatA, lastExercise.formatB);
-    if (form == Form_Not_Defined) {
+    if (form == kFormNotDefined) {
         return drawUndefinedResult(*this, ctx, x, y);
     }
-    if (form == Form_Scalar) {
-        drawAligned(ctx, TextAlign::Right, x + Scalar_Product_Column, y + Line_Text_Top,
+    if (form == kFormScalar) {
+        drawAligned(ctx, TextAlign::Right, x + kScalarProductColumn, y + kLineTextTop,
                     boarddrawing::cellText(lastExercise.solution[0]));
-        drawNicht(ctx, x + Scalar_Product_Not, y);
-        return x + Scalar_Product_Not + Product_Next_After;
+        drawNicht(ctx, x + kScalarProductNot, y);
+        return x + kScalarProductNot + kProductNextAfter;
     }
-    const judging::Shape shape = judging::Format_Shapes[form];
-    const int close = x + Product_Columns[shape.columns - 1] + Product_Close_After;
-    boarddrawing::drawCells(ctx, lastExercise.solution, shape, x, y, Product_Columns, Line_Row_Tops,
+    const judging::Shape shape = judging::kFormatShapes[form];
+    const int close = x + kProductColumns[shape.columns - 1] + kProductCloseAfter;
+    boarddrawing::drawCells(ctx, lastExercise.solution, shape, x, y, kProductColumns, kLineRowTops,
                             TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + Result_Open_Bracket, close,
-                               y + Product_Bracket_Tops[shape.rows - 1]);
-    drawNicht(ctx, close + Product_Not_After, y);
-    return close + Product_Not_After + Product_Next_After;
+    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kResultOpenBracket, close,
+                               y + kProductBracketTops[shape.rows - 1]);
+    drawNicht(ctx, close + kProductNotAfter, y);
+    return close + kProductNotAfter + kProductNextAfter;
 }

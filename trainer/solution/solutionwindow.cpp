@@ -28,14 +28,14 @@ using worksteps::Symbol;
 // ---- Look.
 
 enum FontRole : int {
-    Body_Font,
-    Italic_Font,
-    Script_Font,
-    Caption_Font,
-    Heading_Font,
-    Label_Font,
-    Mark_Font,
-    Font_Role_Count,
+    kBodyFont,
+    kItalicFont,
+    kScriptFont,
+    kCaptionFont,
+    kHeadingFont,
+    kLabelFont,
+    kMarkFont,
+    kFontRoleCount,
 };
 
 struct FontSpec {
@@ -46,7 +46,7 @@ struct FontSpec {
 };
 
 // Serif for the mathematics, as in a textbook; sans-serif for the words around it.
-constexpr std::array<FontSpec, Font_Role_Count> kFontSpecs{{
+constexpr std::array<FontSpec, kFontRoleCount> kFontSpecs{{
     {"DejaVu Serif", 16, false, false},
     {"DejaVu Serif", 16, true, false},
     {"DejaVu Serif", 11, false, false},
@@ -101,7 +101,7 @@ struct Piece {
     Kind kind = Kind::Text;
     QPointF at;
     QString text;
-    int font = Body_Font;
+    int font = kBodyFont;
     QRgb colour = kInk;
     QRectF rect; // the bounds of every kind, and what a fill fills
     QPainterPath path;
@@ -223,7 +223,7 @@ bool isVariable(const QString& word) {
 class Typesetter {
   public:
     Typesetter() {
-        for (int role = 0; role < Font_Role_Count; ++role) {
+        for (int role = 0; role < kFontRoleCount; ++role) {
             const FontSpec& spec = kFontSpecs[role];
             QFont font(QString::fromLatin1(spec.family));
             font.setPixelSize(spec.pixelSize);
@@ -284,7 +284,7 @@ class Typesetter {
         Box box = text(s, role, markInk(mark, plain));
         const QString symbol = markSymbol(mark);
         if (!symbol.isEmpty()) {
-            Box sign = text(symbol, Mark_Font, markInk(mark, plain));
+            Box sign = text(symbol, kMarkFont, markInk(mark, plain));
             box.width += kGeometry.markGap;
             append(box, sign);
         }
@@ -303,7 +303,7 @@ class Typesetter {
                 words(out, QString::fromStdString(t->text), t->mark, plain);
             } else if (const auto* n = std::get_if<worksteps::Number>(&item)) {
                 out.push_back(
-                    marked(numberString(n->value, n->bracketed), Body_Font, n->mark, plain));
+                    marked(numberString(n->value, n->bracketed), kBodyFont, n->mark, plain));
             } else if (const auto* s = std::get_if<Symbol>(&item)) {
                 out.push_back(symbol(*s, worksteps::isSign(formula, k), plain));
             } else if (const auto* sc = std::get_if<worksteps::Script>(&item)) {
@@ -339,7 +339,7 @@ class Typesetter {
     }
 
     Box symbol(Symbol s, bool sign, QRgb plain) const {
-        Box box = text(symbolString(s), Body_Font, plain);
+        Box box = text(symbolString(s), kBodyFont, plain);
         if (isBinary(s) && !sign) {
             Box spaced;
             spaced.width = kGeometry.operatorSpace;
@@ -352,12 +352,12 @@ class Typesetter {
         return box;
     }
 
-    qreal axis() const { return metrics_[Body_Font].xHeight() * 0.5 + 1; }
+    qreal axis() const { return metrics_[kBodyFont].xHeight() * 0.5 + 1; }
 
   private:
     void words(std::vector<Box>& out, const QString& s, Mark mark, QRgb plain) const {
         if (mark != Mark::None) {
-            out.push_back(marked(s, Body_Font, mark, plain));
+            out.push_back(marked(s, kBodyFont, mark, plain));
             return;
         }
         qsizetype start = 0;
@@ -365,7 +365,7 @@ class Typesetter {
             qsizetype end = s.indexOf(QLatin1Char(' '), start);
             end = end < 0 ? s.size() : end + 1;
             const QString word = s.mid(start, end - start);
-            Box box = text(word, isVariable(word.trimmed()) ? Italic_Font : Body_Font, plain);
+            Box box = text(word, isVariable(word.trimmed()) ? kItalicFont : kBodyFont, plain);
             box.breakBefore = start > 0 && s.at(start - 1) == QLatin1Char(' ');
             out.push_back(std::move(box));
             start = end;
@@ -373,8 +373,8 @@ class Typesetter {
     }
 
     Box script(const worksteps::Script& s, QRgb plain) const {
-        Box inner = text(QString::fromStdString(s.text), Script_Font, plain);
-        const qreal bodyAscent = metrics_[Body_Font].ascent();
+        Box inner = text(QString::fromStdString(s.text), kScriptFont, plain);
+        const qreal bodyAscent = metrics_[kBodyFont].ascent();
         const qreal shift =
             s.raised ? -bodyAscent * kGeometry.scriptRaise : bodyAscent * kGeometry.scriptDrop;
         Box box;
@@ -431,7 +431,7 @@ class Typesetter {
         if (m.rows <= 0 || m.columns <= 0) {
             return box;
         }
-        const QFontMetricsF& fm = metrics_[Body_Font];
+        const QFontMetricsF& fm = metrics_[kBodyFont];
         const qreal pitch = fm.height() * kGeometry.rowPitchFactor;
         const qreal height = pitch * m.rows;
         const qreal top = -axis() - height / 2;
@@ -441,7 +441,7 @@ class Typesetter {
             for (int j = 0; j < m.columns; ++j) {
                 const int k = i * 3 + j;
                 const Mark mark = m.marks[k];
-                cells[k] = marked(numberString(m.cells[k], false), Body_Font,
+                cells[k] = marked(numberString(m.cells[k], false), kBodyFont,
                                   mark == Mark::Highlight ? Mark::None : mark, plain);
                 widths[j] = std::max(widths[j], cells[k].width);
             }
@@ -512,8 +512,8 @@ class Typesetter {
 
     std::vector<QFont> fonts_;
     std::vector<QFontMetricsF> metrics_;
-    mutable std::array<QHash<QString, qreal>, Font_Role_Count> widths_;
-    mutable std::array<QHash<QString, QStaticText>, Font_Role_Count> glyphs_;
+    mutable std::array<QHash<QString, qreal>, kFontRoleCount> widths_;
+    mutable std::array<QHash<QString, QStaticText>, kFontRoleCount> glyphs_;
 };
 
 const Typesetter& typesetter() {
@@ -539,16 +539,16 @@ class SolutionCanvas : public QWidget {
         widest_ = 0;
 
         addLine(ts.text(QStringLiteral("Lösungsweg: ") + QString::fromStdString(solution.heading),
-                        Heading_Font, kInk),
+                        kHeadingFont, kInk),
                 0);
         y_ += kGeometry.stepGap;
         if (!solution.exercise.empty()) {
-            addLine(ts.text(QStringLiteral("Aufgabe"), Label_Font, kCaptionInk), 0);
+            addLine(ts.text(QStringLiteral("Aufgabe"), kLabelFont, kCaptionInk), 0);
             addFlow(ts.boxes(solution.exercise), 0);
             y_ += kGeometry.sectionGap;
         }
         if (!solution.steps.empty()) {
-            addLine(ts.text(QStringLiteral("Lösung"), Label_Font, kCaptionInk), 0);
+            addLine(ts.text(QStringLiteral("Lösung"), kLabelFont, kCaptionInk), 0);
         }
         for (const worksteps::Step& step : solution.steps) {
             addStep(step);
@@ -688,7 +688,7 @@ class SolutionCanvas : public QWidget {
         while (start < s.size()) {
             qsizetype end = s.indexOf(QLatin1Char(' '), start);
             end = end < 0 ? s.size() : end + 1;
-            Box box = ts.text(s.mid(start, end - start), Caption_Font, kCaptionInk);
+            Box box = ts.text(s.mid(start, end - start), kCaptionFont, kCaptionInk);
             box.breakBefore = start > 0;
             out.push_back(std::move(box));
             start = end;
@@ -710,20 +710,20 @@ class SolutionCanvas : public QWidget {
         rule.rect = lineBounds(rule.line, rule.width);
         page_.pieces.push_back(rule);
 
-        Box heading = ts.text(QStringLiteral("Deine Antwort:  "), Label_Font, kCaptionInk);
+        Box heading = ts.text(QStringLiteral("Deine Antwort:  "), kLabelFont, kCaptionInk);
         append(heading,
                ts.text(learner.right ? QStringLiteral("✓ richtig") : QStringLiteral("✗ falsch"),
-                       Label_Font, learner.right ? kRightInk : kWrongInk));
+                       kLabelFont, learner.right ? kRightInk : kWrongInk));
         addLine(heading, 0);
         addFlow(ts.boxes(learner.answer), 0);
         for (const worksteps::Formula& note : learner.notes) {
-            std::vector<Box> boxes{ts.text(QStringLiteral("• "), Body_Font, kInk)};
+            std::vector<Box> boxes{ts.text(QStringLiteral("• "), kBodyFont, kInk)};
             const std::vector<Box> more = ts.boxes(note);
             boxes.insert(boxes.end(), more.begin(), more.end());
             addFlow(boxes, 0);
         }
         y_ += kGeometry.stepGap;
-        addLine(ts.text(QStringLiteral("✓ richtig    ✗ falsch    – zählt nicht"), Caption_Font,
+        addLine(ts.text(QStringLiteral("✓ richtig    ✗ falsch    – zählt nicht"), kCaptionFont,
                         kNotCountedInk),
                 0);
     }

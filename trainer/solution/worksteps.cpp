@@ -1,4 +1,5 @@
 #include "solution/worksteps.h"
+#include "exercise/textlines.h"
 
 #include "matrixpages/judging.h"
 #include "squarepages/answerbuttons.h"
@@ -31,40 +32,15 @@ int wrapNeg(int x) {
 
 using judging::Shape;
 
-constexpr int kFormatCount = judging::Format_Count;
-constexpr const auto& kFormatShapes = judging::Format_Shapes;
-constexpr int kFormat2x2 = Format_2x2;
-constexpr int kFormat3x3 = Format_3x3;
-constexpr int kFirstComputedDetKind = First_Computed_Det_Kind;
+using judging::kFormatCount;
+using judging::kFormatShapes;
 constexpr int kSpecialKindCount = 8;
-constexpr int kModeNameLine = 98;
 
 constexpr bool isFormat(int code) {
     return code >= 0 && code < kFormatCount;
 }
 constexpr int at(int row, int column) {
     return row * 3 + column;
-}
-
-// Kept apart from the judge's, which lives beside the engine calls: the worked steps need no
-// engine.
-std::optional<int> shapeFormat(Shape shape) {
-    for (int code = 0; code < kFormatCount; ++code) {
-        if (kFormatShapes[code] == shape) {
-            return code;
-        }
-    }
-    return std::nullopt;
-}
-
-int squareSize(int format) {
-    if (format == kFormat2x2) {
-        return 2;
-    }
-    if (format == kFormat3x3) {
-        return 3;
-    }
-    return 0;
 }
 
 // ---- Building formulas.
@@ -83,10 +59,10 @@ std::string formLabel(int form) {
         const Shape s = kFormatShapes[form];
         return std::to_string(s.rows) + "x" + std::to_string(s.columns) + "-Matrix";
     }
-    if (form == Form_Not_Defined) {
+    if (form == kFormNotDefined) {
         return "nicht definiert";
     }
-    if (form == Form_Scalar) {
+    if (form == kFormScalar) {
         return "Skalar";
     }
     return "keine";
@@ -256,12 +232,12 @@ struct Expected {
 
 int expectedForm(const Expected& x) {
     if (!x.defined) {
-        return Form_Not_Defined;
+        return kFormNotDefined;
     }
     if (x.scalar) {
-        return Form_Scalar;
+        return kFormScalar;
     }
-    return shapeFormat(x.shape).value_or(Form_None);
+    return judging::formatOf(x.shape).value_or(kFormNone);
 }
 
 Mark compare(int entered, int correct) {
@@ -299,10 +275,10 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
                                             .done());
             }
         }
-    } else if (form == Form_Not_Defined) {
+    } else if (form == kFormNotDefined) {
         formFits = !x.defined;
         answer.text("nicht definiert", formFits ? Mark::Right : Mark::Wrong);
-    } else if (form == Form_Scalar) {
+    } else if (form == kFormScalar) {
         formFits = x.defined && x.scalar;
         answer.number(e.answer[0], false,
                       formFits ? compare(e.answer[0], x.scalarValue) : Mark::NotCounted);
@@ -311,7 +287,7 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
     }
     if (!formFits) {
         const std::string chosenText =
-            isFormat(form) || form == Form_Not_Defined || form == Form_Scalar
+            isFormat(form) || form == kFormNotDefined || form == kFormScalar
                 ? "Als Ergebnisform hast du " + quoted(formLabel(form)) + " gewählt"
                 : "Du hast keine Ergebnisform gewählt";
         learner.notes.push_back(
@@ -551,7 +527,7 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
         return;
     }
     const Shape result{left.rows, right.columns};
-    const bool scalar = !shapeFormat(result).has_value();
+    const bool scalar = !judging::formatOf(result).has_value();
     format.formula = Build()
                          .text(shapes + "Spaltenzahl von A = Zeilenzahl von B = ")
                          .number(left.columns)
@@ -726,12 +702,12 @@ bool areParallel(const std::array<int, 3>& p, const std::array<int, 3>& q, int s
 }
 
 enum Reason : int {
-    Zero_Row = 0,
-    Zero_Column = 1,
-    Equal_Rows = 2,
-    Equal_Columns = 3,
-    Proportional_Rows = 4,
-    Proportional_Columns = 5,
+    kZeroRow = 0,
+    kZeroColumn = 1,
+    kEqualRows = 2,
+    kEqualColumns = 3,
+    kProportionalRows = 4,
+    kProportionalColumns = 5,
 };
 
 constexpr std::array<std::string_view, kFirstComputedDetKind> kReasonNames{
@@ -767,7 +743,7 @@ std::optional<Witness> findReason(const Cells& a, int size, int reason) {
         return std::nullopt;
     }
     const bool columns = reason % 2 == 1;
-    if (reason == Zero_Row || reason == Zero_Column) {
+    if (reason == kZeroRow || reason == kZeroColumn) {
         for (int i = 0; i < size; ++i) {
             if (isZero(lineOf(a, size, {columns, i}), size)) {
                 return Witness{{columns, i}, {columns, i}};
@@ -775,7 +751,7 @@ std::optional<Witness> findReason(const Cells& a, int size, int reason) {
         }
         return std::nullopt;
     }
-    const bool equal = reason == Equal_Rows || reason == Equal_Columns;
+    const bool equal = reason == kEqualRows || reason == kEqualColumns;
     for (int i = 0; i < size; ++i) {
         for (int j = i + 1; j < size; ++j) {
             const auto p = lineOf(a, size, {columns, i});
@@ -856,15 +832,15 @@ void highlight(Matrix& m, int size, LineRef line) {
 // Why a reason the learner chose is not there, in words.
 std::string reasonAbsent(int reason) {
     switch (reason) {
-    case Zero_Row:
+    case kZeroRow:
         return "Keine Zeile von A besteht nur aus Nullen.";
-    case Zero_Column:
+    case kZeroColumn:
         return "Keine Spalte von A besteht nur aus Nullen.";
-    case Equal_Rows:
+    case kEqualRows:
         return "Keine zwei Zeilen von A sind gleich.";
-    case Equal_Columns:
+    case kEqualColumns:
         return "Keine zwei Spalten von A sind gleich.";
-    case Proportional_Rows:
+    case kProportionalRows:
         return "Keine Zeile von A ist ein Vielfaches (mit einem Faktor ungleich 1) einer anderen.";
     default:
         return "Keine Spalte von A ist ein Vielfaches (mit einem Faktor ungleich 1) einer anderen.";
@@ -955,8 +931,8 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
         return;
     }
     learner.notes.push_back(Build().text(reasonAbsent(chosen)).done());
-    const bool proportional = chosen == Proportional_Rows || chosen == Proportional_Columns;
-    const int equalReason = chosen == Proportional_Rows ? Equal_Rows : Equal_Columns;
+    const bool proportional = chosen == kProportionalRows || chosen == kProportionalColumns;
+    const int equalReason = chosen == kProportionalRows ? kEqualRows : kEqualColumns;
     if (proportional && findReason(e.matrixA, size, equalReason)) {
         learner.notes.push_back(Build()
                                     .text("Gleiche Linien (Faktor 1) sind der Grund " +
@@ -1145,7 +1121,7 @@ enum SpecialKind : int {
     Diagonal = 2,
     Triangular = 3,
     Symmetric = 4,
-    Skew_Symmetric = 5,
+    kSkewSymmetric = 5,
     Column = 6,
     Row = 7,
 };
@@ -1306,8 +1282,8 @@ Finding checkKind(const Matrix& m, int kind) {
         return {false, b.text(" oberhalb der Hauptdiagonale.").done()};
     }
     case Symmetric:
-    case Skew_Symmetric: {
-        const bool skew = kind == Skew_Symmetric;
+    case kSkewSymmetric: {
+        const bool skew = kind == kSkewSymmetric;
         if (skew) {
             for (int i = 0; i < n; ++i) {
                 if (a[at(i, i)] != 0) {
@@ -1369,14 +1345,14 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
     step.formula = finding.detail;
     step.valueLink = Link::Implies;
     step.resultLink = Link::Implies;
-    if (kind == Symmetric || kind == Skew_Symmetric) {
+    if (kind == Symmetric || kind == kSkewSymmetric) {
         Build property;
         property.append(transposeName())
             .equals()
             .matrix(matrixOf(transposed(shown.cells, {shown.rows, shown.columns}),
                              {shown.columns, shown.rows}))
             .equals();
-        if (kind == Skew_Symmetric) {
+        if (kind == kSkewSymmetric) {
             property.symbol(Symbol::Minus);
         }
         step.values.push_back(property.text("A").done());
@@ -1654,29 +1630,29 @@ WorkedSolution workedSolution(const Exercise& exercise) {
     WorkedSolution w;
     w.page = exercise.page;
     w.learner.right = exercise.answerRight;
-    if (exercise.page >= Page_Transpose && exercise.page <= Page_Special) {
-        w.heading = ::Text(kModeNameLine, exercise.page);
+    if (exercise.page >= kPageTranspose && exercise.page <= kPageSpecial) {
+        w.heading = ::Text(kModeNamesSection, exercise.page);
     }
     switch (exercise.page) {
-    case Page_Transpose:
+    case kPageTranspose:
         transposeSteps(exercise, w);
         break;
-    case Page_Sum:
+    case kPageSum:
         sumSteps(exercise, w);
         break;
-    case Page_Scalar:
+    case kPageScalar:
         scalarSteps(exercise, w);
         break;
-    case Page_Product:
+    case kPageProduct:
         productSteps(exercise, w);
         break;
-    case Page_Determinant:
+    case kPageDeterminant:
         determinantSteps(exercise, w);
         break;
-    case Page_Inverse:
+    case kPageInverse:
         inverseSteps(exercise, w);
         break;
-    case Page_Special:
+    case kPageSpecial:
         specialSteps(exercise, w);
         break;
     default:

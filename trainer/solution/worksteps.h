@@ -104,7 +104,7 @@ struct LearnerAnswer {
 };
 
 struct WorkedSolution {
-    int page = Page_Main_Menu;
+    int page = kPageMainMenu;
     std::string heading;
     Formula exercise;
     std::vector<Step> steps;

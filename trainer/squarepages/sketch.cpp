@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-std::string Cell_Text(int value) {
+std::string cellText(int value) {
     char buffer[24];
     std::snprintf(buffer, sizeof buffer, "  %d", value);
     return buffer;
@@ -27,7 +27,7 @@ void Sketch::picture(int number, platform::Rect rect) {
 void Sketch::matrix(const MatrixPlacement& placement, const MatrixEntries& entries) {
     for (int i = 0; i < placement.rows; ++i) {
         for (int j = 0; j < placement.columns; ++j) {
-            text({placement.columnX[j], placement.rowY[i], Cell_Text(entries[i][j]),
+            text({placement.columnX[j], placement.rowY[i], cellText(entries[i][j]),
                   SketchFont::Verdana20, SketchAlign::Right});
         }
     }

@@ -57,7 +57,7 @@ struct MatrixPlacement {
     int closeX;
 };
 
-constexpr MatrixPlacement Shifted(MatrixPlacement p, int dx, int dy) {
+constexpr MatrixPlacement shifted(MatrixPlacement p, int dx, int dy) {
     for (int& x : p.columnX) {
         x += dx;
     }
@@ -74,7 +74,7 @@ constexpr MatrixPlacement Shifted(MatrixPlacement p, int dx, int dy) {
 using MatrixEntries = std::array<std::array<int, 3>, 3>;
 
 // A matrix cell: two blanks, then the value.
-std::string Cell_Text(int value);
+std::string cellText(int value);
 
 class Sketch {
   public:

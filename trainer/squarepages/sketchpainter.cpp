@@ -4,7 +4,7 @@
 
 namespace {
 
-const platform::Font& Font_For(const CTrainerDlg& dialog, SketchFont font) {
+const platform::Font& fontFor(const CTrainerDlg& dialog, SketchFont font) {
     switch (font) {
     case SketchFont::Verdana48:
         return dialog.fonts.Font_Verdana48;
@@ -18,7 +18,7 @@ const platform::Font& Font_For(const CTrainerDlg& dialog, SketchFont font) {
     return dialog.fonts.Font_Verdana20;
 }
 
-platform::TextAlign Align_For(SketchAlign align) {
+platform::TextAlign alignFor(SketchAlign align) {
     switch (align) {
     case SketchAlign::Centre:
         return platform::TextAlign::Centre;
@@ -32,16 +32,16 @@ platform::TextAlign Align_For(SketchAlign align) {
 
 } // namespace
 
-void Paint_Sketch(CTrainerDlg& dialog, const Sketch& sketch) {
+void paintSketch(CTrainerDlg& dialog, const Sketch& sketch) {
     platform::DrawingContext ctx(dialog);
     ctx.setBackgroundTransparent(true);
     for (const SketchItem& item : sketch.items()) {
         if (const auto* fill = std::get_if<SketchFill>(&item)) {
             ctx.fillRect(fill->rect, fill->colour);
         } else if (const auto* text = std::get_if<SketchText>(&item)) {
-            ctx.selectFont(Font_For(dialog, text->font));
+            ctx.selectFont(fontFor(dialog, text->font));
             ctx.setTextColour(text->colour);
-            ctx.setTextAlign(Align_For(text->align));
+            ctx.setTextAlign(alignFor(text->align));
             ctx.drawText(text->x, text->y, text->text);
         } else if (const auto* line = std::get_if<SketchLine>(&item)) {
             ctx.drawLine(line->from, line->to, line->colour, line->width);

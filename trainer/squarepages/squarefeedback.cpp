@@ -1,3 +1,4 @@
+#include "exercise/textlines.h"
 #include "squarepages/sketchpainter.h"
 #include "squarepages/squarelayout.h"
 #include "textwerk.h"
@@ -5,8 +6,7 @@
 
 namespace {
 
-constexpr int Not_Reason = 99;
-constexpr int First_Kind_Sentence = 2;
+constexpr int kFirstKindSentence = 2;
 
 } // namespace
 
@@ -19,22 +19,23 @@ void CTrainerDlg::Draw_Determinant_Feedback() {
                                        lastExercise.answer[0],
                                        Text_berechnen(1, lastExercise.answerRight),
                                        Text_nicht(lastExercise.detKind),
-                                       Text_nicht(Not_Reason)};
-    Paint_Sketch(*this, Determinant_Feedback_Sketch(feedback));
+                                       Text_nicht(kNegationReason)};
+    paintSketch(*this, determinantFeedbackSketch(feedback));
 }
 
 void CTrainerDlg::Draw_Inverse_Feedback() {
     const InverseFeedback feedback{
-        lastExercise.answerRight, lastExercise.matrixA, lastExercise.formatA,
-        lastExercise.solution[0], lastExercise.answer,  Text_berechnen(1, lastExercise.answerRight),
-        Text_nicht(Not_Reason)};
-    Paint_Sketch(*this, Inverse_Feedback_Sketch(feedback));
+        lastExercise.answerRight,   lastExercise.matrixA,
+        lastExercise.formatA,       lastExercise.solution[0],
+        lastExercise.answer,        Text_berechnen(1, lastExercise.answerRight),
+        Text_nicht(kNegationReason)};
+    paintSketch(*this, inverseFeedbackSketch(feedback));
 }
 
 void CTrainerDlg::Draw_Special_Feedback() {
     const SpecialFeedback feedback{
         lastExercise.answerRight, lastExercise.matrixA, lastExercise.specialKind,
         Text_berechnen(1, lastExercise.answerRight),
-        Text(Page_Special, lastExercise.specialKind + First_Kind_Sentence)};
-    Paint_Sketch(*this, Special_Feedback_Sketch(feedback));
+        Text(kPageSpecial, lastExercise.specialKind + kFirstKindSentence)};
+    paintSketch(*this, specialFeedbackSketch(feedback));
 }

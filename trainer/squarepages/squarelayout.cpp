@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr SketchFont V20 = SketchFont::Verdana20;
-constexpr SketchFont V48 = SketchFont::Verdana48;
-constexpr SketchFont V64 = SketchFont::Verdana64;
-constexpr SketchFont V80 = SketchFont::Verdana80;
+constexpr SketchFont kV20 = SketchFont::Verdana20;
+constexpr SketchFont kV48 = SketchFont::Verdana48;
+constexpr SketchFont kV64 = SketchFont::Verdana64;
+constexpr SketchFont kV80 = SketchFont::Verdana80;
 
-constexpr platform::Point Matrix_Label{240, 148};
+constexpr platform::Point kMatrixLabel{240, 148};
 
 // --- page 5 ---
 
@@ -22,17 +22,17 @@ struct DeterminantPlacement {
     MatrixPlacement placement;
 };
 
-constexpr std::array<DeterminantPlacement, 4> Determinant_Placements{{
-    {Format_2x2, true, {2, 2, {280, 320, 0}, {138, 158, 0}, V48, 130, 245, 340}},
-    {Format_2x2, false, {2, 2, {280, 310, 0}, {138, 158, 0}, V48, 130, 255, 320}},
-    {Format_3x3, true, {3, 3, {280, 320, 360}, {128, 148, 168}, V80, 112, 245, 375}},
-    {Format_3x3, false, {3, 3, {280, 310, 340}, {128, 148, 168}, V80, 112, 255, 350}},
+constexpr std::array<DeterminantPlacement, 4> kDeterminantPlacements{{
+    {kFormat2x2, true, {2, 2, {280, 320, 0}, {138, 158, 0}, kV48, 130, 245, 340}},
+    {kFormat2x2, false, {2, 2, {280, 310, 0}, {138, 158, 0}, kV48, 130, 255, 320}},
+    {kFormat3x3, true, {3, 3, {280, 320, 360}, {128, 148, 168}, kV80, 112, 245, 375}},
+    {kFormat3x3, false, {3, 3, {280, 310, 340}, {128, 148, 168}, kV80, 112, 255, 350}},
 }};
 
-constexpr platform::Point Determinant_Question{545, 125};
-constexpr platform::Point Determinant_Line{370, 148};
-constexpr std::string_view Determinant_Zero_Line = "   ;   det A = 0";
-constexpr std::string_view Determinant_Value_Line = ";      det A =";
+constexpr platform::Point kDeterminantQuestion{545, 125};
+constexpr platform::Point kDeterminantLine{370, 148};
+constexpr std::string_view kDeterminantZeroLine = "   ;   det A = 0";
+constexpr std::string_view kDeterminantValueLine = ";      det A =";
 
 // --- page 6 ---
 
@@ -42,9 +42,9 @@ struct InversePlacement {
     platform::Point question;
 };
 
-constexpr std::array<InversePlacement, 2> Inverse_Placements{{
-    {Format_2x2, {2, 2, {280, 310, 0}, {138, 158, 0}, V48, 130, 255, 320}, {625, 130}},
-    {Format_3x3, {3, 3, {270, 300, 330}, {128, 148, 168}, V80, 112, 245, 340}, {735, 130}},
+constexpr std::array<InversePlacement, 2> kInversePlacements{{
+    {kFormat2x2, {2, 2, {280, 310, 0}, {138, 158, 0}, kV48, 130, 255, 320}, {625, 130}},
+    {kFormat3x3, {3, 3, {270, 300, 330}, {128, 148, 168}, kV80, 112, 245, 340}, {735, 130}},
 }};
 
 struct InverseLabels {
@@ -55,7 +55,7 @@ struct InverseLabels {
     platform::Point barTo;
     int barWidth;
 };
-constexpr InverseLabels Inverse_Labels{{350, 148}, {380, 138}, {453, 138},
+constexpr InverseLabels kInverseLabels{{350, 148}, {380, 138}, {453, 138},
                                        {440, 161}, {480, 161}, 2};
 
 // --- page 7 ---
@@ -68,32 +68,32 @@ struct SpecialPlacement {
     platform::Point question;
 };
 
-constexpr std::array<SpecialPlacement, 3> Special_Placements{{
-    {SpecialShape::Row, {1, 3, {280, 310, 340}, {148, 0, 0}, V20, 148, 255, 350}, {395, 125}},
-    {SpecialShape::Column, {3, 1, {280, 0, 0}, {128, 148, 168}, V80, 112, 255, 290}, {345, 125}},
+constexpr std::array<SpecialPlacement, 3> kSpecialPlacements{{
+    {SpecialShape::Row, {1, 3, {280, 310, 340}, {148, 0, 0}, kV20, 148, 255, 350}, {395, 125}},
+    {SpecialShape::Column, {3, 1, {280, 0, 0}, {128, 148, 168}, kV80, 112, 255, 290}, {345, 125}},
     {SpecialShape::Square,
-     {3, 3, {280, 310, 340}, {128, 148, 168}, V80, 112, 255, 350},
+     {3, 3, {280, 310, 340}, {128, 148, 168}, kV80, 112, 255, 350},
      {395, 125}},
 }};
 
 // --- feedback ---
 
 // The verdict stands this far below the top of the band, at its left.
-constexpr int Verdict_Inset_X = 10;
-constexpr int Verdict_Inset_Y = 3;
+constexpr int kVerdictInsetX = 10;
+constexpr int kVerdictInsetY = 3;
 // The tall "!" stands this far above the row it closes.
-constexpr int Exclamation_Raise = 20;
+constexpr int kExclamationRaise = 20;
 // "!" of Font_Verdana64, generously.
-constexpr int Exclamation_Width = 25;
-constexpr int Exclamation_Gap = 4;
+constexpr int kExclamationWidth = 25;
+constexpr int kExclamationGap = 4;
 // Rows of a matrix are 20 apart; the tall parentheses of two or three rows stand this far above
 // the centre row, as on the boards.
-constexpr int Row_Pitch = 20;
-constexpr int Bracket_Rise_2_Rows = 18;
-constexpr int Bracket_Rise_3_Rows = 36;
+constexpr int kRowPitch = 20;
+constexpr int kBracketRise2Rows = 18;
+constexpr int kBracketRise3Rows = 36;
 // Room beside the estimated width of a number: under the fraction bar, between two columns.
-constexpr int Bar_Padding = 6;
-constexpr int Column_Padding = 8;
+constexpr int kBarPadding = 6;
+constexpr int kColumnPadding = 8;
 
 struct DeterminantFeedbackLayout {
     int shift;     // from the board's rows down into the band
@@ -101,7 +101,7 @@ struct DeterminantFeedbackLayout {
     int notX;      // ", nicht"
     int answerX;   // the learner's value, left-aligned
 };
-constexpr DeterminantFeedbackLayout Determinant_Feedback_Layout{
+constexpr DeterminantFeedbackLayout kDeterminantFeedbackLayout{
     .shift = 244, .solutionX = 540, .notX = 541, .answerX = 605};
 
 struct InverseFeedbackLayout {
@@ -119,7 +119,7 @@ struct InverseFeedbackLayout {
     int noteAfterRightX; // the note for a singular matrix, on the verdict's row
     int noteAfterWrongX;
 };
-constexpr InverseFeedbackLayout Inverse_Feedback_Layout{
+constexpr InverseFeedbackLayout kInverseFeedbackLayout{
     .line1Shift = 175,
     .line2Y = 413,
     .fractionCentreX = 460,
@@ -135,30 +135,30 @@ constexpr InverseFeedbackLayout Inverse_Feedback_Layout{
     .noteAfterWrongX = 440,
 };
 // Adjugate columns are at least this far apart, wider for three-digit cofactors.
-constexpr int Adjugate_Pitch_2x2 = 40;
-constexpr int Adjugate_Pitch_3x3 = 50;
-constexpr std::string_view Singular_Note = "det A = 0: A ist nicht invertierbar";
-constexpr std::string_view Adjugate_Label = "; adj A =";
+constexpr int kAdjugatePitch2x2 = 40;
+constexpr int kAdjugatePitch3x3 = 50;
+constexpr std::string_view kSingularNote = "det A = 0: A ist nicht invertierbar";
+constexpr std::string_view kAdjugateLabel = "; adj A =";
 
 struct SpecialFeedbackLayout {
     int shiftX;
     int shiftY;
     platform::Point sentence;
 };
-constexpr SpecialFeedbackLayout Special_Feedback_Layout{
+constexpr SpecialFeedbackLayout kSpecialFeedbackLayout{
     .shiftX = 360, .shiftY = 250, .sentence = {205, 398}};
 
-std::string Number_Text(int value) {
+std::string numberText(int value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d", value);
     return buffer;
 }
 
-int Estimated_Width(std::string_view digits) {
-    return static_cast<int>(digits.size()) * Digit_Advance;
+int estimatedWidth(std::string_view digits) {
+    return static_cast<int>(digits.size()) * kDigitAdvance;
 }
 
-MatrixEntries Square_Entries(const MatrixCells& a, int size) {
+MatrixEntries squareEntries(const MatrixCells& a, int size) {
     MatrixEntries entries{};
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
@@ -168,45 +168,45 @@ MatrixEntries Square_Entries(const MatrixCells& a, int size) {
     return entries;
 }
 
-const MatrixPlacement& Determinant_Placement(int format, int detKind) {
-    const bool wide = detKind == Det_Proportional_Rows || detKind == Det_Proportional_Columns;
-    const int squareFormat = format == Format_3x3 ? Format_3x3 : Format_2x2;
-    for (const DeterminantPlacement& row : Determinant_Placements) {
+const MatrixPlacement& determinantPlacement(int format, int detKind) {
+    const bool wide = detKind == kDetProportionalRows || detKind == kDetProportionalColumns;
+    const int squareFormat = format == kFormat3x3 ? kFormat3x3 : kFormat2x2;
+    for (const DeterminantPlacement& row : kDeterminantPlacements) {
         if (row.format == squareFormat && row.wide == wide) {
             return row.placement;
         }
     }
-    return Determinant_Placements.back().placement;
+    return kDeterminantPlacements.back().placement;
 }
 
-const InversePlacement& Inverse_Placement(int format) {
-    return format == Format_3x3 ? Inverse_Placements[1] : Inverse_Placements[0];
+const InversePlacement& inversePlacement(int format) {
+    return format == kFormat3x3 ? kInversePlacements[1] : kInversePlacements[0];
 }
 
-SpecialShape Shape_Of(int specialKind) {
-    if (specialKind == Special_Row) {
+SpecialShape shapeOf(int specialKind) {
+    if (specialKind == kSpecialRow) {
         return SpecialShape::Row;
     }
-    if (specialKind == Special_Column) {
+    if (specialKind == kSpecialColumn) {
         return SpecialShape::Column;
     }
     return SpecialShape::Square;
 }
 
-const SpecialPlacement& Special_Placement(int specialKind) {
-    const SpecialShape shape = Shape_Of(specialKind);
-    for (const SpecialPlacement& row : Special_Placements) {
+const SpecialPlacement& specialPlacement(int specialKind) {
+    const SpecialShape shape = shapeOf(specialKind);
+    for (const SpecialPlacement& row : kSpecialPlacements) {
         if (row.shape == shape) {
             return row;
         }
     }
-    return Special_Placements.back();
+    return kSpecialPlacements.back();
 }
 
 // A row matrix shows the middle row, a column matrix the middle column of the nine cells.
-MatrixEntries Special_Entries(const MatrixCells& a, int specialKind) {
+MatrixEntries specialEntries(const MatrixCells& a, int specialKind) {
     MatrixEntries entries{};
-    switch (Shape_Of(specialKind)) {
+    switch (shapeOf(specialKind)) {
     case SpecialShape::Row:
         entries[0] = {a[3], a[4], a[5]};
         break;
@@ -216,60 +216,60 @@ MatrixEntries Special_Entries(const MatrixCells& a, int specialKind) {
         entries[2][0] = a[7];
         break;
     case SpecialShape::Square:
-        entries = Square_Entries(a, 3);
+        entries = squareEntries(a, 3);
         break;
     }
     return entries;
 }
 
-void Add_Label(Sketch& sketch, platform::Point at) {
-    sketch.text({at.x, at.y, "A =", V20, SketchAlign::Right});
+void addLabel(Sketch& sketch, platform::Point at) {
+    sketch.text({at.x, at.y, "A =", kV20, SketchAlign::Right});
 }
 
-void Add_Question(Sketch& sketch, platform::Point at) {
-    sketch.text({at.x, at.y, "?", V64, SketchAlign::Centre, colour::kWrongRed});
+void addQuestion(Sketch& sketch, platform::Point at) {
+    sketch.text({at.x, at.y, "?", kV64, SketchAlign::Centre, colour::kWrongRed});
 }
 
-void Add_Verdict(Sketch& sketch, bool right, const std::string& verdict,
-                 const platform::Rect& band) {
+void addVerdict(Sketch& sketch, bool right, const std::string& verdict,
+                const platform::Rect& band) {
     const picturebuttons::Picture& picture =
         right ? picturebuttons::kRightPicture : picturebuttons::kWrongPicture;
     sketch.picture(picture.number, picture.place);
-    sketch.text({band.x + Verdict_Inset_X, band.y + Verdict_Inset_Y, verdict, V20,
-                 SketchAlign::Left, right ? colour::kRightGreen : colour::kWrongRed});
+    sketch.text({band.x + kVerdictInsetX, band.y + kVerdictInsetY, verdict, kV20, SketchAlign::Left,
+                 right ? colour::kRightGreen : colour::kWrongRed});
 }
 
-void Add_Exclamation(Sketch& sketch, int x, int rowY) {
+void addExclamation(Sketch& sketch, int x, int rowY) {
     sketch.text(
-        {x, rowY - Exclamation_Raise, "!", V64, SketchAlign::Left, colour::kExclamationBlue});
+        {x, rowY - kExclamationRaise, "!", kV64, SketchAlign::Left, colour::kExclamationBlue});
 }
 
 // A matrix of `rows` x `columns` whose "(" stands at openX, around the centre row centreY.
-MatrixPlacement Placement_Around(int rows, int columns, int openX, int pitch, int closingGap,
-                                 int centreY) {
-    MatrixPlacement p{rows, columns, {}, {}, V20, centreY, openX, 0};
+MatrixPlacement placementAround(int rows, int columns, int openX, int pitch, int closingGap,
+                                int centreY) {
+    MatrixPlacement p{rows, columns, {}, {}, kV20, centreY, openX, 0};
     for (int j = 0; j < columns; ++j) {
         p.columnX[j] = openX + pitch * (j + 1);
     }
     p.closeX = p.columnX[columns - 1] + closingGap;
     for (int i = 0; i < rows; ++i) {
-        p.rowY[i] = centreY + Row_Pitch * i - Row_Pitch * (rows - 1) / 2;
+        p.rowY[i] = centreY + kRowPitch * i - kRowPitch * (rows - 1) / 2;
     }
     if (rows == 2) {
-        p.bracketFont = V48;
-        p.bracketY = centreY - Bracket_Rise_2_Rows;
+        p.bracketFont = kV48;
+        p.bracketY = centreY - kBracketRise2Rows;
     } else if (rows == 3) {
-        p.bracketFont = V80;
-        p.bracketY = centreY - Bracket_Rise_3_Rows;
+        p.bracketFont = kV80;
+        p.bracketY = centreY - kBracketRise3Rows;
     }
     return p;
 }
 
-int Widest_Entry(const MatrixEntries& entries, int size) {
+int widestEntry(const MatrixEntries& entries, int size) {
     int widest = 0;
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
-            widest = std::max(widest, Estimated_Width(Number_Text(entries[i][j])));
+            widest = std::max(widest, estimatedWidth(numberText(entries[i][j])));
         }
     }
     return widest;
@@ -282,92 +282,92 @@ struct FractionTimesMatrix {
     MatrixPlacement matrix;
 };
 
-FractionTimesMatrix Fraction_Layout(int centreX, const std::string& denominator,
-                                    const MatrixEntries& entries, int size, int centreY) {
-    const InverseFeedbackLayout& l = Inverse_Feedback_Layout;
-    const int barWidth = std::max(l.minimumBarWidth, Estimated_Width(denominator) + Bar_Padding);
+FractionTimesMatrix fractionLayout(int centreX, const std::string& denominator,
+                                   const MatrixEntries& entries, int size, int centreY) {
+    const InverseFeedbackLayout& l = kInverseFeedbackLayout;
+    const int barWidth = std::max(l.minimumBarWidth, estimatedWidth(denominator) + kBarPadding);
     const int half = barWidth / 2;
-    const int basePitch = size == 3 ? Adjugate_Pitch_3x3 : Adjugate_Pitch_2x2;
-    const int pitch = std::max(basePitch, Widest_Entry(entries, size) + Column_Padding);
+    const int basePitch = size == 3 ? kAdjugatePitch3x3 : kAdjugatePitch2x2;
+    const int pitch = std::max(basePitch, widestEntry(entries, size) + kColumnPadding);
     return {
         centreX, half,
-        Placement_Around(size, size, centreX + half + l.matrixGap, pitch, l.closingGap, centreY)};
+        placementAround(size, size, centreX + half + l.matrixGap, pitch, l.closingGap, centreY)};
 }
 
-void Add_Fraction_Times_Matrix(Sketch& sketch, const FractionTimesMatrix& f,
-                               const std::string& denominator, const MatrixEntries& entries,
-                               int centreY) {
-    const InverseFeedbackLayout& l = Inverse_Feedback_Layout;
-    sketch.text({f.centreX, centreY - l.numeratorRaise, "1", V20, SketchAlign::Centre});
+void addFractionTimesMatrix(Sketch& sketch, const FractionTimesMatrix& f,
+                            const std::string& denominator, const MatrixEntries& entries,
+                            int centreY) {
+    const InverseFeedbackLayout& l = kInverseFeedbackLayout;
+    sketch.text({f.centreX, centreY - l.numeratorRaise, "1", kV20, SketchAlign::Centre});
     sketch.line({f.centreX - f.barHalfWidth, centreY + l.barDrop},
-                {f.centreX + f.barHalfWidth, centreY + l.barDrop}, Inverse_Labels.barWidth,
+                {f.centreX + f.barHalfWidth, centreY + l.barDrop}, kInverseLabels.barWidth,
                 colour::kWhite);
-    sketch.text({f.centreX, centreY + l.denominatorDrop, denominator, V20, SketchAlign::Centre});
+    sketch.text({f.centreX, centreY + l.denominatorDrop, denominator, kV20, SketchAlign::Centre});
     sketch.matrix(f.matrix, entries);
 }
 
 } // namespace
 
-Sketch Answer_Buttons_Sketch(std::span<const AnswerButton> buttons) {
+Sketch answerButtonsSketch(std::span<const AnswerButton> buttons) {
     Sketch sketch;
     for (const AnswerButton& button : buttons) {
-        sketch.picture(button.normalPicture, Button_Rect(button));
+        sketch.picture(button.normalPicture, buttonRect(button));
     }
     return sketch;
 }
 
-Sketch Pressed_Answer_Button_Sketch(const AnswerButton& button) {
+Sketch pressedAnswerButtonSketch(const AnswerButton& button) {
     Sketch sketch;
-    sketch.picture(button.pressedPicture, {button.origin.x, button.origin.y + 1,
-                                           Answer_Button_Width, Pressed_Button_Height});
+    sketch.picture(button.pressedPicture, {button.origin.x, button.origin.y + 1, kAnswerButtonWidth,
+                                           kPressedButtonHeight});
     return sketch;
 }
 
-Sketch Determinant_Board(const MatrixCells& a, int format, int detKind) {
+Sketch determinantBoard(const MatrixCells& a, int format, int detKind) {
     Sketch sketch;
-    Add_Label(sketch, Matrix_Label);
-    const MatrixPlacement& placement = Determinant_Placement(format, detKind);
-    sketch.matrix(placement, Square_Entries(a, placement.rows));
-    Add_Question(sketch, Determinant_Question);
-    if (Is_Button_Exercise(detKind)) {
-        sketch.fill(Check_Button_Rect, colour::kWhite);
-        sketch.text({Determinant_Line.x, Determinant_Line.y, std::string(Determinant_Zero_Line)});
-        sketch.append(Answer_Buttons_Sketch(Determinant_Answer_Buttons));
+    addLabel(sketch, kMatrixLabel);
+    const MatrixPlacement& placement = determinantPlacement(format, detKind);
+    sketch.matrix(placement, squareEntries(a, placement.rows));
+    addQuestion(sketch, kDeterminantQuestion);
+    if (isButtonExercise(detKind)) {
+        sketch.fill(kCheckButtonRect, colour::kWhite);
+        sketch.text({kDeterminantLine.x, kDeterminantLine.y, std::string(kDeterminantZeroLine)});
+        sketch.append(answerButtonsSketch(kDeterminantAnswerButtons));
     } else {
-        sketch.text({Determinant_Line.x, Determinant_Line.y, std::string(Determinant_Value_Line)});
-        sketch.picture(Check_Button_Picture, Check_Button_Rect);
+        sketch.text({kDeterminantLine.x, kDeterminantLine.y, std::string(kDeterminantValueLine)});
+        sketch.picture(kCheckButtonPicture, kCheckButtonRect);
     }
     return sketch;
 }
 
-Sketch Inverse_Board(const MatrixCells& a, int format) {
+Sketch inverseBoard(const MatrixCells& a, int format) {
     Sketch sketch;
-    const InverseLabels& l = Inverse_Labels;
-    Add_Label(sketch, Matrix_Label);
+    const InverseLabels& l = kInverseLabels;
+    addLabel(sketch, kMatrixLabel);
     sketch.text({l.inverseLabel.x, l.inverseLabel.y, "; A     ="});
     sketch.text({l.exponent.x, l.exponent.y, "-1"});
     sketch.text({l.numerator.x, l.numerator.y, "1"});
     sketch.line(l.barFrom, l.barTo, l.barWidth, colour::kWhite);
-    const InversePlacement& placement = Inverse_Placement(format);
-    sketch.matrix(placement.placement, Square_Entries(a, placement.placement.rows));
-    Add_Question(sketch, placement.question);
+    const InversePlacement& placement = inversePlacement(format);
+    sketch.matrix(placement.placement, squareEntries(a, placement.placement.rows));
+    addQuestion(sketch, placement.question);
     return sketch;
 }
 
-Sketch Special_Board(const MatrixCells& a, int specialKind) {
+Sketch specialBoard(const MatrixCells& a, int specialKind) {
     Sketch sketch;
-    Add_Label(sketch, Matrix_Label);
-    const SpecialPlacement& placement = Special_Placement(specialKind);
-    sketch.matrix(placement.placement, Special_Entries(a, specialKind));
-    Add_Question(sketch, placement.question);
+    addLabel(sketch, kMatrixLabel);
+    const SpecialPlacement& placement = specialPlacement(specialKind);
+    sketch.matrix(placement.placement, specialEntries(a, specialKind));
+    addQuestion(sketch, placement.question);
     return sketch;
 }
 
-int Square_Determinant(const MatrixCells& a, int format) {
-    if (format == Format_2x2) {
+int squareDeterminant(const MatrixCells& a, int format) {
+    if (format == kFormat2x2) {
         return a[0] * a[4] - a[1] * a[3];
     }
-    if (format == Format_3x3) {
+    if (format == kFormat3x3) {
         return a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6]) +
                a[2] * (a[3] * a[7] - a[4] * a[6]);
     }
@@ -376,12 +376,12 @@ int Square_Determinant(const MatrixCells& a, int format) {
 
 MatrixCells Adjugate(const MatrixCells& a, int format) {
     MatrixCells adj{};
-    if (format == Format_2x2) {
+    if (format == kFormat2x2) {
         adj[0] = a[4];
         adj[1] = -a[1];
         adj[3] = -a[3];
         adj[4] = a[0];
-    } else if (format == Format_3x3) {
+    } else if (format == kFormat3x3) {
         // Entry (i, j) is the cofactor of a(j, i): the minor of the other rows and columns.
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
@@ -396,95 +396,94 @@ MatrixCells Adjugate(const MatrixCells& a, int format) {
     return adj;
 }
 
-Sketch Determinant_Feedback_Sketch(const DeterminantFeedback& f) {
+Sketch determinantFeedbackSketch(const DeterminantFeedback& f) {
     Sketch sketch;
-    Add_Verdict(sketch, f.right, f.verdict, Determinant_Feedback_Band);
+    addVerdict(sketch, f.right, f.verdict, kDeterminantFeedbackBand);
     if (f.right) {
         return sketch;
     }
-    const DeterminantFeedbackLayout& l = Determinant_Feedback_Layout;
-    const int rowY = Matrix_Label.y + l.shift;
-    Add_Label(sketch, {Matrix_Label.x, rowY});
+    const DeterminantFeedbackLayout& l = kDeterminantFeedbackLayout;
+    const int rowY = kMatrixLabel.y + l.shift;
+    addLabel(sketch, {kMatrixLabel.x, rowY});
     const MatrixPlacement placement =
-        Shifted(Determinant_Placement(f.format, f.detKind), 0, l.shift);
-    sketch.matrix(placement, Square_Entries(f.a, placement.rows));
-    if (Is_Button_Exercise(f.detKind)) {
-        sketch.text({Determinant_Line.x, rowY, std::string(Determinant_Zero_Line) + f.reason});
+        shifted(determinantPlacement(f.format, f.detKind), 0, l.shift);
+    sketch.matrix(placement, squareEntries(f.a, placement.rows));
+    if (isButtonExercise(f.detKind)) {
+        sketch.text({kDeterminantLine.x, rowY, std::string(kDeterminantZeroLine) + f.reason});
         return sketch;
     }
-    sketch.text({Determinant_Line.x, rowY, std::string(Determinant_Value_Line)});
-    sketch.text({l.solutionX, rowY, Cell_Text(f.solution), V20, SketchAlign::Right});
+    sketch.text({kDeterminantLine.x, rowY, std::string(kDeterminantValueLine)});
+    sketch.text({l.solutionX, rowY, cellText(f.solution), kV20, SketchAlign::Right});
     sketch.text({l.notX, rowY, f.notSentence});
-    const std::string answer = Number_Text(f.answer);
+    const std::string answer = numberText(f.answer);
     sketch.text({l.answerX, rowY, answer});
-    Add_Exclamation(sketch, l.answerX + Estimated_Width(answer) + Exclamation_Gap, rowY);
+    addExclamation(sketch, l.answerX + estimatedWidth(answer) + kExclamationGap, rowY);
     return sketch;
 }
 
-Sketch Inverse_Feedback_Sketch(const InverseFeedback& f) {
+Sketch inverseFeedbackSketch(const InverseFeedback& f) {
     Sketch sketch;
-    const InverseFeedbackLayout& l = Inverse_Feedback_Layout;
-    Add_Verdict(sketch, f.right, f.verdict, Inverse_Feedback_Band);
-    const int determinant = Square_Determinant(f.a, f.format);
+    const InverseFeedbackLayout& l = kInverseFeedbackLayout;
+    addVerdict(sketch, f.right, f.verdict, kInverseFeedbackBand);
+    const int determinant = squareDeterminant(f.a, f.format);
     if (determinant == 0) {
         sketch.text({f.right ? l.noteAfterRightX : l.noteAfterWrongX,
-                     Inverse_Feedback_Band.y + Verdict_Inset_Y, std::string(Singular_Note)});
+                     kInverseFeedbackBand.y + kVerdictInsetY, std::string(kSingularNote)});
     }
     if (f.right) {
         return sketch;
     }
-    // Any format but 3x3 is laid out as 2x2, as Inverse_Placement places it.
-    const int size = f.format == Format_3x3 ? Square_Size(f.format) : Square_Size(Format_2x2);
+    // Any format but 3x3 is laid out as 2x2, as inversePlacement places it.
+    const int size = f.format == kFormat3x3 ? squareSize(f.format) : squareSize(kFormat2x2);
 
     // Line 1: A, then its inverse as 1 / det A times the adjugate, ", nicht".
-    const int line1Y = Matrix_Label.y + l.line1Shift;
-    Add_Label(sketch, {Matrix_Label.x, line1Y});
-    const MatrixPlacement exercise =
-        Shifted(Inverse_Placement(f.format).placement, 0, l.line1Shift);
-    sketch.matrix(exercise, Square_Entries(f.a, size));
-    const MatrixEntries adjugate = Square_Entries(Adjugate(f.a, f.format), size);
-    const std::string correctDeterminant = Number_Text(determinant);
+    const int line1Y = kMatrixLabel.y + l.line1Shift;
+    addLabel(sketch, {kMatrixLabel.x, line1Y});
+    const MatrixPlacement exercise = shifted(inversePlacement(f.format).placement, 0, l.line1Shift);
+    sketch.matrix(exercise, squareEntries(f.a, size));
+    const MatrixEntries adjugate = squareEntries(Adjugate(f.a, f.format), size);
+    const std::string correctDeterminant = numberText(determinant);
     const FractionTimesMatrix correct =
-        Fraction_Layout(l.fractionCentreX, correctDeterminant, adjugate, size, line1Y);
+        fractionLayout(l.fractionCentreX, correctDeterminant, adjugate, size, line1Y);
     if (determinant == 0) {
         // 1 / 0 is no number: the adjugate alone stands where the product would.
-        sketch.text({Inverse_Labels.inverseLabel.x, line1Y, std::string(Adjugate_Label)});
+        sketch.text({kInverseLabels.inverseLabel.x, line1Y, std::string(kAdjugateLabel)});
         sketch.matrix(correct.matrix, adjugate);
     } else {
-        sketch.text({Inverse_Labels.inverseLabel.x, line1Y, "; A     ="});
-        sketch.text({Inverse_Labels.exponent.x, line1Y - l.numeratorRaise, "-1"});
-        Add_Fraction_Times_Matrix(sketch, correct, correctDeterminant, adjugate, line1Y);
+        sketch.text({kInverseLabels.inverseLabel.x, line1Y, "; A     ="});
+        sketch.text({kInverseLabels.exponent.x, line1Y - l.numeratorRaise, "-1"});
+        addFractionTimesMatrix(sketch, correct, correctDeterminant, adjugate, line1Y);
     }
     sketch.text({correct.matrix.closeX + l.notGap, line1Y, f.notSentence});
 
     // Line 2: the learner's answer in the same form, under the fraction of line 1 as far as it
     // fits; long numbers move it to the left.
-    const MatrixEntries learner = Square_Entries(f.learnerAdjugate, size);
-    const std::string learnerDeterminant = Number_Text(f.learnerDeterminant);
+    const MatrixEntries learner = squareEntries(f.learnerAdjugate, size);
+    const std::string learnerDeterminant = numberText(f.learnerDeterminant);
     FractionTimesMatrix answer =
-        Fraction_Layout(l.fractionCentreX, learnerDeterminant, learner, size, l.line2Y);
+        fractionLayout(l.fractionCentreX, learnerDeterminant, learner, size, l.line2Y);
     const int exclamationX = answer.matrix.closeX + l.notGap;
-    const int overflow = exclamationX + Exclamation_Width - l.rightLimit;
+    const int overflow = exclamationX + kExclamationWidth - l.rightLimit;
     if (overflow > 0) {
-        answer = Fraction_Layout(l.fractionCentreX - overflow, learnerDeterminant, learner, size,
-                                 l.line2Y);
+        answer = fractionLayout(l.fractionCentreX - overflow, learnerDeterminant, learner, size,
+                                l.line2Y);
     }
-    Add_Fraction_Times_Matrix(sketch, answer, learnerDeterminant, learner, l.line2Y);
-    Add_Exclamation(sketch, answer.matrix.closeX + l.notGap, l.line2Y);
+    addFractionTimesMatrix(sketch, answer, learnerDeterminant, learner, l.line2Y);
+    addExclamation(sketch, answer.matrix.closeX + l.notGap, l.line2Y);
     return sketch;
 }
 
-Sketch Special_Feedback_Sketch(const SpecialFeedback& f) {
+Sketch specialFeedbackSketch(const SpecialFeedback& f) {
     Sketch sketch;
-    Add_Verdict(sketch, f.right, f.verdict, Special_Feedback_Band);
+    addVerdict(sketch, f.right, f.verdict, kSpecialFeedbackBand);
     if (f.right) {
         return sketch;
     }
-    const SpecialFeedbackLayout& l = Special_Feedback_Layout;
+    const SpecialFeedbackLayout& l = kSpecialFeedbackLayout;
     sketch.text({l.sentence.x, l.sentence.y, "A " + f.kindSentence});
-    Add_Label(sketch, {Matrix_Label.x + l.shiftX, Matrix_Label.y + l.shiftY});
-    const SpecialPlacement& placement = Special_Placement(f.specialKind);
-    sketch.matrix(Shifted(placement.placement, l.shiftX, l.shiftY),
-                  Special_Entries(f.a, f.specialKind));
+    addLabel(sketch, {kMatrixLabel.x + l.shiftX, kMatrixLabel.y + l.shiftY});
+    const SpecialPlacement& placement = specialPlacement(f.specialKind);
+    sketch.matrix(shifted(placement.placement, l.shiftX, l.shiftY),
+                  specialEntries(f.a, f.specialKind));
     return sketch;
 }

@@ -12,49 +12,49 @@
 #include <string>
 
 // The green areas each page routine repaints before drawing its exercise.
-inline constexpr platform::Rect Determinant_Exercise_Area{195, 120, 690, 200};
-inline constexpr platform::Rect Inverse_Exercise_Area{195, 120, 690, 100};
-inline constexpr platform::Rect Special_Exercise_Area{195, 120, 690, 77};
+inline constexpr platform::Rect kDeterminantExerciseArea{195, 120, 690, 200};
+inline constexpr platform::Rect kInverseExerciseArea{195, 120, 690, 100};
+inline constexpr platform::Rect kSpecialExerciseArea{195, 120, 690, 77};
 
 // The feedback bands of the three pages, filled before their feedback is drawn.
-inline constexpr platform::Rect Determinant_Feedback_Band{195, 320, 690, 133};
-inline constexpr platform::Rect Inverse_Feedback_Band{195, 260, 690, 199};
-inline constexpr platform::Rect Special_Feedback_Band{195, 360, 690, 98};
+inline constexpr platform::Rect kDeterminantFeedbackBand{195, 320, 690, 133};
+inline constexpr platform::Rect kInverseFeedbackBand{195, 260, 690, 199};
+inline constexpr platform::Rect kSpecialFeedbackBand{195, 360, 690, 98};
 
-inline constexpr platform::Rect Check_Button_Rect = picturebuttons::kCheckButtonPlace;
-inline constexpr int Check_Button_Picture =
+inline constexpr platform::Rect kCheckButtonRect = picturebuttons::kCheckButtonPlace;
+inline constexpr int kCheckButtonPicture =
     picturebuttons::pictureButton(picturebuttons::Button::Check).normal;
 
 // The determinant's value field, Grid_Cell[0], and its control id.
-inline constexpr platform::Rect Determinant_Field_Rect{485, 150, 40, 20};
-inline constexpr int Determinant_Field_Id = 20000;
+inline constexpr platform::Rect kDeterminantFieldRect{485, 150, 40, 20};
+inline constexpr int kDeterminantFieldId = 20000;
 
 // A wider estimate than any digit or minus sign of Font_Verdana20 needs. Text is not measured
 // while drawing, so values that the learner typed, which can be of any length, are laid out
 // with it.
-inline constexpr int Digit_Advance = 11;
+inline constexpr int kDigitAdvance = 11;
 
 // The six or eight answer buttons in their normal or pressed look.
-Sketch Answer_Buttons_Sketch(std::span<const AnswerButton> buttons);
-Sketch Pressed_Answer_Button_Sketch(const AnswerButton& button);
+Sketch answerButtonsSketch(std::span<const AnswerButton> buttons);
+Sketch pressedAnswerButtonSketch(const AnswerButton& button);
 
 // Page 5 after its area is filled: "A =", the matrix (wider columns for proportional lines),
 // "?" and the line that asks for det A; for a button exercise also the white fill over the check
 // button and the six answer buttons, otherwise the check button.
-Sketch Determinant_Board(const MatrixCells& a, int format, int detKind);
+Sketch determinantBoard(const MatrixCells& a, int format, int detKind);
 
 // Page 6: "A =", "A^-1 =", the fraction bar over the determinant field, the matrix and "?".
-Sketch Inverse_Board(const MatrixCells& a, int format);
+Sketch inverseBoard(const MatrixCells& a, int format);
 
 // Page 7: "A =", the matrix as its kind shows it (only the middle column or row of a column or
 // row matrix) and "?".
-Sketch Special_Board(const MatrixCells& a, int specialKind);
+Sketch specialBoard(const MatrixCells& a, int specialKind);
 
 // The adjugate of a 2x2 (format 3) or 3x3 (format 7) matrix, in the upper-left cells; other
 // formats give all zeros.
 MatrixCells Adjugate(const MatrixCells& a, int format);
 // The determinant by cofactor expansion; 0 for other formats.
-int Square_Determinant(const MatrixCells& a, int format);
+int squareDeterminant(const MatrixCells& a, int format);
 
 struct DeterminantFeedback {
     bool right;
@@ -88,8 +88,8 @@ struct SpecialFeedback {
 
 // The verdict in green or red at the top left of the band, its picture below the board, and for
 // a wrong answer the solution beside the learner's answer.
-Sketch Determinant_Feedback_Sketch(const DeterminantFeedback& feedback);
+Sketch determinantFeedbackSketch(const DeterminantFeedback& feedback);
 // Two lines: the exercise with its inverse as 1 / det A times the adjugate, then the learner's
 // answer in the same form. A singular matrix is named as such instead of showing 1 / 0.
-Sketch Inverse_Feedback_Sketch(const InverseFeedback& feedback);
-Sketch Special_Feedback_Sketch(const SpecialFeedback& feedback);
+Sketch inverseFeedbackSketch(const InverseFeedback& feedback);
+Sketch specialFeedbackSketch(const SpecialFeedback& feedback);

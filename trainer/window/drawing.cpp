@@ -39,13 +39,13 @@ constexpr BracketPlace kBrackets[] = {
 
 platform::Point bracketAnchor(int page) {
     switch (page) {
-    case Page_Transpose:
-    case Page_Scalar:
+    case kPageTranspose:
+    case kPageScalar:
         return {435, 150};
-    case Page_Sum:
-    case Page_Product:
+    case kPageSum:
+    case kPageProduct:
         return {535, 192};
-    case Page_Inverse:
+    case kPageInverse:
         return {500, 151};
     default:
         return {0, 0};
@@ -77,7 +77,7 @@ void CTrainerDlg::Draw_Result_Brackets() {
     const platform::Font& font = place.rows == 1   ? fonts.Font_Verdana20
                                  : place.rows == 2 ? fonts.Font_Verdana48
                                                    : fonts.Font_Verdana80;
-    const int close = Current_Page == Page_Product ? place.closeProduct : place.closeOther;
+    const int close = Current_Page == kPageProduct ? place.closeProduct : place.closeOther;
 
     platform::DrawingContext ctx(*this);
     ctx.selectFont(font);
@@ -94,7 +94,7 @@ void CTrainerDlg::Reset_Answer_Input() {
     for (auto& cell : controls.Grid_Cell) {
         cell.destroy();
     }
-    exercise.resultForm = Form_None;
+    exercise.resultForm = kFormNone;
     platform::DrawingContext ctx(*this);
     ctx.fillRect(kScoreBoxPlace, colour::kWhite);
 }

@@ -3,33 +3,27 @@
 #include "matwerk.h"
 #include "window/trainerdlg.h"
 
-static_assert(judging::Not_Defined_Form == Form_Not_Defined);
-static_assert(judging::Scalar_Form == Form_Scalar);
-
 namespace {
 
-constexpr int Extra_Cell = 9;
+constexpr int kExtraCell = 9;
 // Determinant exercises of these kinds are answered with the answer buttons, not the field.
-constexpr int Last_Button_Det_Kind = 5;
+constexpr int kLastButtonDetKind = 5;
 
 bool isExercisePage(int page) {
-    return page >= Page_Transpose && page <= Page_Special;
+    return page >= kPageTranspose && page <= kPageSpecial;
 }
 
 int cellValue(const platform::EditField& cell) {
     return cell.exists() ? judging::parseCellText(cell.text()) : 0;
 }
 
-constexpr int Format_2x3 = 4;
-constexpr int Format_3x2 = 6;
-
 // The snapshot keeps the exercise as the transpose check sees it: no second operand, and nothing
 // left over beside or below a 2 x 3 or 3 x 2 operand. The learner's cells stay as typed.
 void zeroTransposeFill(Cells& a, Cells& b, int formatA) {
     b.fill(0);
-    if (formatA == Format_2x3) {
+    if (formatA == kFormat2x3) {
         a[6] = a[7] = a[8] = 0;
-    } else if (formatA == Format_3x2) {
+    } else if (formatA == kFormat3x2) {
         a[2] = a[5] = a[8] = 0;
     }
 }
@@ -42,42 +36,42 @@ void CTrainerDlg::Evaluate_Answer() {
         return;
     }
 
-    for (int k = 0; k < Extra_Cell; ++k) {
+    for (int k = 0; k < kExtraCell; ++k) {
         exercise.answer[k] = cellValue(controls.Grid_Cell[k]);
     }
-    if (Current_Page == Page_Inverse) {
-        exercise.solution[0] = cellValue(controls.Grid_Cell[Extra_Cell]);
+    if (Current_Page == kPageInverse) {
+        exercise.solution[0] = cellValue(controls.Grid_Cell[kExtraCell]);
     }
 
     switch (Current_Page) {
-    case Page_Transpose:
+    case kPageTranspose:
         zeroTransposeFill(exercise.matrixA, exercise.matrixB, exercise.formatA);
         exercise.answerRight = judging::judgeTranspose(exercise.matrixA, exercise.formatA,
                                                        exercise.resultForm, exercise.answer);
         break;
-    case Page_Sum:
+    case kPageSum:
         exercise.answerRight = judging::judgeSum(
             exercise.matrixA, exercise.formatA, exercise.matrixB, exercise.formatB,
             exercise.operatorCode, exercise.resultForm, exercise.answer);
         break;
-    case Page_Scalar:
+    case kPageScalar:
         exercise.answerRight =
             judging::judgeScalarMultiple(exercise.matrixA, exercise.formatA, exercise.scalar,
                                          exercise.resultForm, exercise.answer);
         break;
-    case Page_Product:
+    case kPageProduct:
         exercise.answerRight = judging::judgeProduct(
             exercise.matrixA, exercise.formatA, exercise.matrixB, exercise.formatB,
             exercise.resultForm, exercise.answer, exercise.solution);
         break;
-    case Page_Determinant:
+    case kPageDeterminant:
         // Kinds 0 .. 5 were judged by the answer button before this call.
-        if (exercise.detKind > Last_Button_Det_Kind) {
+        if (exercise.detKind > kLastButtonDetKind) {
             exercise.answerRight = judging::judgeDeterminantValue(
                 exercise.matrixA, exercise.formatA, exercise.answer, exercise.solution);
         }
         break;
-    case Page_Inverse: {
+    case kPageInverse: {
         const Cells& a = exercise.matrixA;
         const Cells& u = exercise.answer;
         exercise.answerRight = InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7],
@@ -98,7 +92,7 @@ void CTrainerDlg::Evaluate_Answer() {
     }
     lastExercise = exercise;
     // The next exercise names no button until the learner chooses one.
-    exercise.chosenKind = No_Chosen_Kind;
+    exercise.chosenKind = kNoChosenKind;
 
     Feedback_Shown = true;
     solutionControl.follow(lastExercise);

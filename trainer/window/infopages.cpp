@@ -1,3 +1,4 @@
+#include "exercise/textlines.h"
 #include "textwerk.h"
 #include "window/colours.h"
 #include "window/picturebuttons.h"
@@ -6,8 +7,6 @@
 namespace {
 
 // The body of the hints page: lines 2 .. 13 of its texts, one below the other.
-constexpr int kFirstHintLine = 2;
-constexpr int kLastHintLine = 13;
 constexpr platform::Point kFirstHintAt{200, 130};
 constexpr int kHintLineSpacing = 28;
 
@@ -20,8 +19,8 @@ void drawButtonPicture(CTrainerDlg& dialog, picturebuttons::Button button) {
 
 void CTrainerDlg::Show_Hints_Page() {
     Draw_Board();
-    controls.Title_Edit.setText(Text(Current_Page, 0));
-    controls.Instruction_Edit.setText(Text(Current_Page, 1));
+    controls.Title_Edit.setText(Text(Current_Page, kTitleLine));
+    controls.Instruction_Edit.setText(Text(Current_Page, kInstructionLine));
     platform::DrawingContext ctx(*this);
     // A check-button picture left behind by the page before.
     ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
@@ -31,16 +30,16 @@ void CTrainerDlg::Show_Hints_Page() {
     ctx.setTextColour(colour::kWhite);
     int y = kFirstHintAt.y;
     for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
-        ctx.drawText(kFirstHintAt.x, y, Text(Page_Hints, line));
+        ctx.drawText(kFirstHintAt.x, y, Text(kPageHints, line));
         y += kHintLineSpacing;
     }
 }
 
 void CTrainerDlg::Show_Info_Page() {
-    controls.Title_Edit.setText(Text(Current_Page, 0));
-    controls.Instruction_Edit.setText(Text(Current_Page, 1));
-    const auto& picture = picturebuttons::Info_Page_Picture;
+    controls.Title_Edit.setText(Text(Current_Page, kTitleLine));
+    controls.Instruction_Edit.setText(Text(Current_Page, kInstructionLine));
+    const auto& picture = picturebuttons::kInfoPagePicture;
     Draw_Bitmap(picture.number, picture.place.x, picture.place.y, picture.place.w, picture.place.h);
-    drawButtonPicture(*this, picturebuttons::Button::Web_Link);
-    drawButtonPicture(*this, picturebuttons::Button::Mail_Link);
+    drawButtonPicture(*this, picturebuttons::Button::WebLink);
+    drawButtonPicture(*this, picturebuttons::Button::MailLink);
 }

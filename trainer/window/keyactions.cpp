@@ -26,7 +26,7 @@ using picturebuttons::Button;
 namespace ab = accessiblebuttons;
 
 bool isExercisePage(int page) {
-    return page >= Page_Transpose && page <= Page_Special;
+    return page >= kPageTranspose && page <= kPageSpecial;
 }
 
 // A press and release at the button's centre: the click handler decides whether it reacts.
@@ -38,20 +38,20 @@ void click(CTrainerDlg& dialog, int key) {
 
 // The key of the answer button at `index` of the page's table, if the page shows its buttons.
 std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
-    if (dialog.Current_Page == Page_Determinant && Is_Button_Exercise(dialog.exercise.detKind) &&
-        index < static_cast<int>(Determinant_Answer_Buttons.size())) {
-        return ab::First_Determinant_Answer + index;
+    if (dialog.Current_Page == kPageDeterminant && isButtonExercise(dialog.exercise.detKind) &&
+        index < static_cast<int>(kDeterminantAnswerButtons.size())) {
+        return ab::kFirstDeterminantAnswer + index;
     }
-    if (dialog.Current_Page == Page_Special &&
-        index < static_cast<int>(Special_Answer_Buttons.size())) {
-        return ab::First_Special_Answer + index;
+    if (dialog.Current_Page == kPageSpecial &&
+        index < static_cast<int>(kSpecialAnswerButtons.size())) {
+        return ab::kFirstSpecialAnswer + index;
     }
     return std::nullopt;
 }
 
 // Pages 1 to 4 choose the result form with Page Up / Page Down.
 bool hasFormBox(int page) {
-    return page >= Page_Transpose && page <= Page_Product;
+    return page >= kPageTranspose && page <= kPageProduct;
 }
 
 } // namespace

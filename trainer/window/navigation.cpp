@@ -1,3 +1,4 @@
+#include "exercise/textlines.h"
 #include "links.h"
 #include "squarepages/answerbuttons.h"
 #include "textwerk.h"
@@ -25,13 +26,13 @@ constexpr const char* kMailSubject = "Korvina";
 enum class Look { Normal, Pressed, Selected };
 
 bool isColumnButton(const PictureButton& b) {
-    return b.button <= Button::Column_7;
+    return b.button <= Button::Column7;
 }
 
 Rect placeOf(const PictureButton& b) {
     Rect r = b.place;
     if (isColumnButton(b)) {
-        r.y = yButton_Position(static_cast<int>(b.button) - static_cast<int>(Button::Column_1));
+        r.y = yButton_Position(static_cast<int>(b.button) - static_cast<int>(Button::Column1));
     }
     return r;
 }
@@ -44,13 +45,13 @@ Rect hitRectOf(const PictureButton& b) {
 
 bool checkButtonShown(const CTrainerDlg& dialog) {
     switch (dialog.Current_Page) {
-    case Page_Transpose:
-    case Page_Sum:
-    case Page_Scalar:
-    case Page_Product:
-    case Page_Inverse:
+    case kPageTranspose:
+    case kPageSum:
+    case kPageScalar:
+    case kPageProduct:
+    case kPageInverse:
         return true;
-    case Page_Determinant:
+    case kPageDeterminant:
         return dialog.exercise.detKind >= 6;
     default:
         return false;
@@ -61,7 +62,7 @@ bool reacts(const CTrainerDlg& dialog, const PictureButton& b) {
     if (b.ownPage == dialog.Current_Page) {
         return false;
     }
-    if (b.onlyPage != picturebuttons::Any_Page && b.onlyPage != dialog.Current_Page) {
+    if (b.onlyPage != picturebuttons::kAnyPage && b.onlyPage != dialog.Current_Page) {
         return false;
     }
     return b.button != Button::Check || checkButtonShown(dialog);
@@ -90,7 +91,7 @@ void fillWhite(CTrainerDlg& dialog, const Rect& r) {
 }
 
 bool isExercisePage(int page) {
-    return page >= Page_Transpose && page <= Page_Special;
+    return page >= kPageTranspose && page <= kPageSpecial;
 }
 
 // The shared first steps of every page switch.
@@ -101,13 +102,10 @@ void leavePage(CTrainerDlg& dialog) {
 }
 
 bool leavesLargePicture(int page) {
-    return page == Page_Main_Menu || page == Page_Info;
+    return page == kPageMainMenu || page == kPageInfo;
 }
 
 // Lines of a page's texts in the catalogue.
-constexpr int kTitleLine = 0;
-constexpr int kInstructionLine = 1;
-constexpr int kButtonInstructionLine = 2;
 
 enum class FormBox { None, Form, Product };
 enum class InstructionTime { BeforeExercise, AfterExercise };
@@ -126,16 +124,16 @@ struct ExercisePageSettings {
 };
 
 constexpr ExercisePageSettings kExercisePages[] = {
-    {Page_Transpose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, Form_None},
-    {Page_Sum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, Form_None},
-    {Page_Scalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, Form_None},
-    {Page_Product, FormBox::Product, false, InstructionTime::BeforeExercise, false, false,
-     Form_None},
-    {Page_Determinant, FormBox::None, true, InstructionTime::AfterExercise, false, false,
-     Form_Determinant_Page},
-    {Page_Inverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, Form_None},
-    {Page_Special, FormBox::None, true, InstructionTime::AfterExercise, false, true,
-     Form_Special_Page},
+    {kPageTranspose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, kFormNone},
+    {kPageSum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, kFormNone},
+    {kPageScalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, kFormNone},
+    {kPageProduct, FormBox::Product, false, InstructionTime::BeforeExercise, false, false,
+     kFormNone},
+    {kPageDeterminant, FormBox::None, true, InstructionTime::AfterExercise, false, false,
+     kFormDeterminantPage},
+    {kPageInverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, kFormNone},
+    {kPageSpecial, FormBox::None, true, InstructionTime::AfterExercise, false, true,
+     kFormSpecialPage},
 };
 
 const ExercisePageSettings& exercisePageSettings(int page) {
@@ -178,18 +176,18 @@ void CTrainerDlg::onLeftButtonDown(Point p) {
             at = kNowhere;
         }
     };
-    for (int page = Page_Transpose; page <= Page_Special; ++page) {
+    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
         press(pictureButton(picturebuttons::columnButton(page)));
     }
     Press_Answer_Button(at);
     for (Button b : {Button::Quit, Button::Check, Button::Hints, Button::Evaluation, Button::Info,
-                     Button::Web_Link, Button::Mail_Link}) {
+                     Button::WebLink, Button::MailLink}) {
         press(pictureButton(b));
     }
 }
 
 void CTrainerDlg::onLeftButtonUp(Point p) {
-    if (Current_Page == Page_Resource_Error) {
+    if (Current_Page == kPageResourceError) {
         return;
     }
     Point at = p;
@@ -203,7 +201,7 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
         }
         return false;
     };
-    for (int page = Page_Transpose; page <= Page_Special; ++page) {
+    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
         if (clicked(picturebuttons::columnButton(page))) {
             Open_Exercise_Page(page);
         }
@@ -226,13 +224,13 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
     }
     // The link buttons open another program and stay on this page, so they are shown at rest
     // again at once (nothing else would redraw them).
-    if (clicked(Button::Web_Link)) {
+    if (clicked(Button::WebLink)) {
         platform::openWebAddress(KORVINA_WEB_ADDRESS);
-        drawButton(*this, Button::Web_Link, Look::Normal);
+        drawButton(*this, Button::WebLink, Look::Normal);
     }
-    if (clicked(Button::Mail_Link)) {
+    if (clicked(Button::MailLink)) {
         platform::openMailMessage(KORVINA_MAIL_ADDRESS, kMailSubject);
-        drawButton(*this, Button::Mail_Link, Look::Normal);
+        drawButton(*this, Button::MailLink, Look::Normal);
     }
     if (clicked(Button::Evaluation)) {
         Open_Evaluation_Page();
@@ -249,24 +247,24 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     const bool down = message.kind == platform::KeyMessage::Kind::Down;
     if (down && (message.key == Qt::Key_Return || message.key == Qt::Key_Enter)) {
         switch (Current_Page) {
-        case Page_Transpose:
-        case Page_Sum:
-        case Page_Scalar:
-        case Page_Product:
-        case Page_Inverse:
+        case kPageTranspose:
+        case kPageSum:
+        case kPageScalar:
+        case kPageProduct:
+        case kPageInverse:
             Evaluate_Answer();
             Run_Page_Routine(Current_Page);
             return true;
-        case Page_Determinant:
+        case kPageDeterminant:
             if (exercise.detKind >= 6) {
                 Evaluate_Answer();
                 Show_Determinant_Page();
             }
             return true;
-        case Page_Main_Menu:
-        case Page_Special:
-        case Page_Hints:
-        case Page_Info:
+        case kPageMainMenu:
+        case kPageSpecial:
+        case kPageHints:
+        case kPageInfo:
             return true;
         default:
             return false; // the dialog ends
@@ -277,11 +275,11 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
         return false;
     }
-    const bool formPage = Current_Page >= Page_Transpose && Current_Page <= Page_Scalar;
-    if (!formPage && Current_Page != Page_Product) {
+    const bool formPage = Current_Page >= kPageTranspose && Current_Page <= kPageScalar;
+    if (!formPage && Current_Page != kPageProduct) {
         return false;
     }
-    const int last = formPage ? Form_Not_Defined : Form_Scalar;
+    const int last = formPage ? kFormNotDefined : kFormScalar;
     if (pageDown ? exercise.resultForm >= last : exercise.resultForm <= 0) {
         return false;
     }
@@ -301,7 +299,7 @@ void CTrainerDlg::Restore_Buttons() {
 }
 
 void CTrainerDlg::Draw_Button_Column(int selectedPage) {
-    for (int page = Page_Transpose; page <= Page_Special; ++page) {
+    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
         drawButton(*this, picturebuttons::columnButton(page),
                    page == selectedPage ? Look::Selected : Look::Normal);
     }
@@ -315,32 +313,32 @@ void CTrainerDlg::Draw_Bottom_Row(int selectedPage) {
 }
 
 void CTrainerDlg::Draw_Button_Set(int page) {
-    if (page == Page_Main_Menu) {
-        Draw_Button_Column(No_Selected_Page);
-        Draw_Bottom_Row(No_Selected_Page);
+    if (page == kPageMainMenu) {
+        Draw_Button_Column(kNoSelectedPage);
+        Draw_Bottom_Row(kNoSelectedPage);
         drawButton(*this, Button::Quit, Look::Normal);
         return;
     }
     if (isExercisePage(page)) {
         Draw_Button_Column(page);
-        Draw_Bottom_Row(No_Selected_Page);
-    } else if (page == Page_Hints || page == Page_Info || page == Page_Evaluation) {
-        Draw_Button_Column(No_Selected_Page);
+        Draw_Bottom_Row(kNoSelectedPage);
+    } else if (page == kPageHints || page == kPageInfo || page == kPageEvaluation) {
+        Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(page);
     } else {
         return;
     }
     drawButton(*this, Button::Quit, Look::Normal);
     drawPicture(*this, picturebuttons::Header_Picture);
-    if (page == Page_Determinant && exercise.detKind <= 5) {
+    if (page == kPageDeterminant && exercise.detKind <= 5) {
         Draw_Determinant_Answer_Buttons();
-    } else if (page == Page_Special) {
+    } else if (page == kPageSpecial) {
         Draw_Special_Answer_Buttons();
     } else if (isExercisePage(page)) {
         drawButton(*this, Button::Check, Look::Normal);
-    } else if (page == Page_Info) {
-        drawButton(*this, Button::Web_Link, Look::Normal);
-        drawButton(*this, Button::Mail_Link, Look::Normal);
+    } else if (page == kPageInfo) {
+        drawButton(*this, Button::WebLink, Look::Normal);
+        drawButton(*this, Button::MailLink, Look::Normal);
     }
 }
 
@@ -365,12 +363,12 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
     }
     fillWhite(*this, picturebuttons::kRightPicture.place);
     New_Exercise = true;
-    exercise.chosenKind = No_Chosen_Kind;
+    exercise.chosenKind = kNoChosenKind;
     if (settings.boardBeforeButtons) {
         Draw_Board();
     }
     Draw_Button_Column(page);
-    Draw_Bottom_Row(No_Selected_Page);
+    Draw_Bottom_Row(kNoSelectedPage);
     drawButton(*this, Button::Quit, Look::Normal);
     drawPicture(*this, picturebuttons::Header_Picture);
     if (formBox) {
@@ -384,7 +382,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
             Draw_Special_Answer_Buttons();
         }
     }
-    if (settings.fixedResultForm != Form_None) {
+    if (settings.fixedResultForm != kFormNone) {
         exercise.resultForm = settings.fixedResultForm;
         On_Product_Form_Box_Change();
     }
@@ -395,7 +393,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
     if (settings.instruction == InstructionTime::AfterExercise) {
         // Page 5 asks for a value or for a reason, as its new exercise needs.
         const bool reasonAsked =
-            page == Page_Determinant && exercise.detKind < First_Computed_Det_Kind;
+            page == kPageDeterminant && exercise.detKind < kFirstComputedDetKind;
         controls.Instruction_Edit.setText(
             Text(page, reasonAsked ? kButtonInstructionLine : kInstructionLine));
     }
@@ -406,19 +404,19 @@ void CTrainerDlg::Open_Hints_Page() {
     if (leavesLargePicture(Current_Page)) {
         fillWhite(*this, kLargePictureArea);
     }
-    Current_Page = Page_Hints;
+    Current_Page = kPageHints;
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Hints_Page();
-    Draw_Button_Set(Page_Hints);
+    Draw_Button_Set(kPageHints);
 }
 
 void CTrainerDlg::Open_Info_Page() {
     leavePage(*this);
     fillWhite(*this, kLargePictureArea);
-    Current_Page = Page_Info;
+    Current_Page = kPageInfo;
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Info_Page();
-    Draw_Button_Set(Page_Info);
+    Draw_Button_Set(kPageInfo);
 }
 
 void CTrainerDlg::Open_Evaluation_Page() {
@@ -427,8 +425,8 @@ void CTrainerDlg::Open_Evaluation_Page() {
         fillWhite(*this, kLargePictureArea);
     }
     fillWhite(*this, kFormLabelArea);
-    Current_Page = Page_Evaluation;
+    Current_Page = kPageEvaluation;
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Evaluation_Page();
-    Draw_Button_Set(Page_Evaluation);
+    Draw_Button_Set(kPageEvaluation);
 }

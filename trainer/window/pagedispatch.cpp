@@ -1,6 +1,8 @@
 // The top of painting: what a full repaint draws for each page, and which routine runs a page.
 // Apart from the drawing routines every page calls, so that those call no page.
 
+#include "exercise/textlines.h"
+#include "squarepages/answerbuttons.h"
 #include "textwerk.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
@@ -17,29 +19,31 @@ void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture) {
 void CTrainerDlg::Paint_Page() {
     const auto& quit = picturebuttons::pictureButton(picturebuttons::Button::Quit);
     Draw_Bitmap(quit.normal, quit.place.x, quit.place.y, quit.place.w, quit.place.h);
-    if (Current_Page != Page_Main_Menu) {
+    if (Current_Page != kPageMainMenu) {
         drawPicture(*this, picturebuttons::Header_Picture);
     }
     switch (Current_Page) {
-    case Page_Main_Menu:
-        Draw_Button_Column(No_Selected_Page);
-        Draw_Bottom_Row(No_Selected_Page);
-        drawPicture(*this, picturebuttons::Main_Menu_Picture);
+    case kPageMainMenu:
+        Draw_Button_Column(kNoSelectedPage);
+        Draw_Bottom_Row(kNoSelectedPage);
+        drawPicture(*this, picturebuttons::kMainMenuPicture);
         break;
-    case Page_Transpose:
-    case Page_Sum:
-    case Page_Scalar:
-    case Page_Product:
-    case Page_Determinant:
-    case Page_Inverse:
-    case Page_Special:
-        controls.Title_Edit.setText(Text(Current_Page, 0));
-        controls.Instruction_Edit.setText(
-            Text(Current_Page, Current_Page == Page_Determinant && exercise.detKind <= 5 ? 2 : 1));
+    case kPageTranspose:
+    case kPageSum:
+    case kPageScalar:
+    case kPageProduct:
+    case kPageDeterminant:
+    case kPageInverse:
+    case kPageSpecial:
+        controls.Title_Edit.setText(Text(Current_Page, kTitleLine));
+        controls.Instruction_Edit.setText(Text(
+            Current_Page, Current_Page == kPageDeterminant && isButtonExercise(exercise.detKind)
+                              ? kButtonInstructionLine
+                              : kInstructionLine));
         Draw_Button_Column(Current_Page);
-        Draw_Bottom_Row(No_Selected_Page);
+        Draw_Bottom_Row(kNoSelectedPage);
         Draw_Board();
-        if (Current_Page == Page_Special) {
+        if (Current_Page == kPageSpecial) {
             Draw_Special_Answer_Buttons();
         }
         Run_Page_Routine(Current_Page);
@@ -47,19 +51,19 @@ void CTrainerDlg::Paint_Page() {
             Draw_Feedback();
         }
         break;
-    case Page_Resource_Error:
-        controls.Instruction_Edit.setText(Text(Page_Resource_Error, 0));
+    case kPageResourceError:
+        controls.Instruction_Edit.setText(Text(kPageResourceError, kErrorMessageLine));
         Reset_Answer_Input();
         controls.Exit_Button.setVisible(true);
         break;
-    case Page_Hints:
-    case Page_Info:
-    case Page_Evaluation:
+    case kPageHints:
+    case kPageInfo:
+    case kPageEvaluation:
         Draw_Bottom_Row(Current_Page);
-        Draw_Button_Column(No_Selected_Page);
-        if (Current_Page == Page_Hints) {
+        Draw_Button_Column(kNoSelectedPage);
+        if (Current_Page == kPageHints) {
             Show_Hints_Page();
-        } else if (Current_Page == Page_Info) {
+        } else if (Current_Page == kPageInfo) {
             Show_Info_Page();
         } else {
             Show_Evaluation_Page();
@@ -72,25 +76,25 @@ void CTrainerDlg::Paint_Page() {
 
 void CTrainerDlg::Run_Page_Routine(int page) {
     switch (page) {
-    case Page_Transpose:
+    case kPageTranspose:
         Show_Transpose_Page();
         break;
-    case Page_Sum:
+    case kPageSum:
         Show_Sum_Page();
         break;
-    case Page_Scalar:
+    case kPageScalar:
         Show_Scalar_Page();
         break;
-    case Page_Product:
+    case kPageProduct:
         Show_Product_Page();
         break;
-    case Page_Determinant:
+    case kPageDeterminant:
         Show_Determinant_Page();
         break;
-    case Page_Inverse:
+    case kPageInverse:
         Show_Inverse_Page();
         break;
-    case Page_Special:
+    case kPageSpecial:
         Show_Special_Page();
         break;
     default:

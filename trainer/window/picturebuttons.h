@@ -5,62 +5,163 @@
 
 #include "exercise/exercise.h"
 #include "geometry.h"
+#include "picturenumbers.h"
 
 #include <iterator>
 
 namespace picturebuttons {
 
+namespace pn = bildwerk::number;
+
 enum class Button {
-    Column_1, // the left column: one button per exercise page, 1 .. 7
-    Column_2,
-    Column_3,
-    Column_4,
-    Column_5,
-    Column_6,
-    Column_7,
+    Column1, // the left column: one button per exercise page, 1 .. 7
+    Column2,
+    Column3,
+    Column4,
+    Column5,
+    Column6,
+    Column7,
     Quit,
     Check,
     Hints,
     Evaluation,
     Info,
-    Web_Link,
-    Mail_Link,
+    WebLink,
+    MailLink,
 };
 
-inline constexpr int No_Picture = 0;
-inline constexpr int Any_Page = -1;
+inline constexpr int kNoPicture = 0;
+inline constexpr int kAnyPage = -1;
 
 struct PictureButton {
     Button button;
     int normal;
     int pressed;
-    int selected;         // No_Picture: never shown selected
+    int selected;         // kNoPicture: never shown selected
     platform::Rect place; // where its pictures go; the column's y comes from the text catalogue
     int hitWidth;         // hit rectangle from place.x to place.x + hitWidth, both included
     int ownPage;          // the page on which it is shown selected and does not react
-    int onlyPage;         // the one page on which it reacts, or Any_Page
+    int onlyPage;         // the one page on which it reacts, or kAnyPage
 };
 
 // In the order the press handler tests them.
 inline constexpr PictureButton kPictureButtons[] = {
-    {Button::Column_1, 110, 111, 129, {10, 0, 150, 25}, 150, Page_Transpose, Any_Page},
-    {Button::Column_2, 101, 102, 116, {10, 0, 150, 25}, 150, Page_Sum, Any_Page},
-    {Button::Column_3, 112, 113, 130, {10, 0, 150, 25}, 150, Page_Scalar, Any_Page},
-    {Button::Column_4, 114, 115, 135, {10, 0, 150, 25}, 150, Page_Product, Any_Page},
-    {Button::Column_5, 136, 137, 138, {10, 0, 150, 25}, 150, Page_Determinant, Any_Page},
-    {Button::Column_6, 153, 154, 155, {10, 0, 150, 25}, 150, Page_Inverse, Any_Page},
-    {Button::Column_7, 156, 157, 158, {10, 0, 150, 25}, 150, Page_Special, Any_Page},
-    {Button::Quit, 103, 104, No_Picture, {755, 590, 150, 25}, 150, Any_Page, Any_Page},
-    {Button::Check, 105, 106, No_Picture, {755, 500, 150, 25}, 150, Any_Page, Any_Page},
-    {Button::Hints, 117, 118, 119, {585, 590, 150, 25}, 150, Page_Hints, Any_Page},
-    {Button::Evaluation, 159, 160, 161, {245, 590, 150, 25}, 150, Page_Evaluation, Any_Page},
-    {Button::Info, 121, 122, 123, {415, 590, 150, 25}, 150, Page_Info, Any_Page},
+    {Button::Column1,
+     pn::kTransposeNormal,
+     pn::kTransposePressed,
+     pn::kTransposeSelected,
+     {10, 0, 150, 25},
+     150,
+     kPageTranspose,
+     kAnyPage},
+    {Button::Column2,
+     pn::kSumNormal,
+     pn::kSumPressed,
+     pn::kSumSelected,
+     {10, 0, 150, 25},
+     150,
+     kPageSum,
+     kAnyPage},
+    {Button::Column3,
+     pn::kScalarNormal,
+     pn::kScalarPressed,
+     pn::kScalarSelected,
+     {10, 0, 150, 25},
+     150,
+     kPageScalar,
+     kAnyPage},
+    {Button::Column4,
+     pn::kProductNormal,
+     pn::kProductPressed,
+     pn::kProductSelected,
+     {10, 0, 150, 25},
+     150,
+     kPageProduct,
+     kAnyPage},
+    {Button::Column5,
+     pn::kDeterminantNormal,
+     pn::kDeterminantPressed,
+     pn::kDeterminantSelected,
+     {10, 0, 150, 25},
+     150,
+     kPageDeterminant,
+     kAnyPage},
+    {Button::Column6,
+     pn::kInverseNormal,
+     pn::kInversePressed,
+     pn::kInverseSelected,
+     {10, 0, 150, 25},
+     150,
+     kPageInverse,
+     kAnyPage},
+    {Button::Column7,
+     pn::kSpecialNormal,
+     pn::kSpecialPressed,
+     pn::kSpecialSelected,
+     {10, 0, 150, 25},
+     150,
+     kPageSpecial,
+     kAnyPage},
+    {Button::Quit,
+     pn::kQuitNormal,
+     pn::kQuitPressed,
+     kNoPicture,
+     {755, 590, 150, 25},
+     150,
+     kAnyPage,
+     kAnyPage},
+    {Button::Check,
+     pn::kCheckNormal,
+     pn::kCheckPressed,
+     kNoPicture,
+     {755, 500, 150, 25},
+     150,
+     kAnyPage,
+     kAnyPage},
+    {Button::Hints,
+     pn::kHintsNormal,
+     pn::kHintsPressed,
+     pn::kHintsSelected,
+     {585, 590, 150, 25},
+     150,
+     kPageHints,
+     kAnyPage},
+    {Button::Evaluation,
+     pn::kEvaluationNormal,
+     pn::kEvaluationPressed,
+     pn::kEvaluationSelected,
+     {245, 590, 150, 25},
+     150,
+     kPageEvaluation,
+     kAnyPage},
+    {Button::Info,
+     pn::kInfoNormal,
+     pn::kInfoPressed,
+     pn::kInfoSelected,
+     {415, 590, 150, 25},
+     150,
+     kPageInfo,
+     kAnyPage},
     // Their hit rectangles are narrower than their pictures.
-    {Button::Web_Link, 125, 126, No_Picture, {638, 195, 150, 25}, 145, Any_Page, Page_Info},
-    {Button::Mail_Link, 127, 128, No_Picture, {638, 141, 150, 25}, 145, Any_Page, Page_Info},
+    {Button::WebLink,
+     pn::kWebNormal,
+     pn::kWebPressed,
+     kNoPicture,
+     {638, 195, 150, 25},
+     145,
+     kAnyPage,
+     kPageInfo},
+    {Button::MailLink,
+     pn::kMailNormal,
+     pn::kMailPressed,
+     kNoPicture,
+     {638, 141, 150, 25},
+     145,
+     kAnyPage,
+     kPageInfo},
 };
 
-inline constexpr int Column_Size = 7;
+inline constexpr int kColumnSize = 7;
 
 constexpr bool tableFollowsButtons() {
     for (int i = 0; i < static_cast<int>(std::size(kPictureButtons)); ++i) {
@@ -77,7 +178,7 @@ constexpr const PictureButton& pictureButton(Button b) {
 }
 
 constexpr Button columnButton(int page) {
-    return static_cast<Button>(static_cast<int>(Button::Column_1) + page - 1);
+    return static_cast<Button>(static_cast<int>(Button::Column1) + page - 1);
 }
 
 struct Picture {
@@ -90,12 +191,12 @@ inline constexpr platform::Rect kCheckButtonPlace = pictureButton(Button::Check)
 
 // The verdict below the board, and the picture for "not defined" on the board (placed by the
 // solution line; its size is fixed).
-inline constexpr Picture kRightPicture{107, {470, 500, 65, 66}};
-inline constexpr Picture kWrongPicture{108, kRightPicture.place};
-inline constexpr Picture kUndefinedPicture{134, {0, 0, 50, 50}};
+inline constexpr Picture kRightPicture{pn::kRightVerdict, {470, 500, 65, 66}};
+inline constexpr Picture kWrongPicture{pn::kWrongVerdict, kRightPicture.place};
+inline constexpr Picture kUndefinedPicture{pn::kUndefined, {0, 0, 50, 50}};
 
-inline constexpr Picture Header_Picture{140, {5, 5, 300, 43}};
-inline constexpr Picture Main_Menu_Picture{139, {180, 60, 680, 481}};
-inline constexpr Picture Info_Page_Picture{124, {180, 60, 681, 481}};
+inline constexpr Picture Header_Picture{pn::kHeader, {5, 5, 300, 43}};
+inline constexpr Picture kMainMenuPicture{pn::kMainMenu, {180, 60, 680, 481}};
+inline constexpr Picture kInfoPagePicture{pn::kInformation, {180, 60, 681, 481}};
 
 } // namespace picturebuttons

@@ -1,3 +1,4 @@
+#include "exercise/textlines.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
 #include "window/colours.h"
@@ -12,18 +13,18 @@ using platform::TextAlign;
 
 namespace {
 
-constexpr platform::Rgb Score_Frame{126, 0, 33};
-constexpr platform::Rgb Score_Inside{255, 255, 102};
-constexpr platform::Rgb Score_Mode_Name{140, 140, 120};
-constexpr platform::Rgb Evaluation_Mode_Name{255, 255, 102};
+constexpr platform::Rgb kScoreFrame{126, 0, 33};
+constexpr platform::Rgb kScoreInside{255, 255, 102};
+constexpr platform::Rgb kScoreModeName{140, 140, 120};
+constexpr platform::Rgb kEvaluationModeName{255, 255, 102};
 
-constexpr std::array<platform::Rect, 4> Score_Frame_Parts{{
+constexpr std::array<platform::Rect, 4> kScoreFrameParts{{
     {12, 492, 226, 3},
     {12, 494, 3, 122},
     {235, 494, 3, 122},
     {12, 613, 226, 3},
 }};
-constexpr platform::Rect Score_Inside_Area{15, 495, 220, 118};
+constexpr platform::Rect kScoreInsideArea{15, 495, 220, 118};
 
 // Positions of the score box's texts, all centred.
 struct ScoreBoxLayout {
@@ -35,11 +36,11 @@ struct ScoreBoxLayout {
     platform::Point percentLabel;
     platform::Point percentText;
 };
-constexpr ScoreBoxLayout Score_Box{{125, 498}, {47, 527},  {199, 527}, {47, 547},
+constexpr ScoreBoxLayout kScoreBox{{125, 498}, {47, 527},  {199, 527}, {47, 547},
                                    {199, 547}, {125, 573}, {120, 593}};
 
 // The evaluation page: a block per mode, centred on these points, inside a table of lines.
-constexpr std::array<platform::Point, 7> Mode_Blocks{{
+constexpr std::array<platform::Point, 7> kModeBlocks{{
     {300, 130},
     {535, 130},
     {770, 130},
@@ -52,19 +53,19 @@ struct Line {
     platform::Point from;
     platform::Point to;
 };
-constexpr std::array<Line, 4> Table_Lines{{
+constexpr std::array<Line, 4> kTableLines{{
     {{191, 239}, {885, 239}},
     {{191, 349}, {885, 349}},
     {{415, 115}, {415, 460}},
     {{650, 115}, {650, 460}},
 }};
-constexpr int Table_Line_Width = 2;
+constexpr int kTableLineWidth = 2;
 // Offsets of a block's texts from its point (the mode name stands on the point itself).
-constexpr ScoreBoxLayout Block_Offsets{{0, 0},   {-60, 26}, {60, 26}, {-60, 46},
+constexpr ScoreBoxLayout kBlockOffsets{{0, 0},   {-60, 26}, {60, 26}, {-60, 46},
                                        {60, 46}, {0, 70},   {0, 90}};
 
-constexpr int First_Mode = 1;
-constexpr int Last_Mode = 7;
+constexpr int kFirstMode = 1;
+constexpr int kLastMode = 7;
 
 double countOf(const std::array<double, 10>& counts, int page) {
     return page >= 0 && page < static_cast<int>(counts.size()) ? counts[page] : 0.0;
@@ -94,21 +95,21 @@ void drawCounts(platform::DrawingContext& ctx, const ScoreBoxLayout& layout, pla
 
 void CTrainerDlg::Draw_Score_Box() {
     platform::DrawingContext ctx(*this);
-    for (const platform::Rect& part : Score_Frame_Parts) {
-        ctx.fillRect(part, Score_Frame);
+    for (const platform::Rect& part : kScoreFrameParts) {
+        ctx.fillRect(part, kScoreFrame);
     }
-    ctx.fillRect(Score_Inside_Area, Score_Inside);
+    ctx.fillRect(kScoreInsideArea, kScoreInside);
 
     // Opaque text, each on a white cell of its own size, as the box has always looked.
-    if (Current_Page >= First_Mode && Current_Page <= Last_Mode) {
+    if (Current_Page >= kFirstMode && Current_Page <= kLastMode) {
         ctx.selectFont(fonts.Font_Verdana20);
-        ctx.setTextColour(Score_Mode_Name);
-        drawAligned(ctx, TextAlign::Centre, Score_Box.modeName.x, Score_Box.modeName.y,
-                    Text(98, Current_Page));
+        ctx.setTextColour(kScoreModeName);
+        drawAligned(ctx, TextAlign::Centre, kScoreBox.modeName.x, kScoreBox.modeName.y,
+                    Text(kModeNamesSection, Current_Page));
     }
     ctx.selectFont(fonts.Font_Sans14);
     ctx.setTextColour(colour::kBlack);
-    drawCounts(ctx, Score_Box, {0, 0}, countOf(scores.Right_Count, Current_Page),
+    drawCounts(ctx, kScoreBox, {0, 0}, countOf(scores.Right_Count, Current_Page),
                countOf(scores.Wrong_Count, Current_Page));
 }
 
@@ -116,21 +117,21 @@ void CTrainerDlg::Show_Evaluation_Page() {
     Draw_Board();
 
     platform::DrawingContext ctx(*this);
-    for (const Line& line : Table_Lines) {
-        ctx.drawLine(line.from, line.to, colour::kBlack, Table_Line_Width);
+    for (const Line& line : kTableLines) {
+        ctx.drawLine(line.from, line.to, colour::kBlack, kTableLineWidth);
     }
-    controls.Title_Edit.setText(Text(Page_Evaluation, 0));
-    controls.Instruction_Edit.setText(Text(Page_Evaluation, 1));
+    controls.Title_Edit.setText(Text(kPageEvaluation, kTitleLine));
+    controls.Instruction_Edit.setText(Text(kPageEvaluation, kInstructionLine));
     ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
 
     ctx.setBackgroundTransparent(true);
-    for (int mode = First_Mode; mode <= Last_Mode; ++mode) {
-        const platform::Point block = Mode_Blocks[mode - First_Mode];
+    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
+        const platform::Point block = kModeBlocks[mode - kFirstMode];
         ctx.selectFont(fonts.Font_Verdana20);
-        ctx.setTextColour(Evaluation_Mode_Name);
-        drawAligned(ctx, TextAlign::Centre, block.x, block.y, Text(98, mode));
+        ctx.setTextColour(kEvaluationModeName);
+        drawAligned(ctx, TextAlign::Centre, block.x, block.y, Text(kModeNamesSection, mode));
         ctx.selectFont(fonts.Font_Sans14);
         ctx.setTextColour(colour::kWhite);
-        drawCounts(ctx, Block_Offsets, block, scores.Right_Count[mode], scores.Wrong_Count[mode]);
+        drawCounts(ctx, kBlockOffsets, block, scores.Right_Count[mode], scores.Wrong_Count[mode]);
     }
 }

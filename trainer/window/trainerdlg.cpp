@@ -34,13 +34,13 @@ constexpr platform::Rect toPixels(const TemplateRect& r) {
 }
 
 enum ControlId : int {
-    Exit_Button_Id = 2,
-    Title_Edit_Id = 1000,
-    Focus_Sink_Id = 1001,
-    Instruction_Edit_Id = 1002,
-    Form_Box_Id = 1005,
-    Product_Form_Box_Id = 1006,
-    Solution_Button_Id = 1007,
+    kExitButtonId = 2,
+    kTitleEditId = 1000,
+    kFocusSinkId = 1001,
+    kInstructionEditId = 1002,
+    kFormBoxId = 1005,
+    kProductFormBoxId = 1006,
+    kSolutionButtonId = 1007,
 };
 
 struct TemplateControl {
@@ -51,9 +51,9 @@ struct TemplateControl {
 // The controls of the dialog template, in template order. The hidden default button (id 1)
 // needs no window: Enter that nobody consumes ends the dialog by itself.
 constexpr TemplateControl kTemplateControls[] = {
-    {Exit_Button_Id, {240, 60, 83, 16}}, {Focus_Sink_Id, {493, 7, 12, 8}},
-    {Title_Edit_Id, {220, 7, 384, 20}},  {Instruction_Edit_Id, {7, 31, 597, 14}},
-    {Form_Box_Id, {504, 47, 100, 209}},  {Product_Form_Box_Id, {504, 47, 100, 209}},
+    {kExitButtonId, {240, 60, 83, 16}}, {kFocusSinkId, {493, 7, 12, 8}},
+    {kTitleEditId, {220, 7, 384, 20}},  {kInstructionEditId, {7, 31, 597, 14}},
+    {kFormBoxId, {504, 47, 100, 209}},  {kProductFormBoxId, {504, 47, 100, 209}},
 };
 
 static_assert(toPixels(TemplateRect{0, 0, 611, 387}).w == 917);
@@ -112,13 +112,13 @@ CTrainerDlg::CTrainerDlg(QString pictureDirectory)
 CTrainerDlg::~CTrainerDlg() = default;
 
 void CTrainerDlg::onInitDialog() {
-    accessibility::Install(*this);
+    accessibility::install(*this);
     // The template's controls.
-    controls.Exit_Button.create(*this, controlRect(Exit_Button_Id), Exit_Button_Id,
+    controls.Exit_Button.create(*this, controlRect(kExitButtonId), kExitButtonId,
                                 "terminate application");
     controls.Exit_Button.setVisible(false);
     controls.Exit_Button.onClicked([this] { endDialog(platform::DialogResult::Cancel); });
-    controls.Focus_Sink.create(*this, controlRect(Focus_Sink_Id), Focus_Sink_Id);
+    controls.Focus_Sink.create(*this, controlRect(kFocusSinkId), kFocusSinkId);
 
     platform::EditField::Style textLine;
     textLine.readOnly = true;
@@ -126,16 +126,16 @@ void CTrainerDlg::onInitDialog() {
     textLine.tabStop = false;
     textLine.align = platform::TextAlign::Right;
     textLine.takesFocus = false;
-    controls.Title_Edit.create(*this, controlRect(Title_Edit_Id), Title_Edit_Id, textLine);
+    controls.Title_Edit.create(*this, controlRect(kTitleEditId), kTitleEditId, textLine);
     controls.Title_Edit.setColours(kTitleColour, colour::kWhite);
-    controls.Instruction_Edit.create(*this, controlRect(Instruction_Edit_Id), Instruction_Edit_Id,
+    controls.Instruction_Edit.create(*this, controlRect(kInstructionEditId), kInstructionEditId,
                                      textLine);
     controls.Instruction_Edit.setColours(kInstructionColour, colour::kWhite);
     controls.Title_Edit.setAccessibleName(fieldnames::kTitle);
     controls.Instruction_Edit.setAccessibleName(fieldnames::kInstruction);
 
-    controls.Form_Box.create(*this, controlRect(Form_Box_Id), Form_Box_Id, true);
-    controls.Product_Form_Box.create(*this, controlRect(Product_Form_Box_Id), Product_Form_Box_Id,
+    controls.Form_Box.create(*this, controlRect(kFormBoxId), kFormBoxId, true);
+    controls.Product_Form_Box.create(*this, controlRect(kProductFormBoxId), kProductFormBoxId,
                                      true);
     controls.Product_Form_Box.addItem(kScalarItem);
     for (const char* item : kFormItems) {
@@ -144,7 +144,7 @@ void CTrainerDlg::onInitDialog() {
     }
     controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
-    solutionControl.create(*this, Solution_Button_Id, [this] { keyactions::openSolution(*this); });
+    solutionControl.create(*this, kSolutionButtonId, [this] { keyactions::openSolution(*this); });
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
     const platform::Font dialogFont(kDialogFont);
@@ -166,15 +166,15 @@ void CTrainerDlg::onInitDialog() {
     controls.Form_Box.setVisible(false);
     controls.Product_Form_Box.setVisible(false);
 
-    Current_Page = Page_Main_Menu;
+    Current_Page = kPageMainMenu;
     New_Exercise = true;
     Feedback_Shown = false;
-    exercise.resultForm = Form_None;
+    exercise.resultForm = kFormNone;
     scores.Right_Count.fill(0.0);
     scores.Wrong_Count.fill(0.0);
 
     if (!Bitmap_Library.isAvailable()) {
-        Current_Page = Page_Resource_Error;
+        Current_Page = kPageResourceError;
     }
 }
 

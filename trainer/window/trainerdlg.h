@@ -65,17 +65,7 @@ class CTrainerDlg : public platform::DialogWindow {
     void onLeftButtonDown(platform::Point p) override;
     void onLeftButtonUp(platform::Point p) override;
     bool preTranslateKey(const platform::KeyMessage& message) override;
-    void Restore_Buttons();
     void Open_Exercise_Page(int page);
-    void Open_Hints_Page();
-    void Open_Info_Page();
-    void Open_Evaluation_Page();
-    void Draw_Button_Set(int page);
-    // The left column with the button of selectedPage selected (No_Selected_Page: none).
-    void Draw_Button_Column(int selectedPage);
-    // Hints, information and evaluation buttons, the one of selectedPage selected.
-    void Draw_Bottom_Row(int selectedPage);
-    static constexpr int No_Selected_Page = -1;
 
     // --- the top paint dispatcher (pagedispatch.cpp) ---
     void Paint_Page();
@@ -87,26 +77,8 @@ class CTrainerDlg : public platform::DialogWindow {
     void Draw_Result_Brackets();
     void Reset_Answer_Input();
 
-    // --- pages without exercises (infopages.cpp) ---
-    void Show_Hints_Page();
-    void Show_Info_Page();
-
-    // --- exercise pages with result matrices (matrixpages.cpp) ---
-    void Show_Transpose_Page();
-    void Show_Sum_Page();
-    void Show_Scalar_Page();
-    void Show_Product_Page();
-
     // --- determinant, inverse and special-matrix pages (squarepages.cpp) ---
-    void Show_Determinant_Page();
     void Show_Inverse_Page();
-    void Show_Special_Page();
-    void Draw_Determinant_Answer_Buttons();
-    void Draw_Special_Answer_Buttons();
-    // Pressed look of the answer button under p, where the page's answer buttons react.
-    void Press_Answer_Button(platform::Point p);
-    // A counted click on an answer button; true when one acted.
-    bool Release_Answer_Button(platform::Point release);
 
     // --- answer grid (answergrid.cpp) ---
     void On_Form_Box_Change();
@@ -117,26 +89,19 @@ class CTrainerDlg : public platform::DialogWindow {
 
     // --- scores (scores.cpp) ---
     void Draw_Score_Box();
-    void Show_Evaluation_Page();
 
     // --- feedback (feedback.cpp, solutionline.cpp, squarefeedback.cpp) ---
-    void Draw_Feedback();
     void Draw_Answer(int x, int y);
     int Draw_Operand_B(int x, int y);
     int Draw_Sum_Solution(int x, int y);
-    // Empties the answer fields after an evaluation ("nicht definiert" stays in its field).
-    void Clear_Answer_Fields();
     // The first operand of the last sum exercise with its sign; returns where the next piece
     // starts.
     int Draw_Operand_A(int x, int y);
     // The last product (a matrix, a scalar or the undefined picture), then ", nicht".
     int Draw_Product_Solution(int x, int y);
-    void Draw_Determinant_Feedback();
-    void Draw_Inverse_Feedback();
-    void Draw_Special_Feedback();
 
     // --- state ---
-    int Current_Page = Page_Main_Menu;
+    int Current_Page = kPageMainMenu;
     // The exercise on the board, and the last one answered (what the feedback explains).
     Exercise exercise;
     Exercise lastExercise;
@@ -155,5 +120,48 @@ class CTrainerDlg : public platform::DialogWindow {
     solution::SolutionControl solutionControl;
 
   private:
+    // --- navigation (navigation.cpp) ---
+    void Restore_Buttons();
+    void Open_Hints_Page();
+    void Open_Info_Page();
+    void Open_Evaluation_Page();
+    void Draw_Button_Set(int page);
+    // The left column with the button of selectedPage selected (kNoSelectedPage: none).
+    void Draw_Button_Column(int selectedPage);
+    // Hints, information and evaluation buttons, the one of selectedPage selected.
+    void Draw_Bottom_Row(int selectedPage);
+    static constexpr int kNoSelectedPage = -1;
+
+    // --- pages without exercises (infopages.cpp) ---
+    void Show_Hints_Page();
+    void Show_Info_Page();
+
+    // --- exercise pages with result matrices (matrixpages.cpp) ---
+    void Show_Transpose_Page();
+    void Show_Sum_Page();
+    void Show_Scalar_Page();
+    void Show_Product_Page();
+
+    // --- determinant, inverse and special-matrix pages (squarepages.cpp) ---
+    void Show_Determinant_Page();
+    void Show_Special_Page();
+    void Draw_Determinant_Answer_Buttons();
+    void Draw_Special_Answer_Buttons();
+    // Pressed look of the answer button under p, where the page's answer buttons react.
+    void Press_Answer_Button(platform::Point p);
+    // A counted click on an answer button; true when one acted.
+    bool Release_Answer_Button(platform::Point release);
+
+    // --- scores (scores.cpp) ---
+    void Show_Evaluation_Page();
+
+    // --- feedback (feedback.cpp, solutionline.cpp, squarefeedback.cpp) ---
+    void Draw_Feedback();
+    // Empties the answer fields after an evaluation ("nicht definiert" stays in its field).
+    void Clear_Answer_Fields();
+    void Draw_Determinant_Feedback();
+    void Draw_Inverse_Feedback();
+    void Draw_Special_Feedback();
+
     QIcon App_Icon;
 };

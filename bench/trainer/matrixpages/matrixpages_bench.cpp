@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr int kOtherPage[] = {0, Page_Sum, Page_Transpose, Page_Product, Page_Scalar};
+constexpr int kOtherPage[] = {0, kPageSum, kPageTranspose, kPageProduct, kPageScalar};
 
 void BM_AnswerCycle(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     DialogDriver d;
     d.openPage(page);
-    Choose_Largest_Form(d);
+    chooseLargestForm(d);
     for (auto _ : state) {
-        Answer_Wrongly(d);
+        answerWrongly(d);
     }
     state.counters["answers"] = d->scores.Right_Count[page] + d->scores.Wrong_Count[page];
 }
@@ -27,8 +27,8 @@ void BM_FullRepaint(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     DialogDriver d;
     d.openPage(page);
-    Choose_Largest_Form(d);
-    Answer_Wrongly(d); // the feedback is part of every repaint from now on
+    chooseLargestForm(d);
+    answerWrongly(d); // the feedback is part of every repaint from now on
     for (auto _ : state) {
         d.repaint();
     }
@@ -47,9 +47,9 @@ void BM_PageSwitch(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_AnswerCycle)->DenseRange(Page_Transpose, Page_Product)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullRepaint)->DenseRange(Page_Transpose, Page_Product)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PageSwitch)->DenseRange(Page_Transpose, Page_Product)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnswerCycle)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageSwitch)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

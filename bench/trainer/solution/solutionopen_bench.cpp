@@ -30,10 +30,10 @@ class PaintSeen final : public QObject {
 };
 
 void answerCycle(DialogDriver& d) {
-    if (d->Current_Page <= Page_Product) {
-        Choose_Largest_Form(d);
+    if (d->Current_Page <= kPageProduct) {
+        chooseLargestForm(d);
     }
-    Answer_Wrongly(d);
+    answerWrongly(d);
 }
 
 void BM_SolutionOpen(benchmark::State& state) {
@@ -84,12 +84,12 @@ void BM_AnswerCycleSolution(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SolutionOpen)
-    ->DenseRange(Page_Transpose, Page_Special)
+    ->DenseRange(kPageTranspose, kPageSpecial)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerCycleSolution)
-    ->ArgsProduct({benchmark::CreateDenseRange(Page_Transpose, Page_Special, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kPageSpecial, 1), {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,7 +15,7 @@ void BM_AnswerCycle(benchmark::State& state) {
     DialogDriver d;
     d.openPage(page);
     for (auto _ : state) {
-        Answer_Wrongly(d);
+        answerWrongly(d);
     }
     state.counters["answers"] = d->scores.Right_Count[page] + d->scores.Wrong_Count[page];
 }
@@ -24,17 +24,17 @@ void BM_FullRepaint(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     DialogDriver d;
     d.openPage(page);
-    Answer_Wrongly(d); // the feedback is part of every repaint from now on
+    answerWrongly(d); // the feedback is part of every repaint from now on
     for (auto _ : state) {
         d.repaint();
     }
 }
 
 BENCHMARK(BM_AnswerCycle)
-    ->DenseRange(Page_Determinant, Page_Special)
+    ->DenseRange(kPageDeterminant, kPageSpecial)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)
-    ->DenseRange(Page_Determinant, Page_Special)
+    ->DenseRange(kPageDeterminant, kPageSpecial)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

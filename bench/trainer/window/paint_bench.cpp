@@ -10,7 +10,7 @@ namespace {
 
 void paintPage(benchmark::State& state, int page) {
     DialogDriver d;
-    if (page != Page_Main_Menu) {
+    if (page != kPageMainMenu) {
         d.openPage(page);
     }
     for (auto _ : state) {
@@ -34,9 +34,9 @@ void drawBoard(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(paintPage, MainMenu, static_cast<int>(Page_Main_Menu))
+BENCHMARK_CAPTURE(paintPage, MainMenu, static_cast<int>(kPageMainMenu))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(paintPage, Hints, static_cast<int>(Page_Hints))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintPage, Hints, static_cast<int>(kPageHints))->Unit(benchmark::kMillisecond);
 BENCHMARK(drawOnePicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawBoard)->Unit(benchmark::kMicrosecond);
 

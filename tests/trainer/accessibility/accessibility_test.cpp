@@ -20,23 +20,23 @@
 
 namespace {
 
-const std::vector<std::string> Column{
+const std::vector<std::string> kColumn{
     "Transponierte Matrix",      "Addition / Subtraktion", "Multiplikation mit Skalar",
     "Matrizen - Multiplikation", "Determinanten",          "Inverse Matrix",
     "Spezielle Matrizen"};
-const std::vector<std::string> Bottom_Row{"Auswertung", "Info", "Hinweise", "Beenden"};
-const std::vector<std::string> Reasons{"Nullzeile",
-                                       "Nullspalte",
-                                       "Zwei Zeilen gleich",
-                                       "Zwei Spalten gleich",
-                                       "Zwei Zeilen proportional",
-                                       "Zwei Spalten proportional"};
-const std::vector<std::string> Kinds{"Nullmatrix",          "Einheitsmatrix",
-                                     "Diagonalmatrix",      "Dreiecksmatrix",
-                                     "Symmetrische Matrix", "Schiefsymmetrische Matrix",
-                                     "Spaltenmatrix",       "Zeilenmatrix"};
+const std::vector<std::string> kBottomRow{"Auswertung", "Info", "Hinweise", "Beenden"};
+const std::vector<std::string> kReasons{"Nullzeile",
+                                        "Nullspalte",
+                                        "Zwei Zeilen gleich",
+                                        "Zwei Spalten gleich",
+                                        "Zwei Zeilen proportional",
+                                        "Zwei Spalten proportional"};
+const std::vector<std::string> kKinds{"Nullmatrix",          "Einheitsmatrix",
+                                      "Diagonalmatrix",      "Dreiecksmatrix",
+                                      "Symmetrische Matrix", "Schiefsymmetrische Matrix",
+                                      "Spaltenmatrix",       "Zeilenmatrix"};
 
-std::set<std::string> Set_Of(std::initializer_list<std::vector<std::string>> parts) {
+std::set<std::string> setOf(std::initializer_list<std::vector<std::string>> parts) {
     std::set<std::string> names;
     for (const auto& part : parts) {
         names.insert(part.begin(), part.end());
@@ -48,12 +48,12 @@ class Accessibility : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { QAccessible::setActive(true); }
 
-    QAccessibleInterface* Tree() { return QAccessible::queryAccessibleInterface(&driver.dialog()); }
+    QAccessibleInterface* treeRoot() { return QAccessible::queryAccessibleInterface(&driver.dialog()); }
 
     // The children that are painting only, not widgets.
-    std::vector<QAccessibleInterface*> Painted() {
+    std::vector<QAccessibleInterface*> paintedChildren() {
         std::vector<QAccessibleInterface*> painted;
-        QAccessibleInterface* tree = Tree();
+        QAccessibleInterface* tree = treeRoot();
         for (int i = 0; i < tree->childCount(); ++i) {
             QAccessibleInterface* child = tree->child(i);
             EXPECT_NE(child, nullptr);
@@ -66,9 +66,9 @@ class Accessibility : public ::testing::Test {
         return painted;
     }
 
-    std::vector<std::string> Button_Names() {
+    std::vector<std::string> buttonNames() {
         std::vector<std::string> names;
-        for (QAccessibleInterface* child : Painted()) {
+        for (QAccessibleInterface* child : paintedChildren()) {
             if (child->role() == QAccessible::Button) {
                 names.push_back(child->text(QAccessible::Name).toStdString());
             }
@@ -76,8 +76,8 @@ class Accessibility : public ::testing::Test {
         return names;
     }
 
-    QAccessibleInterface* Painted_Named(const std::string& name) {
-        for (QAccessibleInterface* child : Painted()) {
+    QAccessibleInterface* paintedNamed(const std::string& name) {
+        for (QAccessibleInterface* child : paintedChildren()) {
             if (child->text(QAccessible::Name).toStdString() == name) {
                 return child;
             }
@@ -85,8 +85,8 @@ class Accessibility : public ::testing::Test {
         return nullptr;
     }
 
-    void Press(const std::string& name) {
-        QAccessibleInterface* button = Painted_Named(name);
+    void pressButton(const std::string& name) {
+        QAccessibleInterface* button = paintedNamed(name);
         ASSERT_NE(button, nullptr) << name;
         ASSERT_NE(button->actionInterface(), nullptr);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -94,7 +94,7 @@ class Accessibility : public ::testing::Test {
     }
 
     std::string Board() {
-        QAccessibleInterface* board = Painted_Named("Tafel");
+        QAccessibleInterface* board = paintedNamed("Tafel");
         return board ? board->text(QAccessible::Description).toStdString() : std::string();
     }
 
@@ -103,22 +103,22 @@ class Accessibility : public ::testing::Test {
     }
 
     // Answers until page 5 shows an exercise of the wanted sort.
-    void Determinant_Exercise(bool withButtons) {
-        for (int tries = 0;
-             tries < 50 && Is_Button_Exercise(driver->exercise.detKind) != withButtons; ++tries) {
-            if (Is_Button_Exercise(driver->exercise.detKind)) {
+    void determinantExercise(bool withButtons) {
+        for (int tries = 0; tries < 50 && isButtonExercise(driver->exercise.detKind) != withButtons;
+             ++tries) {
+            if (isButtonExercise(driver->exercise.detKind)) {
                 driver.click({325, 215}); // the first answer button
             } else {
                 driver.enter();
             }
         }
-        ASSERT_EQ(Is_Button_Exercise(driver->exercise.detKind), withButtons);
+        ASSERT_EQ(isButtonExercise(driver->exercise.detKind), withButtons);
     }
 
     DialogDriver driver;
 };
 
-void Expect_Names(const std::vector<std::string>& names, const std::set<std::string>& expected) {
+void expectNames(const std::vector<std::string>& names, const std::set<std::string>& expected) {
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
     EXPECT_EQ(names.size(), expected.size()) << "a button is listed twice";
 }
@@ -129,40 +129,40 @@ TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
         std::set<std::string> names;
     };
     const std::vector<PageSet> pages{
-        {Page_Main_Menu, Set_Of({Column, Bottom_Row})},
-        {1, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
-        {2, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
-        {3, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
-        {4, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
-        {6, Set_Of({Column, Bottom_Row, {"Berechnen"}})},
-        {7, Set_Of({Column, Bottom_Row, Kinds})},
-        {Page_Hints, Set_Of({Column, Bottom_Row})},
-        {Page_Info, Set_Of({Column, Bottom_Row, {"Web-Seite", "E-Mail"}})},
-        {Page_Evaluation, Set_Of({Column, Bottom_Row})},
+        {kPageMainMenu, setOf({kColumn, kBottomRow})},
+        {1, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {2, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {3, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {4, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {6, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {7, setOf({kColumn, kBottomRow, kKinds})},
+        {kPageHints, setOf({kColumn, kBottomRow})},
+        {kPageInfo, setOf({kColumn, kBottomRow, {"Web-Seite", "E-Mail"}})},
+        {kPageEvaluation, setOf({kColumn, kBottomRow})},
     };
     for (const PageSet& p : pages) {
         SCOPED_TRACE(p.page);
-        if (p.page != Page_Main_Menu) {
+        if (p.page != kPageMainMenu) {
             driver.openPage(p.page);
         }
         ASSERT_EQ(driver->Current_Page, p.page);
-        Expect_Names(Button_Names(), p.names);
-        const bool board = p.page != Page_Main_Menu && p.page != Page_Info;
-        EXPECT_EQ(Painted_Named("Tafel") != nullptr, board);
+        expectNames(buttonNames(), p.names);
+        const bool board = p.page != kPageMainMenu && p.page != kPageInfo;
+        EXPECT_EQ(paintedNamed("Tafel") != nullptr, board);
     }
 }
 
 TEST_F(Accessibility, DeterminantPageListsItsAnswerButtonsOnlyWhileTheyAnswer) {
     driver.openPage(5);
-    Determinant_Exercise(true);
-    Expect_Names(Button_Names(), Set_Of({Column, Bottom_Row, Reasons}));
-    Determinant_Exercise(false);
-    Expect_Names(Button_Names(), Set_Of({Column, Bottom_Row, {"Berechnen"}}));
+    determinantExercise(true);
+    expectNames(buttonNames(), setOf({kColumn, kBottomRow, kReasons}));
+    determinantExercise(false);
+    expectNames(buttonNames(), setOf({kColumn, kBottomRow, {"Berechnen"}}));
 }
 
 TEST_F(Accessibility, ThePagesOwnButtonIsCheckedAndTakesNoPress) {
     driver.openPage(3);
-    for (QAccessibleInterface* child : Painted()) {
+    for (QAccessibleInterface* child : paintedChildren()) {
         const std::string name = child->text(QAccessible::Name).toStdString();
         SCOPED_TRACE(name);
         const QAccessible::State state = child->state();
@@ -176,7 +176,7 @@ TEST_F(Accessibility, ThePagesOwnButtonIsCheckedAndTakesNoPress) {
     }
     const double answers = Answers(3);
     const Cells exercise = driver->exercise.matrixA;
-    Press("Multiplikation mit Skalar");
+    pressButton("Multiplikation mit Skalar");
     EXPECT_EQ(driver->Current_Page, 3);
     EXPECT_EQ(driver->exercise.matrixA, exercise);
     EXPECT_EQ(Answers(3), answers);
@@ -184,21 +184,21 @@ TEST_F(Accessibility, ThePagesOwnButtonIsCheckedAndTakesNoPress) {
 
 TEST_F(Accessibility, ButtonsSitWhereTheyArePaintedAndAreFoundThere) {
     driver.openPage(7);
-    QAccessibleInterface* quit = Painted_Named("Beenden");
+    QAccessibleInterface* quit = paintedNamed("Beenden");
     ASSERT_NE(quit, nullptr);
     const QPoint quitAt = driver.dialog().mapToGlobal(QPoint(755, 590));
     EXPECT_EQ(quit->rect(), QRect(quitAt, QSize(150, 25)));
-    QAccessibleInterface* column = Painted_Named("Inverse Matrix");
+    QAccessibleInterface* column = paintedNamed("Inverse Matrix");
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(column->rect().topLeft(), driver.dialog().mapToGlobal(QPoint(10, 300)));
 
     // An answer button lies on the board; asking for the point finds the button.
     const QPoint onButton = driver.dialog().mapToGlobal(QPoint(640, 330));
-    QAccessibleInterface* hit = Tree()->childAt(onButton.x(), onButton.y());
+    QAccessibleInterface* hit = treeRoot()->childAt(onButton.x(), onButton.y());
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->text(QAccessible::Name).toStdString(), "Zeilenmatrix");
     const QPoint onBoard = driver.dialog().mapToGlobal(QPoint(500, 440));
-    hit = Tree()->childAt(onBoard.x(), onBoard.y());
+    hit = treeRoot()->childAt(onBoard.x(), onBoard.y());
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->text(QAccessible::Name).toStdString(), "Tafel");
 }
@@ -212,41 +212,41 @@ TEST_F(Accessibility, PressActionsOpenTheirPages) {
          {Opens{"Transponierte Matrix", 1}, Opens{"Addition / Subtraktion", 2},
           Opens{"Multiplikation mit Skalar", 3}, Opens{"Matrizen - Multiplikation", 4},
           Opens{"Determinanten", 5}, Opens{"Inverse Matrix", 6}, Opens{"Spezielle Matrizen", 7},
-          Opens{"Hinweise", Page_Hints}, Opens{"Info", Page_Info},
-          Opens{"Auswertung", Page_Evaluation}}) {
+          Opens{"Hinweise", kPageHints}, Opens{"Info", kPageInfo},
+          Opens{"Auswertung", kPageEvaluation}}) {
         SCOPED_TRACE(o.name);
-        Press(o.name);
+        pressButton(o.name);
         EXPECT_EQ(driver->Current_Page, o.page);
         EXPECT_EQ(driver->controls.Title_Edit.text(), Text(o.page, 0));
     }
-    Press("Beenden");
+    pressButton("Beenden");
     EXPECT_TRUE(driver.ended());
 }
 
 TEST_F(Accessibility, PressActionsAnswer) {
     driver.openPage(1);
     double answers = Answers(1);
-    Press("Berechnen");
+    pressButton("Berechnen");
     EXPECT_EQ(Answers(1), answers + 1);
 
     // Each answer button is named for the answer it gives: naming what was built is right.
     driver.openPage(7);
     answers = Answers(7);
-    Press(Kinds[static_cast<std::size_t>(driver->exercise.specialKind)]);
+    pressButton(kKinds[static_cast<std::size_t>(driver->exercise.specialKind)]);
     EXPECT_EQ(Answers(7), answers + 1);
     EXPECT_TRUE(driver->lastExercise.answerRight);
 
     driver.openPage(5);
-    Determinant_Exercise(true);
+    determinantExercise(true);
     const double right = driver->scores.Right_Count[5];
-    Press(Reasons[static_cast<std::size_t>(driver->exercise.detKind)]);
+    pressButton(kReasons[static_cast<std::size_t>(driver->exercise.detKind)]);
     EXPECT_TRUE(driver->lastExercise.answerRight);
     EXPECT_EQ(driver->scores.Right_Count[5], right + 1);
 
     // A button of another page does nothing, even through a kept reference.
     driver.openPage(7);
     answers = Answers(7);
-    QAccessibleInterface* kind = Painted_Named("Einheitsmatrix");
+    QAccessibleInterface* kind = paintedNamed("Einheitsmatrix");
     ASSERT_NE(kind, nullptr);
     driver.openPage(1);
     EXPECT_TRUE(kind->state().invisible);
@@ -259,7 +259,7 @@ TEST_F(Accessibility, PressActionsAnswer) {
 TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
     driver.openPage(1);
     const std::string first = Board();
-    EXPECT_EQ(first, spokenboard::Exercise_In_Words(1, driver->exercise));
+    EXPECT_EQ(first, spokenboard::exerciseInWords(1, driver->exercise));
     EXPECT_EQ(first.rfind("A = (", 0), 0U) << first;
 
     driver.enter(); // an empty grid is a wrong answer
@@ -268,16 +268,16 @@ TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
     EXPECT_NE(after, first);
     EXPECT_EQ(after.rfind(Text_berechnen(1, false), 0), 0U) << after;
     EXPECT_NE(after.find("die Transponierte von " +
-                         spokenboard::Matrix_In_Words(driver->lastExercise.matrixA,
-                                                      driver->lastExercise.formatA)),
+                         spokenboard::matrixInWords(driver->lastExercise.matrixA,
+                                                    driver->lastExercise.formatA)),
               std::string::npos)
         << after;
-    EXPECT_NE(after.find("Neue Aufgabe: " + spokenboard::Exercise_In_Words(1, driver->exercise)),
+    EXPECT_NE(after.find("Neue Aufgabe: " + spokenboard::exerciseInWords(1, driver->exercise)),
               std::string::npos)
         << after;
 
     driver.openPage(7);
-    Press(driver->exercise.specialKind == 0 ? "Nullmatrix" : "Zeilenmatrix");
+    pressButton(driver->exercise.specialKind == 0 ? "Nullmatrix" : "Zeilenmatrix");
     ASSERT_TRUE(driver->Feedback_Shown);
     EXPECT_EQ(Board().rfind(Text_berechnen(1, driver->lastExercise.answerRight), 0), 0U) << Board();
 
@@ -290,7 +290,7 @@ TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
 // exercise; it leaves with the page and does not take the focus.
 TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
     const auto notice = [this]() -> QAccessibleInterface* {
-        for (QAccessibleInterface* child : Painted()) {
+        for (QAccessibleInterface* child : paintedChildren()) {
             if (child->role() == QAccessible::Notification) {
                 return child;
             }
@@ -313,12 +313,12 @@ TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
     EXPECT_EQ(words().rfind(Text_berechnen(1, false), 0), 0U) << words();
     EXPECT_EQ(QApplication::focusWidget(), focused);
 
-    Press("Berechnen");
+    pressButton("Berechnen");
     EXPECT_EQ(words(), Board());
 
     driver.openPage(5);
-    Determinant_Exercise(true);
-    Press(Reasons[static_cast<std::size_t>(driver->exercise.detKind)]);
+    determinantExercise(true);
+    pressButton(kReasons[static_cast<std::size_t>(driver->exercise.detKind)]);
     EXPECT_EQ(words().rfind(Text_berechnen(1, true), 0), 0U) << words();
     EXPECT_NE(words().find("Neue Aufgabe: "), std::string::npos) << words();
 

@@ -14,7 +14,7 @@ struct NameCase {
     const char* name;
 };
 
-constexpr NameCase Name_Cases[] = {
+constexpr NameCase kNameCases[] = {
     {"first cell", 2, 7, 0, "Zeile 1, Spalte 1"},
     {"row two, column three", 1, 7, 5, "Zeile 2, Spalte 3"},
     {"last cell", 4, 7, 8, "Zeile 3, Spalte 3"},
@@ -27,7 +27,7 @@ constexpr NameCase Name_Cases[] = {
 };
 
 TEST(FieldNames, EachFieldSaysWhereItIs) {
-    for (const NameCase& c : Name_Cases) {
+    for (const NameCase& c : kNameCases) {
         EXPECT_EQ(fieldnames::gridCellName(c.page, c.resultForm, c.index), c.name) << c.what;
     }
 }

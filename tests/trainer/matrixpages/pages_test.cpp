@@ -122,7 +122,7 @@ class MatrixPages : public testing::Test {
 
     // Picks an item of the page's form box as the learner does.
     void chooseForm(int form) {
-        driver_->choose(dlg().Current_Page == Page_Product ? dlg().controls.Product_Form_Box
+        driver_->choose(dlg().Current_Page == kPageProduct ? dlg().controls.Product_Form_Box
                                                            : dlg().controls.Form_Box,
                         form);
         ASSERT_EQ(dlg().exercise.resultForm, form);
@@ -191,7 +191,7 @@ const QRect kVerdictPicture(470, 500, 65, 66);
 // Page 1
 
 TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
-    openPage(Page_Transpose);
+    openPage(kPageTranspose);
     std::vector<bool> seen(8, false);
     double right = 0;
     for (int round = 0; round < 60; ++round) {
@@ -228,7 +228,7 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
 }
 
 TEST_F(MatrixPages, TransposeNeedsTheTransposedForm) {
-    openPage(Page_Transpose);
+    openPage(kPageTranspose);
     dlg().exercise.formatA = 4; // 2 x 3
     dlg().exercise.matrixA = {1, -2, 3, -4, 5, 6, 0, 0, 0};
 
@@ -254,7 +254,7 @@ TEST_F(MatrixPages, TransposeNeedsTheTransposedForm) {
 // Page 2
 
 TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
-    openPage(Page_Sum);
+    openPage(kPageSum);
     bool sawDefined = false, sawUndefined = false, sawMinus = false, sawPlus = false;
     for (int round = 0; round < 30; ++round) {
         const Cells a = dlg().exercise.matrixA;
@@ -288,7 +288,7 @@ TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
 }
 
 TEST_F(MatrixPages, SumFormRules) {
-    openPage(Page_Sum);
+    openPage(kPageSum);
     // Undefined: any form but "nicht definiert" is wrong, whatever the cells hold.
     dlg().exercise.formatA = 3;
     dlg().exercise.formatB = 7;
@@ -331,7 +331,7 @@ TEST_F(MatrixPages, SumFormRules) {
 // Page 3
 
 TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
-    openPage(Page_Scalar);
+    openPage(kPageScalar);
     bool sawNegative = false;
     for (int round = 0; round < 40; ++round) {
         const int k = dlg().exercise.scalar;
@@ -359,7 +359,7 @@ TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
 }
 
 TEST_F(MatrixPages, ScalarKeepsItsSign) {
-    openPage(Page_Scalar);
+    openPage(kPageScalar);
     dlg().exercise.formatA = 0;
     dlg().exercise.matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
     dlg().exercise.scalar = -2;
@@ -382,7 +382,7 @@ TEST_F(MatrixPages, ScalarKeepsItsSign) {
 // Page 4
 
 TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
-    openPage(Page_Product);
+    openPage(kPageProduct);
     bool sawScalar = false, sawUndefined = false, sawSquare = false, sawOther = false;
     for (int round = 0; round < 60; ++round) {
         const int fa = dlg().exercise.formatA;
@@ -415,7 +415,7 @@ TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
 }
 
 TEST_F(MatrixPages, ProductEdgeCases) {
-    openPage(Page_Product);
+    openPage(kPageProduct);
     struct Case {
         const char* name;
         int fa;
@@ -491,11 +491,11 @@ Replayed replay(int page, std::uint32_t seed) {
     matwerk::internal::seed(seed);
     Replayed r;
     switch (page) {
-    case Page_Transpose:
+    case kPageTranspose:
         r.formatA = Matrix_Format();
         make(r.a, r.formatA);
         break;
-    case Page_Sum: {
+    case kPageSum: {
         Operatorwahl(&r.op, true);
         const bool same = Matrix_Gleichheit();
         r.formatA = Matrix_Format();
@@ -507,7 +507,7 @@ Replayed replay(int page, std::uint32_t seed) {
         make(r.b, r.formatB);
         break;
     }
-    case Page_Scalar: {
+    case kPageScalar: {
         r.formatA = Matrix_Format();
         make(r.a, r.formatA);
         Cells scratch{};
@@ -517,7 +517,7 @@ Replayed replay(int page, std::uint32_t seed) {
         } while (r.scalar == 1);
         break;
     }
-    case Page_Product: {
+    case kPageProduct: {
         r.formatA = Matrix_Format();
         const bool same = Matrix_Gleichheit();
         r.formatB =
@@ -546,14 +546,14 @@ TEST_P(MatrixPagesGeneration, ExercisesFollowTheEngineOrder) {
         const Replayed r = replay(page, seed);
         ASSERT_EQ(dlg().exercise.formatA, r.formatA) << "seed " << seed;
         EXPECT_TRUE(sameCells(dlg().exercise.matrixA, r.a, r.formatA)) << "seed " << seed;
-        if (page == Page_Sum || page == Page_Product) {
+        if (page == kPageSum || page == kPageProduct) {
             ASSERT_EQ(dlg().exercise.formatB, r.formatB) << "seed " << seed;
             EXPECT_TRUE(sameCells(dlg().exercise.matrixB, r.b, r.formatB)) << "seed " << seed;
         }
-        if (page == Page_Sum) {
+        if (page == kPageSum) {
             EXPECT_EQ(dlg().exercise.operatorCode, r.op) << "seed " << seed;
         }
-        if (page == Page_Scalar) {
+        if (page == kPageScalar) {
             EXPECT_EQ(dlg().exercise.scalar, r.scalar) << "seed " << seed;
         }
     }
@@ -577,13 +577,13 @@ TEST_P(MatrixPagesGeneration, RepaintDrawsNothingNew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, MatrixPagesGeneration,
-                         testing::Values(Page_Transpose, Page_Sum, Page_Scalar, Page_Product));
+                         testing::Values(kPageTranspose, kPageSum, kPageScalar, kPageProduct));
 
 // ---------------------------------------------------------------------------------------------
 // The answer grid and the form keys.
 
 TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
-    openPage(Page_Scalar);
+    openPage(kPageScalar);
     EXPECT_EQ(dlg().exercise.resultForm, 0);
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageDown);
@@ -599,7 +599,7 @@ TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
     }
     EXPECT_EQ(cells, 9);
 
-    openPage(Page_Product);
+    openPage(kPageProduct);
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageDown);
     }
@@ -613,7 +613,7 @@ TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
 }
 
 TEST_F(MatrixPages, TabFollowsTheCreationOrder) {
-    openPage(Page_Transpose);
+    openPage(kPageTranspose);
     chooseForm(6); // 3 x 2, created column by column
     driver().repaint();
     ASSERT_TRUE(dlg().controls.Grid_Cell[0].hasFocus());
@@ -630,7 +630,7 @@ TEST_F(MatrixPages, TabFollowsTheCreationOrder) {
 }
 
 TEST_F(MatrixPages, AnotherFormEmptiesTheGrid) {
-    openPage(Page_Sum);
+    openPage(kPageSum);
     chooseForm(3);
     type(0, "5");
     chooseForm(4);
@@ -659,7 +659,7 @@ TEST_F(MatrixPages, BadInputReadsAsANumber) {
         {"-" + std::string(40, '9'), -2147483647 - 1},
         {std::string(100000, '1'), 2147483647},
     };
-    openPage(Page_Scalar);
+    openPage(kPageScalar);
     double evaluations = 0;
     for (const Case& c : cases) {
         chooseForm(0);
@@ -682,12 +682,12 @@ TEST_F(MatrixPages, BadInputReadsAsANumber) {
 // Counters, the score box and the evaluation page.
 
 TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
-    const std::vector<int> pages{Page_Transpose, Page_Sum, Page_Scalar, Page_Product};
+    const std::vector<int> pages{kPageTranspose, kPageSum, kPageScalar, kPageProduct};
     for (std::size_t n = 0; n < pages.size(); ++n) {
         openPage(pages[n]);
         pressEnter();
         for (int page = 0; page < 10; ++page) {
-            const bool answered = page >= Page_Transpose && page <= pages[n];
+            const bool answered = page >= kPageTranspose && page <= pages[n];
             EXPECT_EQ(dlg().scores.Right_Count[page] + dlg().scores.Wrong_Count[page],
                       answered ? 1.0 : 0.0)
                 << "after page " << pages[n] << ", counter of page " << page;
@@ -698,7 +698,7 @@ TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
     const auto right = dlg().scores.Right_Count;
     const auto wrong = dlg().scores.Wrong_Count;
     click(320, 602);
-    ASSERT_EQ(dlg().Current_Page, Page_Evaluation);
+    ASSERT_EQ(dlg().Current_Page, kPageEvaluation);
     EXPECT_EQ(dlg().controls.Title_Edit.text(), "Auswertung");
     EXPECT_EQ(dlg().scores.Right_Count, right);
     EXPECT_EQ(dlg().scores.Wrong_Count, wrong);
@@ -709,7 +709,7 @@ TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
 }
 
 TEST_F(MatrixPages, ScoreBoxFrameAndInside) {
-    openPage(Page_Sum);
+    openPage(kPageSum);
     EXPECT_EQ(pixel(13, 493), (platform::Rgb{126, 0, 33}));
     EXPECT_EQ(pixel(236, 600), (platform::Rgb{126, 0, 33}));
     EXPECT_EQ(pixel(20, 610), (platform::Rgb{255, 255, 102}));
@@ -722,7 +722,7 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
     std::uniform_int_distribution<int> xs(0, 916), ys(0, 628), pick(0, 9);
     const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_PageDown, Qt::Key_PageUp,
                             Qt::Key_Tab,    Qt::Key_5,        Qt::Key_Minus};
-    openPage(Page_Transpose);
+    openPage(kPageTranspose);
     double evaluations = 0;
     for (int step = 0; step < 400 && !dlg().hasEnded(); ++step) {
         const int page = dlg().Current_Page;
@@ -741,7 +741,7 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
             click(x, y);
         } else {
             const Qt::Key key = keys[pick(random) % 6];
-            if (key == Qt::Key_Return && page >= Page_Hints) {
+            if (key == Qt::Key_Return && page >= kPageHints) {
                 continue; // Enter ends the dialog on page 103
             }
             pressKey(key);
@@ -765,7 +765,7 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
 // Feedback.
 
 TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
-    openPage(Page_Transpose);
+    openPage(kPageTranspose);
     const int format = dlg().exercise.formatA;
     const int form = formatOf(kShapes[format].columns, kShapes[format].rows);
     chooseForm(form);
@@ -778,7 +778,7 @@ TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
 }
 
 TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExercise) {
-    openPage(Page_Scalar);
+    openPage(kPageScalar);
     const Cells judged = dlg().exercise.matrixA;
     const int scalar = dlg().exercise.scalar;
     pressEnter(); // an empty grid is never a scalar multiple
@@ -802,7 +802,7 @@ TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExerci
 }
 
 TEST_F(MatrixPages, RepaintKeepsWhatTheLearnerTypesNext) {
-    openPage(Page_Sum);
+    openPage(kPageSum);
     chooseForm(3);
     type(0, "4");
     pressEnter();
@@ -816,18 +816,18 @@ TEST_F(MatrixPages, RepaintKeepsWhatTheLearnerTypesNext) {
 
 TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
     // Wrong answers with every form of the learner: no pixel of the feedback may leave the band.
-    for (int page : {Page_Transpose, Page_Sum, Page_Scalar, Page_Product}) {
+    for (int page : {kPageTranspose, kPageSum, kPageScalar, kPageProduct}) {
         openPage(page);
         const QRect band =
-            page == Page_Transpose ? QRect(195, 210, 690, 243) : QRect(195, 300, 690, 153);
-        const int lastForm = page == Page_Product ? kScalar : kNotDefined;
+            page == kPageTranspose ? QRect(195, 210, 690, 243) : QRect(195, 300, 690, 153);
+        const int lastForm = page == kPageProduct ? kScalar : kNotDefined;
         for (int form = 0; form <= lastForm; ++form) {
             for (int fa = 0; fa < 8; ++fa) {
                 chooseForm(form);
                 dlg().exercise.formatA = fa;
                 // Sums alternate between defined and undefined; products meet every shape, and
                 // are defined where the learner claims they are not.
-                if (page == Page_Sum) {
+                if (page == kPageSum) {
                     dlg().exercise.formatB = form % 2 == 0 ? fa : 7 - fa;
                 } else if (form == kNotDefined) {
                     dlg().exercise.formatB = formatOf(kShapes[fa].columns, kShapes[fa].rows);

@@ -1,8 +1,7 @@
-// The judging rules, the score texts and the answer-grid layout, without a window.
+// The judging rules and the answer-grid layout, without a window.
 
 #include "matrixpages/gridgeometry.h"
 #include "matrixpages/judging.h"
-#include "window/scoretext.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +15,12 @@ using judging::Cells;
 
 namespace {
 
-constexpr int NotDefined = judging::Not_Defined_Form;
-constexpr int ScalarForm = judging::Scalar_Form;
-
 // A matrix of the format with distinct nonzero entries, and the other cells filled with junk
 // that no rule may read.
 Cells sample(int format, int base = 1) {
     Cells m;
     m.fill(77);
-    const judging::Shape s = judging::Format_Shapes[format];
+    const judging::Shape s = judging::kFormatShapes[format];
     int v = base;
     for (int i = 0; i < s.rows; ++i) {
         for (int j = 0; j < s.columns; ++j) {
@@ -38,7 +34,7 @@ Cells sample(int format, int base = 1) {
 Cells transposeOf(const Cells& a, int format) {
     Cells t;
     t.fill(-55);
-    const judging::Shape s = judging::Format_Shapes[format];
+    const judging::Shape s = judging::kFormatShapes[format];
     for (int i = 0; i < s.rows; ++i) {
         for (int j = 0; j < s.columns; ++j) {
             t[j * 3 + i] = a[i * 3 + j];
@@ -89,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MatrixFormats, TransposedCodesAndShapes) {
     const int transposed[] = {2, 5, 0, 3, 6, 1, 4, 7};
-    for (int f = 0; f < judging::Format_Count; ++f) {
+    for (int f = 0; f < judging::kFormatCount; ++f) {
         ASSERT_EQ(judging::transposedFormat(f), transposed[f]) << "format " << f;
         EXPECT_EQ(judging::transposedFormat(transposed[f]), f);
-        EXPECT_EQ(judging::formatOf(judging::Format_Shapes[f]), f);
+        EXPECT_EQ(judging::formatOf(judging::kFormatShapes[f]), f);
     }
     EXPECT_FALSE(judging::transposedFormat(-1));
     EXPECT_FALSE(judging::transposedFormat(8));
@@ -111,13 +107,13 @@ TEST_P(MatrixTransposeRule, NeedsTransposedFormAndCells) {
     const Cells u = transposeOf(a, format); // junk outside the result must not count
 
     EXPECT_TRUE(judging::judgeTranspose(a, format, right, u));
-    for (int form = -1; form <= ScalarForm; ++form) {
+    for (int form = -1; form <= kFormScalar; ++form) {
         if (form != right) {
             EXPECT_FALSE(judging::judgeTranspose(a, format, form, u)) << "form " << form;
         }
     }
     // Any single wrong cell of the result.
-    const judging::Shape s = judging::Format_Shapes[right];
+    const judging::Shape s = judging::kFormatShapes[right];
     for (int i = 0; i < s.rows; ++i) {
         for (int j = 0; j < s.columns; ++j) {
             Cells wrong = u;
@@ -148,10 +144,10 @@ TEST(MatrixTransposeRule, SquareMatrixTypedUntransposedIsWrong) {
 // Page 2: addition and subtraction.
 
 TEST(MatrixSumRule, EveryFormatBothOperators) {
-    for (int f = 0; f < judging::Format_Count; ++f) {
+    for (int f = 0; f < judging::kFormatCount; ++f) {
         const Cells a = sample(f, 1);
         const Cells b = sample(f, 4);
-        for (int op : {judging::Addition, judging::Subtraction}) {
+        for (int op : {judging::kAddition, judging::kSubtraction}) {
             Cells u;
             u.fill(99);
             for (int k = 0; k < 9; ++k) {
@@ -212,16 +208,16 @@ TEST_P(MatrixSumForms, FormDecidesWhereTheCellsAllowIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MatrixSumForms,
-    testing::Values(SumFormCase{"undefined, nicht definiert", 3, 7, NotDefined, true},
+    testing::Values(SumFormCase{"undefined, nicht definiert", 3, 7, kFormNotDefined, true},
                     SumFormCase{"undefined, a matrix form", 3, 7, 3, false},
                     SumFormCase{"undefined, other operand's form", 0, 2, 2, false},
                     SumFormCase{"defined, nicht definiert although all cells are 0", 3, 3,
-                                NotDefined, false},
+                                kFormNotDefined, false},
                     SumFormCase{"defined, own form", 3, 3, 3, true},
                     SumFormCase{"defined, larger form covers it", 3, 3, 4, true},
                     SumFormCase{"defined, form too narrow", 3, 3, 2, false},
                     SumFormCase{"defined, form too short", 4, 4, 1, false},
-                    SumFormCase{"defined, Skalar is no form here", 0, 0, ScalarForm, false},
+                    SumFormCase{"defined, Skalar is no form here", 0, 0, kFormScalar, false},
                     SumFormCase{"defined, no form", 0, 0, -1, false}));
 
 TEST(MatrixSumRule, CellsOutsideTheFormatAreIgnored) {
@@ -243,7 +239,7 @@ TEST(MatrixScalarRule, ProductOfEveryCell) {
     EXPECT_TRUE(judging::judgeScalarMultiple(a, 0, -2, 0, Cells{-6, 0}));
     EXPECT_FALSE(judging::judgeScalarMultiple(a, 0, -2, 0, Cells{6, 0}));
 
-    for (int f = 0; f < judging::Format_Count; ++f) {
+    for (int f = 0; f < judging::kFormatCount; ++f) {
         const Cells m = sample(f);
         Cells u{};
         for (int k = 0; k < 9; ++k) {
@@ -251,7 +247,7 @@ TEST(MatrixScalarRule, ProductOfEveryCell) {
         }
         EXPECT_TRUE(judging::judgeScalarMultiple(m, f, 4, f, u)) << "format " << f;
         EXPECT_TRUE(judging::judgeScalarMultiple(m, f, 4, 7, u)) << "format " << f;
-        EXPECT_FALSE(judging::judgeScalarMultiple(m, f, 4, NotDefined, u)) << "format " << f;
+        EXPECT_FALSE(judging::judgeScalarMultiple(m, f, 4, kFormNotDefined, u)) << "format " << f;
         u[0] = 0;
         EXPECT_FALSE(judging::judgeScalarMultiple(m, f, 4, f, u)) << "format " << f;
     }
@@ -280,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, MatrixProductForms,
     testing::Values(
         // B has the transposed shape of A.
-        ProductFormCase{0, 2, ScalarForm}, ProductFormCase{1, 5, ScalarForm},
+        ProductFormCase{0, 2, kFormScalar}, ProductFormCase{1, 5, kFormScalar},
         ProductFormCase{2, 0, 3}, ProductFormCase{3, 3, 3}, ProductFormCase{4, 6, 3},
         ProductFormCase{5, 1, 7}, ProductFormCase{6, 4, 7}, ProductFormCase{7, 7, 7},
         // Defined without that.
@@ -288,15 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProductFormCase{2, 1, 4}, ProductFormCase{5, 0, 6}, ProductFormCase{6, 2, 5},
         ProductFormCase{7, 5, 5}, ProductFormCase{4, 7, 4},
         // Undefined.
-        ProductFormCase{3, 7, NotDefined}, ProductFormCase{0, 0, NotDefined},
-        ProductFormCase{7, 3, NotDefined}, ProductFormCase{2, 2, NotDefined},
-        ProductFormCase{-1, 2, NotDefined}, ProductFormCase{0, 8, NotDefined}));
+        ProductFormCase{3, 7, kFormNotDefined}, ProductFormCase{0, 0, kFormNotDefined},
+        ProductFormCase{7, 3, kFormNotDefined}, ProductFormCase{2, 2, kFormNotDefined},
+        ProductFormCase{-1, 2, kFormNotDefined}, ProductFormCase{0, 8, kFormNotDefined}));
 
 TEST(MatrixProductRule, CountsEveryDefinedPairOfFormats) {
     int defined = 0;
     for (int fa = 0; fa < 8; ++fa) {
         for (int fb = 0; fb < 8; ++fb) {
-            defined += judging::productForm(fa, fb) != NotDefined;
+            defined += judging::productForm(fa, fb) != kFormNotDefined;
         }
     }
     // Columns of A must equal rows of B. Inner size 1: two formats of A (2x1, 3x1) with two of
@@ -318,17 +314,17 @@ TEST(MatrixProductRule, SquareProductWrittenAndCompared) {
     EXPECT_FALSE(judging::judgeProduct(a, 3, b, 3, 3, wrong, solution));
     // Right cells in the wrong form.
     EXPECT_FALSE(judging::judgeProduct(a, 3, b, 3, 7, right, solution));
-    EXPECT_FALSE(judging::judgeProduct(a, 3, b, 3, NotDefined, right, solution));
+    EXPECT_FALSE(judging::judgeProduct(a, 3, b, 3, kFormNotDefined, right, solution));
 }
 
 TEST(MatrixProductRule, RowTimesColumnIsAScalar) {
     const Cells a{1, 2, 9, 9, 9, 9, 9, 9, 9};
     const Cells b{3, 9, 9, -4, 9, 9, 9, 9, 9};
     Cells solution{};
-    EXPECT_TRUE(judging::judgeProduct(a, 0, b, 2, ScalarForm, Cells{-5}, solution));
+    EXPECT_TRUE(judging::judgeProduct(a, 0, b, 2, kFormScalar, Cells{-5}, solution));
     EXPECT_EQ(solution[0], -5);
     EXPECT_FALSE(judging::judgeProduct(a, 0, b, 2, 0, Cells{-5}, solution));
-    EXPECT_FALSE(judging::judgeProduct(a, 0, b, 2, ScalarForm, Cells{5}, solution));
+    EXPECT_FALSE(judging::judgeProduct(a, 0, b, 2, kFormScalar, Cells{5}, solution));
 }
 
 TEST(MatrixProductRule, DefinedPairWithoutTransposedShapes) {
@@ -339,7 +335,7 @@ TEST(MatrixProductRule, DefinedPairWithoutTransposedShapes) {
     const Cells right{-2, -1, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_TRUE(judging::judgeProduct(a, 0, b, 4, 1, right, solution));
     EXPECT_EQ(solution, right);
-    EXPECT_FALSE(judging::judgeProduct(a, 0, b, 4, NotDefined, right, solution));
+    EXPECT_FALSE(judging::judgeProduct(a, 0, b, 4, kFormNotDefined, right, solution));
 
     // 2x2 times 2x1 is a 2x1 column.
     const Cells c{1, 2, 0, 3, 4, 0, 0, 0, 0};
@@ -353,15 +349,15 @@ TEST(MatrixProductRule, UndefinedProductOnlyNichtDefiniertWhateverTheGrid) {
     for (const Cells& grid : {Cells{}, sample(7, 20)}) {
         Cells solution;
         solution.fill(42);
-        EXPECT_TRUE(judging::judgeProduct(a, 3, b, 7, NotDefined, grid, solution));
-        for (int form = -1; form <= ScalarForm; ++form) {
-            if (form != NotDefined) {
+        EXPECT_TRUE(judging::judgeProduct(a, 3, b, 7, kFormNotDefined, grid, solution));
+        for (int form = -1; form <= kFormScalar; ++form) {
+            if (form != kFormNotDefined) {
                 EXPECT_FALSE(judging::judgeProduct(a, 3, b, 7, form, grid, solution));
             }
         }
-        Cells untouched;
-        untouched.fill(42);
-        EXPECT_EQ(solution, untouched);
+        Cells kUntouched;
+        kUntouched.fill(42);
+        EXPECT_EQ(solution, kUntouched);
     }
 }
 
@@ -386,42 +382,6 @@ TEST(MatrixSumSolution, AllNineCellsWhateverTheFormat) {
     EXPECT_EQ(judging::combineCells(a, b, 0), (Cells{10, 10, 10, 10, 10, 10, 10, 10, 10}));
     EXPECT_EQ(judging::combineCells(a, b, 1), (Cells{-8, -6, -4, -2, 0, 2, 4, 6, 8}));
     EXPECT_EQ(judging::combineCells(a, b, 5), judging::combineCells(a, b, 1));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Score texts.
-
-struct PercentCase {
-    double right;
-    double wrong;
-    int percent;
-};
-
-void PrintTo(const PercentCase& c, std::ostream* os) {
-    *os << c.right << "_of_" << (c.right + c.wrong);
-}
-
-class MatrixPercentages : public testing::TestWithParam<PercentCase> {};
-
-TEST_P(MatrixPercentages, RoundedHalfUp) {
-    const PercentCase& c = GetParam();
-    EXPECT_EQ(scoretext::roundedPercentage(c.right, c.wrong), c.percent);
-    EXPECT_EQ(scoretext::percentageText(c.right, c.wrong),
-              "    " + std::to_string(c.percent) + " Prozent richtig    ");
-}
-
-INSTANTIATE_TEST_SUITE_P(Counts, MatrixPercentages,
-                         testing::Values(PercentCase{0, 0, 0}, PercentCase{1, 2, 33},
-                                         PercentCase{2, 1, 67}, PercentCase{1, 7, 13},
-                                         PercentCase{3, 0, 100}, PercentCase{0, 4, 0},
-                                         PercentCase{1, 39, 3}, PercentCase{3, 37, 8},
-                                         PercentCase{1, 199, 1}, PercentCase{1, 1, 50},
-                                         PercentCase{7, 1, 88}));
-
-TEST(MatrixScoreTexts, CountsAsWholeNumbers) {
-    EXPECT_EQ(scoretext::countText(0.0), "0");
-    EXPECT_EQ(scoretext::countText(12.0), "12");
-    EXPECT_EQ(scoretext::countText(1e6), "1000000");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -486,7 +446,7 @@ TEST(MatrixGridLayout, RowOrderAndRowTopsForEveryOtherForm) {
     for (int form : {0, 1, 2, 3, 4, 5, 7}) {
         const auto cells = gridgeometry::gridCells(Handler::FormBox, 3, form);
         EXPECT_EQ(indicesOf(cells), order[form]) << "form " << form;
-        const int rows = judging::Format_Shapes[form].rows;
+        const int rows = judging::kFormatShapes[form].rows;
         for (const auto& cell : cells) {
             const int row = cell.index / 3;
             const int expectedTop = rows == 1   ? 152
@@ -499,14 +459,15 @@ TEST(MatrixGridLayout, RowOrderAndRowTopsForEveryOtherForm) {
 }
 
 TEST(MatrixGridLayout, SingleFields) {
-    const auto notDefined = gridgeometry::gridCells(Handler::FormBox, 2, NotDefined);
+    const auto notDefined = gridgeometry::gridCells(Handler::FormBox, 2, kFormNotDefined);
     ASSERT_EQ(notDefined.count, 1);
     EXPECT_EQ(notDefined.cells[0],
               (gridgeometry::CellPlacement{0, {535, 194, 125, 20}, 20004, true}));
-    const auto notDefinedProduct = gridgeometry::gridCells(Handler::ProductFormBox, 4, NotDefined);
+    const auto notDefinedProduct =
+        gridgeometry::gridCells(Handler::ProductFormBox, 4, kFormNotDefined);
     EXPECT_EQ(notDefinedProduct.cells[0], notDefined.cells[0]);
 
-    const auto scalar = gridgeometry::gridCells(Handler::ProductFormBox, 4, ScalarForm);
+    const auto scalar = gridgeometry::gridCells(Handler::ProductFormBox, 4, kFormScalar);
     ASSERT_EQ(scalar.count, 1);
     EXPECT_EQ(scalar.cells[0], (gridgeometry::CellPlacement{0, {580, 194, 35, 20}, 20000, false}));
 
@@ -515,7 +476,7 @@ TEST(MatrixGridLayout, SingleFields) {
 }
 
 TEST(MatrixGridLayout, FormsWithoutCells) {
-    EXPECT_EQ(gridgeometry::gridCells(Handler::FormBox, 1, ScalarForm).count, 0);
+    EXPECT_EQ(gridgeometry::gridCells(Handler::FormBox, 1, kFormScalar).count, 0);
     for (int form : {-1, 10, 11, 12}) {
         EXPECT_EQ(gridgeometry::gridCells(Handler::FormBox, 2, form).count, 0);
         EXPECT_EQ(gridgeometry::gridCells(Handler::ProductFormBox, 4, form).count, 0);

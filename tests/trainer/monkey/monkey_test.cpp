@@ -60,18 +60,18 @@ long environmentNumber(const char* name, long fallback) {
 }
 
 bool isExercisePage(int page) {
-    return page >= Page_Transpose && page <= Page_Special;
+    return page >= kPageTranspose && page <= kPageSpecial;
 }
 
 bool checkButtonShown(const CTrainerDlg& d) {
     switch (d.Current_Page) {
-    case Page_Transpose:
-    case Page_Sum:
-    case Page_Scalar:
-    case Page_Product:
-    case Page_Inverse:
+    case kPageTranspose:
+    case kPageSum:
+    case kPageScalar:
+    case kPageProduct:
+    case kPageInverse:
         return true;
-    case Page_Determinant:
+    case kPageDeterminant:
         return d.exercise.detKind >= 6;
     default:
         return false;
@@ -87,10 +87,10 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
         return true;
     }
     int buttons = 0;
-    if (d.Current_Page == Page_Determinant && d.exercise.detKind <= 5) {
-        buttons = places::Determinant_Button_Count;
-    } else if (d.Current_Page == Page_Special) {
-        buttons = places::Answer_Button_Count;
+    if (d.Current_Page == kPageDeterminant && d.exercise.detKind <= 5) {
+        buttons = places::kDeterminantButtonCount;
+    } else if (d.Current_Page == kPageSpecial) {
+        buttons = places::kAnswerButtonCount;
     }
     for (int i = 0; i < buttons; ++i) {
         if (hits(places::answerButton(i), pressed) && hits(places::answerButton(i), p)) {
@@ -102,10 +102,10 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
 
 // The answer buttons the page shows (page 5 with a reason to name, page 7), 0 elsewhere.
 int answerButtonsShown(const CTrainerDlg& d) {
-    if (d.Current_Page == Page_Determinant && d.exercise.detKind <= 5) {
-        return places::Determinant_Button_Count;
+    if (d.Current_Page == kPageDeterminant && d.exercise.detKind <= 5) {
+        return places::kDeterminantButtonCount;
     }
-    return d.Current_Page == Page_Special ? places::Answer_Button_Count : 0;
+    return d.Current_Page == kPageSpecial ? places::kAnswerButtonCount : 0;
 }
 
 // The answer button a plain digit key stands for on this page, or -1.
@@ -275,7 +275,7 @@ class Monkey {
         pressTarget_ = nullptr;
         const bool withPictures = windows_ % 10 != 9;
         driver_ = std::make_unique<DialogDriver>(
-            windows_ == 0 ? DialogDriver::Default_Seed : generator_.draw(),
+            windows_ == 0 ? DialogDriver::kDefaultSeed : generator_.draw(),
             withPictures ? pictureDirectory_ : noPictures_.path());
         ++windows_;
     }
@@ -385,7 +385,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
     std::string summary = "windows " + std::to_string(monkey.windows()) + ", evaluations";
-    for (int p = Page_Transpose; p <= Page_Special; ++p) {
+    for (int p = kPageTranspose; p <= kPageSpecial; ++p) {
         summary += " " + std::to_string(evaluations[p]);
     }
     summary += ", links " + std::to_string(links.urls.size()) + ", long pastes landed " +
@@ -395,7 +395,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     // The run is only worth something if it reached every page's answers and the links.
     if (events >= 10000) {
-        for (int p = Page_Transpose; p <= Page_Special; ++p) {
+        for (int p = kPageTranspose; p <= kPageSpecial; ++p) {
             EXPECT_GT(evaluations[p], 0) << "no answer was given on page " << p;
         }
         EXPECT_GT(monkey.windows(), 1);

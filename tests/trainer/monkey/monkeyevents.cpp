@@ -39,7 +39,7 @@ Point Generator::target() {
     // Mostly the picture buttons, the check button, the answer buttons and the grid; the quit
     // button seldom, so that a window lives long enough to reach deep states.
     if (pick < 28) {
-        return pointIn(pl::columnButton(uniform(0, pl::Column_Button_Count - 1)));
+        return pointIn(pl::columnButton(uniform(0, pl::kColumnButtonCount - 1)));
     }
     if (pick < 44) {
         const int which = uniform(0, 15);
@@ -52,15 +52,15 @@ Point Generator::target() {
         return pointIn(pl::Check_Button);
     }
     if (pick < 80) {
-        return pointIn(pl::answerButton(uniform(0, pl::Answer_Button_Count - 1)));
+        return pointIn(pl::answerButton(uniform(0, pl::kAnswerButtonCount - 1)));
     }
     if (pick < 84) {
-        return pointIn(chance(0.5) ? pl::Web_Link : pl::Mail_Link);
+        return pointIn(chance(0.5) ? pl::kWebLink : pl::kMailLink);
     }
     if (pick < 92) {
-        return pointIn(pl::Grid_Area);
+        return pointIn(pl::kGridArea);
     }
-    return {uniform(pl::Client.x, pl::Client.w), uniform(pl::Client.y, pl::Client.h)};
+    return {uniform(pl::kClient.x, pl::kClient.w), uniform(pl::kClient.y, pl::kClient.h)};
 }
 
 std::string Generator::shortText() {

@@ -15,8 +15,8 @@ namespace monkey {
 // Where the trainer's buttons are, as the learner sees them; hit ranges are closed, so a button
 // of width w covers x .. x + w.
 namespace places {
-inline constexpr platform::Rect Client{0, 0, 916, 628};
-inline constexpr int Column_Button_Count = 7;
+inline constexpr platform::Rect kClient{0, 0, 916, 628};
+inline constexpr int kColumnButtonCount = 7;
 constexpr platform::Rect columnButton(int i) {
     return {10, 100 + 40 * i, 150, 25};
 }
@@ -26,16 +26,16 @@ inline constexpr platform::Rect Hints_Button{585, 590, 150, 25};
 inline constexpr platform::Rect Quit_Button{755, 590, 150, 25};
 inline constexpr platform::Rect Check_Button{755, 500, 150, 25};
 // Answer buttons of page 7; page 5 uses the first six.
-inline constexpr int Answer_Button_Count = 8;
-inline constexpr int Determinant_Button_Count = 6;
+inline constexpr int kAnswerButtonCount = 8;
+inline constexpr int kDeterminantButtonCount = 6;
 constexpr platform::Rect answerButton(int i) {
     return {i % 2 == 0 ? 200 : 630, 200 + 40 * (i / 2), 250, 31};
 }
 // The link buttons are narrower for hit-testing than their pictures.
-inline constexpr platform::Rect Web_Link{638, 195, 145, 25};
-inline constexpr platform::Rect Mail_Link{638, 141, 145, 25};
+inline constexpr platform::Rect kWebLink{638, 195, 145, 25};
+inline constexpr platform::Rect kMailLink{638, 141, 145, 25};
 // The cells of every grid lie in here (pages 1-6).
-inline constexpr platform::Rect Grid_Area{430, 120, 280, 120};
+inline constexpr platform::Rect kGridArea{430, 120, 280, 120};
 } // namespace places
 
 enum class Action {

@@ -21,7 +21,7 @@ constexpr Cells kOperandB{9, -8, 7, -6, 5, -4, 3, -2, 1};
 constexpr Cells kNextA{1, -2, 3, -4, 5, -6, 7, -8, 9};
 
 platform::DropDownList& formBox(DialogDriver& d) {
-    return d->Current_Page == Page_Product ? d->controls.Product_Form_Box : d->controls.Form_Box;
+    return d->Current_Page == kPageProduct ? d->controls.Product_Form_Box : d->controls.Form_Box;
 }
 
 void setExercise(DialogDriver& d, int formatA, int formatB, const Cells& a, const Cells& b) {
@@ -61,7 +61,7 @@ void rightAnswer(DialogDriver& d, int page) {
     Cells u{};
     int form = fa;
     switch (page) {
-    case Page_Transpose:
+    case kPageTranspose:
         form = kTransposed[fa];
         for (int i = 0; i < kRows[fa]; ++i) {
             for (int j = 0; j < kColumns[fa]; ++j) {
@@ -69,7 +69,7 @@ void rightAnswer(DialogDriver& d, int page) {
             }
         }
         break;
-    case Page_Sum:
+    case kPageSum:
         if (d->exercise.formatB != fa) {
             form = kNotDefined;
         }
@@ -77,7 +77,7 @@ void rightAnswer(DialogDriver& d, int page) {
             u[k] = d->exercise.operatorCode == 0 ? a[k] + b[k] : a[k] - b[k];
         }
         break;
-    case Page_Scalar:
+    case kPageScalar:
         for (int k = 0; k < 9; ++k) {
             u[k] = d->exercise.scalar * a[k];
         }
@@ -99,12 +99,12 @@ std::vector<Scene> matrixScenes() {
     const auto add = [&](std::string name, std::function<void(DialogDriver&)> run) {
         scenes.push_back({"matrix_" + std::move(name), std::move(run)});
     };
-    for (int page : {Page_Transpose, Page_Sum, Page_Scalar}) {
+    for (int page : {kPageTranspose, kPageSum, kPageScalar}) {
         add("p" + std::to_string(page) + "_right",
             [page](DialogDriver& d) { rightAnswer(d, page); });
     }
     add("p4_right_scalar", [](DialogDriver& d) {
-        d.openPage(Page_Product);
+        d.openPage(kPageProduct);
         setExercise(d, 0, 2, kOperandA, kOperandB);
         d.choose(d->controls.Product_Form_Box, kScalar);
         d.type(d->controls.Grid_Cell[0], std::to_string(-7 * 9 + 8 * -6));
@@ -115,49 +115,49 @@ std::vector<Scene> matrixScenes() {
         const std::string format = "_f" + std::to_string(f);
         // The learner keeps A's own shape: the commonest mistake.
         add("p1_wrong" + format,
-            [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Transpose, f, f, f); });
+            [f](DialogDriver& d) { judgeAndShowAgain(d, kPageTranspose, f, f, f); });
         // The right shape with wrong values, and the widest answer of three columns.
-        add("p2_wrong" + format, [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Sum, f, f, f); });
+        add("p2_wrong" + format, [f](DialogDriver& d) { judgeAndShowAgain(d, kPageSum, f, f, f); });
         add("p2_wrong_wide_answer" + format,
-            [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Sum, f, f, 7); });
+            [f](DialogDriver& d) { judgeAndShowAgain(d, kPageSum, f, f, 7); });
         add("p3_wrong" + format,
-            [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Scalar, f, f, f); });
+            [f](DialogDriver& d) { judgeAndShowAgain(d, kPageScalar, f, f, f); });
         add("p4_wrong" + format,
-            [f](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, f, kTransposed[f], 7); });
+            [f](DialogDriver& d) { judgeAndShowAgain(d, kPageProduct, f, kTransposed[f], 7); });
     }
     add("p1_wrong_not_defined",
-        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Transpose, 4, 4, kNotDefined); });
-    add("p2_wrong_undefined_sum", [](DialogDriver& d) { judgeAndShowAgain(d, Page_Sum, 7, 4, 4); });
+        [](DialogDriver& d) { judgeAndShowAgain(d, kPageTranspose, 4, 4, kNotDefined); });
+    add("p2_wrong_undefined_sum", [](DialogDriver& d) { judgeAndShowAgain(d, kPageSum, 7, 4, 4); });
     add("p2_wrong_not_defined_claimed",
-        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Sum, 7, 7, kNotDefined); });
+        [](DialogDriver& d) { judgeAndShowAgain(d, kPageSum, 7, 7, kNotDefined); });
     add("p4_wrong_undefined_product",
-        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 3, 7, 7); });
+        [](DialogDriver& d) { judgeAndShowAgain(d, kPageProduct, 3, 7, 7); });
     add("p4_wrong_row_times_matrix",
-        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 0, 4, kNotDefined); });
+        [](DialogDriver& d) { judgeAndShowAgain(d, kPageProduct, 0, 4, kNotDefined); });
     add("p4_wrong_scalar_claimed",
-        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 7, 7, kScalar); });
+        [](DialogDriver& d) { judgeAndShowAgain(d, kPageProduct, 7, 7, kScalar); });
     // A result of two rows and three columns: the widest bracket pair of the product line.
     add("p4_wrong_result_2x3",
-        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 3, 4, 7); });
+        [](DialogDriver& d) { judgeAndShowAgain(d, kPageProduct, 3, 4, 7); });
     add("p4_wrong_scalar_result",
-        [](DialogDriver& d) { judgeAndShowAgain(d, Page_Product, 1, 5, 1); });
+        [](DialogDriver& d) { judgeAndShowAgain(d, kPageProduct, 1, 5, 1); });
     add("evaluation_counts", [](DialogDriver& d) {
-        rightAnswer(d, Page_Transpose);
+        rightAnswer(d, kPageTranspose);
         for (int i = 0; i < 7; ++i) {
             d.enter(); // empty grids: wrong
         }
-        rightAnswer(d, Page_Scalar);
-        rightAnswer(d, Page_Sum);
+        rightAnswer(d, kPageScalar);
+        rightAnswer(d, kPageSum);
         d.enter();
         d.enter();
-        d.openPage(Page_Evaluation);
+        d.openPage(kPageEvaluation);
     });
     return scenes;
 }
 
 const bool kRegistered = [] {
     for (Scene& scene : matrixScenes()) {
-        Scene_Registration{std::move(scene)};
+        SceneRegistration{std::move(scene)};
     }
     return true;
 }();

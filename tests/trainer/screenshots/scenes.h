@@ -3,7 +3,7 @@
 // Named scenes of the screenshot program. Each area registers its own in a file named
 // *_scenes.cpp in this folder:
 //
-//     static const Scene_Registration page1{{"transpose_opened", [](DialogDriver& d) {
+//     static const SceneRegistration page1{{"transpose_opened", [](DialogDriver& d) {
 //         d.openPage(1);
 //     }}};
 //
@@ -24,7 +24,7 @@
 struct Scene {
     std::string name;
     std::function<void(DialogDriver&)> run;
-    std::uint32_t seed = DialogDriver::Default_Seed;
+    std::uint32_t seed = DialogDriver::kDefaultSeed;
     // Start as if the picture library were missing.
     bool withoutPictures = false;
 };
@@ -34,8 +34,8 @@ inline std::vector<Scene>& registeredScenes() {
     return scenes;
 }
 
-struct Scene_Registration {
-    explicit Scene_Registration(Scene scene) { registeredScenes().push_back(std::move(scene)); }
+struct SceneRegistration {
+    explicit SceneRegistration(Scene scene) { registeredScenes().push_back(std::move(scene)); }
 };
 
 // The registered scenes in the order of their names.

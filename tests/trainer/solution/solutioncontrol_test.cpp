@@ -21,20 +21,20 @@ void openSolutionByKey(DialogDriver& d) {
 }
 
 TEST(SolutionControl, ComesWithTheFeedbackOnEveryPageAndCoversNothingDrawn) {
-    for (int page = Page_Transpose; page <= Page_Special; ++page) {
+    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
         DialogDriver d;
         d.openPage(page);
         EXPECT_FALSE(d->solutionControl.isShown()) << "page " << page << " before an answer";
-        if (page <= Page_Product) {
-            Choose_Largest_Form(d);
+        if (page <= kPageProduct) {
+            chooseLargestForm(d);
         }
-        Answer_Wrongly(d);
+        answerWrongly(d);
         ASSERT_TRUE(d->Feedback_Shown) << "page " << page;
         EXPECT_TRUE(d->solutionControl.isShown()) << "page " << page;
         // What the page paints under the button: nothing but the white background.
         EXPECT_TRUE(allPixels(d, kControlPlace, kWhite)) << "page " << page;
 
-        d.openPage(page == Page_Transpose ? Page_Sum : Page_Transpose);
+        d.openPage(page == kPageTranspose ? kPageSum : kPageTranspose);
         EXPECT_FALSE(d->solutionControl.isShown()) << "a new page has no feedback";
     }
 }
@@ -54,12 +54,12 @@ TEST(SolutionControl, IsNamedWithItsShortcutForScreenReaders) {
 
 TEST(SolutionWindow, IsMadeOnlyWhenAnAnsweredExerciseAsksForIt) {
     DialogDriver d;
-    d.openPage(Page_Scalar);
+    d.openPage(kPageScalar);
     openSolutionByKey(d);
     EXPECT_EQ(d->solutionControl.window(), nullptr) << "nothing answered yet";
 
-    Choose_Largest_Form(d);
-    Answer_Wrongly(d);
+    chooseLargestForm(d);
+    answerWrongly(d);
     EXPECT_EQ(d->solutionControl.window(), nullptr) << "answering alone makes no window";
     openSolutionByKey(d);
     ASSERT_NE(d->solutionControl.window(), nullptr);
@@ -71,16 +71,16 @@ TEST(SolutionWindow, IsMadeOnlyWhenAnAnsweredExerciseAsksForIt) {
 
 TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     DialogDriver d;
-    d.openPage(Page_Transpose);
-    Choose_Largest_Form(d);
-    Answer_Wrongly(d);
+    d.openPage(kPageTranspose);
+    chooseLargestForm(d);
+    answerWrongly(d);
     d.click(centreOf(kControlPlace));
     solution::SolutionWindow* window = d->solutionControl.window();
     ASSERT_NE(window, nullptr);
     const QString first = window->plainText();
 
-    Choose_Largest_Form(d);
-    Answer_Wrongly(d);
+    chooseLargestForm(d);
+    answerWrongly(d);
     EXPECT_NE(window->plainText(), first) << "the next answer is shown while open";
     EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
                                        worksteps::workedSolution(d->lastExercise))));
@@ -88,8 +88,8 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     // Narrowed by the learner, it widens for the next answer so that nothing is cut off at the
     // side; the height stays as the learner left it.
     window->resize(200, 300);
-    Choose_Largest_Form(d);
-    Answer_Wrongly(d);
+    chooseLargestForm(d);
+    answerWrongly(d);
     EXPECT_GT(window->width(), 200);
     EXPECT_EQ(window->height(), 300);
 
@@ -104,8 +104,8 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     EXPECT_TRUE(d->solutionControl.isShown());
 
     // Closed, it waits; opened again, it shows the newest answer where it was.
-    Choose_Largest_Form(d);
-    Answer_Wrongly(d);
+    chooseLargestForm(d);
+    answerWrongly(d);
     openSolutionByKey(d);
     EXPECT_EQ(d->solutionControl.window(), window);
     EXPECT_EQ(window->pos(), place);

@@ -95,28 +95,28 @@ TEST(WorkedSolution, TransposeTurnsRowsIntoColumns) {
     };
     const Case cases[] = {
         {"right",
-         matrixExercise(Page_Transpose, a, 4, {}, 0, 6, right, true),
+         matrixExercise(kPageTranspose, a, 4, {}, 0, 6, right, true),
          steps,
          "Aᵀ = (1 [richtig], 4 [richtig]; −2 [richtig], 5 [richtig]; 0 [richtig], −6 [richtig])",
          {}},
         {"one entry wrong",
-         matrixExercise(Page_Transpose, a, 4, {}, 0, 6, oneWrong, false),
+         matrixExercise(kPageTranspose, a, 4, {}, 0, 6, oneWrong, false),
          steps,
          "Aᵀ = (1 [richtig], 4 [richtig]; −2 [richtig], 5 [richtig]; 0 [richtig], 6 [falsch])",
          {}},
         {"form of A instead of its transpose",
-         matrixExercise(Page_Transpose, a, 4, {}, 0, 4, {1, -2, 0, 4, 5, -6}, false),
+         matrixExercise(kPageTranspose, a, 4, {}, 0, 4, {1, -2, 0, 4, 5, -6}, false),
          steps,
          "Aᵀ = (1 [richtig], −2 [falsch], 0 [zählt nicht]; 4 [falsch], 5 [richtig], −6 [zählt "
          "nicht])",
          {"Als Ergebnisform hast du „2x3-Matrix“ gewählt; richtig ist „3x2-Matrix“."}},
         {"not defined chosen",
-         matrixExercise(Page_Transpose, a, 4, {}, 0, Form_Not_Defined, {}, false),
+         matrixExercise(kPageTranspose, a, 4, {}, 0, kFormNotDefined, {}, false),
          steps,
          "Aᵀ = nicht definiert [falsch]",
          {"richtig ist „3x2-Matrix“"}},
         {"no form",
-         matrixExercise(Page_Transpose, a, 4, {}, 0, Form_None, {}, false),
+         matrixExercise(kPageTranspose, a, 4, {}, 0, kFormNone, {}, false),
          steps,
          "Aᵀ = keine Ergebnisform [falsch]",
          {"Du hast keine Ergebnisform gewählt; richtig ist „3x2-Matrix“."}},
@@ -132,9 +132,9 @@ TEST(WorkedSolution, SumAndDifferenceCellByCell) {
     // As 2x2 cells: a = (3, -2; 0, 5), b = (-4, -2; 7, 0) in the upper-left block.
     const Cells a2{3, -2, 0, 0, 5, 0};
     const Cells b2{-4, -2, 0, 7, 0, 0};
-    Exercise difference = matrixExercise(Page_Sum, a2, 3, b2, 3, 3, {7, 0, 0, -7, 5}, true);
+    Exercise difference = matrixExercise(kPageSum, a2, 3, b2, 3, 3, {7, 0, 0, -7, 5}, true);
     difference.operatorCode = 1;
-    Exercise sum = matrixExercise(Page_Sum, a2, 3, b2, 3, 7, {-1, -4, 9, 7, 5, 0, 1, 1, 1}, false);
+    Exercise sum = matrixExercise(kPageSum, a2, 3, b2, 3, 7, {-1, -4, 9, 7, 5, 0, 1, 1, 1}, false);
     const Case cases[] = {
         {"difference with negative operands",
          difference,
@@ -150,12 +150,12 @@ TEST(WorkedSolution, SumAndDifferenceCellByCell) {
          "[zählt nicht]; 1 [zählt nicht], 1 [zählt nicht], 1 [zählt nicht])",
          {"Die Felder außerhalb der 2×2-Ergebnismatrix zählen nicht."}},
         {"no sum of a row and a column, rightly said",
-         matrixExercise(Page_Sum, a, 0, b, 2, Form_Not_Defined, {}, true),
+         matrixExercise(kPageSum, a, 0, b, 2, kFormNotDefined, {}, true),
          {"A ist eine 1×2-Matrix, B ist eine 2×1-Matrix. ⇒ A + B ist nicht definiert"},
          "A + B = nicht definiert [richtig]",
          {}},
         {"no sum, but a matrix entered",
-         matrixExercise(Page_Sum, a, 0, b, 2, 0, {1, 2}, false),
+         matrixExercise(kPageSum, a, 0, b, 2, 0, {1, 2}, false),
          {"A + B ist nicht definiert"},
          "A + B = (1 [zählt nicht], 2 [zählt nicht])",
          {"Als Ergebnisform hast du „1x2-Matrix“ gewählt; richtig ist „nicht definiert“."}},
@@ -166,7 +166,7 @@ TEST(WorkedSolution, SumAndDifferenceCellByCell) {
 }
 
 TEST(WorkedSolution, ScalarMultipleBracketsNegativeFactors) {
-    Exercise e = matrixExercise(Page_Scalar, {3, 0, -4}, 1, {}, 0, 1, {-6, 0, -8}, false);
+    Exercise e = matrixExercise(kPageScalar, {3, 0, -4}, 1, {}, 0, 1, {-6, 0, -8}, false);
     e.scalar = -2;
     expectCase({"negative scalar",
                 e,
@@ -180,26 +180,26 @@ TEST(WorkedSolution, ScalarMultipleBracketsNegativeFactors) {
 TEST(WorkedSolution, ProductRowTimesColumn) {
     const Case cases[] = {
         {"1x1 product is a scalar",
-         matrixExercise(Page_Product, {1, 6}, 0, {9, 0, 0, -2}, 2, Form_Scalar, {-3}, true),
+         matrixExercise(kPageProduct, {1, 6}, 0, {9, 0, 0, -2}, 2, kFormScalar, {-3}, true),
          {"Spaltenzahl von A = Zeilenzahl von B = 2. ⇒ A · B ist eine 1×1-Matrix, also ein Skalar.",
           "c₁₁ = a₁₁ · b₁₁ + a₁₂ · b₂₁ = 1 · 9 + 6 · (−2) = 9 − 12 = −3",
           "Ergebnis: A · B = −3 (ein Skalar)"},
          "A · B = −3 [richtig]",
          {}},
         {"1x1 product entered as a matrix",
-         matrixExercise(Page_Product, {1, 6}, 0, {9, 0, 0, -2}, 2, 3, {-3}, false),
+         matrixExercise(kPageProduct, {1, 6}, 0, {9, 0, 0, -2}, 2, 3, {-3}, false),
          {"= −3"},
          "A · B = (−3 [zählt nicht], 0 [zählt nicht]; 0 [zählt nicht], 0 [zählt nicht])",
          {"richtig ist „Skalar“"}},
         {"columns of A differ from rows of B",
-         matrixExercise(Page_Product, {1, 2, 0, 3, 4}, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 7, 7, {},
+         matrixExercise(kPageProduct, {1, 2, 0, 3, 4}, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 7, 7, {},
                         false),
          {"Spaltenzahl von A ≠ Zeilenzahl von B, 2 ≠ 3. ⇒ A · B ist nicht definiert."},
          "A · B = (0 [zählt nicht], 0 [zählt nicht], 0 [zählt nicht]; 0 [zählt nicht], 0 [zählt "
          "nicht], 0 [zählt nicht]; 0 [zählt nicht], 0 [zählt nicht], 0 [zählt nicht])",
          {"richtig ist „nicht definiert“"}},
         {"a row times a 2x3 matrix",
-         matrixExercise(Page_Product, {2, -1}, 0, {1, 0, 3, 4, -5, 6}, 4, 1, {-2, 5, 1}, false),
+         matrixExercise(kPageProduct, {2, -1}, 0, {1, 0, 3, 4, -5, 6}, 4, 1, {-2, 5, 1}, false),
          {"c₁₁ = a₁₁ · b₁₁ + a₁₂ · b₂₁ = 2 · 1 + (−1) · 4 = 2 − 4 = −2",
           "c₁₂ = a₁₁ · b₁₂ + a₁₂ · b₂₂ = 2 · 0 + (−1) · (−5) = 0 + 5 = 5",
           "c₁₃ = a₁₁ · b₁₃ + a₁₂ · b₂₃ = 2 · 3 + (−1) · 6 = 6 − 6 = 0",
@@ -207,7 +207,7 @@ TEST(WorkedSolution, ProductRowTimesColumn) {
          "A · B = (−2 [richtig], 5 [richtig], 1 [falsch])",
          {}},
         {"a column times a row: single products",
-         matrixExercise(Page_Product, {2, 0, 0, -3}, 2, {4, 5}, 0, 3, {8, 10, 0, -12, -15}, true),
+         matrixExercise(kPageProduct, {2, 0, 0, -3}, 2, {4, 5}, 0, 3, {8, 10, 0, -12, -15}, true),
          {"c₂₁ = a₂₁ · b₁₁ = (−3) · 4 = −12", "Ergebnis: A · B = (8, 10; −12, −15)"},
          "A · B = (8 [richtig], 10 [richtig]; −12 [richtig], −15 [richtig])",
          {}},
@@ -219,7 +219,7 @@ TEST(WorkedSolution, ProductRowTimesColumn) {
 
 Exercise determinantExercise(Cells a, int format, int detKind, int chosen, bool right) {
     Exercise e;
-    e.page = Page_Determinant;
+    e.page = kPageDeterminant;
     e.matrixA = a;
     e.formatA = format;
     e.detKind = detKind;
@@ -229,10 +229,9 @@ Exercise determinantExercise(Cells a, int format, int detKind, int chosen, bool 
 }
 
 TEST(WorkedSolution, DeterminantValues) {
-    Exercise twoByTwo = determinantExercise({3, 1, 0, 4, 2}, 3, 7, No_Chosen_Kind, true);
+    Exercise twoByTwo = determinantExercise({3, 1, 0, 4, 2}, 3, 7, kNoChosenKind, true);
     twoByTwo.answer[0] = 2;
-    Exercise sarrus =
-        determinantExercise({1, 2, 3, 4, 5, 6, 7, 8, 10}, 7, 9, No_Chosen_Kind, false);
+    Exercise sarrus = determinantExercise({1, 2, 3, 4, 5, 6, 7, 8, 10}, 7, 9, kNoChosenKind, false);
     sarrus.answer[0] = 3;
     const Case cases[] = {
         {"2x2",
@@ -324,7 +323,7 @@ TEST(WorkedSolution, ZeroDeterminantJudgesTheChosenReason) {
          "A hat zwei gleiche Zeilen [richtig]",
          {"Bei einer 2×2-Matrix zählen gleiche und proportionale Zeilen und Spalten"}},
         {"no button chosen",
-         determinantExercise({1, 2, 3, 0, 0, 0, 4, 5, 6}, 7, 0, No_Chosen_Kind, false),
+         determinantExercise({1, 2, 3, 0, 0, 0, 4, 5, 6}, 7, 0, kNoChosenKind, false),
          {},
          "keine Antwort [falsch]",
          {}},
@@ -336,7 +335,7 @@ TEST(WorkedSolution, ZeroDeterminantJudgesTheChosenReason) {
 
 Exercise inverseExercise(Cells a, int format, int learnerDet, Cells adjugate, bool right) {
     Exercise e;
-    e.page = Page_Inverse;
+    e.page = kPageInverse;
     e.matrixA = a;
     e.formatA = format;
     e.resultForm = format;
@@ -386,12 +385,12 @@ TEST(WorkedSolution, InverseByCofactorsAndAdjugate) {
 
 Exercise specialExercise(Cells a, int kind, int chosen, bool right) {
     Exercise e;
-    e.page = Page_Special;
+    e.page = kPageSpecial;
     e.matrixA = a;
     e.specialKind = kind;
     e.chosenKind = chosen;
     e.answerRight = right;
-    e.resultForm = Form_Special_Page;
+    e.resultForm = kFormSpecialPage;
     return e;
 }
 

@@ -17,22 +17,22 @@ struct DeterminantRow {
     std::set<int> right2x2;
 };
 
-const DeterminantRow determinantTable[] = {
-    {Det_Zero_Row, {0}, {0}},
-    {Det_Zero_Column, {1}, {1}},
-    {Det_Equal_Rows, {2}, {2, 3}},
-    {Det_Equal_Columns, {3}, {3, 2}},
-    {Det_Proportional_Rows, {4}, {4, 5, 2, 3}},
-    {Det_Proportional_Columns, {5}, {5, 4, 2, 3}},
+const DeterminantRow kDeterminantTable[] = {
+    {kDetZeroRow, {0}, {0}},
+    {kDetZeroColumn, {1}, {1}},
+    {kDetEqualRows, {2}, {2, 3}},
+    {kDetEqualColumns, {3}, {3, 2}},
+    {kDetProportionalRows, {4}, {4, 5, 2, 3}},
+    {kDetProportionalColumns, {5}, {5, 4, 2, 3}},
 };
 
 TEST(DeterminantVerdict, FollowsTheTableForEveryKindButtonAndSize) {
-    for (const DeterminantRow& row : determinantTable) {
+    for (const DeterminantRow& row : kDeterminantTable) {
         for (int kind = 0; kind < 10; ++kind) {
             SCOPED_TRACE("button " + std::to_string(row.button) + " kind " + std::to_string(kind));
-            EXPECT_EQ(Determinant_Button_Right(kind, row.button, Format_3x3),
+            EXPECT_EQ(determinantButtonRight(kind, row.button, kFormat3x3),
                       row.right3x3.contains(kind));
-            EXPECT_EQ(Determinant_Button_Right(kind, row.button, Format_2x2),
+            EXPECT_EQ(determinantButtonRight(kind, row.button, kFormat2x2),
                       row.right2x2.contains(kind));
         }
     }
@@ -42,11 +42,11 @@ TEST(DeterminantVerdict, ComputedKindsAndUnknownButtonsAreNeverRight) {
     const MatrixCells zeros{};
     for (int kind : {6, 7, 8, 9, -1}) {
         for (int button = 0; button < 6; ++button) {
-            EXPECT_FALSE(Determinant_Button_Right(kind, button, Format_3x3, zeros));
+            EXPECT_FALSE(determinantButtonRight(kind, button, kFormat3x3, zeros));
         }
     }
-    EXPECT_FALSE(Determinant_Button_Right(Det_Zero_Row, 6, Format_3x3));
-    EXPECT_FALSE(Determinant_Button_Right(Det_Zero_Row, -1, Format_2x2));
+    EXPECT_FALSE(determinantButtonRight(kDetZeroRow, 6, kFormat3x3));
+    EXPECT_FALSE(determinantButtonRight(kDetZeroRow, -1, kFormat2x2));
 }
 
 struct ReasonCase {
@@ -56,74 +56,74 @@ struct ReasonCase {
     std::set<int> reasons; // every reason the matrix shows
 };
 
-const ReasonCase reasonCases[] = {
-    {"3x3 zero row", {1, 2, 3, 0, 0, 0, 4, 5, 6}, Format_3x3, {Det_Zero_Row}},
-    {"3x3 zero column", {1, 0, 3, 2, 0, 5, 4, 0, 7}, Format_3x3, {Det_Zero_Column}},
-    {"3x3 equal rows 1 and 3", {1, 2, 3, 4, 5, 7, 1, 2, 3}, Format_3x3, {Det_Equal_Rows}},
-    {"3x3 equal columns 2 and 3", {1, 2, 2, 4, 5, 5, 7, 8, 8}, Format_3x3, {Det_Equal_Columns}},
+const ReasonCase kReasonCases[] = {
+    {"3x3 zero row", {1, 2, 3, 0, 0, 0, 4, 5, 6}, kFormat3x3, {kDetZeroRow}},
+    {"3x3 zero column", {1, 0, 3, 2, 0, 5, 4, 0, 7}, kFormat3x3, {kDetZeroColumn}},
+    {"3x3 equal rows 1 and 3", {1, 2, 3, 4, 5, 7, 1, 2, 3}, kFormat3x3, {kDetEqualRows}},
+    {"3x3 equal columns 2 and 3", {1, 2, 2, 4, 5, 5, 7, 8, 8}, kFormat3x3, {kDetEqualColumns}},
     {"3x3 rows 1 and 2, factor -3",
      {1, -2, 3, -3, 6, -9, 4, 5, 7},
-     Format_3x3,
-     {Det_Proportional_Rows}},
+     kFormat3x3,
+     {kDetProportionalRows}},
     {"3x3 columns 2 and 3, factor 5",
      {1, 2, 10, 3, -1, -5, 4, 9, 45},
-     Format_3x3,
-     {Det_Proportional_Columns}},
+     kFormat3x3,
+     {kDetProportionalColumns}},
     {"3x3 rows 2 and 3 in the ratio 2 : 3",
      {1, 4, 7, 2, 4, 6, 3, 6, 9},
-     Format_3x3,
-     {Det_Proportional_Rows}},
+     kFormat3x3,
+     {kDetProportionalRows}},
     // Equal rows, and by chance a third row that is twice the first: the columns are then
     // proportional as well.
     {"3x3 equal rows and a proportional row",
      {1, 2, 3, 1, 2, 3, 2, 4, 6},
-     Format_3x3,
-     {Det_Equal_Rows, Det_Proportional_Rows, Det_Proportional_Columns}},
+     kFormat3x3,
+     {kDetEqualRows, kDetProportionalRows, kDetProportionalColumns}},
     {"3x3 equal rows and equal columns",
      {5, 5, 1, 2, 2, 3, 5, 5, 1},
-     Format_3x3,
-     {Det_Equal_Rows, Det_Equal_Columns}},
-    {"3x3 random, no reason", {2, -3, 1, 4, 1, -2, -1, 5, 3}, Format_3x3, {}},
+     kFormat3x3,
+     {kDetEqualRows, kDetEqualColumns}},
+    {"3x3 random, no reason", {2, -3, 1, 4, 1, -2, -1, 5, 3}, kFormat3x3, {}},
     // A 2x2 matrix with equal rows has proportional columns.
     {"2x2 equal rows",
      {3, -4, 9, 3, -4, 9, 9, 9, 9},
-     Format_2x2,
-     {Det_Equal_Rows, Det_Proportional_Columns}},
+     kFormat2x2,
+     {kDetEqualRows, kDetProportionalColumns}},
     // Beside a zero row the two columns of a 2x2 matrix are multiples of each other.
     {"2x2 zero row",
      {0, 0, 9, 5, -2, 9, 9, 9, 9},
-     Format_2x2,
-     {Det_Zero_Row, Det_Proportional_Columns}},
+     kFormat2x2,
+     {kDetZeroRow, kDetProportionalColumns}},
     {"2x2 zero column with equal rows by chance",
      {0, 5, 0, 0, 5, 0, 0, 0, 0},
-     Format_2x2,
-     {Det_Zero_Column, Det_Equal_Rows}},
+     kFormat2x2,
+     {kDetZeroColumn, kDetEqualRows}},
     {"2x2 rows, factor 2",
      {1, 3, 0, 2, 6, 0, 0, 0, 0},
-     Format_2x2,
-     {Det_Proportional_Rows, Det_Proportional_Columns}},
-    {"cells outside 2x2 are not looked at", {1, 2, 0, 3, 4, 0, 0, 0, 0}, Format_2x2, {}},
+     kFormat2x2,
+     {kDetProportionalRows, kDetProportionalColumns}},
+    {"cells outside 2x2 are not looked at", {1, 2, 0, 3, 4, 0, 0, 0, 0}, kFormat2x2, {}},
     {"other formats show nothing", {0, 0, 0, 0, 0, 0, 0, 0, 0}, 5, {}},
 };
 
 TEST(ZeroReasons, AreRecognisedInTheMatrix) {
-    for (const ReasonCase& c : reasonCases) {
+    for (const ReasonCase& c : kReasonCases) {
         for (int reason = 0; reason < 6; ++reason) {
             SCOPED_TRACE(std::string(c.name) + ", reason " + std::to_string(reason));
-            EXPECT_EQ(Shows_Zero_Reason(c.a, c.format, reason), c.reasons.contains(reason));
+            EXPECT_EQ(showsZeroReason(c.a, c.format, reason), c.reasons.contains(reason));
         }
     }
 }
 
 TEST(DeterminantVerdict, ASecondReasonShownByChanceIsRightOnlyWithTheMatrix) {
     const MatrixCells a{1, 2, 3, 1, 2, 3, 2, 4, 6}; // built as equal rows
-    EXPECT_FALSE(Determinant_Button_Right(Det_Equal_Rows, Det_Proportional_Rows, Format_3x3));
-    EXPECT_TRUE(Determinant_Button_Right(Det_Equal_Rows, Det_Proportional_Rows, Format_3x3, a));
-    EXPECT_FALSE(Determinant_Button_Right(Det_Equal_Rows, Det_Equal_Columns, Format_3x3, a));
-    EXPECT_FALSE(Determinant_Button_Right(Det_Equal_Rows, Det_Zero_Row, Format_3x3, a));
+    EXPECT_FALSE(determinantButtonRight(kDetEqualRows, kDetProportionalRows, kFormat3x3));
+    EXPECT_TRUE(determinantButtonRight(kDetEqualRows, kDetProportionalRows, kFormat3x3, a));
+    EXPECT_FALSE(determinantButtonRight(kDetEqualRows, kDetEqualColumns, kFormat3x3, a));
+    EXPECT_FALSE(determinantButtonRight(kDetEqualRows, kDetZeroRow, kFormat3x3, a));
 }
 
-MatrixCells Determinant_Exercise(int format, int& kind) {
+MatrixCells determinantExercise(int format, int& kind) {
     MatrixCells a{};
     Determinante_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], format,
                            &kind);
@@ -136,19 +136,19 @@ TEST(DeterminantVerdict, AgreesWithTheEnginesExercises) {
     matwerk::internal::seed(20240611);
     int buttonExercises = 0;
     for (int n = 0; n < 4000; ++n) {
-        const int format = n % 2 == 0 ? Format_2x2 : Format_3x3;
+        const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
         int kind = -1;
-        const MatrixCells a = Determinant_Exercise(format, kind);
-        if (!Is_Button_Exercise(kind)) {
+        const MatrixCells a = determinantExercise(format, kind);
+        if (!isButtonExercise(kind)) {
             continue;
         }
         ++buttonExercises;
         SCOPED_TRACE("exercise " + std::to_string(n) + " kind " + std::to_string(kind));
-        ASSERT_TRUE(Shows_Zero_Reason(a, format, kind));
-        ASSERT_TRUE(Determinant_Button_Right(kind, kind, format, a));
+        ASSERT_TRUE(showsZeroReason(a, format, kind));
+        ASSERT_TRUE(determinantButtonRight(kind, kind, format, a));
         for (int button = 0; button < 6; ++button) {
-            if (Determinant_Button_Right(kind, button, format)) {
-                ASSERT_TRUE(Determinant_Button_Right(kind, button, format, a));
+            if (determinantButtonRight(kind, button, format)) {
+                ASSERT_TRUE(determinantButtonRight(kind, button, format, a));
             }
         }
     }
@@ -159,8 +159,8 @@ TEST(SpecialVerdict, OnlyTheKindBuiltIsRightExceptIdentityAsDiagonal) {
     for (int kind = 0; kind < 8; ++kind) {
         for (int button = 0; button < 8; ++button) {
             const bool expected =
-                button == kind || (kind == Special_Identity && button == Special_Diagonal);
-            EXPECT_EQ(Special_Button_Right(kind, button), expected)
+                button == kind || (kind == kSpecialIdentity && button == kSpecialDiagonal);
+            EXPECT_EQ(specialButtonRight(kind, button), expected)
                 << "kind " << kind << " button " << button;
         }
     }
@@ -169,12 +169,12 @@ TEST(SpecialVerdict, OnlyTheKindBuiltIsRightExceptIdentityAsDiagonal) {
 TEST(SpecialVerdict, ADiagonalMatrixDrawnAsTheIdentityIsAnIdentity) {
     const MatrixCells identity{1, 0, 0, 0, 1, 0, 0, 0, 1};
     const MatrixCells diagonal{1, 0, 0, 0, 4, 0, 0, 0, 1};
-    EXPECT_TRUE(Special_Button_Right(Special_Diagonal, Special_Identity, identity));
-    EXPECT_FALSE(Special_Button_Right(Special_Diagonal, Special_Identity, diagonal));
-    EXPECT_TRUE(Special_Button_Right(Special_Diagonal, Special_Diagonal, identity));
-    EXPECT_FALSE(Special_Button_Right(Special_Diagonal, Special_Zero, identity));
+    EXPECT_TRUE(specialButtonRight(kSpecialDiagonal, kSpecialIdentity, identity));
+    EXPECT_FALSE(specialButtonRight(kSpecialDiagonal, kSpecialIdentity, diagonal));
+    EXPECT_TRUE(specialButtonRight(kSpecialDiagonal, kSpecialDiagonal, identity));
+    EXPECT_FALSE(specialButtonRight(kSpecialDiagonal, kSpecialZero, identity));
     // Only a diagonal kind is widened: a row matrix with stale identity cells stays a row matrix.
-    EXPECT_FALSE(Special_Button_Right(Special_Row, Special_Identity, identity));
+    EXPECT_FALSE(specialButtonRight(kSpecialRow, kSpecialIdentity, identity));
 }
 
 struct ClickCase {
@@ -184,10 +184,10 @@ struct ClickCase {
     int expectedKind; // -1: no click
 };
 
-const ClickCase clickCases[] = {
-    {"inside one button", {210, 210}, {440, 225}, Special_Zero},
-    {"both corners belong to the button", {200, 200}, {450, 231}, Special_Zero},
-    {"right column, last row", {630, 320}, {880, 351}, Special_Row},
+const ClickCase kClickCases[] = {
+    {"inside one button", {210, 210}, {440, 225}, kSpecialZero},
+    {"both corners belong to the button", {200, 200}, {450, 231}, kSpecialZero},
+    {"right column, last row", {630, 320}, {880, 351}, kSpecialRow},
     {"press on one, release on another", {210, 210}, {640, 210}, -1},
     {"release one pixel right of the button", {210, 210}, {451, 210}, -1},
     {"release one pixel below", {210, 210}, {210, 232}, -1},
@@ -196,9 +196,9 @@ const ClickCase clickCases[] = {
 };
 
 TEST(AnswerButtonClick, CountsOnlyWhenPressAndReleaseHitTheSameButton) {
-    for (const ClickCase& c : clickCases) {
+    for (const ClickCase& c : kClickCases) {
         SCOPED_TRACE(c.name);
-        const auto clicked = Clicked_Answer_Button(Special_Answer_Buttons, c.press, c.release);
+        const auto clicked = clickedAnswerButton(kSpecialAnswerButtons, c.press, c.release);
         EXPECT_EQ(clicked ? clicked->kind : -1, c.expectedKind);
     }
 }
@@ -208,16 +208,16 @@ TEST(AnswerButtonTables, EachKindHasOneButtonAndNoTwoButtonsOverlap) {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             EXPECT_EQ(buttons[i].kind, static_cast<int>(i));
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-                const platform::Rect p = Button_Rect(buttons[i]);
-                const platform::Rect q = Button_Rect(buttons[j]);
+                const platform::Rect p = buttonRect(buttons[i]);
+                const platform::Rect q = buttonRect(buttons[j]);
                 const bool apart =
                     p.x + p.w < q.x || q.x + q.w < p.x || p.y + p.h < q.y || q.y + q.h < p.y;
                 EXPECT_TRUE(apart) << i << " and " << j;
             }
         }
     };
-    check(Determinant_Answer_Buttons);
-    check(Special_Answer_Buttons);
+    check(kDeterminantAnswerButtons);
+    check(kSpecialAnswerButtons);
 }
 
 } // namespace

@@ -25,12 +25,12 @@ struct LayoutCase {
 };
 
 // Ink is anything clearly brighter than the black the piece is painted on.
-bool Is_Ink(QRgb pixel) {
+bool isInk(QRgb pixel) {
     constexpr int Threshold = 96;
     return qRed(pixel) > Threshold || qGreen(pixel) > Threshold || qBlue(pixel) > Threshold;
 }
 
-std::string Describe(const SketchItem& item) {
+std::string describe(const SketchItem& item) {
     if (const auto* text = std::get_if<SketchText>(&item)) {
         return "text '" + text->text + "' at " + std::to_string(text->x) + "," +
                std::to_string(text->y);
@@ -38,11 +38,11 @@ std::string Describe(const SketchItem& item) {
     return "line";
 }
 
-std::pair<int, int> Rows_Near(const SketchItem& item) {
+std::pair<int, int> rowsNear(const SketchItem& item) {
     constexpr int Slack = 30;
-    constexpr int Tallest_Cell = 84;
+    constexpr int kTallestCell = 84;
     if (const auto* text = std::get_if<SketchText>(&item)) {
-        return {text->y - Slack, text->y + Tallest_Cell + Slack};
+        return {text->y - Slack, text->y + kTallestCell + Slack};
     }
     const auto& line = std::get<SketchLine>(item);
     return {std::min(line.from.y, line.to.y) - Slack, std::max(line.from.y, line.to.y) + Slack};
@@ -56,7 +56,7 @@ class InkChecker {
     }
 
     // Empty when every piece stays inside the area and apart from the others.
-    std::string Faults(const LayoutCase& c) {
+    std::string faultsOf(const LayoutCase& c) {
         // The whole canvas, so that a piece far off its area is seen as well.
         const QImage& canvas = dialog_.canvas();
         const int x0 = 0;
@@ -73,7 +73,7 @@ class InkChecker {
                 continue;
             }
             {
-                const auto [rowFrom, rowTo] = Rows_Near(items[n]);
+                const auto [rowFrom, rowTo] = rowsNear(items[n]);
                 platform::DrawingContext ctx(dialog_);
                 ctx.fillRect({x0, rowFrom, x1 - x0, rowTo - rowFrom}, {0, 0, 0});
             }
@@ -84,16 +84,16 @@ class InkChecker {
                 const auto& line = std::get<SketchLine>(items[n]);
                 single.line(line.from, line.to, line.width, line.colour);
             }
-            Paint_Sketch(dialog_, single);
+            paintSketch(dialog_, single);
             bool outside = false;
             int overlapWith = -1;
             bool anyInk = false;
             // A piece inks nothing far above or below its own cell.
-            const auto [rowFrom, rowTo] = Rows_Near(items[n]);
+            const auto [rowFrom, rowTo] = rowsNear(items[n]);
             for (int y = std::max(y0, rowFrom); y < std::min(y1, rowTo); ++y) {
                 const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
                 for (int x = x0; x < x1; ++x) {
-                    if (!Is_Ink(row[x])) {
+                    if (!isInk(row[x])) {
                         continue;
                     }
                     anyInk = true;
@@ -110,15 +110,15 @@ class InkChecker {
             if (!anyInk) {
                 if (const auto* text = std::get_if<SketchText>(&items[n]);
                     text && text->text.find_first_not_of(' ') != std::string::npos) {
-                    faults += "  no ink: " + Describe(items[n]) + "\n";
+                    faults += "  no ink: " + describe(items[n]) + "\n";
                 }
             }
             if (outside) {
-                faults += "  outside: " + Describe(items[n]) + "\n";
+                faults += "  outside: " + describe(items[n]) + "\n";
             }
             if (overlapWith >= 0) {
-                faults += "  overlap: " + Describe(items[n]) + " with " +
-                          Describe(items[static_cast<std::size_t>(overlapWith)]) + "\n";
+                faults += "  overlap: " + describe(items[n]) + " with " +
+                          describe(items[static_cast<std::size_t>(overlapWith)]) + "\n";
             }
         }
         return faults;
@@ -128,20 +128,20 @@ class InkChecker {
     CTrainerDlg& dialog_;
 };
 
-const std::string Verdict_Right = Text_berechnen(1, true);
-const std::string Verdict_Wrong = Text_berechnen(1, false);
-const std::string Not_Sentence = Text_nicht(99);
+const std::string kVerdictRight = Text_berechnen(1, true);
+const std::string kVerdictWrong = Text_berechnen(1, false);
+const std::string kNotSentence = Text_nicht(99);
 
-MatrixCells Filled(int value) {
+MatrixCells filled(int value) {
     MatrixCells a;
     a.fill(value);
     return a;
 }
 
 // Learner's values that a layout must survive: small, long and the longest an int can be.
-const int learnerValues[] = {0, 7, -12, 123456, INT_MIN, INT_MAX};
+const int kLearnerValues[] = {0, 7, -12, 123456, INT_MIN, INT_MAX};
 
-std::vector<LayoutCase> Determinant_Cases() {
+std::vector<LayoutCase> determinantCases() {
     std::vector<LayoutCase> cases;
     const auto add = [&](const std::string& name, const MatrixCells& a, int format, int kind,
                          int solution, int answer, bool right) {
@@ -151,87 +151,87 @@ std::vector<LayoutCase> Determinant_Cases() {
                                     kind,
                                     solution,
                                     answer,
-                                    right ? Verdict_Right : Verdict_Wrong,
+                                    right ? kVerdictRight : kVerdictWrong,
                                     Text_nicht(kind),
-                                    Not_Sentence};
+                                    kNotSentence};
         cases.push_back(
-            {"feedback " + name, Determinant_Feedback_Sketch(f), Determinant_Feedback_Band});
+            {"feedback " + name, determinantFeedbackSketch(f), kDeterminantFeedbackBand});
         cases.push_back(
-            {"board " + name, Determinant_Board(a, format, kind), Determinant_Exercise_Area});
+            {"board " + name, determinantBoard(a, format, kind), kDeterminantExerciseArea});
     };
-    for (int format : {Format_2x2, Format_3x3}) {
-        const std::string size = format == Format_2x2 ? "2x2" : "3x3";
+    for (int format : {kFormat2x2, kFormat3x3}) {
+        const std::string size = format == kFormat2x2 ? "2x2" : "3x3";
         for (int kind = 0; kind < 10; ++kind) {
             // Proportional lines reach two digits.
             const int entry = kind == 4 || kind == 5 ? -45 : -9;
-            add(size + " kind " + std::to_string(kind), Filled(entry), format, kind, -4860, INT_MIN,
+            add(size + " kind " + std::to_string(kind), filled(entry), format, kind, -4860, INT_MIN,
                 false);
         }
-        for (int answer : learnerValues) {
-            add(size + " answer " + std::to_string(answer), Filled(-9), format, 7, 2916, answer,
+        for (int answer : kLearnerValues) {
+            add(size + " answer " + std::to_string(answer), filled(-9), format, 7, 2916, answer,
                 false);
         }
-        add(size + " right", Filled(-9), format, 7, 0, 0, true);
+        add(size + " right", filled(-9), format, 7, 0, 0, true);
     }
     DialogDriver::seed(7);
     for (int n = 0; n < 60; ++n) {
         MatrixCells a{};
         int kind = 0;
-        const int format = n % 2 == 0 ? Format_2x2 : Format_3x3;
+        const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
         Determinante_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
                                format, &kind);
-        add("engine exercise " + std::to_string(n), a, format, kind, Square_Determinant(a, format),
-            learnerValues[n % 6], false);
+        add("engine exercise " + std::to_string(n), a, format, kind, squareDeterminant(a, format),
+            kLearnerValues[n % 6], false);
     }
     return cases;
 }
 
-std::vector<LayoutCase> Inverse_Cases() {
+std::vector<LayoutCase> inverseCases() {
     std::vector<LayoutCase> cases;
     const auto add = [&](const std::string& name, const MatrixCells& a, int format, int d,
                          const MatrixCells& u, bool right) {
-        const InverseFeedback f{right,       a, format, d, u, right ? Verdict_Right : Verdict_Wrong,
-                                Not_Sentence};
-        cases.push_back({"feedback " + name, Inverse_Feedback_Sketch(f), Inverse_Feedback_Band});
-        cases.push_back({"board " + name, Inverse_Board(a, format), Inverse_Exercise_Area});
+        const InverseFeedback f{right,       a, format, d, u, right ? kVerdictRight : kVerdictWrong,
+                                kNotSentence};
+        cases.push_back({"feedback " + name, inverseFeedbackSketch(f), kInverseFeedbackBand});
+        cases.push_back({"board " + name, inverseBoard(a, format), kInverseExerciseArea});
     };
     // Corrected a11 of 10 with the rest at +-9 gives three-digit cofactors.
     const MatrixCells wide3{10, 9, -9, 9, -9, 9, -9, 9, 9};
     const MatrixCells wide2{10, -9, 0, -9, -9, 0, 0, 0, 0};
     const MatrixCells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    for (int value : learnerValues) {
+    for (int value : kLearnerValues) {
         const std::string v = std::to_string(value);
-        add("3x3 three-digit cofactors, learner " + v, wide3, Format_3x3, value, Filled(value),
+        add("3x3 three-digit cofactors, learner " + v, wide3, kFormat3x3, value, filled(value),
             false);
-        add("2x2, learner " + v, wide2, Format_2x2, value, Filled(value), false);
-        add("3x3 singular, learner " + v, singular, Format_3x3, value, Filled(value), false);
+        add("2x2, learner " + v, wide2, kFormat2x2, value, filled(value), false);
+        add("3x3 singular, learner " + v, singular, kFormat3x3, value, filled(value), false);
     }
-    add("3x3 singular, right", singular, Format_3x3, 0, Adjugate(singular, Format_3x3), true);
-    add("2x2 right", wide2, Format_2x2, 0, Filled(0), true);
+    add("3x3 singular, right", singular, kFormat3x3, 0, Adjugate(singular, kFormat3x3), true);
+    add("2x2 right", wide2, kFormat2x2, 0, filled(0), true);
     DialogDriver::seed(11);
     for (int n = 0; n < 60; ++n) {
         MatrixCells a{};
-        const int format = n % 2 == 0 ? Format_2x2 : Format_3x3;
+        const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
         Inverse_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], format);
         MatrixCells u = Adjugate(a, format);
         u[0] += 1;
-        add("engine exercise " + std::to_string(n), a, format, Square_Determinant(a, format), u,
+        add("engine exercise " + std::to_string(n), a, format, squareDeterminant(a, format), u,
             false);
     }
     return cases;
 }
 
-std::vector<LayoutCase> Special_Cases() {
+std::vector<LayoutCase> specialCases() {
     std::vector<LayoutCase> cases;
     for (int kind = 0; kind < 8; ++kind) {
         for (bool right : {false, true}) {
-            const SpecialFeedback f{right, Filled(-9), kind, right ? Verdict_Right : Verdict_Wrong,
-                                    Text(Page_Special, kind + 2)};
+            const SpecialFeedback f{right, filled(-9), kind, right ? kVerdictRight : kVerdictWrong,
+                                    Text(kPageSpecial, kind + 2)};
             cases.push_back({"feedback kind " + std::to_string(kind) + (right ? " right" : ""),
-                             Special_Feedback_Sketch(f), Special_Feedback_Band});
+                             specialFeedbackSketch(f), kSpecialFeedbackBand});
         }
-        cases.push_back({"board kind " + std::to_string(kind), Special_Board(Filled(-9), kind),
-                         Special_Exercise_Area});
+        cases.push_back({"board kind " + std::to_string(kind), specialBoard(filled(-9), kind),
+                         kSpecialExerciseArea});
     }
     return cases;
 }
@@ -241,9 +241,9 @@ class SquareLayout : public ::testing::Test {
     DialogDriver driver;
     InkChecker checker{driver.dialog()};
 
-    void Check_All(const std::vector<LayoutCase>& cases) {
+    void checkAll(const std::vector<LayoutCase>& cases) {
         for (const LayoutCase& c : cases) {
-            const std::string faults = checker.Faults(c);
+            const std::string faults = checker.faultsOf(c);
             EXPECT_TRUE(faults.empty()) << c.name << ":\n" << faults;
         }
     }
@@ -253,29 +253,29 @@ class SquareLayout : public ::testing::Test {
 TEST_F(SquareLayout, CheckerSeesPiecesOutsideTheAreaAndOnTopOfEachOther) {
     Sketch outside;
     outside.text({880, 400, "  -123"});
-    EXPECT_NE(checker.Faults({"outside", outside, {195, 320, 600, 133}}).find("outside"),
+    EXPECT_NE(checker.faultsOf({"outside", outside, {195, 320, 600, 133}}).find("outside"),
               std::string::npos);
     Sketch overlapping;
     overlapping.text({300, 400, "det A ="});
     overlapping.text({330, 405, ", nicht"});
-    EXPECT_NE(checker.Faults({"overlap", overlapping, Determinant_Feedback_Band}).find("overlap"),
+    EXPECT_NE(checker.faultsOf({"overlap", overlapping, kDeterminantFeedbackBand}).find("overlap"),
               std::string::npos);
     Sketch apart;
     apart.text({300, 330, "det A ="});
     apart.text({300, 400, ", nicht"});
-    EXPECT_EQ(checker.Faults({"apart", apart, Determinant_Feedback_Band}), "");
+    EXPECT_EQ(checker.faultsOf({"apart", apart, kDeterminantFeedbackBand}), "");
 }
 
 TEST_F(SquareLayout, DeterminantBoardAndFeedbackStayInsideTheirAreas) {
-    Check_All(Determinant_Cases());
+    checkAll(determinantCases());
 }
 
 TEST_F(SquareLayout, InverseBoardAndFeedbackStayInsideTheirAreas) {
-    Check_All(Inverse_Cases());
+    checkAll(inverseCases());
 }
 
 TEST_F(SquareLayout, SpecialBoardAndFeedbackStayInsideTheirAreas) {
-    Check_All(Special_Cases());
+    checkAll(specialCases());
 }
 
 } // namespace

@@ -23,13 +23,13 @@ int Cell(const Cells& a, int i, int j) {
     return a[static_cast<std::size_t>(i * 3 + j)];
 }
 
-int Size_Of(int format) {
+int sizeOf(int format) {
     return format == 7 ? 3 : 2;
 }
 
 // Expansion along the first row.
-int Determinant(const Cells& a, int format) {
-    if (Size_Of(format) == 2) {
+int determinantOf(const Cells& a, int format) {
+    if (sizeOf(format) == 2) {
         return Cell(a, 0, 0) * Cell(a, 1, 1) - Cell(a, 0, 1) * Cell(a, 1, 0);
     }
     int det = 0;
@@ -43,9 +43,9 @@ int Determinant(const Cells& a, int format) {
 }
 
 // adj(i, j) = (-1)^(i + j) times the minor of a without row j and column i.
-Cells Adjugate_Of(const Cells& a, int format) {
+Cells adjugateOf(const Cells& a, int format) {
     Cells adj{};
-    const int n = Size_Of(format);
+    const int n = sizeOf(format);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             int rows[2];
@@ -68,9 +68,9 @@ Cells Adjugate_Of(const Cells& a, int format) {
     return adj;
 }
 
-void Expect_Is_Adjugate(const Cells& a, const Cells& adj, int format) {
-    const int n = Size_Of(format);
-    const int det = Determinant(a, format);
+void expectIsAdjugate(const Cells& a, const Cells& adj, int format) {
+    const int n = sizeOf(format);
+    const int det = determinantOf(a, format);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             int sum = 0;
@@ -83,8 +83,8 @@ void Expect_Is_Adjugate(const Cells& a, const Cells& adj, int format) {
 }
 
 // The lines of a square matrix: its rows, or its columns.
-std::vector<std::vector<int>> Lines_Of(const Cells& a, int format, bool columns) {
-    const int n = Size_Of(format);
+std::vector<std::vector<int>> linesOf(const Cells& a, int format, bool columns) {
+    const int n = sizeOf(format);
     std::vector<std::vector<int>> lines(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
@@ -94,13 +94,13 @@ std::vector<std::vector<int>> Lines_Of(const Cells& a, int format, bool columns)
     return lines;
 }
 
-bool All_Zero(const std::vector<int>& v) {
+bool allZero(const std::vector<int>& v) {
     return std::all_of(v.begin(), v.end(), [](int x) { return x == 0; });
 }
 
 // q = (s / r) * p for some ratio other than 1, neither line zero.
-bool Multiple(const std::vector<int>& p, const std::vector<int>& q) {
-    if (All_Zero(p) || All_Zero(q) || p == q) {
+bool multiple(const std::vector<int>& p, const std::vector<int>& q) {
+    if (allZero(p) || allZero(q) || p == q) {
         return false;
     }
     std::size_t pivot = 0;
@@ -116,20 +116,20 @@ bool Multiple(const std::vector<int>& p, const std::vector<int>& q) {
 }
 
 // Which of the six reasons a matrix shows.
-std::set<int> Reasons_Shown(const Cells& a, int format) {
+std::set<int> reasonsShown(const Cells& a, int format) {
     std::set<int> reasons;
     for (bool columns : {false, true}) {
-        const auto lines = Lines_Of(a, format, columns);
+        const auto lines = linesOf(a, format, columns);
         const int offset = columns ? 1 : 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (All_Zero(lines[i])) {
+            if (allZero(lines[i])) {
                 reasons.insert(0 + offset);
             }
             for (std::size_t k = i + 1; k < lines.size(); ++k) {
                 if (lines[i] == lines[k]) {
                     reasons.insert(2 + offset);
                 }
-                if (Multiple(lines[i], lines[k])) {
+                if (multiple(lines[i], lines[k])) {
                     reasons.insert(4 + offset);
                 }
             }
@@ -139,34 +139,34 @@ std::set<int> Reasons_Shown(const Cells& a, int format) {
 }
 
 // The buttons the table grants for the kind built, and every reason the matrix shows.
-bool Expected_Determinant_Verdict(int kind, int button, int format, const Cells& a) {
+bool expectedDeterminantVerdict(int kind, int button, int format, const Cells& a) {
     static const std::set<int> grants3x3[6] = {{0}, {1}, {2}, {3}, {4}, {5}};
     static const std::set<int> grants2x2[6] = {{0},    {1},          {2, 3},
                                                {3, 2}, {4, 5, 2, 3}, {5, 4, 2, 3}};
     const auto& grants = format == 7 ? grants3x3 : grants2x2;
-    return grants[button].contains(kind) || Reasons_Shown(a, format).contains(button);
+    return grants[button].contains(kind) || reasonsShown(a, format).contains(button);
 }
 
-bool Is_Identity(const Cells& a) {
+bool isIdentity(const Cells& a) {
     return a == Cells{1, 0, 0, 0, 1, 0, 0, 0, 1};
 }
 
-bool Expected_Special_Verdict(int kind, int button, const Cells& a) {
+bool expectedSpecialVerdict(int kind, int button, const Cells& a) {
     if (button == kind) {
         return true;
     }
     if (button == 2) {
         return kind == 1; // an identity is a diagonal matrix too
     }
-    return button == 1 && kind == 2 && Is_Identity(a);
+    return button == 1 && kind == 2 && isIdentity(a);
 }
 
-platform::Point Centre_Of(const AnswerButton& b) {
-    return {b.origin.x + Answer_Button_Width / 2, b.origin.y + Answer_Button_Height / 2};
+platform::Point centreOf(const AnswerButton& b) {
+    return {b.origin.x + kAnswerButtonWidth / 2, b.origin.y + kAnswerButtonHeight / 2};
 }
 
 // Some pixel of the verdict's row in the given colour family.
-bool Verdict_Shows(DialogDriver& driver, const platform::Rect& band, bool right) {
+bool verdictShows(DialogDriver& driver, const platform::Rect& band, bool right) {
     for (int y = band.y; y < band.y + 25; ++y) {
         for (int x = band.x; x < band.x + 220; ++x) {
             const platform::Rgb p = driver.pixel(x, y);
@@ -178,7 +178,7 @@ bool Verdict_Shows(DialogDriver& driver, const platform::Rect& band, bool right)
     return false;
 }
 
-QImage Grab(DialogDriver& driver, const platform::Rect& r) {
+QImage grab(DialogDriver& driver, const platform::Rect& r) {
     return driver.dialog().canvas().copy(r.x, r.y, r.w + 1, r.h + 1);
 }
 
@@ -187,7 +187,7 @@ struct Counts {
     double wrong;
 };
 
-Counts Counts_Of(CTrainerDlg& d, int page) {
+Counts countsOf(CTrainerDlg& d, int page) {
     return {d.scores.Right_Count[static_cast<std::size_t>(page)],
             d.scores.Wrong_Count[static_cast<std::size_t>(page)]};
 }
@@ -198,8 +198,8 @@ class SquarePages : public ::testing::Test {
     CTrainerDlg& d = driver.dialog();
 
     // One answer must move exactly one counter of the page by one.
-    void Expect_Counted(const Counts& before, int page, bool right) {
-        const Counts after = Counts_Of(d, page);
+    void expectCounted(const Counts& before, int page, bool right) {
+        const Counts after = countsOf(d, page);
         EXPECT_EQ(after.right, before.right + (right ? 1.0 : 0.0));
         EXPECT_EQ(after.wrong, before.wrong + (right ? 0.0 : 1.0));
         EXPECT_EQ(d.lastExercise.answerRight, right);
@@ -207,8 +207,8 @@ class SquarePages : public ::testing::Test {
 };
 
 TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
-    driver.openPage(Page_Determinant);
-    ASSERT_EQ(d.Current_Page, Page_Determinant);
+    driver.openPage(kPageDeterminant);
+    ASSERT_EQ(d.Current_Page, kPageDeterminant);
     int values = 0;
     int buttons = 0;
     bool sawValueAfterButtons = false;
@@ -219,15 +219,15 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
         const int format = d.exercise.formatA;
         const int kind = d.exercise.detKind;
         ASSERT_TRUE(format == 3 || format == 7);
-        const Counts before = Counts_Of(d, Page_Determinant);
+        const Counts before = countsOf(d, kPageDeterminant);
         platform::EditField& field = d.controls.Grid_Cell[0];
         if (kind >= 6) {
             ++values;
             if (lastWasButtons) {
                 // No piece of the answer buttons is left on the board.
                 sawValueAfterButtons = true;
-                for (const AnswerButton& b : Determinant_Answer_Buttons) {
-                    const platform::Rect r = Button_Rect(b);
+                for (const AnswerButton& b : kDeterminantAnswerButtons) {
+                    const platform::Rect r = buttonRect(b);
                     EXPECT_EQ(driver.pixel(r.x + 20, r.y + r.h - 2), colour::kBoardGreen);
                 }
             }
@@ -238,7 +238,7 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
             EXPECT_EQ(field.id(), 20000);
             EXPECT_EQ(field.text(), "");
             EXPECT_TRUE(field.hasFocus());
-            const int det = Determinant(a, format);
+            const int det = determinantOf(a, format);
             const bool right = n % 3 != 0;
             driver.type(field, std::to_string(right ? det : det + 1));
             if (n % 2 == 0) {
@@ -246,9 +246,9 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
             } else {
                 driver.click(DialogDriver::Check_Button);
             }
-            Expect_Counted(before, Page_Determinant, right);
+            expectCounted(before, kPageDeterminant, right);
             EXPECT_EQ(d.lastExercise.solution[0], det);
-            EXPECT_TRUE(Verdict_Shows(driver, Determinant_Feedback_Band, right));
+            EXPECT_TRUE(verdictShows(driver, kDeterminantFeedbackBand, right));
         } else {
             ++buttons;
             lastWasButtons = true;
@@ -257,15 +257,15 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
             // Enter and the check button's place do nothing while the buttons answer.
             driver.enter();
             driver.click(DialogDriver::Check_Button);
-            EXPECT_EQ(Counts_Of(d, Page_Determinant).right, before.right);
-            EXPECT_EQ(Counts_Of(d, Page_Determinant).wrong, before.wrong);
+            EXPECT_EQ(countsOf(d, kPageDeterminant).right, before.right);
+            EXPECT_EQ(countsOf(d, kPageDeterminant).wrong, before.wrong);
             EXPECT_EQ(d.exercise.matrixA, a);
             const int button = n % 6;
-            driver.click(Centre_Of(Determinant_Answer_Buttons[static_cast<std::size_t>(button)]));
-            const bool right = Expected_Determinant_Verdict(kind, button, format, a);
-            Expect_Counted(before, Page_Determinant, right);
+            driver.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(button)]));
+            const bool right = expectedDeterminantVerdict(kind, button, format, a);
+            expectCounted(before, kPageDeterminant, right);
             EXPECT_EQ(d.lastExercise.detKind, kind);
-            EXPECT_TRUE(Verdict_Shows(driver, Determinant_Feedback_Band, right));
+            EXPECT_TRUE(verdictShows(driver, kDeterminantFeedbackBand, right));
         }
         EXPECT_EQ(d.lastExercise.matrixA, a);
         EXPECT_TRUE(d.Feedback_Shown);
@@ -276,7 +276,7 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
 }
 
 TEST_F(SquarePages, EveryDeterminantButtonAnswersTheReasonItNames) {
-    driver.openPage(Page_Determinant);
+    driver.openPage(kPageDeterminant);
     std::set<int> rightButtons;
     for (int n = 0; n < 400 && rightButtons.size() < 6; ++n) {
         if (d.exercise.detKind >= 6) {
@@ -285,42 +285,42 @@ TEST_F(SquarePages, EveryDeterminantButtonAnswersTheReasonItNames) {
             continue;
         }
         // Name the reason that was built: always right.
-        const Counts before = Counts_Of(d, Page_Determinant);
+        const Counts before = countsOf(d, kPageDeterminant);
         const int kind = d.exercise.detKind;
-        driver.click(Centre_Of(Determinant_Answer_Buttons[static_cast<std::size_t>(kind)]));
-        Expect_Counted(before, Page_Determinant, true);
+        driver.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(kind)]));
+        expectCounted(before, kPageDeterminant, true);
         rightButtons.insert(kind);
     }
     EXPECT_EQ(rightButtons.size(), 6u);
 }
 
 TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) {
-    driver.openPage(Page_Special);
+    driver.openPage(kPageSpecial);
     const Cells a = d.exercise.matrixA;
-    const Counts before = Counts_Of(d, Page_Special);
-    const AnswerButton& zero = Special_Answer_Buttons[0];
-    const AnswerButton& row = Special_Answer_Buttons[7];
-    const QImage resting = Grab(driver, Button_Rect(zero));
-    driver.press(Centre_Of(zero));
+    const Counts before = countsOf(d, kPageSpecial);
+    const AnswerButton& zero = kSpecialAnswerButtons[0];
+    const AnswerButton& row = kSpecialAnswerButtons[7];
+    const QImage resting = grab(driver, buttonRect(zero));
+    driver.press(centreOf(zero));
     driver.flush();
-    EXPECT_NE(Grab(driver, Button_Rect(zero)), resting) << "the pressed look is drawn";
-    driver.release(Centre_Of(row));
+    EXPECT_NE(grab(driver, buttonRect(zero)), resting) << "the pressed look is drawn";
+    driver.release(centreOf(row));
     driver.flush();
-    EXPECT_EQ(Counts_Of(d, Page_Special).right, before.right);
-    EXPECT_EQ(Counts_Of(d, Page_Special).wrong, before.wrong);
+    EXPECT_EQ(countsOf(d, kPageSpecial).right, before.right);
+    EXPECT_EQ(countsOf(d, kPageSpecial).wrong, before.wrong);
     EXPECT_EQ(d.exercise.matrixA, a);
     EXPECT_FALSE(d.Feedback_Shown);
-    EXPECT_EQ(Grab(driver, Button_Rect(zero)), resting) << "the resting look is back";
+    EXPECT_EQ(grab(driver, buttonRect(zero)), resting) << "the resting look is back";
 
     // The edges of a button belong to it.
-    const platform::Rect r = Button_Rect(zero);
+    const platform::Rect r = buttonRect(zero);
     driver.pressAt({r.x, r.y}, {r.x + r.w, r.y + r.h});
     EXPECT_TRUE(d.Feedback_Shown);
 }
 
 TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
-    driver.openPage(Page_Inverse);
-    ASSERT_EQ(d.Current_Page, Page_Inverse);
+    driver.openPage(kPageInverse);
+    ASSERT_EQ(d.Current_Page, kPageInverse);
     for (int n = 0; n < 60; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
         const Cells a = d.exercise.matrixA;
@@ -335,9 +335,9 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
             EXPECT_EQ(d.controls.Grid_Cell[static_cast<std::size_t>(k)].exists(), used.contains(k))
                 << k;
         }
-        const Cells adj = Adjugate_Of(a, format);
-        Expect_Is_Adjugate(a, adj, format);
-        const int det = Determinant(a, format);
+        const Cells adj = adjugateOf(a, format);
+        expectIsAdjugate(a, adj, format);
+        const int det = determinantOf(a, format);
 
         // Right, wrong determinant, wrong cell, or the adjugate of A^T (a transposed answer).
         const int variant = n % 4;
@@ -348,11 +348,10 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
         } else if (variant == 2) {
             typed[static_cast<std::size_t>(*used.rbegin())] += 1;
         } else if (variant == 3) {
-            typed =
-                Adjugate_Of(Cells{a[0], a[3], a[6], a[1], a[4], a[7], a[2], a[5], a[8]}, format);
+            typed = adjugateOf(Cells{a[0], a[3], a[6], a[1], a[4], a[7], a[2], a[5], a[8]}, format);
         }
         const bool right = typed == adj && typedDet == det;
-        const Counts before = Counts_Of(d, Page_Inverse);
+        const Counts before = countsOf(d, kPageInverse);
         driver.type(d.controls.Grid_Cell[9], std::to_string(typedDet));
         for (int k : used) {
             driver.type(d.controls.Grid_Cell[static_cast<std::size_t>(k)],
@@ -363,14 +362,14 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
         } else {
             driver.click(DialogDriver::Check_Button);
         }
-        Expect_Counted(before, Page_Inverse, right);
+        expectCounted(before, kPageInverse, right);
         EXPECT_EQ(d.lastExercise.matrixA, a);
-        EXPECT_TRUE(Verdict_Shows(driver, Inverse_Feedback_Band, right));
+        EXPECT_TRUE(verdictShows(driver, kInverseFeedbackBand, right));
     }
 }
 
 TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
-    driver.openPage(Page_Inverse);
+    driver.openPage(kPageInverse);
     // The engine corrects a zero determinant only once, so a singular 3x3 exercise can be left;
     // put one on the page as the page routine would show it.
     const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -382,7 +381,7 @@ TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
         d.Show_Inverse_Page();
         driver.flush();
     };
-    const Cells adj = Adjugate_Of(singular, 7);
+    const Cells adj = adjugateOf(singular, 7);
     for (int det : {1, 0}) {
         showSingular();
         driver.type(d.controls.Grid_Cell[9], std::to_string(det));
@@ -390,16 +389,16 @@ TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
             driver.type(d.controls.Grid_Cell[static_cast<std::size_t>(k)],
                         std::to_string(adj[static_cast<std::size_t>(k)]));
         }
-        const Counts before = Counts_Of(d, Page_Inverse);
+        const Counts before = countsOf(d, kPageInverse);
         driver.enter();
-        Expect_Counted(before, Page_Inverse, det == 0);
+        expectCounted(before, kPageInverse, det == 0);
         EXPECT_EQ(d.lastExercise.matrixA, singular);
     }
 }
 
 TEST_F(SquarePages, SpecialPageJudgesEveryButton) {
-    driver.openPage(Page_Special);
-    ASSERT_EQ(d.Current_Page, Page_Special);
+    driver.openPage(kPageSpecial);
+    ASSERT_EQ(d.Current_Page, kPageSpecial);
     for (int k = 0; k < 10; ++k) {
         EXPECT_FALSE(d.controls.Grid_Cell[static_cast<std::size_t>(k)].exists());
     }
@@ -410,32 +409,32 @@ TEST_F(SquarePages, SpecialPageJudgesEveryButton) {
         const int kind = d.exercise.specialKind;
         kinds.insert(kind);
         EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(7, 1));
-        const Counts before = Counts_Of(d, Page_Special);
+        const Counts before = countsOf(d, kPageSpecial);
         driver.enter();
-        EXPECT_EQ(Counts_Of(d, Page_Special).right, before.right) << "Enter does nothing";
+        EXPECT_EQ(countsOf(d, kPageSpecial).right, before.right) << "Enter does nothing";
         EXPECT_EQ(d.exercise.matrixA, a);
         const int button = n % 8;
-        driver.click(Centre_Of(Special_Answer_Buttons[static_cast<std::size_t>(button)]));
-        Expect_Counted(before, Page_Special, Expected_Special_Verdict(kind, button, a));
+        driver.click(centreOf(kSpecialAnswerButtons[static_cast<std::size_t>(button)]));
+        expectCounted(before, kPageSpecial, expectedSpecialVerdict(kind, button, a));
         EXPECT_EQ(d.lastExercise.specialKind, kind);
-        EXPECT_TRUE(Verdict_Shows(driver, Special_Feedback_Band, d.lastExercise.answerRight));
+        EXPECT_TRUE(verdictShows(driver, kSpecialFeedbackBand, d.lastExercise.answerRight));
     }
     EXPECT_EQ(kinds.size(), 8u);
 }
 
 TEST_F(SquarePages, ARepaintDrawsTheSameExerciseAndFeedback) {
-    driver.openPage(Page_Determinant);
+    driver.openPage(kPageDeterminant);
     while (d.exercise.detKind >= 6) {
         driver.type(d.controls.Grid_Cell[0], "1");
         driver.enter();
     }
-    driver.click(Centre_Of(Determinant_Answer_Buttons[0]));
+    driver.click(centreOf(kDeterminantAnswerButtons[0]));
     const Cells a = d.exercise.matrixA;
     const platform::Rect board{175, 100, 730, 380};
-    const QImage before = Grab(driver, board);
+    const QImage before = grab(driver, board);
     driver.repaint();
     EXPECT_EQ(d.exercise.matrixA, a);
-    EXPECT_EQ(Grab(driver, board), before);
+    EXPECT_EQ(grab(driver, board), before);
 }
 
 } // namespace
@@ -443,18 +442,18 @@ TEST_F(SquarePages, ARepaintDrawsTheSameExerciseAndFeedback) {
 namespace {
 
 // The digit key of the answer button at `index` of its table.
-Qt::Key Digit_Key(std::size_t index) {
+Qt::Key digitKey(std::size_t index) {
     return static_cast<Qt::Key>(Qt::Key_1 + static_cast<int>(index));
 }
 
 // Opens page 5 and answers until a zero-reason exercise (one answered by buttons) is shown.
-void Open_Button_Determinant(DialogDriver& driver) {
-    driver.openPage(Page_Determinant);
-    for (int n = 0; n < 200 && driver->exercise.detKind >= First_Computed_Det_Kind; ++n) {
+void openButtonDeterminant(DialogDriver& driver) {
+    driver.openPage(kPageDeterminant);
+    for (int n = 0; n < 200 && driver->exercise.detKind >= kFirstComputedDetKind; ++n) {
         driver.type(driver->controls.Grid_Cell[0], "0");
         driver.enter();
     }
-    ASSERT_TRUE(Is_Button_Exercise(driver->exercise.detKind));
+    ASSERT_TRUE(isButtonExercise(driver->exercise.detKind));
 }
 
 } // namespace
@@ -472,31 +471,31 @@ struct KeyedAnswer {
 
 // One answer with button `index` of the page, on a fresh window (the engine is one for the
 // process, so the two ways run in turn from the same seed).
-KeyedAnswer Answer_With_Button(int page, std::size_t index, bool byKey) {
+KeyedAnswer answerWithButton(int page, std::size_t index, bool byKey) {
     DialogDriver driver;
-    if (page == Page_Determinant) {
-        Open_Button_Determinant(driver);
+    if (page == kPageDeterminant) {
+        openButtonDeterminant(driver);
     } else {
         driver.openPage(page);
     }
     const std::span<const AnswerButton> buttons =
-        page == Page_Determinant ? std::span<const AnswerButton>(Determinant_Answer_Buttons)
-                                 : std::span<const AnswerButton>(Special_Answer_Buttons);
-    const platform::Point centre = Centre_Of(buttons[index]);
+        page == kPageDeterminant ? std::span<const AnswerButton>(kDeterminantAnswerButtons)
+                                 : std::span<const AnswerButton>(kSpecialAnswerButtons);
+    const platform::Point centre = centreOf(buttons[index]);
     KeyedAnswer result;
     const std::array<double, 10> wrongBefore = driver->scores.Wrong_Count;
     const std::array<double, 10> rightBefore = driver->scores.Right_Count;
     if (byKey) {
-        driver.keyDown(Digit_Key(index));
+        driver.keyDown(digitKey(index));
     } else {
         driver.press(centre);
     }
     driver.flush();
     result.pressed = driver->canvas().copy();
-    result.countedWhilePressed = driver->scores.Wrong_Count != wrongBefore ||
-                                 driver->scores.Right_Count != rightBefore;
+    result.countedWhilePressed =
+        driver->scores.Wrong_Count != wrongBefore || driver->scores.Right_Count != rightBefore;
     if (byKey) {
-        driver.keyUp(Digit_Key(index));
+        driver.keyUp(digitKey(index));
     } else {
         driver.release(centre);
     }
@@ -519,14 +518,14 @@ TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
         std::span<const AnswerButton> buttons;
     };
     const Case cases[] = {
-        {"page 5", Page_Determinant, Determinant_Answer_Buttons},
-        {"page 7", Page_Special, Special_Answer_Buttons},
+        {"page 5", kPageDeterminant, kDeterminantAnswerButtons},
+        {"page 7", kPageSpecial, kSpecialAnswerButtons},
     };
     for (const Case& c : cases) {
         for (std::size_t i = 0; i < c.buttons.size(); ++i) {
             SCOPED_TRACE(std::string(c.name) + ", button " + std::to_string(i + 1));
-            const KeyedAnswer byMouse = Answer_With_Button(c.page, i, false);
-            const KeyedAnswer byKey = Answer_With_Button(c.page, i, true);
+            const KeyedAnswer byMouse = answerWithButton(c.page, i, false);
+            const KeyedAnswer byKey = answerWithButton(c.page, i, true);
             EXPECT_EQ(byKey.pressed, byMouse.pressed) << "the pressed look";
             EXPECT_FALSE(byKey.countedWhilePressed);
             EXPECT_EQ(byKey.chosenKind, c.buttons[i].kind);
@@ -541,7 +540,7 @@ TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
 
 TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
     DialogDriver driver;
-    Open_Button_Determinant(driver);
+    openButtonDeterminant(driver);
     const QImage before = driver->canvas().copy();
     const std::array<double, 10> wrongBefore = driver->scores.Wrong_Count;
     driver.pressKey(Qt::Key_7); // page 5 has six buttons
@@ -549,8 +548,8 @@ TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
     EXPECT_EQ(driver->canvas(), before);
 
     // A computed determinant: the digit goes into the value field.
-    while (Is_Button_Exercise(driver->exercise.detKind)) {
-        driver.click(Centre_Of(Determinant_Answer_Buttons[0]));
+    while (isButtonExercise(driver->exercise.detKind)) {
+        driver.click(centreOf(kDeterminantAnswerButtons[0]));
     }
     driver.type(driver->controls.Grid_Cell[0], "3");
     EXPECT_EQ(driver->controls.Grid_Cell[0].text(), "3");

@@ -20,11 +20,11 @@
 
 class DialogDriver {
   public:
-    static constexpr std::uint32_t Default_Seed = 20240607;
+    static constexpr std::uint32_t kDefaultSeed = 20240607;
 
     // pictureDirectory: empty for the program's own directory (where the picture library is
     // built); an empty existing directory starts the trainer without it.
-    explicit DialogDriver(std::uint32_t seed = Default_Seed, QString pictureDirectory = {}) {
+    explicit DialogDriver(std::uint32_t seed = kDefaultSeed, QString pictureDirectory = {}) {
         matwerk::internal::seed(seed);
         dialog_ = std::make_unique<CTrainerDlg>(std::move(pictureDirectory));
         dialog_->initialise();
@@ -115,11 +115,11 @@ class DialogDriver {
 
     static platform::Point buttonCentre(int page) {
         switch (page) {
-        case Page_Hints:
+        case kPageHints:
             return {660, 602};
-        case Page_Info:
+        case kPageInfo:
             return {490, 602};
-        case Page_Evaluation:
+        case kPageEvaluation:
             return {320, 602};
         default:
             return {85, yButton_Position(page - 1) + 12};

@@ -10,12 +10,12 @@
 
 #include <cstddef>
 
-inline platform::Point Centre_Of(const AnswerButton& b) {
-    return {b.origin.x + Answer_Button_Width / 2, b.origin.y + Answer_Button_Height / 2};
+inline platform::Point centreOf(const AnswerButton& b) {
+    return {b.origin.x + kAnswerButtonWidth / 2, b.origin.y + kAnswerButtonHeight / 2};
 }
 
 // Every field of the grid that takes input gets a value no answer can have.
-inline void Type_Wrong_Answer(DialogDriver& d) {
+inline void typeWrongAnswer(DialogDriver& d) {
     for (auto& cell : d->controls.Grid_Cell) {
         if (cell.exists() && !cell.isReadOnly()) {
             DialogDriver::setText(cell, "-88");
@@ -24,25 +24,25 @@ inline void Type_Wrong_Answer(DialogDriver& d) {
 }
 
 // Pages 1-4: the largest answer grid, so that a wrong answer has the longest solution line.
-inline void Choose_Largest_Form(DialogDriver& d) {
-    d.choose(d->Current_Page == Page_Product ? d->controls.Product_Form_Box : d->controls.Form_Box,
-             Format_3x3);
+inline void chooseLargestForm(DialogDriver& d) {
+    d.choose(d->Current_Page == kPageProduct ? d->controls.Product_Form_Box : d->controls.Form_Box,
+             kFormat3x3);
 }
 
 // One wrong answer on any exercise page, confirmed. Long values give the inverse page its widest
 // second line.
-inline void Answer_Wrongly(DialogDriver& d) {
+inline void answerWrongly(DialogDriver& d) {
     switch (d->Current_Page) {
-    case Page_Determinant:
-        if (d->exercise.detKind >= First_Computed_Det_Kind) {
+    case kPageDeterminant:
+        if (d->exercise.detKind >= kFirstComputedDetKind) {
             DialogDriver::setText(d->controls.Grid_Cell[0], "-123456");
             d.enter();
         } else {
             const int button = (d->exercise.detKind + 1) % 6;
-            d.click(Centre_Of(Determinant_Answer_Buttons[static_cast<std::size_t>(button)]));
+            d.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(button)]));
         }
         break;
-    case Page_Inverse:
+    case kPageInverse:
         for (auto& cell : d->controls.Grid_Cell) {
             if (cell.exists()) {
                 DialogDriver::setText(cell, "-1234567");
@@ -50,12 +50,12 @@ inline void Answer_Wrongly(DialogDriver& d) {
         }
         d.enter();
         break;
-    case Page_Special:
-        d.click(Centre_Of(
-            Special_Answer_Buttons[static_cast<std::size_t>((d->exercise.specialKind + 3) % 8)]));
+    case kPageSpecial:
+        d.click(centreOf(
+            kSpecialAnswerButtons[static_cast<std::size_t>((d->exercise.specialKind + 3) % 8)]));
         break;
     default:
-        Type_Wrong_Answer(d);
+        typeWrongAnswer(d);
         d.enter();
         break;
     }

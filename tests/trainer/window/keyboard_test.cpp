@@ -72,16 +72,16 @@ TEST(KeyTable, NoKeyIsBoundTwice) {
 TEST(KeyTable, PaintedButtonsAnnounceTheirKeys) {
     using picturebuttons::Button;
     const std::pair<int, std::string> cases[] = {
-        {ab::keyOf(Button::Column_1), "Alt+1"},   {ab::keyOf(Button::Column_7), "Alt+7"},
+        {ab::keyOf(Button::Column1), "Alt+1"},    {ab::keyOf(Button::Column7), "Alt+7"},
         {ab::keyOf(Button::Evaluation), "Alt+A"}, {ab::keyOf(Button::Info), "Alt+I"},
         {ab::keyOf(Button::Hints), "Alt+H"},      {ab::keyOf(Button::Check), "Return"},
-        {ab::keyOf(Button::Quit), "Esc"},         {ab::keyOf(Button::Web_Link), ""},
-        {ab::keyOf(Button::Mail_Link), ""},       {ab::First_Determinant_Answer, "1"},
-        {ab::First_Determinant_Answer + 5, "6"},  {ab::First_Special_Answer, "1"},
-        {ab::First_Special_Answer + 7, "8"},
+        {ab::keyOf(Button::Quit), "Esc"},         {ab::keyOf(Button::WebLink), ""},
+        {ab::keyOf(Button::MailLink), ""},        {ab::kFirstDeterminantAnswer, "1"},
+        {ab::kFirstDeterminantAnswer + 5, "6"},   {ab::kFirstSpecialAnswer, "1"},
+        {ab::kFirstSpecialAnswer + 7, "8"},
     };
     for (const auto& [key, text] : cases) {
-        EXPECT_EQ(ab::Button_Shortcut(key), text) << ab::Button_Name(key);
+        EXPECT_EQ(ab::buttonShortcut(key), text) << ab::buttonName(key);
     }
 }
 

@@ -15,10 +15,10 @@ struct PageKey {
 };
 
 constexpr PageKey kPageKeys[] = {
-    {Page_Transpose, Qt::Key_1}, {Page_Sum, Qt::Key_2},         {Page_Scalar, Qt::Key_3},
-    {Page_Product, Qt::Key_4},   {Page_Determinant, Qt::Key_5}, {Page_Inverse, Qt::Key_6},
-    {Page_Special, Qt::Key_7},   {Page_Evaluation, Qt::Key_A},  {Page_Info, Qt::Key_I},
-    {Page_Hints, Qt::Key_H},
+    {kPageTranspose, Qt::Key_1}, {kPageSum, Qt::Key_2},         {kPageScalar, Qt::Key_3},
+    {kPageProduct, Qt::Key_4},   {kPageDeterminant, Qt::Key_5}, {kPageInverse, Qt::Key_6},
+    {kPageSpecial, Qt::Key_7},   {kPageEvaluation, Qt::Key_A},  {kPageInfo, Qt::Key_I},
+    {kPageHints, Qt::Key_H},
 };
 
 struct Outcome {
@@ -30,7 +30,7 @@ struct Outcome {
 // The engine is one for the process, so each way runs on a fresh window of its own in turn.
 Outcome openFrom(int start, int target, bool byKey) {
     DialogDriver d;
-    if (start != Page_Main_Menu) {
+    if (start != kPageMainMenu) {
         d.openPage(start);
     }
     if (byKey) {
@@ -48,7 +48,7 @@ Outcome openFrom(int start, int target, bool byKey) {
 // From every page to every page, once by a click and once by the Alt key, with the same engine
 // sequence: the same page, the same exercise and the same picture.
 TEST(AltKeys, OpenEachPageExactlyAsItsButtonDoes) {
-    constexpr int kStarts[] = {Page_Main_Menu, Page_Transpose, Page_Special, Page_Info};
+    constexpr int kStarts[] = {kPageMainMenu, kPageTranspose, kPageSpecial, kPageInfo};
     for (int start : kStarts) {
         for (const PageKey& target : kPageKeys) {
             SCOPED_TRACE("from page " + std::to_string(start) + " to page " +
@@ -75,12 +75,12 @@ TEST(AltKeys, DoNothingOnTheirOwnPageOrTheErrorPage) {
     }
 
     QTemporaryDir empty;
-    DialogDriver d{DialogDriver::Default_Seed, empty.path()};
+    DialogDriver d{DialogDriver::kDefaultSeed, empty.path()};
     const QImage before = d->canvas().copy();
     for (const PageKey& key : kPageKeys) {
         d.pressKey(key.key, Qt::AltModifier);
     }
-    EXPECT_EQ(d->Current_Page, Page_Resource_Error);
+    EXPECT_EQ(d->Current_Page, kPageResourceError);
     EXPECT_TRUE(sameCanvas(d->canvas(), before));
     EXPECT_FALSE(d.ended());
 }
@@ -92,18 +92,18 @@ TEST(ModifiedKeys, EnterWithAModifierDoesNothing) {
     for (Qt::KeyboardModifiers modifiers : kModifiers) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             DialogDriver d;
-            d.openPage(Page_Transpose);
+            d.openPage(kPageTranspose);
             d.pressKey(key, modifiers);
             EXPECT_FALSE(d->Feedback_Shown);
-            EXPECT_EQ(d->scores.Wrong_Count[Page_Transpose], 0.0);
+            EXPECT_EQ(d->scores.Wrong_Count[kPageTranspose], 0.0);
 
-            d.openPage(Page_Evaluation);
+            d.openPage(kPageEvaluation);
             d.pressKey(key, modifiers);
             EXPECT_FALSE(d.ended()) << "evaluation page";
         }
     }
     QTemporaryDir empty;
-    DialogDriver error{DialogDriver::Default_Seed, empty.path()};
+    DialogDriver error{DialogDriver::kDefaultSeed, empty.path()};
     error.pressKey(Qt::Key_Return, Qt::AltModifier);
     EXPECT_FALSE(error.ended()) << "error page";
     error.pressKey(Qt::Key_Return);
@@ -127,7 +127,7 @@ TEST(ModifiedKeys, PageKeysMoveTheResultFormByOne) {
     };
     for (const Case& c : cases) {
         DialogDriver d;
-        d.openPage(Page_Sum);
+        d.openPage(kPageSum);
         d.choose(d->controls.Form_Box, 1); // as a learner picks it with the mouse
         if (c.boxFocused) {
             d->controls.Form_Box.widget()->setFocus();

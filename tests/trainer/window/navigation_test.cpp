@@ -9,14 +9,14 @@ class LeftButton : public ::testing::TestWithParam<ButtonPictures> {};
 
 TEST_P(LeftButton, OpensItsPageFromEveryOtherPage) {
     const ButtonPictures& b = GetParam();
-    for (int from : std::initializer_list<int>{Page_Main_Menu, 1, 5, 7, Page_Hints, Page_Info,
-                                               Page_Evaluation}) {
+    for (int from : std::initializer_list<int>{kPageMainMenu, 1, 5, 7, kPageHints, kPageInfo,
+                                               kPageEvaluation}) {
         if (from == b.page) {
             continue;
         }
         SCOPED_TRACE(from);
         DialogDriver d;
-        if (from != Page_Main_Menu) {
+        if (from != kPageMainMenu) {
             d.openPage(from);
         }
         d.click(centreOf(b.place));
@@ -57,7 +57,7 @@ TEST_P(LeftButton, EdgesOfItsRectangleBelongToIt) {
          {platform::Point{r.x - 1, r.y}, platform::Point{r.x + r.w + 1, r.y + r.h / 2}}) {
         DialogDriver d;
         d.click(p);
-        EXPECT_EQ(d->Current_Page, Page_Main_Menu);
+        EXPECT_EQ(d->Current_Page, kPageMainMenu);
     }
 }
 
@@ -68,10 +68,10 @@ class BottomButton : public ::testing::TestWithParam<ButtonPictures> {};
 
 TEST_P(BottomButton, OpensItsPageWithItsButtonSelected) {
     const ButtonPictures& b = GetParam();
-    for (int from : std::initializer_list<int>{Page_Main_Menu, 2, 6}) {
+    for (int from : std::initializer_list<int>{kPageMainMenu, 2, 6}) {
         SCOPED_TRACE(from);
         DialogDriver d;
-        if (from != Page_Main_Menu) {
+        if (from != kPageMainMenu) {
             d.openPage(from);
         }
         d.click(centreOf(b.place));
@@ -90,7 +90,7 @@ TEST_P(BottomButton, OpensItsPageWithItsButtonSelected) {
         EXPECT_EQ(existingGridCells(d.dialog()), 0);
         EXPECT_FALSE(d->controls.Form_Box.isVisible());
         EXPECT_FALSE(d->controls.Product_Form_Box.isVisible());
-        EXPECT_EQ(d->exercise.resultForm, Form_None);
+        EXPECT_EQ(d->exercise.resultForm, kFormNone);
 
         // Its own button does nothing there.
         d.click(centreOf(b.place));
@@ -128,7 +128,7 @@ TEST(PressAndRelease, OnDifferentButtonsOpensNothingAndRestoresThePictures) {
 TEST(PressAndRelease, PressedButtonOpensOnReleaseOnly) {
     DialogDriver d;
     d.press(centreOf(kLeftButtons[0].place));
-    EXPECT_EQ(d->Current_Page, Page_Main_Menu);
+    EXPECT_EQ(d->Current_Page, kPageMainMenu);
     EXPECT_TRUE(showsPicture(d, kLeftButtons[0].pressed, kLeftButtons[0].place));
     // Released elsewhere on the same button: it counts.
     d.release({155, 124});
@@ -137,9 +137,9 @@ TEST(PressAndRelease, PressedButtonOpensOnReleaseOnly) {
 }
 
 TEST(QuitButton, EndsTheProgramOnEveryPage) {
-    for (int page : std::initializer_list<int>{Page_Main_Menu, 3, 7, Page_Hints, Page_Evaluation}) {
+    for (int page : std::initializer_list<int>{kPageMainMenu, 3, 7, kPageHints, kPageEvaluation}) {
         DialogDriver d;
-        if (page != Page_Main_Menu) {
+        if (page != kPageMainMenu) {
             d.openPage(page);
         }
         d.press(DialogDriver::Quit_Button);
@@ -175,7 +175,7 @@ class Links : public ::testing::Test {
 
 TEST_F(Links, OpenTheMakersAddressesFromTheInformationPage) {
     DialogDriver d;
-    d.openPage(Page_Info);
+    d.openPage(kPageInfo);
     d.press({700, 207});
     EXPECT_TRUE(showsPicture(d, 126, {638, 195, 150, 25}));
     d.release({700, 207});
@@ -190,12 +190,12 @@ TEST_F(Links, OpenTheMakersAddressesFromTheInformationPage) {
               QStringLiteral("Korvina"));
     EXPECT_TRUE(showsPicture(d, 125, {638, 195, 150, 25}));
     EXPECT_TRUE(showsPicture(d, 127, {638, 141, 150, 25}));
-    EXPECT_EQ(d->Current_Page, Page_Info);
+    EXPECT_EQ(d->Current_Page, kPageInfo);
 }
 
 TEST_F(Links, HitRectanglesAreNarrowerThanThePictures) {
     DialogDriver d;
-    d.openPage(Page_Info);
+    d.openPage(kPageInfo);
     d.click({786, 207});
     d.click({786, 153});
     EXPECT_TRUE(catcher.urls.isEmpty());
@@ -204,9 +204,9 @@ TEST_F(Links, HitRectanglesAreNarrowerThanThePictures) {
 }
 
 TEST_F(Links, DoNothingOnOtherPages) {
-    for (int page : std::initializer_list<int>{Page_Main_Menu, 1, Page_Hints, Page_Evaluation}) {
+    for (int page : std::initializer_list<int>{kPageMainMenu, 1, kPageHints, kPageEvaluation}) {
         DialogDriver d;
-        if (page != Page_Main_Menu) {
+        if (page != kPageMainMenu) {
             d.openPage(page);
         }
         d.click({700, 207});
@@ -227,7 +227,7 @@ TEST_P(PageKeys, StepThroughTheFormsAndStopAtTheEnds) {
     DialogDriver d;
     d.openPage(GetParam().page);
     platform::DropDownList& box =
-        GetParam().page == Page_Product ? d->controls.Product_Form_Box : d->controls.Form_Box;
+        GetParam().page == kPageProduct ? d->controls.Product_Form_Box : d->controls.Form_Box;
     ASSERT_EQ(d->exercise.resultForm, 0);
     d.keyDown(Qt::Key_PageDown); // acts on the key-up only
     EXPECT_EQ(d->exercise.resultForm, 0);
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(FormPages, PageKeys,
                                            PageKeyCase{4, 9}));
 
 TEST(PageKeysElsewhere, ChangeNothing) {
-    for (int page : std::initializer_list<int>{5, 6, 7, Page_Hints}) {
+    for (int page : std::initializer_list<int>{5, 6, 7, kPageHints}) {
         DialogDriver d;
         d.openPage(page);
         const int form = d->exercise.resultForm;
@@ -277,7 +277,7 @@ class EnterKey : public ::testing::TestWithParam<EnterCase> {};
 
 TEST_P(EnterKey, EndsTheProgramOnlyWhereNoPageTakesIt) {
     DialogDriver d;
-    if (GetParam().page != Page_Main_Menu) {
+    if (GetParam().page != kPageMainMenu) {
         d.openPage(GetParam().page);
     }
     d.enter();
@@ -290,10 +290,10 @@ TEST_P(EnterKey, EndsTheProgramOnlyWhereNoPageTakesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EnterKey,
-                         ::testing::Values(EnterCase{Page_Main_Menu, false}, EnterCase{7, false},
-                                           EnterCase{Page_Hints, false},
-                                           EnterCase{Page_Info, false},
-                                           EnterCase{Page_Evaluation, true}),
+                         ::testing::Values(EnterCase{kPageMainMenu, false}, EnterCase{7, false},
+                                           EnterCase{kPageHints, false},
+                                           EnterCase{kPageInfo, false},
+                                           EnterCase{kPageEvaluation, true}),
                          [](const auto& info) { return "page" + std::to_string(info.param.page); });
 
 TEST(EnterOnExercisePage, OnAnExercisePageEvaluatesAndShowsTheNextExercise) {
@@ -320,9 +320,9 @@ TEST(EnterOnExercisePage, MayRebuildTheVeryFieldThatReceivedIt) {
 }
 
 TEST(EscapeKey, EndsTheProgramEverywhere) {
-    for (int page : std::initializer_list<int>{Page_Main_Menu, 2, 5, Page_Info, Page_Evaluation}) {
+    for (int page : std::initializer_list<int>{kPageMainMenu, 2, 5, kPageInfo, kPageEvaluation}) {
         DialogDriver d;
-        if (page != Page_Main_Menu) {
+        if (page != kPageMainMenu) {
             d.openPage(page);
         }
         d.pressKey(Qt::Key_Escape);

@@ -45,7 +45,7 @@ TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
     DialogDriver d;
     d.openPage(2);
     d.type(d->controls.Grid_Cell[0], "7");
-    d.openPage(Page_Hints);
+    d.openPage(kPageHints);
     EXPECT_EQ(d->controls.Title_Edit.text(), Text(101, 0));
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(101, 1));
     EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
@@ -67,11 +67,11 @@ TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
 }
 
 TEST(InfoPage, ClearsEverythingOfThePageBefore) {
-    for (int from : std::initializer_list<int>{2, 5, 7, Page_Hints, Page_Evaluation}) {
+    for (int from : std::initializer_list<int>{2, 5, 7, kPageHints, kPageEvaluation}) {
         SCOPED_TRACE(from);
         DialogDriver d;
         d.openPage(from);
-        d.openPage(Page_Info);
+        d.openPage(kPageInfo);
         // Outside picture 124 the area from (175, 80) to (910, 585) is white.
         EXPECT_TRUE(allPixels(d, {175, 80, 5, 505}, kWhite));
         EXPECT_TRUE(allPixels(d, {861, 80, 49, 505}, kWhite));
@@ -85,7 +85,7 @@ TEST(InfoPage, ClearsEverythingOfThePageBefore) {
 }
 
 TEST(PageSwitch, LeavesNoFormLabelBehindOnPagesWithoutTheBox) {
-    for (int to : std::initializer_list<int>{5, 6, 7, Page_Evaluation}) {
+    for (int to : std::initializer_list<int>{5, 6, 7, kPageEvaluation}) {
         SCOPED_TRACE(to);
         DialogDriver d;
         d.openPage(4);
@@ -93,7 +93,7 @@ TEST(PageSwitch, LeavesNoFormLabelBehindOnPagesWithoutTheBox) {
         d.openPage(to);
         EXPECT_TRUE(allPixels(d, {175, 80, 575, 15}, kWhite));
         EXPECT_TRUE(allPixels(d, {470, 500, 65, 66}, kWhite));
-        if (to == Page_Evaluation) {
+        if (to == kPageEvaluation) {
             EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
         }
     }
@@ -193,10 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResultBrackets, OtherFormsDrawNothing) {
     for (int form :
-         {Form_None, Form_Not_Defined, Form_Scalar, Form_Special_Page, Form_Determinant_Page}) {
+         {kFormNone, kFormNotDefined, kFormScalar, kFormSpecialPage, kFormDeterminantPage}) {
         DialogDriver d;
         d->Draw_Board();
-        d->Current_Page = Page_Product;
+        d->Current_Page = kPageProduct;
         d->exercise.resultForm = form;
         d->Draw_Result_Brackets();
         EXPECT_TRUE(allPixels(d, {195, 120, 690, 340}, kBoardGreen));

@@ -26,25 +26,25 @@ std::vector<DrawnPicture> drawnPictures() {
     for (const PictureButton& b : kPictureButtons) {
         const std::string where = "picture button " + std::to_string(static_cast<int>(b.button));
         for (int number : {b.normal, b.pressed, b.selected}) {
-            if (number != No_Picture) {
+            if (number != kNoPicture) {
                 drawn.push_back({where, number, b.place.w, b.place.h});
             }
         }
     }
-    for (const Picture& p : {Header_Picture, Main_Menu_Picture, Info_Page_Picture, kRightPicture,
+    for (const Picture& p : {Header_Picture, kMainMenuPicture, kInfoPagePicture, kRightPicture,
                              kWrongPicture, kUndefinedPicture}) {
         drawn.push_back({"page picture", p.number, p.place.w, p.place.h});
     }
     const auto addAnswerButtons = [&](std::span<const AnswerButton> buttons) {
         for (const AnswerButton& b : buttons) {
             const std::string where = "answer button of kind " + std::to_string(b.kind);
-            drawn.push_back({where, b.normalPicture, Answer_Button_Width, Answer_Button_Height});
+            drawn.push_back({where, b.normalPicture, kAnswerButtonWidth, kAnswerButtonHeight});
             drawn.push_back(
-                {where + " pressed", b.pressedPicture, Answer_Button_Width, Pressed_Button_Height});
+                {where + " pressed", b.pressedPicture, kAnswerButtonWidth, kPressedButtonHeight});
         }
     };
-    addAnswerButtons(Determinant_Answer_Buttons);
-    addAnswerButtons(Special_Answer_Buttons);
+    addAnswerButtons(kDeterminantAnswerButtons);
+    addAnswerButtons(kSpecialAnswerButtons);
     return drawn;
 }
 

@@ -7,8 +7,8 @@ namespace {
 TEST(StartUp, MainMenuWithEverythingAtRest) {
     DialogDriver d;
     CTrainerDlg& dlg = d.dialog();
-    EXPECT_EQ(dlg.Current_Page, Page_Main_Menu);
-    EXPECT_EQ(dlg.exercise.resultForm, Form_None);
+    EXPECT_EQ(dlg.Current_Page, kPageMainMenu);
+    EXPECT_EQ(dlg.exercise.resultForm, kFormNone);
     EXPECT_TRUE(dlg.New_Exercise);
     EXPECT_FALSE(dlg.Feedback_Shown);
     EXPECT_FALSE(dlg.controls.Form_Box.isVisible());
@@ -52,7 +52,7 @@ TEST(StartUp, FormBoxIndexesAreTheFormCodes) {
         EXPECT_EQ(d->controls.Form_Box.itemText(i), formats[i]);
         EXPECT_EQ(d->controls.Product_Form_Box.itemText(i), formats[i]);
     }
-    EXPECT_EQ(d->controls.Product_Form_Box.itemText(Form_Scalar), "Skalar");
+    EXPECT_EQ(d->controls.Product_Form_Box.itemText(kFormScalar), "Skalar");
 }
 
 TEST(StartUp, TextFieldsNeverKeepTheFocus) {
@@ -86,11 +86,11 @@ TEST(StartUp, ControlsStandWhereTheTemplatePutsThem) {
 class WithoutPictureLibrary : public ::testing::Test {
   protected:
     QTemporaryDir empty;
-    DialogDriver d{DialogDriver::Default_Seed, empty.path()};
+    DialogDriver d{DialogDriver::kDefaultSeed, empty.path()};
 };
 
 TEST_F(WithoutPictureLibrary, ShowsOnlyTheErrorLineAndTheExitButton) {
-    EXPECT_EQ(d->Current_Page, Page_Resource_Error);
+    EXPECT_EQ(d->Current_Page, kPageResourceError);
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(100, 0));
     EXPECT_EQ(d->controls.Title_Edit.text(), "");
     EXPECT_TRUE(d->controls.Exit_Button.isVisible());
@@ -104,7 +104,7 @@ TEST_F(WithoutPictureLibrary, ClicksAreIgnored) {
         d.openPage(page);
     }
     d.click(DialogDriver::Quit_Button);
-    EXPECT_EQ(d->Current_Page, Page_Resource_Error);
+    EXPECT_EQ(d->Current_Page, kPageResourceError);
     EXPECT_FALSE(d.ended());
 }
 
@@ -122,7 +122,7 @@ class WithoutPictureLibraryKeys : public ::testing::TestWithParam<EndKey> {};
 
 TEST_P(WithoutPictureLibraryKeys, EndTheProgram) {
     QTemporaryDir empty;
-    DialogDriver d{DialogDriver::Default_Seed, empty.path()};
+    DialogDriver d{DialogDriver::kDefaultSeed, empty.path()};
     d.pressKey(GetParam().key);
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(d->result(), GetParam().result);
