@@ -48,7 +48,9 @@ class Accessibility : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { QAccessible::setActive(true); }
 
-    QAccessibleInterface* treeRoot() { return QAccessible::queryAccessibleInterface(&driver.dialog()); }
+    QAccessibleInterface* treeRoot() {
+        return QAccessible::queryAccessibleInterface(&driver.dialog());
+    }
 
     // The children that are painting only, not widgets.
     std::vector<QAccessibleInterface*> paintedChildren() {
