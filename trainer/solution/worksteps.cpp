@@ -701,15 +701,6 @@ bool areParallel(const std::array<int, 3>& p, const std::array<int, 3>& q, int s
     return true;
 }
 
-enum Reason : int {
-    kZeroRow = 0,
-    kZeroColumn = 1,
-    kEqualRows = 2,
-    kEqualColumns = 3,
-    kProportionalRows = 4,
-    kProportionalColumns = 5,
-};
-
 constexpr std::array<std::string_view, kFirstComputedDetKind> kReasonNames{
     "eine Nullzeile",       "eine Nullspalte",           "zwei gleiche Zeilen",
     "zwei gleiche Spalten", "zwei proportionale Zeilen", "zwei proportionale Spalten",
@@ -743,7 +734,7 @@ std::optional<Witness> findReason(const Cells& a, int size, int reason) {
         return std::nullopt;
     }
     const bool columns = reason % 2 == 1;
-    if (reason == kZeroRow || reason == kZeroColumn) {
+    if (reason == kDetZeroRow || reason == kDetZeroColumn) {
         for (int i = 0; i < size; ++i) {
             if (isZero(lineOf(a, size, {columns, i}), size)) {
                 return Witness{{columns, i}, {columns, i}};
@@ -751,7 +742,7 @@ std::optional<Witness> findReason(const Cells& a, int size, int reason) {
         }
         return std::nullopt;
     }
-    const bool equal = reason == kEqualRows || reason == kEqualColumns;
+    const bool equal = reason == kDetEqualRows || reason == kDetEqualColumns;
     for (int i = 0; i < size; ++i) {
         for (int j = i + 1; j < size; ++j) {
             const auto p = lineOf(a, size, {columns, i});
@@ -832,15 +823,15 @@ void highlight(Matrix& m, int size, LineRef line) {
 // Why a reason the learner chose is not there, in words.
 std::string reasonAbsent(int reason) {
     switch (reason) {
-    case kZeroRow:
+    case kDetZeroRow:
         return "Keine Zeile von A besteht nur aus Nullen.";
-    case kZeroColumn:
+    case kDetZeroColumn:
         return "Keine Spalte von A besteht nur aus Nullen.";
-    case kEqualRows:
+    case kDetEqualRows:
         return "Keine zwei Zeilen von A sind gleich.";
-    case kEqualColumns:
+    case kDetEqualColumns:
         return "Keine zwei Spalten von A sind gleich.";
-    case kProportionalRows:
+    case kDetProportionalRows:
         return "Keine Zeile von A ist ein Vielfaches (mit einem Faktor ungleich 1) einer anderen.";
     default:
         return "Keine Spalte von A ist ein Vielfaches (mit einem Faktor ungleich 1) einer anderen.";
@@ -931,8 +922,8 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
         return;
     }
     learner.notes.push_back(Build().text(reasonAbsent(chosen)).done());
-    const bool proportional = chosen == kProportionalRows || chosen == kProportionalColumns;
-    const int equalReason = chosen == kProportionalRows ? kEqualRows : kEqualColumns;
+    const bool proportional = chosen == kDetProportionalRows || chosen == kDetProportionalColumns;
+    const int equalReason = chosen == kDetProportionalRows ? kDetEqualRows : kDetEqualColumns;
     if (proportional && findReason(e.matrixA, size, equalReason)) {
         learner.notes.push_back(Build()
                                     .text("Gleiche Linien (Faktor 1) sind der Grund " +
@@ -1115,17 +1106,6 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
 
 // ---- Page 7.
 
-enum SpecialKind : int {
-    Zero = 0,
-    Identity = 1,
-    Diagonal = 2,
-    Triangular = 3,
-    Symmetric = 4,
-    kSkewSymmetric = 5,
-    Column = 6,
-    Row = 7,
-};
-
 constexpr std::array<std::string_view, kSpecialKindCount> kKindNames{
     "Nullmatrix",     "Einheitsmatrix",      "Diagonalmatrix",
     "Dreiecksmatrix", "symmetrische Matrix", "schiefsymmetrische Matrix",
@@ -1146,13 +1126,13 @@ constexpr std::array<std::string_view, kSpecialKindCount> kDefinitions{
 // The matrix as the page shows it: a column or row matrix is the middle column or row.
 Matrix shownMatrix(const Exercise& e) {
     Cells cells{};
-    if (e.specialKind == Column) {
+    if (e.specialKind == kSpecialColumn) {
         for (int i = 0; i < 3; ++i) {
             cells[at(i, 0)] = e.matrixA[at(i, 1)];
         }
         return matrixOf(cells, {3, 1});
     }
-    if (e.specialKind == Row) {
+    if (e.specialKind == kSpecialRow) {
         for (int j = 0; j < 3; ++j) {
             cells[at(0, j)] = e.matrixA[at(1, j)];
         }
@@ -1203,8 +1183,8 @@ Finding checkKind(const Matrix& m, int kind) {
     const bool square = m.rows == m.columns;
     const int n = m.rows;
     Build b;
-    if (kind == Column || kind == Row) {
-        const bool column = kind == Column;
+    if (kind == kSpecialColumn || kind == kSpecialRow) {
+        const bool column = kind == kSpecialColumn;
         const int count = column ? m.columns : m.rows;
         if (count == 1) {
             return {true, b.text("A hat " + std::to_string(m.rows) + " Zeile" +
@@ -1217,7 +1197,7 @@ Finding checkKind(const Matrix& m, int kind) {
                                       : " Zeilen, eine Zeilenmatrix nur eine."))
                            .done()};
     }
-    if (kind == Zero) {
+    if (kind == kSpecialZero) {
         for (int i = 0; i < m.rows; ++i) {
             for (int j = 0; j < m.columns; ++j) {
                 if (a[at(i, j)] != 0) {
@@ -1233,7 +1213,7 @@ Finding checkKind(const Matrix& m, int kind) {
                            .done()};
     }
     switch (kind) {
-    case Identity:
+    case kSpecialIdentity:
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 const int wanted = i == j ? 1 : 0;
@@ -1244,7 +1224,7 @@ Finding checkKind(const Matrix& m, int kind) {
         }
         b.entry("a", 0, 0).equals().entry("a", 1, 1).equals().entry("a", 2, 2).equals().number(1);
         return {true, b.text(", alle anderen Elemente sind 0.").done()};
-    case Diagonal:
+    case kSpecialDiagonal:
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 if (i != j && a[at(i, j)] != 0) {
@@ -1254,7 +1234,7 @@ Finding checkKind(const Matrix& m, int kind) {
             }
         }
         return {true, allZero(b, n, isOffDiagonal).done()};
-    case Triangular: {
+    case kSpecialTriangular: {
         std::optional<std::pair<int, int>> below;
         std::optional<std::pair<int, int>> above;
         for (int i = 0; i < n; ++i) {
@@ -1281,9 +1261,9 @@ Finding checkKind(const Matrix& m, int kind) {
         notEqual(b, "a", above->first, above->second, a[at(above->first, above->second)], 0);
         return {false, b.text(" oberhalb der Hauptdiagonale.").done()};
     }
-    case Symmetric:
-    case kSkewSymmetric: {
-        const bool skew = kind == kSkewSymmetric;
+    case kSpecialSymmetric:
+    case kSpecialSkewSymmetric: {
+        const bool skew = kind == kSpecialSkewSymmetric;
         if (skew) {
             for (int i = 0; i < n; ++i) {
                 if (a[at(i, i)] != 0) {
@@ -1345,14 +1325,14 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
     step.formula = finding.detail;
     step.valueLink = Link::Implies;
     step.resultLink = Link::Implies;
-    if (kind == Symmetric || kind == kSkewSymmetric) {
+    if (kind == kSpecialSymmetric || kind == kSpecialSkewSymmetric) {
         Build property;
         property.append(transposeName())
             .equals()
             .matrix(matrixOf(transposed(shown.cells, {shown.rows, shown.columns}),
                              {shown.columns, shown.rows}))
             .equals();
-        if (kind == kSkewSymmetric) {
+        if (kind == kSpecialSkewSymmetric) {
             property.symbol(Symbol::Minus);
         }
         step.values.push_back(property.text("A").done());
@@ -1363,10 +1343,10 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
         step.result = Build().text("A ist keine " + std::string(kKindNames[kind]) + ".").done();
     }
     w.steps.push_back(std::move(step));
-    if (kind == Diagonal && checkKind(shown, Identity).fits) {
+    if (kind == kSpecialDiagonal && checkKind(shown, kSpecialIdentity).fits) {
         Step identity;
         identity.caption = "Sonderfall";
-        identity.formula = checkKind(shown, Identity).detail;
+        identity.formula = checkKind(shown, kSpecialIdentity).detail;
         identity.resultLink = Link::Implies;
         identity.result =
             Build().text("A ist sogar die Einheitsmatrix, auch eine Diagonalmatrix.").done();
