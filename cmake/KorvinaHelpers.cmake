@@ -1,11 +1,12 @@
 # Shared helpers for tests and benchmarks, so every area registers its own without
 # touching a common list.
 
-# korvina_add_gtest(<name> SOURCES ... [LIBS ...] [OFFSCREEN] [LABELS ...])
+# korvina_add_gtest(<name> SOURCES ... [LIBS ...] [OFFSCREEN] [LABELS ...] [COST n])
 # Builds one GoogleTest executable and registers its tests with CTest. OFFSCREEN tests get a
-# main() that creates a QApplication on Qt's offscreen platform.
+# main() that creates a QApplication on Qt's offscreen platform. COST makes a parallel ctest start
+# a long test first, even in a fresh build tree that has no timings yet.
 function(korvina_add_gtest name)
-    cmake_parse_arguments(ARG "OFFSCREEN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "OFFSCREEN" "COST" "SOURCES;LIBS;LABELS" ${ARGN})
     set(env "")
     if(ARG_OFFSCREEN)
         # Widgets tests get a QApplication on the offscreen platform from the shared main.
@@ -22,6 +23,9 @@ function(korvina_add_gtest name)
     endif()
     if(ARG_LABELS)
         list(APPEND props LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_COST)
+        list(APPEND props COST ${ARG_COST})
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
