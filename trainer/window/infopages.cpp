@@ -1,5 +1,6 @@
 #include "exercise/textlines.h"
 #include "textwerk.h"
+#include "window/buttondrawing.h"
 #include "window/colours.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
@@ -9,11 +10,6 @@ namespace {
 // The body of the hints page: lines 2 .. 13 of its texts, one below the other.
 constexpr platform::Point kFirstHintAt{200, 130};
 constexpr int kHintLineSpacing = 28;
-
-void drawButtonPicture(CTrainerDlg& dialog, picturebuttons::Button button) {
-    const auto& b = picturebuttons::pictureButton(button);
-    dialog.Draw_Bitmap(b.normal, b.place.x, b.place.y, b.place.w, b.place.h);
-}
 
 } // namespace
 
@@ -39,7 +35,7 @@ void CTrainerDlg::Show_Info_Page() {
     controls.Title_Edit.setText(Text(Current_Page, kTitleLine));
     controls.Instruction_Edit.setText(Text(Current_Page, kInstructionLine));
     const auto& picture = picturebuttons::kInfoPagePicture;
-    Draw_Bitmap(picture.number, picture.place.x, picture.place.y, picture.place.w, picture.place.h);
-    drawButtonPicture(*this, picturebuttons::Button::WebLink);
-    drawButtonPicture(*this, picturebuttons::Button::MailLink);
+    buttondrawing::drawPicture(*this, picture);
+    buttondrawing::drawButton(*this, picturebuttons::Button::WebLink, buttondrawing::Look::Normal);
+    buttondrawing::drawButton(*this, picturebuttons::Button::MailLink, buttondrawing::Look::Normal);
 }

@@ -2,6 +2,7 @@
 #include "links.h"
 #include "squarepages/answerbuttons.h"
 #include "textwerk.h"
+#include "window/buttondrawing.h"
 #include "window/colours.h"
 #include "window/keyactions.h"
 #include "window/picturebuttons.h"
@@ -9,6 +10,10 @@
 
 namespace {
 
+using buttondrawing::drawButton;
+using buttondrawing::drawPicture;
+using buttondrawing::Look;
+using buttondrawing::placeOf;
 using picturebuttons::Button;
 using picturebuttons::pictureButton;
 using picturebuttons::PictureButton;
@@ -22,20 +27,6 @@ constexpr Rect kLargePictureArea{175, 80, 735, 505};
 constexpr Rect kFormLabelArea{450, 80, 300, 15};
 constexpr Point kNowhere{0, 0};
 constexpr const char* kMailSubject = "Korvina";
-
-enum class Look { Normal, Pressed, Selected };
-
-bool isColumnButton(const PictureButton& b) {
-    return b.button <= Button::Column7;
-}
-
-Rect placeOf(const PictureButton& b) {
-    Rect r = b.place;
-    if (isColumnButton(b)) {
-        r.y = yButton_Position(static_cast<int>(b.button) - static_cast<int>(Button::Column1));
-    }
-    return r;
-}
 
 Rect hitRectOf(const PictureButton& b) {
     Rect r = placeOf(b);
@@ -66,23 +57,6 @@ bool reacts(const CTrainerDlg& dialog, const PictureButton& b) {
         return false;
     }
     return b.button != Button::Check || checkButtonShown(dialog);
-}
-
-void drawButton(CTrainerDlg& dialog, const PictureButton& b, Look look) {
-    const int picture = look == Look::Pressed    ? b.pressed
-                        : look == Look::Selected ? b.selected
-                                                 : b.normal;
-    const Rect r = placeOf(b);
-    dialog.Draw_Bitmap(picture, r.x, r.y, r.w, r.h);
-}
-
-void drawButton(CTrainerDlg& dialog, Button b, Look look) {
-    drawButton(dialog, pictureButton(b), look);
-}
-
-void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture) {
-    dialog.Draw_Bitmap(picture.number, picture.place.x, picture.place.y, picture.place.w,
-                       picture.place.h);
 }
 
 void fillWhite(CTrainerDlg& dialog, const Rect& r) {
@@ -296,20 +270,6 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
 
 void CTrainerDlg::Restore_Buttons() {
     Draw_Button_Set(Current_Page);
-}
-
-void CTrainerDlg::Draw_Button_Column(int selectedPage) {
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
-        drawButton(*this, picturebuttons::columnButton(page),
-                   page == selectedPage ? Look::Selected : Look::Normal);
-    }
-}
-
-void CTrainerDlg::Draw_Bottom_Row(int selectedPage) {
-    for (Button b : {Button::Hints, Button::Info, Button::Evaluation}) {
-        drawButton(*this, b,
-                   pictureButton(b).ownPage == selectedPage ? Look::Selected : Look::Normal);
-    }
 }
 
 void CTrainerDlg::Draw_Button_Set(int page) {

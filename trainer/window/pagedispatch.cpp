@@ -4,17 +4,11 @@
 #include "exercise/textlines.h"
 #include "squarepages/answerbuttons.h"
 #include "textwerk.h"
+#include "window/buttondrawing.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
-namespace {
-
-void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture) {
-    dialog.Draw_Bitmap(picture.number, picture.place.x, picture.place.y, picture.place.w,
-                       picture.place.h);
-}
-
-} // namespace
+using buttondrawing::drawPicture;
 
 void CTrainerDlg::Paint_Page() {
     const auto& quit = picturebuttons::pictureButton(picturebuttons::Button::Quit);

@@ -126,11 +126,13 @@ class CTrainerDlg : public platform::DialogWindow {
     void Open_Info_Page();
     void Open_Evaluation_Page();
     void Draw_Button_Set(int page);
+    static constexpr int kNoSelectedPage = -1;
+
+    // --- picture buttons (buttondrawing.cpp) ---
     // The left column with the button of selectedPage selected (kNoSelectedPage: none).
     void Draw_Button_Column(int selectedPage);
     // Hints, information and evaluation buttons, the one of selectedPage selected.
     void Draw_Bottom_Row(int selectedPage);
-    static constexpr int kNoSelectedPage = -1;
 
     // --- pages without exercises (infopages.cpp) ---
     void Show_Hints_Page();

@@ -1,0 +1,23 @@
+#pragma once
+
+// Drawing the picture buttons and the large pictures: one button in a given look, the left
+// column and the bottom row. Navigation and the paint dispatcher both draw with these; they call
+// no page.
+
+#include "geometry.h"
+#include "window/picturebuttons.h"
+
+class CTrainerDlg;
+
+namespace buttondrawing {
+
+enum class Look { Normal, Pressed, Selected };
+
+// Where a button's pictures go; a column button's y comes from the text catalogue.
+platform::Rect placeOf(const picturebuttons::PictureButton& b);
+
+void drawButton(CTrainerDlg& dialog, const picturebuttons::PictureButton& b, Look look);
+void drawButton(CTrainerDlg& dialog, picturebuttons::Button b, Look look);
+void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture);
+
+} // namespace buttondrawing
