@@ -345,6 +345,22 @@ class Monkey {
     int pastesLanded_ = 0;
 };
 
+// Applies one generated event, key by key where digits answer, and checks after each step that
+// the counters tell the truth.
+::testing::AssertionResult applyCounted(Monkey& monkey, const Event& event) {
+    CTrainerDlg& d = monkey.dialog();
+    for (const Event& step : keyByKey(d, event)) {
+        const int page = d.Current_Page;
+        const Tallies before = talliesOf(d);
+        const Expect expect = monkey.apply(step);
+        ::testing::AssertionResult counted = countedTruthfully(d, page, before, expect);
+        if (!counted) {
+            return counted << " (" << monkey::describe(event) << ") on page " << page;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
     LinkRecorder links;
     for (const char* scheme : {"http", "https", "mailto"}) {
@@ -361,17 +377,11 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
     for (long i = 0; i < events; ++i) {
         const Event event = generator.next();
         CTrainerDlg& d = monkey.dialog();
-        for (const Event& step : keyByKey(d, event)) {
-            const int page = d.Current_Page;
-            const Tallies before = talliesOf(d);
-            const Expect expect = monkey.apply(step);
-            ASSERT_TRUE(countedTruthfully(d, page, before, expect))
-                << "event " << i << " (" << monkey::describe(event) << ") on page " << page
-                << ", seed " << seed;
-            for (int p = 0; p < 10; ++p) {
-                evaluations[p] += static_cast<long>(d.scores.Right_Count[p] - before.right[p] +
-                                                    d.scores.Wrong_Count[p] - before.wrong[p]);
-            }
+        const Tallies before = talliesOf(d);
+        ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
+        for (int p = 0; p < 10; ++p) {
+            evaluations[p] += static_cast<long>(d.scores.Right_Count[p] - before.right[p] +
+                                                d.scores.Wrong_Count[p] - before.wrong[p]);
         }
         if (d.hasEnded()) {
             monkey.startOver();
@@ -462,14 +472,7 @@ TEST(Monkey, GoesOnWhileThePictureLibraryIsCutShort) {
         }
         const Event event = generator.next();
         CTrainerDlg& d = monkey.dialog();
-        for (const Event& step : keyByKey(d, event)) {
-            const int page = d.Current_Page;
-            const Tallies before = talliesOf(d);
-            const Expect expect = monkey.apply(step);
-            ASSERT_TRUE(countedTruthfully(d, page, before, expect))
-                << "event " << i << " (" << monkey::describe(event) << ") on page " << page
-                << ", seed " << seed;
-        }
+        ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         withoutPictures += stages[stage].length != whole.size() ? 1 : 0;
         if (d.hasEnded()) {
             monkey.startOver();
