@@ -672,35 +672,6 @@ Matrix lineMatrix(const std::array<int, 3>& v, int size, bool column) {
     return matrixOf(cells, column ? Shape{size, 1} : Shape{1, size});
 }
 
-bool isZero(const std::array<int, 3>& v, int size) {
-    for (int k = 0; k < size; ++k) {
-        if (v[k] != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool areEqual(const std::array<int, 3>& p, const std::array<int, 3>& q, int size) {
-    for (int k = 0; k < size; ++k) {
-        if (p[k] != q[k]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool areParallel(const std::array<int, 3>& p, const std::array<int, 3>& q, int size) {
-    for (int j = 0; j < size; ++j) {
-        for (int l = j + 1; l < size; ++l) {
-            if (static_cast<std::int64_t>(p[j]) * q[l] != static_cast<std::int64_t>(p[l]) * q[j]) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 constexpr std::array<std::string_view, kFirstComputedDetKind> kReasonNames{
     "eine Nullzeile",       "eine Nullspalte",           "zwei gleiche Zeilen",
     "zwei gleiche Spalten", "zwei proportionale Zeilen", "zwei proportionale Spalten",
@@ -736,7 +707,7 @@ std::optional<Witness> findReason(const Cells& a, int size, int reason) {
     const bool columns = reason % 2 == 1;
     if (reason == kDetZeroRow || reason == kDetZeroColumn) {
         for (int i = 0; i < size; ++i) {
-            if (isZero(lineOf(a, size, {columns, i}), size)) {
+            if (isZeroLine(lineOf(a, size, {columns, i}), size)) {
                 return Witness{{columns, i}, {columns, i}};
             }
         }
@@ -748,13 +719,13 @@ std::optional<Witness> findReason(const Cells& a, int size, int reason) {
             const auto p = lineOf(a, size, {columns, i});
             const auto q = lineOf(a, size, {columns, j});
             if (equal) {
-                if (areEqual(p, q, size)) {
+                if (areEqualLines(p, q, size)) {
                     return Witness{{columns, i}, {columns, j}, true};
                 }
                 continue;
             }
-            if (isZero(p, size) || isZero(q, size) || areEqual(p, q, size) ||
-                !areParallel(p, q, size)) {
+            if (isZeroLine(p, size) || isZeroLine(q, size) || areEqualLines(p, q, size) ||
+                !areParallelLines(p, q, size)) {
                 continue;
             }
             int t = 0;

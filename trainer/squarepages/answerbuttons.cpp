@@ -1,6 +1,7 @@
 #include "squarepages/answerbuttons.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -30,29 +31,9 @@ Lines columnsOf(const MatrixCells& a, int size) {
     return columns;
 }
 
-bool isZero(const std::array<int, 3>& line, int size) {
-    return std::all_of(line.begin(), line.begin() + size, [](int v) { return v == 0; });
-}
-
-bool areEqual(const std::array<int, 3>& p, const std::array<int, 3>& q, int size) {
-    return std::equal(p.begin(), p.begin() + size, q.begin());
-}
-
-// p and q are multiples of each other when every 2x2 minor they form vanishes.
-bool areParallel(const std::array<int, 3>& p, const std::array<int, 3>& q, int size) {
-    for (int j = 0; j < size; ++j) {
-        for (int l = j + 1; l < size; ++l) {
-            if (p[j] * q[l] != p[l] * q[j]) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 bool hasZeroLine(const Lines& lines) {
     for (int i = 0; i < lines.size; ++i) {
-        if (isZero(lines.line[i], lines.size)) {
+        if (isZeroLine(lines.line[i], lines.size)) {
             return true;
         }
     }
@@ -71,13 +52,13 @@ template <typename PairTest> bool hasPair(const Lines& lines, PairTest test) {
 }
 
 bool hasEqualPair(const Lines& lines) {
-    return hasPair(lines, areEqual);
+    return hasPair(lines, areEqualLines);
 }
 
 bool hasProportionalPair(const Lines& lines) {
     return hasPair(lines, [](const auto& p, const auto& q, int size) {
-        return !isZero(p, size) && !isZero(q, size) && !areEqual(p, q, size) &&
-               areParallel(p, q, size);
+        return !isZeroLine(p, size) && !isZeroLine(q, size) && !areEqualLines(p, q, size) &&
+               areParallelLines(p, q, size);
     });
 }
 
@@ -86,6 +67,26 @@ bool isIdentity(const MatrixCells& a) {
 }
 
 } // namespace
+
+bool isZeroLine(const std::array<int, 3>& line, int size) {
+    return std::all_of(line.begin(), line.begin() + size, [](int v) { return v == 0; });
+}
+
+bool areEqualLines(const std::array<int, 3>& p, const std::array<int, 3>& q, int size) {
+    return std::equal(p.begin(), p.begin() + size, q.begin());
+}
+
+// In 64 bits: two products of 32-bit entries cannot overflow there.
+bool areParallelLines(const std::array<int, 3>& p, const std::array<int, 3>& q, int size) {
+    for (int j = 0; j < size; ++j) {
+        for (int l = j + 1; l < size; ++l) {
+            if (static_cast<std::int64_t>(p[j]) * q[l] != static_cast<std::int64_t>(p[l]) * q[j]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 int squareSize(int format) {
     if (format == kFormat2x2) {

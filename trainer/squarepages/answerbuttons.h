@@ -129,6 +129,12 @@ std::optional<AnswerButton> clickedAnswerButton(std::span<const AnswerButton> bu
 
 using MatrixCells = std::array<int, 9>;
 
+// Tests on one row or column of a square matrix: its first `size` entries count.
+bool isZeroLine(const std::array<int, 3>& line, int size);
+bool areEqualLines(const std::array<int, 3>& p, const std::array<int, 3>& q, int size);
+// p and q are multiples of each other (or one is zero): every 2x2 minor they form vanishes.
+bool areParallelLines(const std::array<int, 3>& p, const std::array<int, 3>& q, int size);
+
 // Whether matrix a of format 3 (2x2) or 7 (3x3) shows the reason for a zero determinant that
 // `reason` names. Proportional means a multiple by a factor other than 1 (equal lines are their
 // own reason) of a line that is not all zeros.
