@@ -403,7 +403,7 @@ bool isHeard(const CTrainerDlg& dialog) {
     return liveTree && &liveTree->dialog() == &dialog;
 }
 
-void Announce(CTrainerDlg& dialog, const std::string& words) {
+void announce(CTrainerDlg& dialog, const std::string& words) {
     if (isHeard(dialog)) {
         liveTree->announce(words);
     }

@@ -18,6 +18,6 @@ void install(CTrainerDlg& dialog);
 bool isHeard(const CTrainerDlg& dialog);
 
 // Has a listening screen reader read the words out now, without moving the keyboard focus.
-void Announce(CTrainerDlg& dialog, const std::string& words);
+void announce(CTrainerDlg& dialog, const std::string& words);
 
 } // namespace accessibility

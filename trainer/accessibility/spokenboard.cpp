@@ -72,7 +72,7 @@ std::string productInWords(const Exercise& e, const Cells& solution) {
 
 std::string inverseInWords(const Exercise& e) {
     const std::string a = matrixInWords(e.matrixA, e.formatA);
-    const std::string adjugate = matrixInWords(Adjugate(e.matrixA, e.formatA), e.formatA);
+    const std::string adjugate = matrixInWords(adjugateMatrix(e.matrixA, e.formatA), e.formatA);
     const int det = judging::determinant(e.matrixA, e.formatA).value_or(0);
     if (det == 0) {
         return "det " + a + " = 0, adj A = " + adjugate + "; A ist nicht invertierbar.";

@@ -25,7 +25,7 @@ void answerJudged(CTrainerDlg& dialog) {
     // Queued: the judging handler draws the next exercise after this call returns. The dialog
     // is the context, so a call left over when it closes is dropped.
     QMetaObject::invokeMethod(
-        &dialog, [&dialog] { accessibility::Announce(dialog, boardWords(dialog)); },
+        &dialog, [&dialog] { accessibility::announce(dialog, boardWords(dialog)); },
         Qt::QueuedConnection);
 }
 

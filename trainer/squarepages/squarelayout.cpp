@@ -374,7 +374,7 @@ int squareDeterminant(const MatrixCells& a, int format) {
     return 0;
 }
 
-MatrixCells Adjugate(const MatrixCells& a, int format) {
+MatrixCells adjugateMatrix(const MatrixCells& a, int format) {
     MatrixCells adj{};
     if (format == kFormat2x2) {
         adj[0] = a[4];
@@ -441,7 +441,7 @@ Sketch inverseFeedbackSketch(const InverseFeedback& f) {
     addLabel(sketch, {kMatrixLabel.x, line1Y});
     const MatrixPlacement exercise = shifted(inversePlacement(f.format).placement, 0, l.line1Shift);
     sketch.matrix(exercise, squareEntries(f.a, size));
-    const MatrixEntries adjugate = squareEntries(Adjugate(f.a, f.format), size);
+    const MatrixEntries adjugate = squareEntries(adjugateMatrix(f.a, f.format), size);
     const std::string correctDeterminant = numberText(determinant);
     const FractionTimesMatrix correct =
         fractionLayout(l.fractionCentreX, correctDeterminant, adjugate, size, line1Y);

@@ -52,7 +52,7 @@ Sketch specialBoard(const MatrixCells& a, int specialKind);
 
 // The adjugate of a 2x2 (format 3) or 3x3 (format 7) matrix, in the upper-left cells; other
 // formats give all zeros.
-MatrixCells Adjugate(const MatrixCells& a, int format);
+MatrixCells adjugateMatrix(const MatrixCells& a, int format);
 // The determinant by cofactor expansion; 0 for other formats.
 int squareDeterminant(const MatrixCells& a, int format);
 

@@ -25,7 +25,7 @@ void expectAdjugateIdentity(const MatrixCells& a, int format) {
     const int n = format == kFormat3x3 ? 3 : 2;
     const int det = n == 3 ? sarrus(a) : a[0] * a[4] - a[1] * a[3];
     ASSERT_EQ(squareDeterminant(a, format), det);
-    const MatrixCells adj = Adjugate(a, format);
+    const MatrixCells adj = adjugateMatrix(a, format);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             int sum = 0;
@@ -54,13 +54,13 @@ TEST(SquareAlgebra, AdjugateAndDeterminantOfTheEnginesInverseExercises) {
 
 TEST(SquareAlgebra, KnownAdjugates) {
     const MatrixCells a2{3, 4, 0, 1, 2, 0, 0, 0, 0};
-    EXPECT_EQ(Adjugate(a2, kFormat2x2), (MatrixCells{2, -4, 0, -1, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(adjugateMatrix(a2, kFormat2x2), (MatrixCells{2, -4, 0, -1, 3, 0, 0, 0, 0}));
     EXPECT_EQ(squareDeterminant(a2, kFormat2x2), 2);
     const MatrixCells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     EXPECT_EQ(squareDeterminant(singular, kFormat3x3), 0);
-    EXPECT_EQ(Adjugate(singular, kFormat3x3), (MatrixCells{-3, 6, -3, 6, -12, 6, -3, 6, -3}));
+    EXPECT_EQ(adjugateMatrix(singular, kFormat3x3), (MatrixCells{-3, 6, -3, 6, -12, 6, -3, 6, -3}));
     expectAdjugateIdentity(singular, kFormat3x3);
-    EXPECT_EQ(Adjugate(singular, 5), MatrixCells{});
+    EXPECT_EQ(adjugateMatrix(singular, 5), MatrixCells{});
 }
 
 // The texts of one row of a sketch, left to right.

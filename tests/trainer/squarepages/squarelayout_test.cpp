@@ -206,14 +206,14 @@ std::vector<LayoutCase> inverseCases() {
         add("2x2, learner " + v, wide2, kFormat2x2, value, filled(value), false);
         add("3x3 singular, learner " + v, singular, kFormat3x3, value, filled(value), false);
     }
-    add("3x3 singular, right", singular, kFormat3x3, 0, Adjugate(singular, kFormat3x3), true);
+    add("3x3 singular, right", singular, kFormat3x3, 0, adjugateMatrix(singular, kFormat3x3), true);
     add("2x2 right", wide2, kFormat2x2, 0, filled(0), true);
     DialogDriver::seed(11);
     for (int n = 0; n < 60; ++n) {
         MatrixCells a{};
         const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
         Inverse_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], format);
-        MatrixCells u = Adjugate(a, format);
+        MatrixCells u = adjugateMatrix(a, format);
         u[0] += 1;
         add("engine exercise " + std::to_string(n), a, format, squareDeterminant(a, format), u,
             false);
