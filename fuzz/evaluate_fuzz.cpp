@@ -8,6 +8,7 @@
 // the rest are the texts of cells 0, 1, ... 9, separated by '\n'.
 
 #include "dialogdriver.h"
+#include "exercise/pagerules.h"
 #include "fuzzcheck.h"
 #include "window/trainerdlg.h"
 
@@ -39,8 +40,7 @@ DialogDriver& driver() {
 }
 
 bool answeredByButton(const CTrainerDlg& d) {
-    return d.Current_Page == kPageSpecial ||
-           (d.Current_Page == kPageDeterminant && d.exercise.detKind <= 5);
+    return isAnsweredByButtons(d.Current_Page, d.exercise.detKind);
 }
 
 // On page 1 a 2 x 3 or 3 x 2 exercise ignores the learner's cells outside the transposed

@@ -1,4 +1,5 @@
 #include "accessibility/accessiblebuttons.h"
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 
 #include "catalogue.h"
@@ -76,7 +77,7 @@ std::uint32_t shownButtons(int page, int detKind) {
         return column | bottom | bit(Button::Check);
     case kPageDeterminant:
         return column | bottom |
-               (isButtonExercise(detKind) ? range(kFirstDeterminantAnswer, 6) : bit(Button::Check));
+               (isZeroReason(detKind) ? range(kFirstDeterminantAnswer, 6) : bit(Button::Check));
     case kPageSpecial:
         return column | bottom | range(kFirstSpecialAnswer, 8);
     default:

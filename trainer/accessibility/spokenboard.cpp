@@ -1,4 +1,5 @@
 #include "accessibility/spokenboard.h"
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 
 #include "exercise/cellmath.h"
@@ -103,7 +104,7 @@ std::string solutionInWords(int page, const Exercise& e) {
         return a + " mal " + matrixInWords(e.matrixB, e.formatB) + " ist " +
                productInWords(e, e.solution) + ".";
     case kPageDeterminant:
-        if (isButtonExercise(e.detKind)) {
+        if (isZeroReason(e.detKind)) {
             return "det " + a + " = 0" + Text_nicht(e.detKind);
         }
         return "det " + a + " = " + std::to_string(e.solution[0]) + ".";
@@ -129,8 +130,8 @@ std::string_view task(int page, const Exercise& e) {
     case kPageProduct:
         return "das Produkt A mal B.";
     case kPageDeterminant:
-        return isButtonExercise(e.detKind) ? "der Grund, warum det A = 0 ist."
-                                           : "die Determinante von A.";
+        return isZeroReason(e.detKind) ? "der Grund, warum det A = 0 ist."
+                                       : "die Determinante von A.";
     case kPageInverse:
         return "die Inverse von A, als 1 / det A mal adjunkte Matrix.";
     case kPageSpecial:

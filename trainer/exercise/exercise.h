@@ -48,6 +48,29 @@ enum ResultFormCode : int {
     kFormDeterminantPage = 11,
 };
 
+// Why a determinant exercise is zero, as the engine reports it; kinds from kFirstComputedDetKind
+// on are random matrices whose value the learner computes.
+enum DeterminantKind : int {
+    kDetZeroRow = 0,
+    kDetZeroColumn = 1,
+    kDetEqualRows = 2,
+    kDetEqualColumns = 3,
+    kDetProportionalRows = 4,
+    kDetProportionalColumns = 5,
+    kFirstComputedDetKind = 6,
+};
+
+enum SpecialKind : int {
+    kSpecialZero = 0,
+    kSpecialIdentity = 1,
+    kSpecialDiagonal = 2,
+    kSpecialTriangular = 3,
+    kSpecialSymmetric = 4,
+    kSpecialSkewSymmetric = 5,
+    kSpecialColumn = 6,
+    kSpecialRow = 7,
+};
+
 // No answer button was chosen (the exercise is answered in fields).
 inline constexpr int kNoChosenKind = -1;
 

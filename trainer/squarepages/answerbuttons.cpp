@@ -1,4 +1,5 @@
 #include "squarepages/answerbuttons.h"
+#include "exercise/pagerules.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -143,7 +144,7 @@ bool showsZeroReason(const Cells& a, int format, int reason) {
 }
 
 bool determinantButtonRight(int detKind, int button, int format) {
-    if (!isButtonExercise(detKind) || !isButtonExercise(button)) {
+    if (!isZeroReason(detKind) || !isZeroReason(button)) {
         return false;
     }
     if (detKind == button) {
@@ -160,7 +161,7 @@ bool determinantButtonRight(int detKind, int button, int format) {
 }
 
 bool determinantButtonRight(int detKind, int button, int format, const Cells& a) {
-    if (!isButtonExercise(detKind)) {
+    if (!isZeroReason(detKind)) {
         return false;
     }
     return determinantButtonRight(detKind, button, format) || showsZeroReason(a, format, button);

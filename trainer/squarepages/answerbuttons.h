@@ -5,6 +5,7 @@
 // Plain tables and functions, so the verdicts can be checked without a window.
 
 #include "exercise/exercise.h"
+#include "exercise/pagerules.h"
 #include "geometry.h"
 #include "picturenumbers.h"
 
@@ -12,36 +13,8 @@
 #include <optional>
 #include <span>
 
-// Why a determinant exercise is zero, as the engine reports it; kinds from kFirstComputedDetKind
-// on are random matrices whose value the learner computes.
-enum DeterminantKind : int {
-    kDetZeroRow = 0,
-    kDetZeroColumn = 1,
-    kDetEqualRows = 2,
-    kDetEqualColumns = 3,
-    kDetProportionalRows = 4,
-    kDetProportionalColumns = 5,
-    kFirstComputedDetKind = 6,
-};
-
-enum SpecialKind : int {
-    kSpecialZero = 0,
-    kSpecialIdentity = 1,
-    kSpecialDiagonal = 2,
-    kSpecialTriangular = 3,
-    kSpecialSymmetric = 4,
-    kSpecialSkewSymmetric = 5,
-    kSpecialColumn = 6,
-    kSpecialRow = 7,
-};
-
 // Rows of a 2x2 (format 3) or 3x3 (format 7) matrix; 0 for any other format.
 int squareSize(int format);
-
-// A determinant exercise is answered with the buttons exactly when its kind names a reason.
-constexpr bool isButtonExercise(int detKind) {
-    return detKind >= kDetZeroRow && detKind < kFirstComputedDetKind;
-}
 
 struct AnswerButton {
     int kind; // the determinant reason or special kind the button names

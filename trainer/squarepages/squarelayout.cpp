@@ -1,5 +1,6 @@
 #include "squarepages/squarelayout.h"
 #include "exercise/cellmath.h"
+#include "exercise/pagerules.h"
 #include "window/colours.h"
 
 #include <algorithm>
@@ -330,7 +331,7 @@ Sketch determinantBoard(const Cells& a, int format, int detKind) {
     const MatrixPlacement& placement = determinantPlacement(format, detKind);
     sketch.matrix(placement, squareEntries(a, placement.rows));
     addQuestion(sketch, kDeterminantQuestion);
-    if (isButtonExercise(detKind)) {
+    if (isZeroReason(detKind)) {
         sketch.fill(kCheckButtonRect, colour::kWhite);
         sketch.text({kDeterminantLine.x, kDeterminantLine.y, std::string(kDeterminantZeroLine)});
         sketch.append(answerButtonsSketch(kDeterminantAnswerButtons));
@@ -376,7 +377,7 @@ Sketch determinantFeedbackSketch(const DeterminantFeedback& f) {
     const MatrixPlacement placement =
         shifted(determinantPlacement(f.format, f.detKind), 0, l.shift);
     sketch.matrix(placement, squareEntries(f.a, placement.rows));
-    if (isButtonExercise(f.detKind)) {
+    if (isZeroReason(f.detKind)) {
         sketch.text({kDeterminantLine.x, rowY, std::string(kDeterminantZeroLine) + f.reason});
         return sketch;
     }

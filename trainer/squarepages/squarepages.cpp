@@ -1,5 +1,6 @@
 #include "accessibility/fieldnames.h"
 #include "exercise/nextexercise.h"
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "squarepages/answerbuttons.h"
 #include "squarepages/sketchpainter.h"
@@ -16,7 +17,7 @@ namespace {
 // The answer buttons that react on the current page: the determinant's while its exercise is
 // answered with them, the special page's always.
 std::span<const AnswerButton> activeAnswerButtons(int page, int detKind) {
-    if (page == kPageDeterminant && isButtonExercise(detKind)) {
+    if (isButtonExercise(page, detKind)) {
         return kDeterminantAnswerButtons;
     }
     if (page == kPageSpecial) {
@@ -42,7 +43,7 @@ constexpr int kDeterminantGridCell = 9;
 void CTrainerDlg::Show_Determinant_Page() {
     if (New_Exercise) {
         makeNextExercise(kPageDeterminant, exercise);
-        controls.Instruction_Edit.setText(Text(kPageDeterminant, isButtonExercise(exercise.detKind)
+        controls.Instruction_Edit.setText(Text(kPageDeterminant, isZeroReason(exercise.detKind)
                                                                      ? kButtonInstructionLine
                                                                      : kInstructionLine));
         New_Exercise = false;
@@ -52,7 +53,7 @@ void CTrainerDlg::Show_Determinant_Page() {
     paintSketch(*this, determinantBoard(exercise.matrixA, exercise.formatA, exercise.detKind));
 
     platform::EditField& field = controls.Grid_Cell[0];
-    if (isButtonExercise(exercise.detKind)) {
+    if (isZeroReason(exercise.detKind)) {
         field.destroy();
         return;
     }

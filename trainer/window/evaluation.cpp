@@ -1,4 +1,5 @@
 #include "accessibility/spokenverdict.h"
+#include "exercise/pagerules.h"
 #include "matrixpages/judging.h"
 #include "matwerk.h"
 #include "window/trainerdlg.h"
@@ -6,12 +7,6 @@
 namespace {
 
 constexpr int kExtraCell = 9;
-// Determinant exercises of these kinds are answered with the answer buttons, not the field.
-constexpr int kLastButtonDetKind = 5;
-
-bool isExercisePage(int page) {
-    return page >= kPageTranspose && page <= kPageSpecial;
-}
 
 int cellValue(const platform::EditField& cell) {
     return cell.exists() ? judging::parseCellText(cell.text()) : 0;
@@ -66,7 +61,7 @@ void CTrainerDlg::Evaluate_Answer() {
         break;
     case kPageDeterminant:
         // Kinds 0 .. 5 were judged by the answer button before this call.
-        if (exercise.detKind > kLastButtonDetKind) {
+        if (!isZeroReason(exercise.detKind)) {
             exercise.answerRight = judging::judgeDeterminantValue(
                 exercise.matrixA, exercise.formatA, exercise.answer, exercise.solution);
         }

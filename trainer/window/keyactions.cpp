@@ -1,4 +1,5 @@
 #include "window/keyactions.h"
+#include "exercise/pagerules.h"
 
 #include "accessibility/accessiblebuttons.h"
 #include "squarepages/answerbuttons.h"
@@ -25,10 +26,6 @@ using keyboard::Action;
 using picturebuttons::Button;
 namespace ab = accessiblebuttons;
 
-bool isExercisePage(int page) {
-    return page >= kPageTranspose && page <= kPageSpecial;
-}
-
 // A press and release at the button's centre: the click handler decides whether it reacts.
 void click(CTrainerDlg& dialog, int key) {
     const platform::Point p = ab::Press_Point(key);
@@ -38,7 +35,7 @@ void click(CTrainerDlg& dialog, int key) {
 
 // The key of the answer button at `index` of the page's table, if the page shows its buttons.
 std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
-    if (dialog.Current_Page == kPageDeterminant && isButtonExercise(dialog.exercise.detKind) &&
+    if (isButtonExercise(dialog.Current_Page, dialog.exercise.detKind) &&
         index < static_cast<int>(kDeterminantAnswerButtons.size())) {
         return ab::kFirstDeterminantAnswer + index;
     }

@@ -1,3 +1,4 @@
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "links.h"
 #include "squarepages/answerbuttons.h"
@@ -35,18 +36,7 @@ Rect hitRectOf(const PictureButton& b) {
 }
 
 bool checkButtonShown(const CTrainerDlg& dialog) {
-    switch (dialog.Current_Page) {
-    case kPageTranspose:
-    case kPageSum:
-    case kPageScalar:
-    case kPageProduct:
-    case kPageInverse:
-        return true;
-    case kPageDeterminant:
-        return dialog.exercise.detKind >= 6;
-    default:
-        return false;
-    }
+    return isCheckButtonShown(dialog.Current_Page, dialog.exercise.detKind);
 }
 
 bool reacts(const CTrainerDlg& dialog, const PictureButton& b) {
@@ -62,10 +52,6 @@ bool reacts(const CTrainerDlg& dialog, const PictureButton& b) {
 void fillWhite(CTrainerDlg& dialog, const Rect& r) {
     platform::DrawingContext ctx(dialog);
     ctx.fillRect(r, colour::kWhite);
-}
-
-bool isExercisePage(int page) {
-    return page >= kPageTranspose && page <= kPageSpecial;
 }
 
 // The shared first steps of every page switch.
@@ -230,7 +216,7 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
             Run_Page_Routine(Current_Page);
             return true;
         case kPageDeterminant:
-            if (exercise.detKind >= 6) {
+            if (!isZeroReason(exercise.detKind)) {
                 Evaluate_Answer();
                 Show_Determinant_Page();
             }
@@ -290,7 +276,7 @@ void CTrainerDlg::Draw_Button_Set(int page) {
     }
     drawButton(*this, Button::Quit, Look::Normal);
     drawPicture(*this, picturebuttons::Header_Picture);
-    if (page == kPageDeterminant && exercise.detKind <= 5) {
+    if (isButtonExercise(page, exercise.detKind)) {
         Draw_Determinant_Answer_Buttons();
     } else if (page == kPageSpecial) {
         Draw_Special_Answer_Buttons();
@@ -352,8 +338,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
     }
     if (settings.instruction == InstructionTime::AfterExercise) {
         // Page 5 asks for a value or for a reason, as its new exercise needs.
-        const bool reasonAsked =
-            page == kPageDeterminant && exercise.detKind < kFirstComputedDetKind;
+        const bool reasonAsked = isButtonExercise(page, exercise.detKind);
         controls.Instruction_Edit.setText(
             Text(page, reasonAsked ? kButtonInstructionLine : kInstructionLine));
     }

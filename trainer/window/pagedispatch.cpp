@@ -1,6 +1,7 @@
 // The top of painting: what a full repaint draws for each page, and which routine runs a page.
 // Apart from the drawing routines every page calls, so that those call no page.
 
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "squarepages/answerbuttons.h"
 #include "textwerk.h"
@@ -31,9 +32,8 @@ void CTrainerDlg::Paint_Page() {
     case kPageSpecial:
         controls.Title_Edit.setText(Text(Current_Page, kTitleLine));
         controls.Instruction_Edit.setText(Text(
-            Current_Page, Current_Page == kPageDeterminant && isButtonExercise(exercise.detKind)
-                              ? kButtonInstructionLine
-                              : kInstructionLine));
+            Current_Page, isButtonExercise(Current_Page, exercise.detKind) ? kButtonInstructionLine
+                                                                           : kInstructionLine));
         Draw_Button_Column(Current_Page);
         Draw_Bottom_Row(kNoSelectedPage);
         Draw_Board();

@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "accessibility/fieldnames.h"
 #include "appicon.h"
+#include "exercise/resultforms.h"
 #include "textwerk.h"
 #include "window/colours.h"
 #include "window/keyactions.h"
@@ -68,12 +69,6 @@ constexpr platform::Rect controlRect(ControlId id) {
     return {};
 }
 
-constexpr const char* kFormItems[] = {
-    "1x2-Matrix", "1x3-Matrix", "2x1-Matrix", "2x2-Matrix",      "2x3-Matrix",
-    "3x1-Matrix", "3x2-Matrix", "3x3-Matrix", "nicht definiert",
-};
-constexpr const char* kScalarItem = "Skalar";
-
 // The board fonts, in the order in which they are created.
 struct BoardFont {
     platform::Font DialogFonts::*member;
@@ -137,10 +132,12 @@ void CTrainerDlg::onInitDialog() {
     controls.Form_Box.create(*this, controlRect(kFormBoxId), kFormBoxId, true);
     controls.Product_Form_Box.create(*this, controlRect(kProductFormBoxId), kProductFormBoxId,
                                      true);
-    controls.Product_Form_Box.addItem(kScalarItem);
-    for (const char* item : kFormItems) {
-        controls.Form_Box.addItem(item);
-        controls.Product_Form_Box.addItem(item);
+    // The product's box offers the scalar first, then the items of the other box: the formats
+    // and "nicht definiert".
+    controls.Product_Form_Box.addItem(resultFormLabel(kFormScalar));
+    for (int form = kFormat1x2; form <= kFormNotDefined; ++form) {
+        controls.Form_Box.addItem(resultFormLabel(form));
+        controls.Product_Form_Box.addItem(resultFormLabel(form));
     }
     controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);

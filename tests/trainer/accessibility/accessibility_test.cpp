@@ -106,15 +106,15 @@ class Accessibility : public ::testing::Test {
 
     // Answers until page 5 shows an exercise of the wanted sort.
     void determinantExercise(bool withButtons) {
-        for (int tries = 0; tries < 50 && isButtonExercise(driver->exercise.detKind) != withButtons;
+        for (int tries = 0; tries < 50 && isZeroReason(driver->exercise.detKind) != withButtons;
              ++tries) {
-            if (isButtonExercise(driver->exercise.detKind)) {
+            if (isZeroReason(driver->exercise.detKind)) {
                 driver.click({325, 215}); // the first answer button
             } else {
                 driver.enter();
             }
         }
-        ASSERT_EQ(isButtonExercise(driver->exercise.detKind), withButtons);
+        ASSERT_EQ(isZeroReason(driver->exercise.detKind), withButtons);
     }
 
     DialogDriver driver;

@@ -6,6 +6,7 @@
 // replaced by a new one and the run goes on.
 
 #include "dialogdriver.h"
+#include "exercise/pagerules.h"
 #include "monkeyevents.h"
 #include "picturelibrary.h"
 #include "window/trainerdlg.h"
@@ -59,23 +60,8 @@ long environmentNumber(const char* name, long fallback) {
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-bool isExercisePage(int page) {
-    return page >= kPageTranspose && page <= kPageSpecial;
-}
-
 bool checkButtonShown(const CTrainerDlg& d) {
-    switch (d.Current_Page) {
-    case kPageTranspose:
-    case kPageSum:
-    case kPageScalar:
-    case kPageProduct:
-    case kPageInverse:
-        return true;
-    case kPageDeterminant:
-        return d.exercise.detKind >= 6;
-    default:
-        return false;
-    }
+    return isCheckButtonShown(d.Current_Page, d.exercise.detKind);
 }
 
 // Whether a release at p, with the last press where the window recorded it, is a counted
@@ -87,7 +73,7 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
         return true;
     }
     int buttons = 0;
-    if (d.Current_Page == kPageDeterminant && d.exercise.detKind <= 5) {
+    if (isButtonExercise(d.Current_Page, d.exercise.detKind)) {
         buttons = places::kDeterminantButtonCount;
     } else if (d.Current_Page == kPageSpecial) {
         buttons = places::kAnswerButtonCount;
@@ -102,7 +88,7 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
 
 // The answer buttons the page shows (page 5 with a reason to name, page 7), 0 elsewhere.
 int answerButtonsShown(const CTrainerDlg& d) {
-    if (d.Current_Page == kPageDeterminant && d.exercise.detKind <= 5) {
+    if (isButtonExercise(d.Current_Page, d.exercise.detKind)) {
         return places::kDeterminantButtonCount;
     }
     return d.Current_Page == kPageSpecial ? places::kAnswerButtonCount : 0;

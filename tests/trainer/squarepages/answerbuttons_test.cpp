@@ -139,7 +139,7 @@ TEST(DeterminantVerdict, AgreesWithTheEnginesExercises) {
         const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
         int kind = -1;
         const Cells a = determinantExercise(format, kind);
-        if (!isButtonExercise(kind)) {
+        if (!isZeroReason(kind)) {
             continue;
         }
         ++buttonExercises;

@@ -414,11 +414,11 @@ Qt::Key digitKey(std::size_t index) {
 // Opens page 5 and answers until a zero-reason exercise (one answered by buttons) is shown.
 void openButtonDeterminant(DialogDriver& driver) {
     driver.openPage(kPageDeterminant);
-    for (int n = 0; n < 200 && driver->exercise.detKind >= kFirstComputedDetKind; ++n) {
+    for (int n = 0; n < 200 && !isZeroReason(driver->exercise.detKind); ++n) {
         driver.type(driver->controls.Grid_Cell[0], "0");
         driver.enter();
     }
-    ASSERT_TRUE(isButtonExercise(driver->exercise.detKind));
+    ASSERT_TRUE(isZeroReason(driver->exercise.detKind));
 }
 
 } // namespace
@@ -513,7 +513,7 @@ TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
     EXPECT_EQ(driver->canvas(), before);
 
     // A computed determinant: the digit goes into the value field.
-    while (isButtonExercise(driver->exercise.detKind)) {
+    while (isZeroReason(driver->exercise.detKind)) {
         driver.click(centreOf(kDeterminantAnswerButtons[0]));
     }
     driver.type(driver->controls.Grid_Cell[0], "3");

@@ -6,6 +6,7 @@
 // fields).
 
 #include "dialogdriver.h"
+#include "exercise/pagerules.h"
 #include "squarepages/answerbuttons.h"
 
 #include <cstddef>
@@ -34,7 +35,7 @@ inline void chooseLargestForm(DialogDriver& d) {
 inline void answerWrongly(DialogDriver& d) {
     switch (d->Current_Page) {
     case kPageDeterminant:
-        if (d->exercise.detKind >= kFirstComputedDetKind) {
+        if (!isZeroReason(d->exercise.detKind)) {
             DialogDriver::setText(d->controls.Grid_Cell[0], "-123456");
             d.enter();
         } else {
