@@ -40,16 +40,17 @@ DialogDriver& driver() {
 }
 
 bool answeredByButton(const CTrainerDlg& d) {
-    return isAnsweredByButtons(d.Current_Page, d.exercise.detKind);
+    return isAnsweredByButtons(d.session.page(), d.session.exercise().detKind);
 }
 
 // On page 1 a 2 x 3 or 3 x 2 exercise ignores the learner's cells outside the transposed
 // result, and these may read as 0 in the snapshot of the judged exercise.
 bool ignoredTransposeCell(const CTrainerDlg& d, int k) {
-    if (d.Current_Page != kPageTranspose) {
+    if (d.session.page() != kPageTranspose) {
         return false;
     }
-    return (d.lastExercise.formatA == 4 && k % 3 == 2) || (d.lastExercise.formatA == 6 && k >= 6);
+    return (d.session.lastExercise().formatA == 4 && k % 3 == 2) ||
+           (d.session.lastExercise().formatA == 6 && k >= 6);
 }
 
 } // namespace
@@ -94,34 +95,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (answeredByButton(dialog)) {
-        dialog.exercise.answerRight = (header[6] & 1) != 0;
+        dialog.session.editBoard().answerRight = (header[6] & 1) != 0;
     }
-    const auto right = dialog.scores.Right_Count;
-    const auto wrong = dialog.scores.Wrong_Count;
+    const auto right = dialog.session.scores().Right_Count;
+    const auto wrong = dialog.session.scores().Wrong_Count;
     dialog.Evaluate_Answer();
     dialog.Run_Page_Routine(page);
     d.flush();
 
     for (int p = 0; p < 10; ++p) {
-        const double grown =
-            dialog.scores.Right_Count[p] - right[p] + dialog.scores.Wrong_Count[p] - wrong[p];
+        const double grown = dialog.session.scores().Right_Count[p] - right[p] +
+                             dialog.session.scores().Wrong_Count[p] - wrong[p];
         FUZZ_CHECK(grown == (p == page ? 1.0 : 0.0), "page %d: %g answers counted on page %d", page,
                    grown, p);
     }
-    FUZZ_CHECK((dialog.scores.Right_Count[page] > right[page]) == dialog.lastExercise.answerRight,
+    FUZZ_CHECK((dialog.session.scores().Right_Count[page] > right[page]) ==
+                   dialog.session.lastExercise().answerRight,
                "page %d counted the verdict the other way round", page);
-    FUZZ_CHECK(dialog.Feedback_Shown, "page %d shows no feedback after the answer", page);
-    FUZZ_CHECK(!dialog.New_Exercise, "page %d has no new exercise", page);
+    FUZZ_CHECK(dialog.session.feedbackShown(), "page %d shows no feedback after the answer", page);
+    FUZZ_CHECK(!dialog.session.newExerciseDue(), "page %d has no new exercise", page);
     for (int k = 0; k < 9; ++k) {
-        const int got = dialog.lastExercise.answer[k];
+        const int got = dialog.session.lastExercise().answer[k];
         FUZZ_CHECK(got == expected[k] || (got == 0 && ignoredTransposeCell(dialog, k)),
                    "page %d: cell %d reads as %d, the C library reads %d", page, k, got,
                    expected[k]);
     }
     if (page == kPageInverse) {
-        FUZZ_CHECK(dialog.lastExercise.solution[0] == expected[9],
+        FUZZ_CHECK(dialog.session.lastExercise().solution[0] == expected[9],
                    "page 6: the determinant field reads as %d, the C library reads %d",
-                   dialog.lastExercise.solution[0], expected[9]);
+                   dialog.session.lastExercise().solution[0], expected[9]);
     }
     return 0;
 }

@@ -100,9 +100,9 @@ class DialogAccessible final : public QAccessibleWidget {
 
     CTrainerDlg& dialog() const { return dialog_; }
     std::uint32_t shownButtons() const {
-        return ab::shownButtons(dialog_.Current_Page, dialog_.exercise.detKind);
+        return ab::shownButtons(dialog_.session.page(), dialog_.session.exercise().detKind);
     }
-    bool boardShown() const { return ab::boardShown(dialog_.Current_Page); }
+    bool boardShown() const { return ab::boardShown(dialog_.session.page()); }
     QString boardDescription() const;
     ab::TreeState currentState() const;
     // Sends the events for what changed since the last call.
@@ -157,7 +157,7 @@ QString ButtonChild::text(QAccessible::Text t) const {
 
 bool ButtonChild::reacts() const {
     return isValid() && ab::isShown(owner_.shownButtons(), key_) &&
-           !ab::isSelected(key_, owner_.dialog().Current_Page);
+           !ab::isSelected(key_, owner_.dialog().session.page());
 }
 
 QAccessible::State ButtonChild::state() const {
@@ -169,7 +169,7 @@ QAccessible::State ButtonChild::state() const {
     s.invisible = !ab::isShown(owner_.shownButtons(), key_);
     s.checkable = ab::isCheckable(key_);
     // The page's own button shows it is selected and takes no click.
-    s.checked = s.disabled = ab::isSelected(key_, owner_.dialog().Current_Page);
+    s.checked = s.disabled = ab::isSelected(key_, owner_.dialog().session.page());
     return s;
 }
 
@@ -324,12 +324,11 @@ QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
 
 QString DialogAccessible::boardDescription() const {
     const CTrainerDlg& d = dialog_;
-    if (d.Current_Page == kPageHints) {
+    if (d.session.page() == kPageHints) {
         return QString::fromStdString(spokenboard::hintsInWords());
     }
-    if (d.Current_Page == kPageEvaluation) {
-        return QString::fromStdString(
-            spokenboard::scoresInWords(d.scores.Right_Count, d.scores.Wrong_Count));
+    if (d.session.page() == kPageEvaluation) {
+        return QString::fromStdString(spokenboard::scoresInWords(d.session.scores()));
     }
     return QString::fromStdString(spokenverdict::boardWords(d));
 }
@@ -340,7 +339,7 @@ void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type
 }
 
 ab::TreeState DialogAccessible::currentState() const {
-    ab::TreeState state{dialog_.Current_Page, shownButtons(), {}};
+    ab::TreeState state{dialog_.session.page(), shownButtons(), {}};
     if (boardShown()) {
         state.board = boardDescription().toStdString();
     }
@@ -348,7 +347,7 @@ ab::TreeState DialogAccessible::currentState() const {
 }
 
 void DialogAccessible::announce(const std::string& words) {
-    noticePage_ = dialog_.Current_Page;
+    noticePage_ = dialog_.session.page();
     const platform::Rect& r = ab::kBoardPlace;
     notice_->show(QString::fromStdString(words),
                   {dialog_.mapToGlobal(QPoint(r.x, r.y)), QSize(r.w, r.h)});
@@ -358,7 +357,7 @@ void DialogAccessible::notifyChanges() {
     if (!isValid()) {
         return;
     }
-    if (dialog_.Current_Page != noticePage_) {
+    if (dialog_.session.page() != noticePage_) {
         notice_->withdraw();
     }
     ab::TreeState now = currentState();

@@ -216,8 +216,9 @@ std::string hintsInWords() {
     return words;
 }
 
-std::string scoresInWords(const std::array<double, 10>& right,
-                          const std::array<double, 10>& wrong) {
+std::string scoresInWords(const Scores& scores) {
+    const auto& right = scores.Right_Count;
+    const auto& wrong = scores.Wrong_Count;
     std::string words;
     for (std::size_t mode = 1; mode <= 7; ++mode) {
         if (!words.empty()) {

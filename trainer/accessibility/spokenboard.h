@@ -4,6 +4,7 @@
 // answer, the verdict with the correct solution. Plain functions of the exercise's values.
 
 #include "exercise/exercise.h"
+#include "exercise/session.h"
 
 #include <array>
 #include <optional>
@@ -29,6 +30,6 @@ std::string boardInWords(int page, const Exercise& exercise, const std::optional
 std::string hintsInWords();
 
 // The evaluation page: counts and percentage per mode (slots 1 .. 7).
-std::string scoresInWords(const std::array<double, 10>& right, const std::array<double, 10>& wrong);
+std::string scoresInWords(const Scores& scores);
 
 } // namespace spokenboard

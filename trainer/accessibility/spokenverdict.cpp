@@ -12,10 +12,10 @@ namespace spokenverdict {
 
 std::string boardWords(const CTrainerDlg& d) {
     std::optional<Exercise> judged;
-    if (d.Feedback_Shown) {
-        judged = d.lastExercise;
+    if (d.session.feedbackShown()) {
+        judged = d.session.lastExercise();
     }
-    return spokenboard::boardInWords(d.Current_Page, d.exercise, judged);
+    return spokenboard::boardInWords(d.session.page(), d.session.exercise(), judged);
 }
 
 void answerJudged(CTrainerDlg& dialog) {

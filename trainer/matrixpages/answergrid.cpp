@@ -17,8 +17,8 @@ void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placemen
     style.align = platform::TextAlign::Centre;
     platform::EditField& cell = dialog.controls.Grid_Cell[placement.index];
     cell.create(dialog, placement.rect, placement.id, style);
-    cell.setAccessibleName(
-        fieldnames::gridCellName(dialog.Current_Page, dialog.exercise.resultForm, placement.index));
+    cell.setAccessibleName(fieldnames::gridCellName(
+        dialog.session.page(), dialog.session.exercise().resultForm, placement.index));
     if (placement.readOnly) {
         cell.setText(Text(99, 0));
     }
@@ -26,8 +26,8 @@ void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placemen
 
 // Cells are created in the list's order, which is the order Tab follows.
 void buildGrid(CTrainerDlg& dialog, gridgeometry::Handler handler) {
-    for (const auto& placement :
-         gridgeometry::gridCells(handler, dialog.Current_Page, dialog.exercise.resultForm)) {
+    for (const auto& placement : gridgeometry::gridCells(handler, dialog.session.page(),
+                                                         dialog.session.exercise().resultForm)) {
         createCell(dialog, placement);
     }
 }
@@ -35,19 +35,19 @@ void buildGrid(CTrainerDlg& dialog, gridgeometry::Handler handler) {
 } // namespace
 
 void CTrainerDlg::On_Form_Box_Change() {
-    if (Current_Page == kPageInverse) {
+    if (session.page() == kPageInverse) {
         // The determinant field comes first, so Tab starts there; the caller has set the form.
         createCell(*this, gridgeometry::extraCell());
     } else {
-        exercise.resultForm = controls.Form_Box.currentIndex();
+        session.chooseResultForm(controls.Form_Box.currentIndex());
     }
     destroyGrid(controls.Grid_Cell);
     buildGrid(*this, gridgeometry::Handler::FormBox);
 }
 
 void CTrainerDlg::On_Product_Form_Box_Change() {
-    if (Current_Page == kPageProduct) {
-        exercise.resultForm = controls.Product_Form_Box.currentIndex();
+    if (session.page() == kPageProduct) {
+        session.chooseResultForm(controls.Product_Form_Box.currentIndex());
     }
     destroyGrid(controls.Grid_Cell);
     buildGrid(*this, gridgeometry::Handler::ProductFormBox);

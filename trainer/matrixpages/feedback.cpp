@@ -285,7 +285,7 @@ void drawProductFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
 } // namespace
 
 void CTrainerDlg::Clear_Answer_Fields() {
-    if (exercise.resultForm == kFormNotDefined) {
+    if (session.exercise().resultForm == kFormNotDefined) {
         constexpr int kCaretPosition = 16;
         controls.Grid_Cell[0].setText(Text(99, 0));
         controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
@@ -303,27 +303,27 @@ void CTrainerDlg::Draw_Feedback() {
     {
         platform::DrawingContext ctx(*this);
         ctx.setBackgroundTransparent(true);
-        if (const std::optional<platform::Rect> band = bandOf(Current_Page)) {
+        if (const std::optional<platform::Rect> band = bandOf(session.page())) {
             ctx.fillRect(*band, colour::kBoardGreen);
         }
-        switch (Current_Page) {
+        switch (session.page()) {
         case kPageTranspose:
-            drawTransposeFeedback(*this, ctx, lastExercise);
+            drawTransposeFeedback(*this, ctx, session.lastExercise());
             break;
         case kPageSum:
-            drawSumFeedback(*this, ctx, lastExercise);
+            drawSumFeedback(*this, ctx, session.lastExercise());
             break;
         case kPageScalar:
-            drawScalarFeedback(*this, ctx, lastExercise);
+            drawScalarFeedback(*this, ctx, session.lastExercise());
             break;
         case kPageProduct:
-            drawProductFeedback(*this, ctx, lastExercise);
+            drawProductFeedback(*this, ctx, session.lastExercise());
             break;
         default:
             break;
         }
     }
-    switch (Current_Page) {
+    switch (session.page()) {
     case kPageDeterminant:
         Draw_Determinant_Feedback();
         break;

@@ -1,4 +1,3 @@
-#include "exercise/nextexercise.h"
 #include "matrixpages/judging.h"
 #include "window/boarddrawing.h"
 #include "window/colours.h"
@@ -105,7 +104,7 @@ void beginExercisePainting(CTrainerDlg& dialog, platform::DrawingContext& ctx,
             cell.bringAboveCanvas();
         }
     }
-    if (dialog.exercise.resultForm != kFormNotDefined) {
+    if (dialog.session.exercise().resultForm != kFormNotDefined) {
         // Past the end of any short entry, so the learner types straight on.
         constexpr int kCaretPosition = 16;
         dialog.controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
@@ -128,22 +127,21 @@ void drawTwoOperands(CTrainerDlg& dialog, platform::DrawingContext& ctx, const c
     drawAligned(ctx, TextAlign::Right, Exercise_Origin.x + kTwoOperandLabel.x,
                 Exercise_Origin.y + kTwoOperandLabel.y, label);
     drawQuestionMark(ctx, dialog, TextAlign::Right, kRightQuestionMark);
-    drawOperand(ctx, dialog, dialog.exercise.matrixA, dialog.exercise.formatA, 0);
-    drawOperand(ctx, dialog, dialog.exercise.matrixB, dialog.exercise.formatB, kSecondOperandShift);
+    drawOperand(ctx, dialog, dialog.session.exercise().matrixA, dialog.session.exercise().formatA,
+                0);
+    drawOperand(ctx, dialog, dialog.session.exercise().matrixB, dialog.session.exercise().formatB,
+                kSecondOperandShift);
 }
 
 } // namespace
 
 void CTrainerDlg::Show_Transpose_Page() {
-    if (New_Exercise) {
-        makeNextExercise(kPageTranspose, exercise);
-        New_Exercise = false;
-    }
+    session.showExercise();
 
     platform::DrawingContext ctx(*this);
     beginExercisePainting(*this, ctx, kTransposeExerciseArea);
 
-    const judging::Shape shape = shapeOf(exercise.formatA);
+    const judging::Shape shape = shapeOf(session.exercise().formatA);
     const int x0 = Exercise_Origin.x;
     const int y0 = Exercise_Origin.y;
     drawOperandLabel(ctx, "A =", 0);
@@ -154,56 +152,46 @@ void CTrainerDlg::Show_Transpose_Page() {
     drawAligned(ctx, TextAlign::Right, x0 + kTransposeLabel.x, y0 + kTransposeLabel.y, "A   =");
     drawAligned(ctx, TextAlign::Right, x0 + kTransposeExponent.x, y0 + kTransposeExponent.y, "T");
     drawQuestionMark(ctx, *this, TextAlign::Centre, kCentredQuestionMark);
-    drawOperand(ctx, *this, exercise.matrixA, exercise.formatA, 0);
+    drawOperand(ctx, *this, session.exercise().matrixA, session.exercise().formatA, 0);
 
     drawCheckButton(*this);
 }
 
 void CTrainerDlg::Show_Sum_Page() {
     // Runs on every call: without a new exercise it draws nothing and only keeps the code 0 or 1.
-    operatorChoice(exercise, New_Exercise);
-    if (New_Exercise) {
-        Same_Format = makeNextExercise(kPageSum, exercise);
-        New_Exercise = false;
-    }
+    session.showExercise();
 
     platform::DrawingContext ctx(*this);
     beginExercisePainting(*this, ctx, kExerciseArea);
     drawTwoOperands(*this, ctx,
-                    exercise.operatorCode == judging::kAddition ? "A + B =" : "A - B =");
+                    session.exercise().operatorCode == judging::kAddition ? "A + B =" : "A - B =");
     drawCheckButton(*this);
 }
 
 void CTrainerDlg::Show_Scalar_Page() {
-    if (New_Exercise) {
-        makeNextExercise(kPageScalar, exercise);
-        New_Exercise = false;
-    }
+    session.showExercise();
 
     platform::DrawingContext ctx(*this);
     beginExercisePainting(*this, ctx, kExerciseArea);
 
-    const judging::Shape shape = shapeOf(exercise.formatA);
+    const judging::Shape shape = shapeOf(session.exercise().formatA);
     const int x0 = Exercise_Origin.x;
     const int y0 = Exercise_Origin.y;
     drawAligned(ctx, TextAlign::Right, x0 + kScalarPoint.x, y0 + kScalarPoint.y,
-                boarddrawing::numberText(exercise.scalar));
+                boarddrawing::numberText(session.exercise().scalar));
     drawAligned(ctx, TextAlign::Right, x0 + kScalarDot.x, y0 + kScalarDot.y, ".");
     if (shape.columns > 0) {
         drawAligned(ctx, TextAlign::Centre, x0 + kScalarEquals[shape.columns - 1],
                     y0 + kOperandLabel.y, "=");
     }
     drawQuestionMark(ctx, *this, TextAlign::Centre, kCentredQuestionMark);
-    drawOperand(ctx, *this, exercise.matrixA, exercise.formatA, 0);
+    drawOperand(ctx, *this, session.exercise().matrixA, session.exercise().formatA, 0);
 
     drawCheckButton(*this);
 }
 
 void CTrainerDlg::Show_Product_Page() {
-    if (New_Exercise) {
-        Same_Format = makeNextExercise(kPageProduct, exercise);
-        New_Exercise = false;
-    }
+    session.showExercise();
 
     platform::DrawingContext ctx(*this);
     beginExercisePainting(*this, ctx, kExerciseArea);

@@ -149,37 +149,37 @@ void CTrainerDlg::Draw_Answer(int x, int y) {
         ctx.setTextColour(colour::kWhite);
     };
 
-    if (judging::isFormat(lastExercise.resultForm)) {
-        const judging::Shape shape = judging::kFormatShapes[lastExercise.resultForm];
-        const AnswerLayout& layout = kAnswerLayouts[lastExercise.resultForm];
-        boarddrawing::drawCells(ctx, lastExercise.answer, shape, x, y, kAnswerColumns, kLineRowTops,
-                                TextAlign::Right);
+    if (judging::isFormat(session.lastExercise().resultForm)) {
+        const judging::Shape shape = judging::kFormatShapes[session.lastExercise().resultForm];
+        const AnswerLayout& layout = kAnswerLayouts[session.lastExercise().resultForm];
+        boarddrawing::drawCells(ctx, session.lastExercise().answer, shape, x, y, kAnswerColumns,
+                                kLineRowTops, TextAlign::Right);
         boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kAnswerOpenBracket,
                                    x + layout.closeX, y + kAnswerBracketTops[shape.rows - 1]);
         drawExclamation(shape.rows == 3 ? fonts.Font_Verdana84 : fonts.Font_Verdana64,
                         layout.exclamation);
-    } else if (lastExercise.resultForm == kFormNotDefined) {
+    } else if (session.lastExercise().resultForm == kFormNotDefined) {
         Draw_Bitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
                     y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
                     kUndefinedPicture.place.h);
         drawExclamation(fonts.Font_Verdana64, kNotDefinedExclamation);
-    } else if (lastExercise.resultForm == kFormScalar) {
+    } else if (session.lastExercise().resultForm == kFormScalar) {
         drawAligned(ctx, TextAlign::Right, x + kScalarAnswerColumn, y + kLineTextTop,
-                    boarddrawing::cellText(lastExercise.answer[0]));
+                    boarddrawing::cellText(session.lastExercise().answer[0]));
         drawExclamation(fonts.Font_Verdana64, kScalarExclamation);
     }
 }
 
 int CTrainerDlg::Draw_Operand_B(int x, int y) {
-    if (!judging::isFormat(lastExercise.formatB)) {
+    if (!judging::isFormat(session.lastExercise().formatB)) {
         return x;
     }
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const judging::Shape shape = judging::kFormatShapes[lastExercise.formatB];
-    const OperandLayout& layout = kOperandBLayouts[lastExercise.formatB];
-    boarddrawing::drawCells(ctx, lastExercise.matrixB, shape, x, y, kOperandColumns, kLineRowTops,
-                            TextAlign::Right);
+    const judging::Shape shape = judging::kFormatShapes[session.lastExercise().formatB];
+    const OperandLayout& layout = kOperandBLayouts[session.lastExercise().formatB];
+    boarddrawing::drawCells(ctx, session.lastExercise().matrixB, shape, x, y, kOperandColumns,
+                            kLineRowTops, TextAlign::Right);
     boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kOperandOpenBracket, x + layout.close.x,
                                y + layout.close.y);
     drawAligned(ctx, TextAlign::Right, x + layout.equals, y + kLineTextTop, "=");
@@ -189,52 +189,54 @@ int CTrainerDlg::Draw_Operand_B(int x, int y) {
 int CTrainerDlg::Draw_Sum_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    if (lastExercise.formatA != lastExercise.formatB) {
+    if (session.lastExercise().formatA != session.lastExercise().formatB) {
         return drawUndefinedResult(*this, ctx, x, y);
     }
-    if (!judging::isFormat(lastExercise.formatA)) {
+    if (!judging::isFormat(session.lastExercise().formatA)) {
         return x;
     }
     // Recomputed from the snapshot on every repaint; nothing is stored.
-    const Cells sum = judging::combineCells(lastExercise.matrixA, lastExercise.matrixB,
-                                            lastExercise.operatorCode);
-    return drawResult(ctx, *this, sum, lastExercise.formatA, x, y);
+    const Cells sum =
+        judging::combineCells(session.lastExercise().matrixA, session.lastExercise().matrixB,
+                              session.lastExercise().operatorCode);
+    return drawResult(ctx, *this, sum, session.lastExercise().formatA, x, y);
 }
 
 int CTrainerDlg::Draw_Operand_A(int x, int y) {
-    if (!judging::isFormat(lastExercise.formatA)) {
+    if (!judging::isFormat(session.lastExercise().formatA)) {
         return x;
     }
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const judging::Shape shape = judging::kFormatShapes[lastExercise.formatA];
-    const OperandLayout& layout = kOperandBLayouts[lastExercise.formatA];
+    const judging::Shape shape = judging::kFormatShapes[session.lastExercise().formatA];
+    const OperandLayout& layout = kOperandBLayouts[session.lastExercise().formatA];
     const int close = x + layout.close.x + kOperandACloseShift;
-    boarddrawing::drawCells(ctx, lastExercise.matrixA, shape, x, y, kOperandAColumns, kLineRowTops,
-                            TextAlign::Right);
+    boarddrawing::drawCells(ctx, session.lastExercise().matrixA, shape, x, y, kOperandAColumns,
+                            kLineRowTops, TextAlign::Right);
     boarddrawing::drawBrackets(ctx, *this, shape.rows, x, close, y + layout.close.y);
     drawAligned(ctx, TextAlign::Centre, close + kOperandASign, y + kLineTextTop,
-                lastExercise.operatorCode == judging::kAddition ? "+" : "-");
+                session.lastExercise().operatorCode == judging::kAddition ? "+" : "-");
     return close + kOperandANext;
 }
 
 int CTrainerDlg::Draw_Product_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const int form = judging::productForm(lastExercise.formatA, lastExercise.formatB);
+    const int form =
+        judging::productForm(session.lastExercise().formatA, session.lastExercise().formatB);
     if (form == kFormNotDefined) {
         return drawUndefinedResult(*this, ctx, x, y);
     }
     if (form == kFormScalar) {
         drawAligned(ctx, TextAlign::Right, x + kScalarProductColumn, y + kLineTextTop,
-                    boarddrawing::cellText(lastExercise.solution[0]));
+                    boarddrawing::cellText(session.lastExercise().solution[0]));
         drawNicht(ctx, x + kScalarProductNot, y);
         return x + kScalarProductNot + kProductNextAfter;
     }
     const judging::Shape shape = judging::kFormatShapes[form];
     const int close = x + kProductColumns[shape.columns - 1] + kProductCloseAfter;
-    boarddrawing::drawCells(ctx, lastExercise.solution, shape, x, y, kProductColumns, kLineRowTops,
-                            TextAlign::Right);
+    boarddrawing::drawCells(ctx, session.lastExercise().solution, shape, x, y, kProductColumns,
+                            kLineRowTops, TextAlign::Right);
     boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kResultOpenBracket, close,
                                y + kProductBracketTops[shape.rows - 1]);
     drawNicht(ctx, close + kProductNotAfter, y);

@@ -11,31 +11,31 @@ constexpr int kFirstKindSentence = 2;
 } // namespace
 
 void CTrainerDlg::Draw_Determinant_Feedback() {
-    const DeterminantFeedback feedback{lastExercise.answerRight,
-                                       lastExercise.matrixA,
-                                       lastExercise.formatA,
-                                       lastExercise.detKind,
-                                       lastExercise.solution[0],
-                                       lastExercise.answer[0],
-                                       Text_berechnen(1, lastExercise.answerRight),
-                                       Text_nicht(lastExercise.detKind),
+    const DeterminantFeedback feedback{session.lastExercise().answerRight,
+                                       session.lastExercise().matrixA,
+                                       session.lastExercise().formatA,
+                                       session.lastExercise().detKind,
+                                       session.lastExercise().solution[0],
+                                       session.lastExercise().answer[0],
+                                       Text_berechnen(1, session.lastExercise().answerRight),
+                                       Text_nicht(session.lastExercise().detKind),
                                        Text_nicht(kNegationReason)};
     paintSketch(*this, determinantFeedbackSketch(feedback));
 }
 
 void CTrainerDlg::Draw_Inverse_Feedback() {
     const InverseFeedback feedback{
-        lastExercise.answerRight,   lastExercise.matrixA,
-        lastExercise.formatA,       lastExercise.solution[0],
-        lastExercise.answer,        Text_berechnen(1, lastExercise.answerRight),
+        session.lastExercise().answerRight, session.lastExercise().matrixA,
+        session.lastExercise().formatA,     session.lastExercise().solution[0],
+        session.lastExercise().answer,      Text_berechnen(1, session.lastExercise().answerRight),
         Text_nicht(kNegationReason)};
     paintSketch(*this, inverseFeedbackSketch(feedback));
 }
 
 void CTrainerDlg::Draw_Special_Feedback() {
     const SpecialFeedback feedback{
-        lastExercise.answerRight, lastExercise.matrixA, lastExercise.specialKind,
-        Text_berechnen(1, lastExercise.answerRight),
-        Text(kPageSpecial, lastExercise.specialKind + kFirstKindSentence)};
+        session.lastExercise().answerRight, session.lastExercise().matrixA,
+        session.lastExercise().specialKind, Text_berechnen(1, session.lastExercise().answerRight),
+        Text(kPageSpecial, session.lastExercise().specialKind + kFirstKindSentence)};
     paintSketch(*this, specialFeedbackSketch(feedback));
 }

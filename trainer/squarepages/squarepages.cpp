@@ -1,5 +1,4 @@
 #include "accessibility/fieldnames.h"
-#include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "squarepages/answerbuttons.h"
@@ -41,19 +40,18 @@ constexpr int kDeterminantGridCell = 9;
 } // namespace
 
 void CTrainerDlg::Show_Determinant_Page() {
-    if (New_Exercise) {
-        makeNextExercise(kPageDeterminant, exercise);
-        controls.Instruction_Edit.setText(Text(kPageDeterminant, isZeroReason(exercise.detKind)
-                                                                     ? kButtonInstructionLine
-                                                                     : kInstructionLine));
-        New_Exercise = false;
+    if (session.showExercise()) {
+        controls.Instruction_Edit.setText(
+            Text(kPageDeterminant, isZeroReason(session.exercise().detKind) ? kButtonInstructionLine
+                                                                            : kInstructionLine));
     }
     Draw_Score_Box();
     fillRect(*this, kDeterminantExerciseArea, colour::kBoardGreen);
-    paintSketch(*this, determinantBoard(exercise.matrixA, exercise.formatA, exercise.detKind));
+    paintSketch(*this, determinantBoard(session.exercise().matrixA, session.exercise().formatA,
+                                        session.exercise().detKind));
 
     platform::EditField& field = controls.Grid_Cell[0];
-    if (isZeroReason(exercise.detKind)) {
+    if (isZeroReason(session.exercise().detKind)) {
         field.destroy();
         return;
     }
@@ -71,15 +69,13 @@ void CTrainerDlg::Show_Determinant_Page() {
 void CTrainerDlg::Show_Inverse_Page() {
     controls.Instruction_Edit.setText(Text(kPageInverse, kInstructionLine));
     fillRect(*this, kInverseExerciseArea, colour::kBoardGreen);
-    if (New_Exercise) {
-        makeNextExercise(kPageInverse, exercise);
-        exercise.resultForm = exercise.formatA;
+    if (session.showExercise()) {
         On_Form_Box_Change();
-        New_Exercise = false;
     }
     Draw_Result_Brackets();
-    const std::span<const int> resultCells =
-        exercise.formatA == kFormat3x3 ? std::span<const int>(kGridCells3x3) : kGridCells2x2;
+    const std::span<const int> resultCells = session.exercise().formatA == kFormat3x3
+                                                 ? std::span<const int>(kGridCells3x3)
+                                                 : kGridCells2x2;
     platform::EditField& determinantField = controls.Grid_Cell[kDeterminantGridCell];
     if (determinantField.exists()) {
         determinantField.bringAboveCanvas();
@@ -90,7 +86,7 @@ void CTrainerDlg::Show_Inverse_Page() {
         }
     }
     Draw_Score_Box();
-    paintSketch(*this, inverseBoard(exercise.matrixA, exercise.formatA));
+    paintSketch(*this, inverseBoard(session.exercise().matrixA, session.exercise().formatA));
     if (determinantField.exists()) {
         determinantField.setFocus();
     }
@@ -101,13 +97,10 @@ void CTrainerDlg::Show_Inverse_Page() {
 void CTrainerDlg::Show_Special_Page() {
     controls.Instruction_Edit.setText(Text(kPageSpecial, kInstructionLine));
     fillRect(*this, kCheckButtonRect, colour::kWhite);
-    if (New_Exercise) {
-        makeNextExercise(kPageSpecial, exercise);
-        New_Exercise = false;
-    }
+    session.showExercise();
     Draw_Score_Box();
     fillRect(*this, kSpecialExerciseArea, colour::kBoardGreen);
-    paintSketch(*this, specialBoard(exercise.matrixA, exercise.specialKind));
+    paintSketch(*this, specialBoard(session.exercise().matrixA, session.exercise().specialKind));
 }
 
 void CTrainerDlg::Draw_Determinant_Answer_Buttons() {
@@ -119,26 +112,24 @@ void CTrainerDlg::Draw_Special_Answer_Buttons() {
 }
 
 void CTrainerDlg::Press_Answer_Button(platform::Point p) {
-    const auto button = answerButtonAt(activeAnswerButtons(Current_Page, exercise.detKind), p);
+    const auto button =
+        answerButtonAt(activeAnswerButtons(session.page(), session.exercise().detKind), p);
     if (button) {
         paintSketch(*this, pressedAnswerButtonSketch(*button));
     }
 }
 
 bool CTrainerDlg::Release_Answer_Button(platform::Point release) {
-    const auto button = clickedAnswerButton(activeAnswerButtons(Current_Page, exercise.detKind),
-                                            Press_Point, release);
+    const auto button = clickedAnswerButton(
+        activeAnswerButtons(session.page(), session.exercise().detKind), Press_Point, release);
     if (!button) {
         return false;
     }
-    const bool determinantPage = Current_Page == kPageDeterminant;
-    exercise.chosenKind = button->kind;
-    exercise.answerRight =
-        determinantPage ? determinantButtonRight(exercise.detKind, button->kind, exercise.formatA,
-                                                 exercise.matrixA)
-                        : specialButtonRight(exercise.specialKind, button->kind, exercise.matrixA);
+    const bool determinantPage = session.page() == kPageDeterminant;
     paintSketch(*this, answerButtonsSketch(std::span(&*button, 1)));
-    Evaluate_Answer();
+    if (session.answerWithButton(button->kind, Gather_Answer())) {
+        Show_Verdict();
+    }
     if (determinantPage) {
         Show_Determinant_Page();
     } else {

@@ -69,15 +69,16 @@ void CTrainerDlg::Draw_Board() {
 }
 
 void CTrainerDlg::Draw_Result_Brackets() {
-    if (exercise.resultForm < 0 || exercise.resultForm >= static_cast<int>(std::size(kBrackets))) {
+    if (session.exercise().resultForm < 0 ||
+        session.exercise().resultForm >= static_cast<int>(std::size(kBrackets))) {
         return;
     }
-    const BracketPlace& place = kBrackets[exercise.resultForm];
-    const platform::Point anchor = bracketAnchor(Current_Page);
+    const BracketPlace& place = kBrackets[session.exercise().resultForm];
+    const platform::Point anchor = bracketAnchor(session.page());
     const platform::Font& font = place.rows == 1   ? fonts.Font_Verdana20
                                  : place.rows == 2 ? fonts.Font_Verdana48
                                                    : fonts.Font_Verdana80;
-    const int close = Current_Page == kPageProduct ? place.closeProduct : place.closeOther;
+    const int close = session.page() == kPageProduct ? place.closeProduct : place.closeOther;
 
     platform::DrawingContext ctx(*this);
     ctx.selectFont(font);
@@ -94,7 +95,7 @@ void CTrainerDlg::Reset_Answer_Input() {
     for (auto& cell : controls.Grid_Cell) {
         cell.destroy();
     }
-    exercise.resultForm = kFormNone;
+    session.chooseResultForm(kFormNone);
     platform::DrawingContext ctx(*this);
     ctx.fillRect(kScoreBoxPlace, colour::kWhite);
 }

@@ -15,8 +15,8 @@ constexpr int kHintLineSpacing = 28;
 
 void CTrainerDlg::Show_Hints_Page() {
     Draw_Board();
-    controls.Title_Edit.setText(Text(Current_Page, kTitleLine));
-    controls.Instruction_Edit.setText(Text(Current_Page, kInstructionLine));
+    controls.Title_Edit.setText(Text(session.page(), kTitleLine));
+    controls.Instruction_Edit.setText(Text(session.page(), kInstructionLine));
     platform::DrawingContext ctx(*this);
     // A check-button picture left behind by the page before.
     ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
@@ -32,8 +32,8 @@ void CTrainerDlg::Show_Hints_Page() {
 }
 
 void CTrainerDlg::Show_Info_Page() {
-    controls.Title_Edit.setText(Text(Current_Page, kTitleLine));
-    controls.Instruction_Edit.setText(Text(Current_Page, kInstructionLine));
+    controls.Title_Edit.setText(Text(session.page(), kTitleLine));
+    controls.Instruction_Edit.setText(Text(session.page(), kInstructionLine));
     const auto& picture = picturebuttons::kInfoPagePicture;
     buttondrawing::drawPicture(*this, picture);
     buttondrawing::drawButton(*this, picturebuttons::Button::WebLink, buttondrawing::Look::Normal);

@@ -35,11 +35,11 @@ void click(CTrainerDlg& dialog, int key) {
 
 // The key of the answer button at `index` of the page's table, if the page shows its buttons.
 std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
-    if (isButtonExercise(dialog.Current_Page, dialog.exercise.detKind) &&
+    if (isButtonExercise(dialog.session.page(), dialog.session.exercise().detKind) &&
         index < static_cast<int>(kDeterminantAnswerButtons.size())) {
         return ab::kFirstDeterminantAnswer + index;
     }
-    if (dialog.Current_Page == kPageSpecial &&
+    if (dialog.session.page() == kPageSpecial &&
         index < static_cast<int>(kSpecialAnswerButtons.size())) {
         return ab::kFirstSpecialAnswer + index;
     }
@@ -54,8 +54,8 @@ bool hasFormBox(int page) {
 } // namespace
 
 void openSolution(CTrainerDlg& dialog) {
-    if (dialog.Feedback_Shown && isExercisePage(dialog.Current_Page)) {
-        dialog.solutionControl.open(dialog.lastExercise);
+    if (dialog.session.feedbackShown() && isExercisePage(dialog.session.page())) {
+        dialog.solutionControl.open(dialog.session.lastExercise());
     }
 }
 
@@ -100,7 +100,7 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
     case Action::NextForm:
         // The window moves the form when the key is let go; the focused box must not move it
         // a second time on the key-down.
-        return down && hasFormBox(dialog.Current_Page);
+        return down && hasFormBox(dialog.session.page());
     default:
         return false;
     }

@@ -36,14 +36,14 @@ Rect hitRectOf(const PictureButton& b) {
 }
 
 bool checkButtonShown(const CTrainerDlg& dialog) {
-    return isCheckButtonShown(dialog.Current_Page, dialog.exercise.detKind);
+    return isCheckButtonShown(dialog.session.page(), dialog.session.exercise().detKind);
 }
 
 bool reacts(const CTrainerDlg& dialog, const PictureButton& b) {
-    if (b.ownPage == dialog.Current_Page) {
+    if (b.ownPage == dialog.session.page()) {
         return false;
     }
-    if (b.onlyPage != picturebuttons::kAnyPage && b.onlyPage != dialog.Current_Page) {
+    if (b.onlyPage != picturebuttons::kAnyPage && b.onlyPage != dialog.session.page()) {
         return false;
     }
     return b.button != Button::Check || checkButtonShown(dialog);
@@ -56,7 +56,7 @@ void fillWhite(CTrainerDlg& dialog, const Rect& r) {
 
 // The shared first steps of every page switch.
 void leavePage(CTrainerDlg& dialog) {
-    dialog.Feedback_Shown = false;
+    dialog.session.leavePage();
     dialog.solutionControl.setShown(false);
     dialog.Reset_Answer_Input();
 }
@@ -147,7 +147,7 @@ void CTrainerDlg::onLeftButtonDown(Point p) {
 }
 
 void CTrainerDlg::onLeftButtonUp(Point p) {
-    if (Current_Page == kPageResourceError) {
+    if (session.page() == kPageResourceError) {
         return;
     }
     Point at = p;
@@ -174,7 +174,7 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
     }
     if (clicked(Button::Check)) {
         Evaluate_Answer();
-        Run_Page_Routine(Current_Page);
+        Run_Page_Routine(session.page());
     }
     if (clicked(Button::Hints)) {
         Open_Hints_Page();
@@ -206,17 +206,17 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     }
     const bool down = message.kind == platform::KeyMessage::Kind::Down;
     if (down && (message.key == Qt::Key_Return || message.key == Qt::Key_Enter)) {
-        switch (Current_Page) {
+        switch (session.page()) {
         case kPageTranspose:
         case kPageSum:
         case kPageScalar:
         case kPageProduct:
         case kPageInverse:
             Evaluate_Answer();
-            Run_Page_Routine(Current_Page);
+            Run_Page_Routine(session.page());
             return true;
         case kPageDeterminant:
-            if (!isZeroReason(exercise.detKind)) {
+            if (!isZeroReason(session.exercise().detKind)) {
                 Evaluate_Answer();
                 Show_Determinant_Page();
             }
@@ -235,27 +235,27 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
         return false;
     }
-    const bool formPage = Current_Page >= kPageTranspose && Current_Page <= kPageScalar;
-    if (!formPage && Current_Page != kPageProduct) {
+    const bool formPage = session.page() >= kPageTranspose && session.page() <= kPageScalar;
+    if (!formPage && session.page() != kPageProduct) {
         return false;
     }
     const int last = formPage ? kFormNotDefined : kFormScalar;
-    if (pageDown ? exercise.resultForm >= last : exercise.resultForm <= 0) {
+    if (pageDown ? session.exercise().resultForm >= last : session.exercise().resultForm <= 0) {
         return false;
     }
-    exercise.resultForm += pageDown ? 1 : -1;
+    session.chooseResultForm(session.exercise().resultForm + (pageDown ? 1 : -1));
     if (formPage) {
-        controls.Form_Box.setCurrentIndex(exercise.resultForm);
+        controls.Form_Box.setCurrentIndex(session.exercise().resultForm);
         On_Form_Box_Change();
     } else {
-        controls.Product_Form_Box.setCurrentIndex(exercise.resultForm);
+        controls.Product_Form_Box.setCurrentIndex(session.exercise().resultForm);
         On_Product_Form_Box_Change();
     }
     return true;
 }
 
 void CTrainerDlg::Restore_Buttons() {
-    Draw_Button_Set(Current_Page);
+    Draw_Button_Set(session.page());
 }
 
 void CTrainerDlg::Draw_Button_Set(int page) {
@@ -276,7 +276,7 @@ void CTrainerDlg::Draw_Button_Set(int page) {
     }
     drawButton(*this, Button::Quit, Look::Normal);
     drawPicture(*this, picturebuttons::Header_Picture);
-    if (isButtonExercise(page, exercise.detKind)) {
+    if (isButtonExercise(page, session.exercise().detKind)) {
         Draw_Determinant_Answer_Buttons();
     } else if (page == kPageSpecial) {
         Draw_Special_Answer_Buttons();
@@ -296,20 +296,18 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
         formBox->setVisible(true);
         formBox->setCurrentIndex(-1);
     }
-    if (leavesLargePicture(Current_Page)) {
+    if (leavesLargePicture(session.page())) {
         fillWhite(*this, kLargePictureArea);
     }
     if (settings.clearsFormLabel) {
         fillWhite(*this, kFormLabelArea);
     }
-    Current_Page = page;
+    session.openExercisePage(page);
     controls.Title_Edit.setText(Text(page, kTitleLine));
     if (settings.instruction == InstructionTime::BeforeExercise) {
         controls.Instruction_Edit.setText(Text(page, kInstructionLine));
     }
     fillWhite(*this, picturebuttons::kRightPicture.place);
-    New_Exercise = true;
-    exercise.chosenKind = kNoChosenKind;
     if (settings.boardBeforeButtons) {
         Draw_Board();
     }
@@ -318,7 +316,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
     drawButton(*this, Button::Quit, Look::Normal);
     drawPicture(*this, picturebuttons::Header_Picture);
     if (formBox) {
-        exercise.resultForm = 0;
+        session.chooseResultForm(kFormat1x2);
         formBox->setCurrentIndex(0);
         runFormBoxHandler(*this, settings.formBox);
     }
@@ -329,16 +327,16 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
         }
     }
     if (settings.fixedResultForm != kFormNone) {
-        exercise.resultForm = settings.fixedResultForm;
+        session.chooseResultForm(settings.fixedResultForm);
         On_Product_Form_Box_Change();
     }
     Run_Page_Routine(page);
-    if (Feedback_Shown) {
+    if (session.feedbackShown()) {
         Draw_Feedback();
     }
     if (settings.instruction == InstructionTime::AfterExercise) {
         // Page 5 asks for a value or for a reason, as its new exercise needs.
-        const bool reasonAsked = isButtonExercise(page, exercise.detKind);
+        const bool reasonAsked = isButtonExercise(page, session.exercise().detKind);
         controls.Instruction_Edit.setText(
             Text(page, reasonAsked ? kButtonInstructionLine : kInstructionLine));
     }
@@ -346,10 +344,10 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
 
 void CTrainerDlg::Open_Hints_Page() {
     leavePage(*this);
-    if (leavesLargePicture(Current_Page)) {
+    if (leavesLargePicture(session.page())) {
         fillWhite(*this, kLargePictureArea);
     }
-    Current_Page = kPageHints;
+    session.openPage(kPageHints);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Hints_Page();
     Draw_Button_Set(kPageHints);
@@ -358,7 +356,7 @@ void CTrainerDlg::Open_Hints_Page() {
 void CTrainerDlg::Open_Info_Page() {
     leavePage(*this);
     fillWhite(*this, kLargePictureArea);
-    Current_Page = kPageInfo;
+    session.openPage(kPageInfo);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Info_Page();
     Draw_Button_Set(kPageInfo);
@@ -366,11 +364,11 @@ void CTrainerDlg::Open_Info_Page() {
 
 void CTrainerDlg::Open_Evaluation_Page() {
     leavePage(*this);
-    if (leavesLargePicture(Current_Page)) {
+    if (leavesLargePicture(session.page())) {
         fillWhite(*this, kLargePictureArea);
     }
     fillWhite(*this, kFormLabelArea);
-    Current_Page = kPageEvaluation;
+    session.openPage(kPageEvaluation);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Evaluation_Page();
     Draw_Button_Set(kPageEvaluation);

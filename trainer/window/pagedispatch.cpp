@@ -14,10 +14,10 @@ using buttondrawing::drawPicture;
 void CTrainerDlg::Paint_Page() {
     const auto& quit = picturebuttons::pictureButton(picturebuttons::Button::Quit);
     Draw_Bitmap(quit.normal, quit.place.x, quit.place.y, quit.place.w, quit.place.h);
-    if (Current_Page != kPageMainMenu) {
+    if (session.page() != kPageMainMenu) {
         drawPicture(*this, picturebuttons::Header_Picture);
     }
-    switch (Current_Page) {
+    switch (session.page()) {
     case kPageMainMenu:
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(kNoSelectedPage);
@@ -30,18 +30,19 @@ void CTrainerDlg::Paint_Page() {
     case kPageDeterminant:
     case kPageInverse:
     case kPageSpecial:
-        controls.Title_Edit.setText(Text(Current_Page, kTitleLine));
-        controls.Instruction_Edit.setText(Text(
-            Current_Page, isButtonExercise(Current_Page, exercise.detKind) ? kButtonInstructionLine
-                                                                           : kInstructionLine));
-        Draw_Button_Column(Current_Page);
+        controls.Title_Edit.setText(Text(session.page(), kTitleLine));
+        controls.Instruction_Edit.setText(
+            Text(session.page(), isButtonExercise(session.page(), session.exercise().detKind)
+                                     ? kButtonInstructionLine
+                                     : kInstructionLine));
+        Draw_Button_Column(session.page());
         Draw_Bottom_Row(kNoSelectedPage);
         Draw_Board();
-        if (Current_Page == kPageSpecial) {
+        if (session.page() == kPageSpecial) {
             Draw_Special_Answer_Buttons();
         }
-        Run_Page_Routine(Current_Page);
-        if (Feedback_Shown) {
+        Run_Page_Routine(session.page());
+        if (session.feedbackShown()) {
             Draw_Feedback();
         }
         break;
@@ -53,11 +54,11 @@ void CTrainerDlg::Paint_Page() {
     case kPageHints:
     case kPageInfo:
     case kPageEvaluation:
-        Draw_Bottom_Row(Current_Page);
+        Draw_Bottom_Row(session.page());
         Draw_Button_Column(kNoSelectedPage);
-        if (Current_Page == kPageHints) {
+        if (session.page() == kPageHints) {
             Show_Hints_Page();
-        } else if (Current_Page == kPageInfo) {
+        } else if (session.page() == kPageInfo) {
             Show_Info_Page();
         } else {
             Show_Evaluation_Page();

@@ -67,8 +67,8 @@ constexpr ScoreBoxLayout kBlockOffsets{{0, 0},   {-60, 26}, {60, 26}, {-60, 46},
 constexpr int kFirstMode = 1;
 constexpr int kLastMode = 7;
 
-double countOf(const std::array<double, 10>& counts, int page) {
-    return page >= 0 && page < static_cast<int>(counts.size()) ? counts[page] : 0.0;
+int countOf(const std::array<int, Scores::kSlots>& counts, int page) {
+    return page >= 0 && page < Scores::kSlots ? counts[static_cast<std::size_t>(page)] : 0;
 }
 
 platform::Point offset(platform::Point p, platform::Point by) {
@@ -77,7 +77,7 @@ platform::Point offset(platform::Point p, platform::Point by) {
 
 // The two counts, their labels and the percentage, placed by `layout` shifted to `origin`.
 void drawCounts(platform::DrawingContext& ctx, const ScoreBoxLayout& layout, platform::Point origin,
-                double right, double wrong) {
+                int right, int wrong) {
     ctx.setTextAlign(TextAlign::Centre);
     const auto text = [&](platform::Point at, const std::string& s) {
         const platform::Point p = offset(origin, at);
@@ -101,16 +101,16 @@ void CTrainerDlg::Draw_Score_Box() {
     ctx.fillRect(kScoreInsideArea, kScoreInside);
 
     // Opaque text, each on a white cell of its own size, as the box has always looked.
-    if (Current_Page >= kFirstMode && Current_Page <= kLastMode) {
+    if (session.page() >= kFirstMode && session.page() <= kLastMode) {
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kScoreModeName);
         drawAligned(ctx, TextAlign::Centre, kScoreBox.modeName.x, kScoreBox.modeName.y,
-                    Text(kModeNamesSection, Current_Page));
+                    Text(kModeNamesSection, session.page()));
     }
     ctx.selectFont(fonts.Font_Sans14);
     ctx.setTextColour(colour::kBlack);
-    drawCounts(ctx, kScoreBox, {0, 0}, countOf(scores.Right_Count, Current_Page),
-               countOf(scores.Wrong_Count, Current_Page));
+    drawCounts(ctx, kScoreBox, {0, 0}, countOf(session.scores().Right_Count, session.page()),
+               countOf(session.scores().Wrong_Count, session.page()));
 }
 
 void CTrainerDlg::Show_Evaluation_Page() {
@@ -132,6 +132,7 @@ void CTrainerDlg::Show_Evaluation_Page() {
         drawAligned(ctx, TextAlign::Centre, block.x, block.y, Text(kModeNamesSection, mode));
         ctx.selectFont(fonts.Font_Sans14);
         ctx.setTextColour(colour::kWhite);
-        drawCounts(ctx, kBlockOffsets, block, scores.Right_Count[mode], scores.Wrong_Count[mode]);
+        drawCounts(ctx, kBlockOffsets, block, session.scores().Right_Count[mode],
+                   session.scores().Wrong_Count[mode]);
     }
 }

@@ -1,29 +1,24 @@
 #include "window/scoretext.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace scoretext {
 
-std::string countText(double count) {
-    char buffer[320]; // room for any double
-    std::snprintf(buffer, sizeof buffer, "%.0f", count);
-    return buffer;
+std::string countText(int count) {
+    return std::to_string(count);
 }
 
-int roundedPercentage(double right, double wrong) {
-    const double total = right + wrong;
-    if (!(total > 0.0) || !(right >= 0.0)) {
+int roundedPercentage(int right, int wrong) {
+    const std::int64_t r = right;
+    const std::int64_t t = r + wrong;
+    if (t <= 0 || r < 0) {
         return 0;
     }
-    // The counts are whole numbers, so integer arithmetic rounds a half up exactly; printf's
-    // "%.0f" would round 12.5 to even and binary fractions like 2.5 either way.
-    const auto r = static_cast<std::int64_t>(right);
-    const auto t = static_cast<std::int64_t>(total);
+    // Integer arithmetic rounds a half up exactly.
     return static_cast<int>((200 * r + t) / (2 * t));
 }
 
-std::string percentageText(double right, double wrong) {
+std::string percentageText(int right, int wrong) {
     return "    " + std::to_string(roundedPercentage(right, wrong)) + " Prozent richtig    ";
 }
 

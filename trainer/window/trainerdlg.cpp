@@ -163,16 +163,7 @@ void CTrainerDlg::onInitDialog() {
     controls.Form_Box.setVisible(false);
     controls.Product_Form_Box.setVisible(false);
 
-    Current_Page = kPageMainMenu;
-    New_Exercise = true;
-    Feedback_Shown = false;
-    exercise.resultForm = kFormNone;
-    scores.Right_Count.fill(0.0);
-    scores.Wrong_Count.fill(0.0);
-
-    if (!Bitmap_Library.isAvailable()) {
-        Current_Page = kPageResourceError;
-    }
+    session.start(Bitmap_Library.isAvailable() ? kPageMainMenu : kPageResourceError);
 }
 
 void CTrainerDlg::onPaint() {

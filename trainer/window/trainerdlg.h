@@ -7,7 +7,7 @@
 #include "geometry.h"
 #include "picturelibrary.h"
 
-#include "exercise/exercise.h"
+#include "exercise/session.h"
 #include "solution/solutioncontrol.h"
 
 #include <QIcon>
@@ -27,12 +27,6 @@ struct DialogFonts {
     platform::Font Font_Sans14;
     platform::Font Font_Title;
     platform::Font Font_Instruction;
-};
-
-// Right and wrong answers, counted by page code.
-struct Scores {
-    std::array<double, 10> Right_Count{};
-    std::array<double, 10> Wrong_Count{};
 };
 
 // The real child widgets of the window.
@@ -101,18 +95,10 @@ class CTrainerDlg : public platform::DialogWindow {
     int Draw_Product_Solution(int x, int y);
 
     // --- state ---
-    int Current_Page = kPageMainMenu;
-    // The exercise on the board, and the last one answered (what the feedback explains).
-    Exercise exercise;
-    Exercise lastExercise;
-    Scores scores;
+    // The page, the exercise on the board and the last one answered, the counts.
+    Session session;
     DialogFonts fonts;
     DialogControls controls;
-    // The page draws a new exercise when it runs next.
-    bool New_Exercise = true;
-    bool Feedback_Shown = false;
-    // The engine's choice of compatible formats for the operands of pages 2 and 4.
-    bool Same_Format = false;
     platform::Point Press_Point{};
     // Bound and released around every single picture; see Draw_Bitmap.
     platform::PictureLibrary Bitmap_Library;
@@ -156,6 +142,12 @@ class CTrainerDlg : public platform::DialogWindow {
 
     // --- scores (scores.cpp) ---
     void Show_Evaluation_Page();
+
+    // --- evaluation (evaluation.cpp) ---
+    // The learner's cells and the inverse page's determinant field, as the judge reads them.
+    FieldAnswer Gather_Answer() const;
+    // The feedback of the answer just judged, in the window and for the screen reader.
+    void Show_Verdict();
 
     // --- feedback (feedback.cpp, solutionline.cpp, squarefeedback.cpp) ---
     void Draw_Feedback();

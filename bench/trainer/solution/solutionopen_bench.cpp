@@ -30,7 +30,7 @@ class PaintSeen final : public QObject {
 };
 
 void answerCycle(DialogDriver& d) {
-    if (d->Current_Page <= kPageProduct) {
+    if (d->session.page() <= kPageProduct) {
         chooseLargestForm(d);
     }
     answerWrongly(d);

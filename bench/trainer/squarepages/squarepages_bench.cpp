@@ -17,7 +17,8 @@ void BM_AnswerCycle(benchmark::State& state) {
     for (auto _ : state) {
         answerWrongly(d);
     }
-    state.counters["answers"] = d->scores.Right_Count[page] + d->scores.Wrong_Count[page];
+    state.counters["answers"] =
+        d->session.scores().Right_Count[page] + d->session.scores().Wrong_Count[page];
 }
 
 void BM_FullRepaint(benchmark::State& state) {

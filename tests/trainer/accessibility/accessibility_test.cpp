@@ -101,20 +101,22 @@ class Accessibility : public ::testing::Test {
     }
 
     double Answers(int page) {
-        return driver->scores.Right_Count[page] + driver->scores.Wrong_Count[page];
+        return driver->session.scores().Right_Count[page] +
+               driver->session.scores().Wrong_Count[page];
     }
 
     // Answers until page 5 shows an exercise of the wanted sort.
     void determinantExercise(bool withButtons) {
-        for (int tries = 0; tries < 50 && isZeroReason(driver->exercise.detKind) != withButtons;
+        for (int tries = 0;
+             tries < 50 && isZeroReason(driver->session.exercise().detKind) != withButtons;
              ++tries) {
-            if (isZeroReason(driver->exercise.detKind)) {
+            if (isZeroReason(driver->session.exercise().detKind)) {
                 driver.click({325, 215}); // the first answer button
             } else {
                 driver.enter();
             }
         }
-        ASSERT_EQ(isZeroReason(driver->exercise.detKind), withButtons);
+        ASSERT_EQ(isZeroReason(driver->session.exercise().detKind), withButtons);
     }
 
     DialogDriver driver;
@@ -147,7 +149,7 @@ TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
         if (p.page != kPageMainMenu) {
             driver.openPage(p.page);
         }
-        ASSERT_EQ(driver->Current_Page, p.page);
+        ASSERT_EQ(driver->session.page(), p.page);
         expectNames(buttonNames(), p.names);
         const bool board = p.page != kPageMainMenu && p.page != kPageInfo;
         EXPECT_EQ(paintedNamed("Tafel") != nullptr, board);
@@ -177,10 +179,10 @@ TEST_F(Accessibility, ThePagesOwnButtonIsCheckedAndTakesNoPress) {
         }
     }
     const double answers = Answers(3);
-    const Cells exercise = driver->exercise.matrixA;
+    const Cells exercise = driver->session.exercise().matrixA;
     pressButton("Multiplikation mit Skalar");
-    EXPECT_EQ(driver->Current_Page, 3);
-    EXPECT_EQ(driver->exercise.matrixA, exercise);
+    EXPECT_EQ(driver->session.page(), 3);
+    EXPECT_EQ(driver->session.exercise().matrixA, exercise);
     EXPECT_EQ(Answers(3), answers);
 }
 
@@ -218,7 +220,7 @@ TEST_F(Accessibility, PressActionsOpenTheirPages) {
           Opens{"Auswertung", kPageEvaluation}}) {
         SCOPED_TRACE(o.name);
         pressButton(o.name);
-        EXPECT_EQ(driver->Current_Page, o.page);
+        EXPECT_EQ(driver->session.page(), o.page);
         EXPECT_EQ(driver->controls.Title_Edit.text(), Text(o.page, 0));
     }
     pressButton("Beenden");
@@ -234,16 +236,16 @@ TEST_F(Accessibility, PressActionsAnswer) {
     // Each answer button is named for the answer it gives: naming what was built is right.
     driver.openPage(7);
     answers = Answers(7);
-    pressButton(kKinds[static_cast<std::size_t>(driver->exercise.specialKind)]);
+    pressButton(kKinds[static_cast<std::size_t>(driver->session.exercise().specialKind)]);
     EXPECT_EQ(Answers(7), answers + 1);
-    EXPECT_TRUE(driver->lastExercise.answerRight);
+    EXPECT_TRUE(driver->session.lastExercise().answerRight);
 
     driver.openPage(5);
     determinantExercise(true);
-    const double right = driver->scores.Right_Count[5];
-    pressButton(kReasons[static_cast<std::size_t>(driver->exercise.detKind)]);
-    EXPECT_TRUE(driver->lastExercise.answerRight);
-    EXPECT_EQ(driver->scores.Right_Count[5], right + 1);
+    const double right = driver->session.scores().Right_Count[5];
+    pressButton(kReasons[static_cast<std::size_t>(driver->session.exercise().detKind)]);
+    EXPECT_TRUE(driver->session.lastExercise().answerRight);
+    EXPECT_EQ(driver->session.scores().Right_Count[5], right + 1);
 
     // A button of another page does nothing, even through a kept reference.
     driver.openPage(7);
@@ -254,34 +256,36 @@ TEST_F(Accessibility, PressActionsAnswer) {
     EXPECT_TRUE(kind->state().invisible);
     kind->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     driver.flush();
-    EXPECT_EQ(driver->Current_Page, 1);
+    EXPECT_EQ(driver->session.page(), 1);
     EXPECT_EQ(Answers(7), answers);
 }
 
 TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
     driver.openPage(1);
     const std::string first = Board();
-    EXPECT_EQ(first, spokenboard::exerciseInWords(1, driver->exercise));
+    EXPECT_EQ(first, spokenboard::exerciseInWords(1, driver->session.exercise()));
     EXPECT_EQ(first.rfind("A = (", 0), 0U) << first;
 
     driver.enter(); // an empty grid is a wrong answer
-    ASSERT_FALSE(driver->lastExercise.answerRight);
+    ASSERT_FALSE(driver->session.lastExercise().answerRight);
     const std::string after = Board();
     EXPECT_NE(after, first);
     EXPECT_EQ(after.rfind(Text_berechnen(1, false), 0), 0U) << after;
     EXPECT_NE(after.find("die Transponierte von " +
-                         spokenboard::matrixInWords(driver->lastExercise.matrixA,
-                                                    driver->lastExercise.formatA)),
+                         spokenboard::matrixInWords(driver->session.lastExercise().matrixA,
+                                                    driver->session.lastExercise().formatA)),
               std::string::npos)
         << after;
-    EXPECT_NE(after.find("Neue Aufgabe: " + spokenboard::exerciseInWords(1, driver->exercise)),
-              std::string::npos)
+    EXPECT_NE(
+        after.find("Neue Aufgabe: " + spokenboard::exerciseInWords(1, driver->session.exercise())),
+        std::string::npos)
         << after;
 
     driver.openPage(7);
-    pressButton(driver->exercise.specialKind == 0 ? "Nullmatrix" : "Zeilenmatrix");
-    ASSERT_TRUE(driver->Feedback_Shown);
-    EXPECT_EQ(Board().rfind(Text_berechnen(1, driver->lastExercise.answerRight), 0), 0U) << Board();
+    pressButton(driver->session.exercise().specialKind == 0 ? "Nullmatrix" : "Zeilenmatrix");
+    ASSERT_TRUE(driver->session.feedbackShown());
+    EXPECT_EQ(Board().rfind(Text_berechnen(1, driver->session.lastExercise().answerRight), 0), 0U)
+        << Board();
 
     // Leaving the page ends the feedback.
     driver.openPage(2);
@@ -320,7 +324,7 @@ TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
 
     driver.openPage(5);
     determinantExercise(true);
-    pressButton(kReasons[static_cast<std::size_t>(driver->exercise.detKind)]);
+    pressButton(kReasons[static_cast<std::size_t>(driver->session.exercise().detKind)]);
     EXPECT_EQ(words().rfind(Text_berechnen(1, true), 0), 0U) << words();
     EXPECT_NE(words().find("Neue Aufgabe: "), std::string::npos) << words();
 

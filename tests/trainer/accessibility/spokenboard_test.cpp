@@ -201,12 +201,11 @@ TEST(BoardWords, HintsAndScoresReadAsRunningText) {
     // A continuation line joins its sentence with one blank, not its indent.
     EXPECT_NE(hints.find("RETURN bzw. ENTER - Taste"), std::string::npos);
 
-    std::array<double, 10> right{};
-    std::array<double, 10> wrong{};
-    right[1] = 1;
-    wrong[1] = 7;
-    right[7] = 2;
-    const std::string scores = spokenboard::scoresInWords(right, wrong);
+    Scores counts;
+    counts.Right_Count[1] = 1;
+    counts.Wrong_Count[1] = 7;
+    counts.Right_Count[7] = 2;
+    const std::string scores = spokenboard::scoresInWords(counts);
     EXPECT_EQ(scores.rfind("Transponierte Matrix: 1 richtig, 7 falsch, 13 Prozent richtig. "
                            "Addition / Subtraktion: 0 richtig, 0 falsch, 0 Prozent richtig.",
                            0),

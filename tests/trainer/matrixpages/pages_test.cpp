@@ -87,9 +87,9 @@ bool sameCells(const Cells& x, const Cells& y, int format) {
     return true;
 }
 
-double total(const std::array<double, 10>& counts) {
+double total(const std::array<int, Scores::kSlots>& counts) {
     double sum = 0;
-    for (double c : counts) {
+    for (int c : counts) {
         sum += c;
     }
     return sum;
@@ -115,17 +115,17 @@ class MatrixPages : public testing::Test {
 
     void openPage(int page) {
         driver_->openPage(page);
-        ASSERT_EQ(dlg().Current_Page, page);
+        ASSERT_EQ(dlg().session.page(), page);
     }
 
     void clickCheckButton() { driver_->click(DialogDriver::Check_Button); }
 
     // Picks an item of the page's form box as the learner does.
     void chooseForm(int form) {
-        driver_->choose(dlg().Current_Page == kPageProduct ? dlg().controls.Product_Form_Box
-                                                           : dlg().controls.Form_Box,
+        driver_->choose(dlg().session.page() == kPageProduct ? dlg().controls.Product_Form_Box
+                                                             : dlg().controls.Form_Box,
                         form);
-        ASSERT_EQ(dlg().exercise.resultForm, form);
+        ASSERT_EQ(dlg().session.exercise().resultForm, form);
     }
 
     void type(int k, const std::string& text) {
@@ -195,8 +195,8 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
     std::vector<bool> seen(8, false);
     double right = 0;
     for (int round = 0; round < 60; ++round) {
-        const Cells a = dlg().exercise.matrixA;
-        const int format = dlg().exercise.formatA;
+        const Cells a = dlg().session.exercise().matrixA;
+        const int format = dlg().session.exercise().formatA;
         ASSERT_GE(format, 0);
         ASSERT_LT(format, 8);
         seen[format] = true;
@@ -205,17 +205,17 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
         typeMatrix(transposeOf(a, format), form);
         pressEnter();
 
-        ASSERT_TRUE(dlg().lastExercise.answerRight) << "format " << format;
-        EXPECT_EQ(dlg().scores.Right_Count[1], ++right);
-        EXPECT_EQ(dlg().scores.Wrong_Count[1], 0.0);
-        EXPECT_TRUE(sameCells(dlg().lastExercise.matrixA, a, format));
-        EXPECT_EQ(dlg().lastExercise.formatA, format);
-        EXPECT_EQ(dlg().lastExercise.resultForm, form);
-        EXPECT_TRUE(sameCells(dlg().lastExercise.answer, transposeOf(a, format), form));
-        EXPECT_EQ(dlg().lastExercise.matrixB, Cells{})
+        ASSERT_TRUE(dlg().session.lastExercise().answerRight) << "format " << format;
+        EXPECT_EQ(dlg().session.scores().Right_Count[1], ++right);
+        EXPECT_EQ(dlg().session.scores().Wrong_Count[1], 0.0);
+        EXPECT_TRUE(sameCells(dlg().session.lastExercise().matrixA, a, format));
+        EXPECT_EQ(dlg().session.lastExercise().formatA, format);
+        EXPECT_EQ(dlg().session.lastExercise().resultForm, form);
+        EXPECT_TRUE(sameCells(dlg().session.lastExercise().answer, transposeOf(a, format), form));
+        EXPECT_EQ(dlg().session.lastExercise().matrixB, Cells{})
             << "the checker's second operand is all zeros";
-        EXPECT_TRUE(dlg().Feedback_Shown);
-        EXPECT_FALSE(dlg().New_Exercise) << "the next exercise is already on the board";
+        EXPECT_TRUE(dlg().session.feedbackShown());
+        EXPECT_FALSE(dlg().session.newExerciseDue()) << "the next exercise is already on the board";
         for (int k = 0; k < 9; ++k) {
             if (dlg().controls.Grid_Cell[k].exists()) {
                 EXPECT_EQ(dlg().controls.Grid_Cell[k].text(), "") << "cell " << k;
@@ -229,25 +229,25 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
 
 TEST_F(MatrixPages, TransposeNeedsTheTransposedForm) {
     openPage(kPageTranspose);
-    dlg().exercise.formatA = 4; // 2 x 3
-    dlg().exercise.matrixA = {1, -2, 3, -4, 5, 6, 0, 0, 0};
+    dlg().session.editBoard().formatA = 4; // 2 x 3
+    dlg().session.editBoard().matrixA = {1, -2, 3, -4, 5, 6, 0, 0, 0};
 
     // The six values typed as A stands, in a 2 x 3 grid: wrong.
     chooseForm(4);
-    typeMatrix(dlg().exercise.matrixA, 4);
+    typeMatrix(dlg().session.exercise().matrixA, 4);
     pressEnter();
-    EXPECT_FALSE(dlg().lastExercise.answerRight);
-    EXPECT_EQ(dlg().scores.Wrong_Count[1], 1.0);
+    EXPECT_FALSE(dlg().session.lastExercise().answerRight);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count[1], 1.0);
 
-    dlg().exercise.formatA = 4;
-    dlg().exercise.matrixA = {1, -2, 3, -4, 5,
-                              6, 7,  8, 9}; // leftovers below the matrix do not count
+    dlg().session.editBoard().formatA = 4;
+    dlg().session.editBoard().matrixA = {1, -2, 3, -4, 5,
+                                         6, 7,  8, 9}; // leftovers below the matrix do not count
     chooseForm(6);
-    typeMatrix(transposeOf(dlg().exercise.matrixA, 4), 6);
+    typeMatrix(transposeOf(dlg().session.exercise().matrixA, 4), 6);
     pressEnter();
-    EXPECT_TRUE(dlg().lastExercise.answerRight);
-    EXPECT_EQ(dlg().scores.Right_Count[1], 1.0);
-    EXPECT_EQ(dlg().lastExercise.answer[at(0, 1)], -4);
+    EXPECT_TRUE(dlg().session.lastExercise().answerRight);
+    EXPECT_EQ(dlg().session.scores().Right_Count[1], 1.0);
+    EXPECT_EQ(dlg().session.lastExercise().answer[at(0, 1)], -4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -257,12 +257,13 @@ TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
     openPage(kPageSum);
     bool sawDefined = false, sawUndefined = false, sawMinus = false, sawPlus = false;
     for (int round = 0; round < 30; ++round) {
-        const Cells a = dlg().exercise.matrixA;
-        const Cells b = dlg().exercise.matrixB;
-        const int fa = dlg().exercise.formatA;
-        const int fb = dlg().exercise.formatB;
-        const int op = dlg().exercise.operatorCode;
-        ASSERT_EQ(dlg().Same_Format, fa == fb) << "formats differ exactly when not the same";
+        const Cells a = dlg().session.exercise().matrixA;
+        const Cells b = dlg().session.exercise().matrixB;
+        const int fa = dlg().session.exercise().formatA;
+        const int fb = dlg().session.exercise().formatB;
+        const int op = dlg().session.exercise().operatorCode;
+        ASSERT_EQ(dlg().session.sameFormat(), fa == fb)
+            << "formats differ exactly when not the same";
         if (fa == fb) {
             sawDefined = true;
             (op == 0 ? sawPlus : sawMinus) = true;
@@ -277,54 +278,54 @@ TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
             chooseForm(kNotDefined);
         }
         pressEnter();
-        ASSERT_TRUE(dlg().lastExercise.answerRight) << "round " << round;
-        EXPECT_EQ(dlg().lastExercise.operatorCode, op);
-        EXPECT_EQ(dlg().lastExercise.formatB, fb);
-        EXPECT_TRUE(sameCells(dlg().lastExercise.matrixB, b, fb));
+        ASSERT_TRUE(dlg().session.lastExercise().answerRight) << "round " << round;
+        EXPECT_EQ(dlg().session.lastExercise().operatorCode, op);
+        EXPECT_EQ(dlg().session.lastExercise().formatB, fb);
+        EXPECT_TRUE(sameCells(dlg().session.lastExercise().matrixB, b, fb));
     }
     EXPECT_TRUE(sawDefined && sawUndefined && sawPlus && sawMinus);
-    EXPECT_EQ(dlg().scores.Right_Count[2], 30.0);
-    EXPECT_EQ(dlg().scores.Wrong_Count[2], 0.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[2], 30.0);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count[2], 0.0);
 }
 
 TEST_F(MatrixPages, SumFormRules) {
     openPage(kPageSum);
     // Undefined: any form but "nicht definiert" is wrong, whatever the cells hold.
-    dlg().exercise.formatA = 3;
-    dlg().exercise.formatB = 7;
+    dlg().session.editBoard().formatA = 3;
+    dlg().session.editBoard().formatB = 7;
     chooseForm(3);
     typeMatrix({1, 2, 0, 3, 4}, 3);
     pressEnter();
-    EXPECT_FALSE(dlg().lastExercise.answerRight);
+    EXPECT_FALSE(dlg().session.lastExercise().answerRight);
 
-    dlg().exercise.formatA = 3;
-    dlg().exercise.formatB = 7;
+    dlg().session.editBoard().formatA = 3;
+    dlg().session.editBoard().formatB = 7;
     chooseForm(kNotDefined);
     EXPECT_EQ(dlg().controls.Grid_Cell[0].text(), "nicht definiert");
     EXPECT_TRUE(dlg().controls.Grid_Cell[0].isReadOnly());
     pressEnter();
-    EXPECT_TRUE(dlg().lastExercise.answerRight);
+    EXPECT_TRUE(dlg().session.lastExercise().answerRight);
 
     // Defined with every cell 0: "nicht definiert" is still wrong.
-    dlg().exercise.formatA = dlg().exercise.formatB = 3;
-    dlg().exercise.operatorCode = 1;
-    dlg().exercise.matrixA = {2, -3, 0, 4, 5, 0, 0, 0, 0};
-    dlg().exercise.matrixB = dlg().exercise.matrixA;
+    dlg().session.editBoard().formatA = dlg().session.editBoard().formatB = 3;
+    dlg().session.editBoard().operatorCode = 1;
+    dlg().session.editBoard().matrixA = {2, -3, 0, 4, 5, 0, 0, 0, 0};
+    dlg().session.editBoard().matrixB = dlg().session.exercise().matrixA;
     pressEnter();
-    EXPECT_FALSE(dlg().lastExercise.answerRight);
+    EXPECT_FALSE(dlg().session.lastExercise().answerRight);
 
     // A larger form covering the result is accepted; its extra cells do not count.
-    dlg().exercise.formatA = dlg().exercise.formatB = 2; // 2 x 1
-    dlg().exercise.operatorCode = 0;
-    dlg().exercise.matrixA = {1, 0, 0, 2, 0, 0, 0, 0, 0};
-    dlg().exercise.matrixB = {3, 0, 0, 4, 0, 0, 0, 0, 0};
+    dlg().session.editBoard().formatA = dlg().session.editBoard().formatB = 2; // 2 x 1
+    dlg().session.editBoard().operatorCode = 0;
+    dlg().session.editBoard().matrixA = {1, 0, 0, 2, 0, 0, 0, 0, 0};
+    dlg().session.editBoard().matrixB = {3, 0, 0, 4, 0, 0, 0, 0, 0};
     chooseForm(7);
     typeMatrix({4, 9, 9, 6, 9, 9, 9, 9, 9}, 7);
     pressEnter();
-    EXPECT_TRUE(dlg().lastExercise.answerRight);
+    EXPECT_TRUE(dlg().session.lastExercise().answerRight);
 
-    EXPECT_EQ(dlg().scores.Right_Count[2], 2.0);
-    EXPECT_EQ(dlg().scores.Wrong_Count[2], 2.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[2], 2.0);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count[2], 2.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,7 +335,7 @@ TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
     openPage(kPageScalar);
     bool sawNegative = false;
     for (int round = 0; round < 40; ++round) {
-        const int k = dlg().exercise.scalar;
+        const int k = dlg().session.exercise().scalar;
         ASSERT_NE(k, 0);
         ASSERT_NE(k, 1);
         ASSERT_GE(k, -9);
@@ -342,40 +343,40 @@ TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
         sawNegative = sawNegative || k < 0;
         Cells u{};
         for (int c = 0; c < 9; ++c) {
-            u[c] = k * dlg().exercise.matrixA[c];
+            u[c] = k * dlg().session.exercise().matrixA[c];
         }
-        chooseForm(dlg().exercise.formatA);
-        typeMatrix(u, dlg().exercise.formatA);
+        chooseForm(dlg().session.exercise().formatA);
+        typeMatrix(u, dlg().session.exercise().formatA);
         if (round % 2 == 0) {
             pressEnter();
         } else {
             clickCheckButton();
         }
-        ASSERT_TRUE(dlg().lastExercise.answerRight) << "round " << round;
-        EXPECT_EQ(dlg().lastExercise.scalar, k);
+        ASSERT_TRUE(dlg().session.lastExercise().answerRight) << "round " << round;
+        EXPECT_EQ(dlg().session.lastExercise().scalar, k);
     }
     EXPECT_TRUE(sawNegative);
-    EXPECT_EQ(dlg().scores.Right_Count[3], 40.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[3], 40.0);
 }
 
 TEST_F(MatrixPages, ScalarKeepsItsSign) {
     openPage(kPageScalar);
-    dlg().exercise.formatA = 0;
-    dlg().exercise.matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
-    dlg().exercise.scalar = -2;
+    dlg().session.editBoard().formatA = 0;
+    dlg().session.editBoard().matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
+    dlg().session.editBoard().scalar = -2;
     chooseForm(0);
     typeMatrix({6, -2}, 0);
     pressEnter();
-    EXPECT_FALSE(dlg().lastExercise.answerRight);
+    EXPECT_FALSE(dlg().session.lastExercise().answerRight);
 
-    dlg().exercise.formatA = 0;
-    dlg().exercise.matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
-    dlg().exercise.scalar = -2;
+    dlg().session.editBoard().formatA = 0;
+    dlg().session.editBoard().matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
+    dlg().session.editBoard().scalar = -2;
     typeMatrix({-6, 2}, 0);
     pressEnter();
-    EXPECT_TRUE(dlg().lastExercise.answerRight);
-    EXPECT_EQ(dlg().scores.Right_Count[3], 1.0);
-    EXPECT_EQ(dlg().scores.Wrong_Count[3], 1.0);
+    EXPECT_TRUE(dlg().session.lastExercise().answerRight);
+    EXPECT_EQ(dlg().session.scores().Right_Count[3], 1.0);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count[3], 1.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -385,12 +386,13 @@ TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
     openPage(kPageProduct);
     bool sawScalar = false, sawUndefined = false, sawSquare = false, sawOther = false;
     for (int round = 0; round < 60; ++round) {
-        const int fa = dlg().exercise.formatA;
-        const int fb = dlg().exercise.formatB;
-        if (dlg().Same_Format) {
+        const int fa = dlg().session.exercise().formatA;
+        const int fb = dlg().session.exercise().formatB;
+        if (dlg().session.sameFormat()) {
             ASSERT_EQ(fb, formatOf(kShapes[fa].columns, kShapes[fa].rows));
         }
-        const Product p = productOf(dlg().exercise.matrixA, fa, dlg().exercise.matrixB, fb);
+        const Product p =
+            productOf(dlg().session.exercise().matrixA, fa, dlg().session.exercise().matrixB, fb);
         chooseForm(p.form);
         if (p.form == kScalar) {
             sawScalar = true;
@@ -398,20 +400,20 @@ TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
         } else if (p.form == kNotDefined) {
             sawUndefined = true;
         } else {
-            (dlg().Same_Format ? sawSquare : sawOther) = true;
+            (dlg().session.sameFormat() ? sawSquare : sawOther) = true;
             typeMatrix(p.cells, p.form);
         }
         pressEnter();
-        ASSERT_TRUE(dlg().lastExercise.answerRight)
+        ASSERT_TRUE(dlg().session.lastExercise().answerRight)
             << "round " << round << ": " << fa << " x " << fb;
         if (p.form == kScalar) {
-            EXPECT_EQ(dlg().lastExercise.solution[0], p.cells[0]);
+            EXPECT_EQ(dlg().session.lastExercise().solution[0], p.cells[0]);
         } else if (p.form != kNotDefined) {
-            EXPECT_TRUE(sameCells(dlg().lastExercise.solution, p.cells, p.form));
+            EXPECT_TRUE(sameCells(dlg().session.lastExercise().solution, p.cells, p.form));
         }
     }
     EXPECT_TRUE(sawScalar && sawUndefined && sawSquare && sawOther);
-    EXPECT_EQ(dlg().scores.Right_Count[4], 60.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[4], 60.0);
 }
 
 TEST_F(MatrixPages, ProductEdgeCases) {
@@ -457,10 +459,10 @@ TEST_F(MatrixPages, ProductEdgeCases) {
     };
     double right = 0, wrong = 0;
     for (const Case& c : cases) {
-        dlg().exercise.formatA = c.fa;
-        dlg().exercise.formatB = c.fb;
-        dlg().exercise.matrixA = c.a;
-        dlg().exercise.matrixB = c.b;
+        dlg().session.editBoard().formatA = c.fa;
+        dlg().session.editBoard().formatB = c.fb;
+        dlg().session.editBoard().matrixA = c.a;
+        dlg().session.editBoard().matrixB = c.b;
         chooseForm(c.form);
         if (c.form == kScalar || c.form == 0) {
             type(0, std::to_string(c.typed[0]));
@@ -468,10 +470,10 @@ TEST_F(MatrixPages, ProductEdgeCases) {
             typeMatrix(c.typed, c.form);
         }
         pressEnter();
-        EXPECT_EQ(dlg().lastExercise.answerRight, c.right) << c.name;
+        EXPECT_EQ(dlg().session.lastExercise().answerRight, c.right) << c.name;
         (c.right ? right : wrong) += 1;
-        EXPECT_EQ(dlg().scores.Right_Count[4], right) << c.name;
-        EXPECT_EQ(dlg().scores.Wrong_Count[4], wrong) << c.name;
+        EXPECT_EQ(dlg().session.scores().Right_Count[4], right) << c.name;
+        EXPECT_EQ(dlg().session.scores().Wrong_Count[4], wrong) << c.name;
     }
 }
 
@@ -538,41 +540,42 @@ TEST_P(MatrixPagesGeneration, ExercisesFollowTheEngineOrder) {
     const int page = GetParam();
     for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 4000000000u}) {
         matwerk::internal::seed(seed);
-        if (dlg().Current_Page == page) {
+        if (dlg().session.page() == page) {
             pressEnter(); // the next exercise of the same page
         } else {
             openPage(page);
         }
         const Replayed r = replay(page, seed);
-        ASSERT_EQ(dlg().exercise.formatA, r.formatA) << "seed " << seed;
-        EXPECT_TRUE(sameCells(dlg().exercise.matrixA, r.a, r.formatA)) << "seed " << seed;
+        ASSERT_EQ(dlg().session.exercise().formatA, r.formatA) << "seed " << seed;
+        EXPECT_TRUE(sameCells(dlg().session.exercise().matrixA, r.a, r.formatA)) << "seed " << seed;
         if (page == kPageSum || page == kPageProduct) {
-            ASSERT_EQ(dlg().exercise.formatB, r.formatB) << "seed " << seed;
-            EXPECT_TRUE(sameCells(dlg().exercise.matrixB, r.b, r.formatB)) << "seed " << seed;
+            ASSERT_EQ(dlg().session.exercise().formatB, r.formatB) << "seed " << seed;
+            EXPECT_TRUE(sameCells(dlg().session.exercise().matrixB, r.b, r.formatB))
+                << "seed " << seed;
         }
         if (page == kPageSum) {
-            EXPECT_EQ(dlg().exercise.operatorCode, r.op) << "seed " << seed;
+            EXPECT_EQ(dlg().session.exercise().operatorCode, r.op) << "seed " << seed;
         }
         if (page == kPageScalar) {
-            EXPECT_EQ(dlg().exercise.scalar, r.scalar) << "seed " << seed;
+            EXPECT_EQ(dlg().session.exercise().scalar, r.scalar) << "seed " << seed;
         }
     }
 }
 
 TEST_P(MatrixPagesGeneration, RepaintDrawsNothingNew) {
     openPage(GetParam());
-    const Cells a = dlg().exercise.matrixA;
-    const Cells b = dlg().exercise.matrixB;
-    const int op = dlg().exercise.operatorCode;
-    const int scalar = dlg().exercise.scalar;
+    const Cells a = dlg().session.exercise().matrixA;
+    const Cells b = dlg().session.exercise().matrixB;
+    const int op = dlg().session.exercise().operatorCode;
+    const int scalar = dlg().session.exercise().scalar;
     matwerk::internal::seed(99);
     const int expected = Matrix_Format();
     matwerk::internal::seed(99);
     driver().repaint();
-    EXPECT_EQ(dlg().exercise.matrixA, a);
-    EXPECT_EQ(dlg().exercise.matrixB, b);
-    EXPECT_EQ(dlg().exercise.operatorCode, op);
-    EXPECT_EQ(dlg().exercise.scalar, scalar);
+    EXPECT_EQ(dlg().session.exercise().matrixA, a);
+    EXPECT_EQ(dlg().session.exercise().matrixB, b);
+    EXPECT_EQ(dlg().session.exercise().operatorCode, op);
+    EXPECT_EQ(dlg().session.exercise().scalar, scalar);
     EXPECT_EQ(Matrix_Format(), expected) << "the repaint consumed generator values";
 }
 
@@ -584,15 +587,15 @@ INSTANTIATE_TEST_SUITE_P(Pages, MatrixPagesGeneration,
 
 TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
     openPage(kPageScalar);
-    EXPECT_EQ(dlg().exercise.resultForm, 0);
+    EXPECT_EQ(dlg().session.exercise().resultForm, 0);
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageDown);
     }
-    EXPECT_EQ(dlg().exercise.resultForm, kNotDefined);
+    EXPECT_EQ(dlg().session.exercise().resultForm, kNotDefined);
     EXPECT_EQ(dlg().controls.Form_Box.currentIndex(), kNotDefined);
     EXPECT_TRUE(dlg().controls.Grid_Cell[0].isReadOnly());
     pressKey(Qt::Key_PageUp);
-    EXPECT_EQ(dlg().exercise.resultForm, 7);
+    EXPECT_EQ(dlg().session.exercise().resultForm, 7);
     int cells = 0;
     for (const auto& cell : dlg().controls.Grid_Cell) {
         cells += cell.exists();
@@ -603,13 +606,13 @@ TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageDown);
     }
-    EXPECT_EQ(dlg().exercise.resultForm, kScalar);
+    EXPECT_EQ(dlg().session.exercise().resultForm, kScalar);
     EXPECT_EQ(dlg().controls.Grid_Cell[0].rect(), (platform::Rect{580, 194, 35, 20}));
     EXPECT_FALSE(dlg().controls.Grid_Cell[0].isReadOnly());
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageUp);
     }
-    EXPECT_EQ(dlg().exercise.resultForm, 0);
+    EXPECT_EQ(dlg().session.exercise().resultForm, 0);
 }
 
 TEST_F(MatrixPages, TabFollowsTheCreationOrder) {
@@ -672,9 +675,13 @@ TEST_F(MatrixPages, BadInputReadsAsANumber) {
         pressEnter();
         ++evaluations;
         // A field keeps only part of a very long paste; it is a huge number either way.
-        EXPECT_EQ(dlg().lastExercise.answer[0], c.value) << "text '" << typed.substr(0, 50) << "'";
-        EXPECT_EQ(dlg().scores.Right_Count[3] + dlg().scores.Wrong_Count[3], evaluations);
-        EXPECT_EQ(total(dlg().scores.Right_Count) + total(dlg().scores.Wrong_Count), evaluations);
+        EXPECT_EQ(dlg().session.lastExercise().answer[0], c.value)
+            << "text '" << typed.substr(0, 50) << "'";
+        EXPECT_EQ(dlg().session.scores().Right_Count[3] + dlg().session.scores().Wrong_Count[3],
+                  evaluations);
+        EXPECT_EQ(total(dlg().session.scores().Right_Count) +
+                      total(dlg().session.scores().Wrong_Count),
+                  evaluations);
     }
 }
 
@@ -688,24 +695,26 @@ TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
         pressEnter();
         for (int page = 0; page < 10; ++page) {
             const bool answered = page >= kPageTranspose && page <= pages[n];
-            EXPECT_EQ(dlg().scores.Right_Count[page] + dlg().scores.Wrong_Count[page],
+            EXPECT_EQ(dlg().session.scores().Right_Count[page] +
+                          dlg().session.scores().Wrong_Count[page],
                       answered ? 1.0 : 0.0)
                 << "after page " << pages[n] << ", counter of page " << page;
         }
     }
 
     // The evaluation page shows the counts and changes none of them.
-    const auto right = dlg().scores.Right_Count;
-    const auto wrong = dlg().scores.Wrong_Count;
+    const auto right = dlg().session.scores().Right_Count;
+    const auto wrong = dlg().session.scores().Wrong_Count;
     click(320, 602);
-    ASSERT_EQ(dlg().Current_Page, kPageEvaluation);
+    ASSERT_EQ(dlg().session.page(), kPageEvaluation);
     EXPECT_EQ(dlg().controls.Title_Edit.text(), "Auswertung");
-    EXPECT_EQ(dlg().scores.Right_Count, right);
-    EXPECT_EQ(dlg().scores.Wrong_Count, wrong);
+    EXPECT_EQ(dlg().session.scores().Right_Count, right);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count, wrong);
     EXPECT_EQ(pixel(415, 300), kBlack) << "table line";
     EXPECT_EQ(pixel(500, 239), kBlack) << "table line";
     pressEnter(); // not consumed on this page: the dialog ends, nothing is judged
-    EXPECT_EQ(total(dlg().scores.Right_Count) + total(dlg().scores.Wrong_Count), 4.0);
+    EXPECT_EQ(total(dlg().session.scores().Right_Count) + total(dlg().session.scores().Wrong_Count),
+              4.0);
 }
 
 TEST_F(MatrixPages, ScoreBoxFrameAndInside) {
@@ -725,9 +734,9 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
     openPage(kPageTranspose);
     double evaluations = 0;
     for (int step = 0; step < 400 && !dlg().hasEnded(); ++step) {
-        const int page = dlg().Current_Page;
-        const auto right = dlg().scores.Right_Count;
-        const auto wrong = dlg().scores.Wrong_Count;
+        const int page = dlg().session.page();
+        const auto right = dlg().session.scores().Right_Count;
+        const auto wrong = dlg().session.scores().Wrong_Count;
         const int action = pick(random);
         if (action < 4) {
             // Mostly on the left column, the check button and the board.
@@ -746,19 +755,22 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
             }
             pressKey(key);
         }
-        const double delta = total(dlg().scores.Right_Count) + total(dlg().scores.Wrong_Count) -
-                             total(right) - total(wrong);
+        const double delta = total(dlg().session.scores().Right_Count) +
+                             total(dlg().session.scores().Wrong_Count) - total(right) -
+                             total(wrong);
         ASSERT_TRUE(delta == 0.0 || delta == 1.0) << "step " << step;
         if (delta == 1.0) {
             ++evaluations;
-            EXPECT_EQ(dlg().scores.Right_Count[page] + dlg().scores.Wrong_Count[page],
+            EXPECT_EQ(dlg().session.scores().Right_Count[page] +
+                          dlg().session.scores().Wrong_Count[page],
                       right[page] + wrong[page] + 1)
                 << "step " << step;
-            EXPECT_TRUE(dlg().Feedback_Shown);
+            EXPECT_TRUE(dlg().session.feedbackShown());
         }
     }
     EXPECT_GT(evaluations, 10);
-    EXPECT_EQ(total(dlg().scores.Right_Count) + total(dlg().scores.Wrong_Count), evaluations);
+    EXPECT_EQ(total(dlg().session.scores().Right_Count) + total(dlg().session.scores().Wrong_Count),
+              evaluations);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -766,12 +778,12 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
 
 TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
     openPage(kPageTranspose);
-    const int format = dlg().exercise.formatA;
+    const int format = dlg().session.exercise().formatA;
     const int form = formatOf(kShapes[format].columns, kShapes[format].rows);
     chooseForm(form);
-    typeMatrix(transposeOf(dlg().exercise.matrixA, format), form);
+    typeMatrix(transposeOf(dlg().session.exercise().matrixA, format), form);
     pressEnter();
-    ASSERT_TRUE(dlg().lastExercise.answerRight);
+    ASSERT_TRUE(dlg().session.lastExercise().answerRight);
     EXPECT_GT(countPixels(QRect(205, 232, 120, 22), kRightGreen), 20);
     EXPECT_EQ(countPixels(QRect(195, 210, 690, 243), kWrongRed), 0);
     EXPECT_TRUE(pictureShownAt(107, kVerdictPicture));
@@ -779,10 +791,10 @@ TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
 
 TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExercise) {
     openPage(kPageScalar);
-    const Cells judged = dlg().exercise.matrixA;
-    const int scalar = dlg().exercise.scalar;
+    const Cells judged = dlg().session.exercise().matrixA;
+    const int scalar = dlg().session.exercise().scalar;
     pressEnter(); // an empty grid is never a scalar multiple
-    ASSERT_FALSE(dlg().lastExercise.answerRight);
+    ASSERT_FALSE(dlg().session.lastExercise().answerRight);
     EXPECT_GT(countPixels(QRect(205, 303, 200, 22), kWrongRed), 20);
     EXPECT_TRUE(pictureShownAt(108, kVerdictPicture));
     // The solution line is white on the band, below the verdict.
@@ -790,9 +802,9 @@ TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExerci
     EXPECT_GT(countPixels(QRect(195, 330, 690, 100), kBlue), 20) << "blue !";
 
     // The board shows the next exercise; the feedback still describes the judged one.
-    EXPECT_EQ(dlg().lastExercise.matrixA, judged);
-    EXPECT_EQ(dlg().lastExercise.scalar, scalar);
-    EXPECT_FALSE(dlg().New_Exercise);
+    EXPECT_EQ(dlg().session.lastExercise().matrixA, judged);
+    EXPECT_EQ(dlg().session.lastExercise().scalar, scalar);
+    EXPECT_FALSE(dlg().session.newExerciseDue());
 
     // A repaint (the window uncovered) draws the same feedback again.
     const QRect band(195, 300, 690, 153);
@@ -824,19 +836,20 @@ TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
         for (int form = 0; form <= lastForm; ++form) {
             for (int fa = 0; fa < 8; ++fa) {
                 chooseForm(form);
-                dlg().exercise.formatA = fa;
+                dlg().session.editBoard().formatA = fa;
                 // Sums alternate between defined and undefined; products meet every shape, and
                 // are defined where the learner claims they are not.
                 if (page == kPageSum) {
-                    dlg().exercise.formatB = form % 2 == 0 ? fa : 7 - fa;
+                    dlg().session.editBoard().formatB = form % 2 == 0 ? fa : 7 - fa;
                 } else if (form == kNotDefined) {
-                    dlg().exercise.formatB = formatOf(kShapes[fa].columns, kShapes[fa].rows);
+                    dlg().session.editBoard().formatB =
+                        formatOf(kShapes[fa].columns, kShapes[fa].rows);
                 } else {
-                    dlg().exercise.formatB = (fa + form) % 8;
+                    dlg().session.editBoard().formatB = (fa + form) % 8;
                 }
-                dlg().exercise.matrixA.fill(-8);
-                dlg().exercise.matrixB.fill(-9);
-                dlg().exercise.scalar = -9;
+                dlg().session.editBoard().matrixA.fill(-8);
+                dlg().session.editBoard().matrixB.fill(-9);
+                dlg().session.editBoard().scalar = -9;
                 for (int k = 0; k < 9; ++k) {
                     if (dlg().controls.Grid_Cell[k].exists() &&
                         !dlg().controls.Grid_Cell[k].isReadOnly()) {
@@ -849,7 +862,8 @@ TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
                 const std::vector<platform::Rgb> leftBefore = pixels(left);
                 const std::vector<platform::Rgb> rightBefore = pixels(right);
                 pressEnter();
-                ASSERT_FALSE(dlg().lastExercise.answerRight) << "page " << page << " form " << form;
+                ASSERT_FALSE(dlg().session.lastExercise().answerRight)
+                    << "page " << page << " form " << form;
                 const std::string where = "page " + std::to_string(page) + " form " +
                                           std::to_string(form) + " format " + std::to_string(fa);
                 ASSERT_TRUE(pixels(left) == leftBefore) << where << ": left of the band";

@@ -61,7 +61,7 @@ long environmentNumber(const char* name, long fallback) {
 }
 
 bool checkButtonShown(const CTrainerDlg& d) {
-    return isCheckButtonShown(d.Current_Page, d.exercise.detKind);
+    return isCheckButtonShown(d.session.page(), d.session.exercise().detKind);
 }
 
 // Whether a release at p, with the last press where the window recorded it, is a counted
@@ -73,9 +73,9 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
         return true;
     }
     int buttons = 0;
-    if (isButtonExercise(d.Current_Page, d.exercise.detKind)) {
+    if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         buttons = places::kDeterminantButtonCount;
-    } else if (d.Current_Page == kPageSpecial) {
+    } else if (d.session.page() == kPageSpecial) {
         buttons = places::kAnswerButtonCount;
     }
     for (int i = 0; i < buttons; ++i) {
@@ -88,10 +88,10 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
 
 // The answer buttons the page shows (page 5 with a reason to name, page 7), 0 elsewhere.
 int answerButtonsShown(const CTrainerDlg& d) {
-    if (isButtonExercise(d.Current_Page, d.exercise.detKind)) {
+    if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         return places::kDeterminantButtonCount;
     }
-    return d.Current_Page == kPageSpecial ? places::kAnswerButtonCount : 0;
+    return d.session.page() == kPageSpecial ? places::kAnswerButtonCount : 0;
 }
 
 // The answer button a plain digit key stands for on this page, or -1.
@@ -128,19 +128,19 @@ bool enterAnswers(const CTrainerDlg& d) {
 enum class Expect { None, One, NoneOrOne };
 
 struct Tallies {
-    std::array<double, 10> right{};
-    std::array<double, 10> wrong{};
+    std::array<int, Scores::kSlots> right{};
+    std::array<int, Scores::kSlots> wrong{};
 };
 
 Tallies talliesOf(const CTrainerDlg& d) {
-    return {d.scores.Right_Count, d.scores.Wrong_Count};
+    return {d.session.scores().Right_Count, d.session.scores().Wrong_Count};
 }
 
 ::testing::AssertionResult countedTruthfully(const CTrainerDlg& d, int pageBefore,
                                              const Tallies& before, Expect expect) {
     const Tallies after = talliesOf(d);
     int evaluations = 0;
-    for (int page = 0; page < 10; ++page) {
+    for (int page = 0; page < Scores::kSlots; ++page) {
         const double right = after.right[page] - before.right[page];
         const double wrong = after.wrong[page] - before.wrong[page];
         if (right == 0.0 && wrong == 0.0) {
@@ -152,13 +152,13 @@ Tallies talliesOf(const CTrainerDlg& d) {
                    << "page " << page << " counted right +" << right << ", wrong +" << wrong
                    << " while page " << pageBefore << " was shown";
         }
-        if ((right == 1.0) != d.lastExercise.answerRight) {
+        if ((right == 1.0) != d.session.lastExercise().answerRight) {
             return ::testing::AssertionFailure()
                    << "page " << page << " counted the verdict the other way round";
         }
         ++evaluations;
     }
-    if (evaluations == 1 && (!d.Feedback_Shown || d.Current_Page != pageBefore)) {
+    if (evaluations == 1 && (!d.session.feedbackShown() || d.session.page() != pageBefore)) {
         return ::testing::AssertionFailure() << "an answer was counted but no feedback shown";
     }
     if (expect == Expect::None && evaluations != 0) {
@@ -167,8 +167,8 @@ Tallies talliesOf(const CTrainerDlg& d) {
     if (expect == Expect::One && evaluations != 1) {
         return ::testing::AssertionFailure() << "the answer was not counted";
     }
-    if (!d.hasEnded() && isExercisePage(d.Current_Page) && d.New_Exercise) {
-        return ::testing::AssertionFailure() << "page " << d.Current_Page << " has no exercise";
+    if (!d.hasEnded() && isExercisePage(d.session.page()) && d.session.newExerciseDue()) {
+        return ::testing::AssertionFailure() << "page " << d.session.page() << " has no exercise";
     }
     return ::testing::AssertionSuccess();
 }
@@ -336,7 +336,7 @@ class Monkey {
 ::testing::AssertionResult applyCounted(Monkey& monkey, const Event& event) {
     CTrainerDlg& d = monkey.dialog();
     for (const Event& step : keyByKey(d, event)) {
-        const int page = d.Current_Page;
+        const int page = d.session.page();
         const Tallies before = talliesOf(d);
         const Expect expect = monkey.apply(step);
         ::testing::AssertionResult counted = countedTruthfully(d, page, before, expect);
@@ -366,8 +366,9 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         const Tallies before = talliesOf(d);
         ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         for (int p = 0; p < 10; ++p) {
-            evaluations[p] += static_cast<long>(d.scores.Right_Count[p] - before.right[p] +
-                                                d.scores.Wrong_Count[p] - before.wrong[p]);
+            evaluations[p] +=
+                static_cast<long>(d.session.scores().Right_Count[p] - before.right[p] +
+                                  d.session.scores().Wrong_Count[p] - before.wrong[p]);
         }
         if (d.hasEnded()) {
             monkey.startOver();

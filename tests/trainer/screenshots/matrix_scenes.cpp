@@ -21,16 +21,16 @@ constexpr Cells kOperandB{9, -8, 7, -6, 5, -4, 3, -2, 1};
 constexpr Cells kNextA{1, -2, 3, -4, 5, -6, 7, -8, 9};
 
 platform::DropDownList& formBox(DialogDriver& d) {
-    return d->Current_Page == kPageProduct ? d->controls.Product_Form_Box : d->controls.Form_Box;
+    return d->session.page() == kPageProduct ? d->controls.Product_Form_Box : d->controls.Form_Box;
 }
 
 void setExercise(DialogDriver& d, int formatA, int formatB, const Cells& a, const Cells& b) {
-    d->exercise.formatA = formatA;
-    d->exercise.formatB = formatB;
-    d->exercise.matrixA = a;
-    d->exercise.matrixB = b;
-    d->exercise.scalar = -7;
-    d->exercise.operatorCode = 1;
+    d->session.editBoard().formatA = formatA;
+    d->session.editBoard().formatB = formatB;
+    d->session.editBoard().matrixA = a;
+    d->session.editBoard().matrixB = b;
+    d->session.editBoard().scalar = -7;
+    d->session.editBoard().operatorCode = 1;
 }
 
 // Chooses a form and types a number into every editable cell of it.
@@ -55,9 +55,9 @@ void judgeAndShowAgain(DialogDriver& d, int page, int formatA, int formatB, int 
 
 void rightAnswer(DialogDriver& d, int page) {
     d.openPage(page);
-    const int fa = d->exercise.formatA;
-    const Cells a = d->exercise.matrixA;
-    const Cells b = d->exercise.matrixB;
+    const int fa = d->session.exercise().formatA;
+    const Cells a = d->session.exercise().matrixA;
+    const Cells b = d->session.exercise().matrixB;
     Cells u{};
     int form = fa;
     switch (page) {
@@ -70,16 +70,16 @@ void rightAnswer(DialogDriver& d, int page) {
         }
         break;
     case kPageSum:
-        if (d->exercise.formatB != fa) {
+        if (d->session.exercise().formatB != fa) {
             form = kNotDefined;
         }
         for (int k = 0; k < 9; ++k) {
-            u[k] = d->exercise.operatorCode == 0 ? a[k] + b[k] : a[k] - b[k];
+            u[k] = d->session.exercise().operatorCode == 0 ? a[k] + b[k] : a[k] - b[k];
         }
         break;
     case kPageScalar:
         for (int k = 0; k < 9; ++k) {
-            u[k] = d->exercise.scalar * a[k];
+            u[k] = d->session.exercise().scalar * a[k];
         }
         break;
     default:

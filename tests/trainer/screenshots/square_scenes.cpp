@@ -34,7 +34,7 @@ int determinantOf(const Cells& a, int format) {
 }
 
 bool value3x3(CTrainerDlg& dlg) {
-    return dlg.exercise.detKind >= 6 && dlg.exercise.formatA == 7;
+    return dlg.session.exercise().detKind >= 6 && dlg.session.exercise().formatA == 7;
 }
 
 void answerDeterminant(DialogDriver& d, const std::string& value) {
@@ -45,9 +45,9 @@ void answerDeterminant(DialogDriver& d, const std::string& value) {
 // Puts a chosen inverse exercise on the page, as the page routine shows a new one.
 void showInverse(DialogDriver& d, const Cells& a, int format) {
     d.openPage(kPageInverse);
-    d->exercise.matrixA = a;
-    d->exercise.formatA = format;
-    d->exercise.resultForm = format;
+    d->session.editBoard().matrixA = a;
+    d->session.editBoard().formatA = format;
+    d->session.editBoard().resultForm = format;
     d->On_Form_Box_Change();
     d->Show_Inverse_Page();
     d.flush();
@@ -55,7 +55,7 @@ void showInverse(DialogDriver& d, const Cells& a, int format) {
 
 void answerInverse(DialogDriver& d, int det, const Cells& u) {
     d.type(d->controls.Grid_Cell[9], std::to_string(det));
-    const int n = d->exercise.formatA == 7 ? 3 : 2;
+    const int n = d->session.exercise().formatA == 7 ? 3 : 2;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             d.type(d->controls.Grid_Cell[static_cast<std::size_t>(i * 3 + j)],
@@ -82,26 +82,30 @@ const SceneRegistration kScenes[] = {
     SceneRegistration{{"square_5_buttons_3x3_proportional",
                        [](DialogDriver& d) {
                            openUntil(d, kPageDeterminant, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.formatA == 7 && dlg.exercise.detKind == 5;
+                               return dlg.session.exercise().formatA == 7 &&
+                                      dlg.session.exercise().detKind == 5;
                            });
                        }}},
     SceneRegistration{{"square_5_buttons_2x2",
                        [](DialogDriver& d) {
                            openUntil(d, kPageDeterminant, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.formatA == 3 && dlg.exercise.detKind == 2;
+                               return dlg.session.exercise().formatA == 3 &&
+                                      dlg.session.exercise().detKind == 2;
                            });
                        }}},
     SceneRegistration{{"square_5_button_pressed",
                        [](DialogDriver& d) {
-                           openUntil(d, kPageDeterminant,
-                                     [](CTrainerDlg& dlg) { return dlg.exercise.detKind <= 5; });
+                           openUntil(d, kPageDeterminant, [](CTrainerDlg& dlg) {
+                               return dlg.session.exercise().detKind <= 5;
+                           });
                            d.press(centreOf(kDeterminantAnswerButtons[3]));
                        }}},
     SceneRegistration{{"square_5_feedback_right_value",
                        [](DialogDriver& d) {
                            openUntil(d, kPageDeterminant, value3x3);
-                           answerDeterminant(d, std::to_string(determinantOf(d->exercise.matrixA,
-                                                                             d->exercise.formatA)));
+                           answerDeterminant(
+                               d, std::to_string(determinantOf(d->session.exercise().matrixA,
+                                                               d->session.exercise().formatA)));
                        }}},
     SceneRegistration{{"square_5_feedback_wrong_value",
                        [](DialogDriver& d) {
@@ -116,14 +120,16 @@ const SceneRegistration kScenes[] = {
     SceneRegistration{{"square_5_feedback_wrong_button",
                        [](DialogDriver& d) {
                            openUntil(d, kPageDeterminant, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.formatA == 7 && dlg.exercise.detKind == 1;
+                               return dlg.session.exercise().formatA == 7 &&
+                                      dlg.session.exercise().detKind == 1;
                            });
                            d.click(centreOf(kDeterminantAnswerButtons[0]));
                        }}},
     SceneRegistration{{"square_5_feedback_wrong_button_proportional",
                        [](DialogDriver& d) {
                            openUntil(d, kPageDeterminant, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.formatA == 7 && dlg.exercise.detKind == 5;
+                               return dlg.session.exercise().formatA == 7 &&
+                                      dlg.session.exercise().detKind == 5;
                            });
                            d.click(centreOf(kDeterminantAnswerButtons[0]));
                        }}},
@@ -170,44 +176,44 @@ const SceneRegistration kScenes[] = {
     SceneRegistration{{"square_7_special_square",
                        [](DialogDriver& d) {
                            openUntil(d, kPageSpecial, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.specialKind == kSpecialSkewSymmetric;
+                               return dlg.session.exercise().specialKind == kSpecialSkewSymmetric;
                            });
                        }}},
     SceneRegistration{{"square_7_special_column",
                        [](DialogDriver& d) {
                            openUntil(d, kPageSpecial, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.specialKind == kSpecialColumn;
+                               return dlg.session.exercise().specialKind == kSpecialColumn;
                            });
                        }}},
     SceneRegistration{{"square_7_special_row",
                        [](DialogDriver& d) {
                            openUntil(d, kPageSpecial, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.specialKind == kSpecialRow;
+                               return dlg.session.exercise().specialKind == kSpecialRow;
                            });
                        }}},
     SceneRegistration{{"square_7_feedback_right",
                        [](DialogDriver& d) {
                            d.openPage(kPageSpecial);
-                           answerSpecial(d, d->exercise.specialKind);
+                           answerSpecial(d, d->session.exercise().specialKind);
                        }}},
     SceneRegistration{{"square_7_feedback_wrong_square",
                        [](DialogDriver& d) {
                            openUntil(d, kPageSpecial, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.specialKind == kSpecialSkewSymmetric;
+                               return dlg.session.exercise().specialKind == kSpecialSkewSymmetric;
                            });
                            answerSpecial(d, kSpecialSymmetric);
                        }}},
     SceneRegistration{{"square_7_feedback_wrong_column",
                        [](DialogDriver& d) {
                            openUntil(d, kPageSpecial, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.specialKind == kSpecialColumn;
+                               return dlg.session.exercise().specialKind == kSpecialColumn;
                            });
                            answerSpecial(d, kSpecialRow);
                        }}},
     SceneRegistration{{"square_7_feedback_wrong_row",
                        [](DialogDriver& d) {
                            openUntil(d, kPageSpecial, [](CTrainerDlg& dlg) {
-                               return dlg.exercise.specialKind == kSpecialRow;
+                               return dlg.session.exercise().specialKind == kSpecialRow;
                            });
                            answerSpecial(d, kSpecialColumn);
                        }}},

@@ -29,7 +29,7 @@ TEST(SolutionControl, ComesWithTheFeedbackOnEveryPageAndCoversNothingDrawn) {
             chooseLargestForm(d);
         }
         answerWrongly(d);
-        ASSERT_TRUE(d->Feedback_Shown) << "page " << page;
+        ASSERT_TRUE(d->session.feedbackShown()) << "page " << page;
         EXPECT_TRUE(d->solutionControl.isShown()) << "page " << page;
         // What the page paints under the button: nothing but the white background.
         EXPECT_TRUE(allPixels(d, kControlPlace, kWhite)) << "page " << page;
@@ -83,7 +83,7 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     answerWrongly(d);
     EXPECT_NE(window->plainText(), first) << "the next answer is shown while open";
     EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
-                                       worksteps::workedSolution(d->lastExercise))));
+                                       worksteps::workedSolution(d->session.lastExercise()))));
 
     // Narrowed by the learner, it widens for the next answer so that nothing is cut off at the
     // side; the height stays as the learner left it.
@@ -96,11 +96,11 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     const QPoint place = window->pos() + QPoint(40, 30);
     window->move(place);
     const QImage main = d->canvas().copy();
-    const int page = d->Current_Page;
+    const int page = d->session.page();
     window->close();
     d.flush();
     EXPECT_TRUE(sameCanvas(d->canvas(), main)) << "closing changes nothing in the main window";
-    EXPECT_EQ(d->Current_Page, page);
+    EXPECT_EQ(d->session.page(), page);
     EXPECT_TRUE(d->solutionControl.isShown());
 
     // Closed, it waits; opened again, it shows the newest answer where it was.
@@ -110,7 +110,7 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     EXPECT_EQ(d->solutionControl.window(), window);
     EXPECT_EQ(window->pos(), place);
     EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
-                                       worksteps::workedSolution(d->lastExercise))));
+                                       worksteps::workedSolution(d->session.lastExercise()))));
 }
 
 } // namespace

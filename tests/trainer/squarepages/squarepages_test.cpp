@@ -147,13 +147,13 @@ QImage grab(DialogDriver& driver, const platform::Rect& r) {
 }
 
 struct Counts {
-    double right;
-    double wrong;
+    int right;
+    int wrong;
 };
 
 Counts countsOf(CTrainerDlg& d, int page) {
-    return {d.scores.Right_Count[static_cast<std::size_t>(page)],
-            d.scores.Wrong_Count[static_cast<std::size_t>(page)]};
+    return {d.session.scores().Right_Count[static_cast<std::size_t>(page)],
+            d.session.scores().Wrong_Count[static_cast<std::size_t>(page)]};
 }
 
 class SquarePages : public ::testing::Test {
@@ -166,22 +166,22 @@ class SquarePages : public ::testing::Test {
         const Counts after = countsOf(d, page);
         EXPECT_EQ(after.right, before.right + (right ? 1.0 : 0.0));
         EXPECT_EQ(after.wrong, before.wrong + (right ? 0.0 : 1.0));
-        EXPECT_EQ(d.lastExercise.answerRight, right);
+        EXPECT_EQ(d.session.lastExercise().answerRight, right);
     }
 };
 
 TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
     driver.openPage(kPageDeterminant);
-    ASSERT_EQ(d.Current_Page, kPageDeterminant);
+    ASSERT_EQ(d.session.page(), kPageDeterminant);
     int values = 0;
     int buttons = 0;
     bool sawValueAfterButtons = false;
     bool lastWasButtons = false;
     for (int n = 0; n < 160; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
-        const Cells a = d.exercise.matrixA;
-        const int format = d.exercise.formatA;
-        const int kind = d.exercise.detKind;
+        const Cells a = d.session.exercise().matrixA;
+        const int format = d.session.exercise().formatA;
+        const int kind = d.session.exercise().detKind;
         ASSERT_TRUE(format == 3 || format == 7);
         const Counts before = countsOf(d, kPageDeterminant);
         platform::EditField& field = d.controls.Grid_Cell[0];
@@ -211,7 +211,7 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
                 driver.click(DialogDriver::Check_Button);
             }
             expectCounted(before, kPageDeterminant, right);
-            EXPECT_EQ(d.lastExercise.solution[0], det);
+            EXPECT_EQ(d.session.lastExercise().solution[0], det);
             EXPECT_TRUE(verdictShows(driver, kDeterminantFeedbackBand, right));
         } else {
             ++buttons;
@@ -223,16 +223,16 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
             driver.click(DialogDriver::Check_Button);
             EXPECT_EQ(countsOf(d, kPageDeterminant).right, before.right);
             EXPECT_EQ(countsOf(d, kPageDeterminant).wrong, before.wrong);
-            EXPECT_EQ(d.exercise.matrixA, a);
+            EXPECT_EQ(d.session.exercise().matrixA, a);
             const int button = n % 6;
             driver.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(button)]));
             const bool right = expectedDeterminantVerdict(kind, button, format, a);
             expectCounted(before, kPageDeterminant, right);
-            EXPECT_EQ(d.lastExercise.detKind, kind);
+            EXPECT_EQ(d.session.lastExercise().detKind, kind);
             EXPECT_TRUE(verdictShows(driver, kDeterminantFeedbackBand, right));
         }
-        EXPECT_EQ(d.lastExercise.matrixA, a);
-        EXPECT_TRUE(d.Feedback_Shown);
+        EXPECT_EQ(d.session.lastExercise().matrixA, a);
+        EXPECT_TRUE(d.session.feedbackShown());
     }
     EXPECT_GT(values, 30);
     EXPECT_GT(buttons, 30);
@@ -243,14 +243,14 @@ TEST_F(SquarePages, EveryDeterminantButtonAnswersTheReasonItNames) {
     driver.openPage(kPageDeterminant);
     std::set<int> rightButtons;
     for (int n = 0; n < 400 && rightButtons.size() < 6; ++n) {
-        if (d.exercise.detKind >= 6) {
+        if (d.session.exercise().detKind >= 6) {
             driver.type(d.controls.Grid_Cell[0], "0");
             driver.enter();
             continue;
         }
         // Name the reason that was built: always right.
         const Counts before = countsOf(d, kPageDeterminant);
-        const int kind = d.exercise.detKind;
+        const int kind = d.session.exercise().detKind;
         driver.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(kind)]));
         expectCounted(before, kPageDeterminant, true);
         rightButtons.insert(kind);
@@ -260,7 +260,7 @@ TEST_F(SquarePages, EveryDeterminantButtonAnswersTheReasonItNames) {
 
 TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) {
     driver.openPage(kPageSpecial);
-    const Cells a = d.exercise.matrixA;
+    const Cells a = d.session.exercise().matrixA;
     const Counts before = countsOf(d, kPageSpecial);
     const AnswerButton& zero = kSpecialAnswerButtons[0];
     const AnswerButton& row = kSpecialAnswerButtons[7];
@@ -272,23 +272,23 @@ TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) 
     driver.flush();
     EXPECT_EQ(countsOf(d, kPageSpecial).right, before.right);
     EXPECT_EQ(countsOf(d, kPageSpecial).wrong, before.wrong);
-    EXPECT_EQ(d.exercise.matrixA, a);
-    EXPECT_FALSE(d.Feedback_Shown);
+    EXPECT_EQ(d.session.exercise().matrixA, a);
+    EXPECT_FALSE(d.session.feedbackShown());
     EXPECT_EQ(grab(driver, buttonRect(zero)), resting) << "the resting look is back";
 
     // The edges of a button belong to it.
     const platform::Rect r = buttonRect(zero);
     driver.pressAt({r.x, r.y}, {r.x + r.w, r.y + r.h});
-    EXPECT_TRUE(d.Feedback_Shown);
+    EXPECT_TRUE(d.session.feedbackShown());
 }
 
 TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
     driver.openPage(kPageInverse);
-    ASSERT_EQ(d.Current_Page, kPageInverse);
+    ASSERT_EQ(d.session.page(), kPageInverse);
     for (int n = 0; n < 60; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
-        const Cells a = d.exercise.matrixA;
-        const int format = d.exercise.formatA;
+        const Cells a = d.session.exercise().matrixA;
+        const int format = d.session.exercise().formatA;
         ASSERT_TRUE(format == 3 || format == 7);
         EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(6, 1));
         ASSERT_TRUE(d.controls.Grid_Cell[9].exists());
@@ -328,7 +328,7 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
             driver.click(DialogDriver::Check_Button);
         }
         expectCounted(before, kPageInverse, right);
-        EXPECT_EQ(d.lastExercise.matrixA, a);
+        EXPECT_EQ(d.session.lastExercise().matrixA, a);
         EXPECT_TRUE(verdictShows(driver, kInverseFeedbackBand, right));
     }
 }
@@ -339,9 +339,9 @@ TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
     // put one on the page as the page routine would show it.
     const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const auto showSingular = [&] {
-        d.exercise.matrixA = singular;
-        d.exercise.formatA = 7;
-        d.exercise.resultForm = 7;
+        d.session.editBoard().matrixA = singular;
+        d.session.editBoard().formatA = 7;
+        d.session.editBoard().resultForm = 7;
         d.On_Form_Box_Change();
         d.Show_Inverse_Page();
         driver.flush();
@@ -357,48 +357,49 @@ TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
         const Counts before = countsOf(d, kPageInverse);
         driver.enter();
         expectCounted(before, kPageInverse, det == 0);
-        EXPECT_EQ(d.lastExercise.matrixA, singular);
+        EXPECT_EQ(d.session.lastExercise().matrixA, singular);
     }
 }
 
 TEST_F(SquarePages, SpecialPageJudgesEveryButton) {
     driver.openPage(kPageSpecial);
-    ASSERT_EQ(d.Current_Page, kPageSpecial);
+    ASSERT_EQ(d.session.page(), kPageSpecial);
     for (int k = 0; k < 10; ++k) {
         EXPECT_FALSE(d.controls.Grid_Cell[static_cast<std::size_t>(k)].exists());
     }
     std::set<int> kinds;
     for (int n = 0; n < 160; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
-        const Cells a = d.exercise.matrixA;
-        const int kind = d.exercise.specialKind;
+        const Cells a = d.session.exercise().matrixA;
+        const int kind = d.session.exercise().specialKind;
         kinds.insert(kind);
         EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(7, 1));
         const Counts before = countsOf(d, kPageSpecial);
         driver.enter();
         EXPECT_EQ(countsOf(d, kPageSpecial).right, before.right) << "Enter does nothing";
-        EXPECT_EQ(d.exercise.matrixA, a);
+        EXPECT_EQ(d.session.exercise().matrixA, a);
         const int button = n % 8;
         driver.click(centreOf(kSpecialAnswerButtons[static_cast<std::size_t>(button)]));
         expectCounted(before, kPageSpecial, expectedSpecialVerdict(kind, button, a));
-        EXPECT_EQ(d.lastExercise.specialKind, kind);
-        EXPECT_TRUE(verdictShows(driver, kSpecialFeedbackBand, d.lastExercise.answerRight));
+        EXPECT_EQ(d.session.lastExercise().specialKind, kind);
+        EXPECT_TRUE(
+            verdictShows(driver, kSpecialFeedbackBand, d.session.lastExercise().answerRight));
     }
     EXPECT_EQ(kinds.size(), 8u);
 }
 
 TEST_F(SquarePages, ARepaintDrawsTheSameExerciseAndFeedback) {
     driver.openPage(kPageDeterminant);
-    while (d.exercise.detKind >= 6) {
+    while (d.session.exercise().detKind >= 6) {
         driver.type(d.controls.Grid_Cell[0], "1");
         driver.enter();
     }
     driver.click(centreOf(kDeterminantAnswerButtons[0]));
-    const Cells a = d.exercise.matrixA;
+    const Cells a = d.session.exercise().matrixA;
     const platform::Rect board{175, 100, 730, 380};
     const QImage before = grab(driver, board);
     driver.repaint();
-    EXPECT_EQ(d.exercise.matrixA, a);
+    EXPECT_EQ(d.session.exercise().matrixA, a);
     EXPECT_EQ(grab(driver, board), before);
 }
 
@@ -414,11 +415,11 @@ Qt::Key digitKey(std::size_t index) {
 // Opens page 5 and answers until a zero-reason exercise (one answered by buttons) is shown.
 void openButtonDeterminant(DialogDriver& driver) {
     driver.openPage(kPageDeterminant);
-    for (int n = 0; n < 200 && !isZeroReason(driver->exercise.detKind); ++n) {
+    for (int n = 0; n < 200 && !isZeroReason(driver->session.exercise().detKind); ++n) {
         driver.type(driver->controls.Grid_Cell[0], "0");
         driver.enter();
     }
-    ASSERT_TRUE(isZeroReason(driver->exercise.detKind));
+    ASSERT_TRUE(isZeroReason(driver->session.exercise().detKind));
 }
 
 } // namespace
@@ -428,8 +429,8 @@ struct KeyedAnswer {
     bool countedWhilePressed;
     int chosenKind;
     bool right;
-    std::array<double, 10> rightCounts;
-    std::array<double, 10> wrongCounts;
+    std::array<int, Scores::kSlots> rightCounts;
+    std::array<int, Scores::kSlots> wrongCounts;
     Cells next;
     QImage answered;
 };
@@ -448,8 +449,8 @@ KeyedAnswer answerWithButton(int page, std::size_t index, bool byKey) {
                                  : std::span<const AnswerButton>(kSpecialAnswerButtons);
     const platform::Point centre = centreOf(buttons[index]);
     KeyedAnswer result;
-    const std::array<double, 10> wrongBefore = driver->scores.Wrong_Count;
-    const std::array<double, 10> rightBefore = driver->scores.Right_Count;
+    const std::array<int, Scores::kSlots> wrongBefore = driver->session.scores().Wrong_Count;
+    const std::array<int, Scores::kSlots> rightBefore = driver->session.scores().Right_Count;
     if (byKey) {
         driver.keyDown(digitKey(index));
     } else {
@@ -457,19 +458,19 @@ KeyedAnswer answerWithButton(int page, std::size_t index, bool byKey) {
     }
     driver.flush();
     result.pressed = driver->canvas().copy();
-    result.countedWhilePressed =
-        driver->scores.Wrong_Count != wrongBefore || driver->scores.Right_Count != rightBefore;
+    result.countedWhilePressed = driver->session.scores().Wrong_Count != wrongBefore ||
+                                 driver->session.scores().Right_Count != rightBefore;
     if (byKey) {
         driver.keyUp(digitKey(index));
     } else {
         driver.release(centre);
     }
     driver.flush();
-    result.chosenKind = driver->lastExercise.chosenKind;
-    result.right = driver->lastExercise.answerRight;
-    result.rightCounts = driver->scores.Right_Count;
-    result.wrongCounts = driver->scores.Wrong_Count;
-    result.next = driver->exercise.matrixA;
+    result.chosenKind = driver->session.lastExercise().chosenKind;
+    result.right = driver->session.lastExercise().answerRight;
+    result.rightCounts = driver->session.scores().Right_Count;
+    result.wrongCounts = driver->session.scores().Wrong_Count;
+    result.next = driver->session.exercise().matrixA;
     result.answered = driver->canvas().copy();
     return result;
 }
@@ -507,13 +508,13 @@ TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
     DialogDriver driver;
     openButtonDeterminant(driver);
     const QImage before = driver->canvas().copy();
-    const std::array<double, 10> wrongBefore = driver->scores.Wrong_Count;
+    const std::array<int, Scores::kSlots> wrongBefore = driver->session.scores().Wrong_Count;
     driver.pressKey(Qt::Key_7); // page 5 has six buttons
-    EXPECT_EQ(driver->scores.Wrong_Count, wrongBefore);
+    EXPECT_EQ(driver->session.scores().Wrong_Count, wrongBefore);
     EXPECT_EQ(driver->canvas(), before);
 
     // A computed determinant: the digit goes into the value field.
-    while (isZeroReason(driver->exercise.detKind)) {
+    while (isZeroReason(driver->session.exercise().detKind)) {
         driver.click(centreOf(kDeterminantAnswerButtons[0]));
     }
     driver.type(driver->controls.Grid_Cell[0], "3");

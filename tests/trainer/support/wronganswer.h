@@ -26,20 +26,21 @@ inline void typeWrongAnswer(DialogDriver& d) {
 
 // Pages 1-4: the largest answer grid, so that a wrong answer has the longest solution line.
 inline void chooseLargestForm(DialogDriver& d) {
-    d.choose(d->Current_Page == kPageProduct ? d->controls.Product_Form_Box : d->controls.Form_Box,
+    d.choose(d->session.page() == kPageProduct ? d->controls.Product_Form_Box
+                                               : d->controls.Form_Box,
              kFormat3x3);
 }
 
 // One wrong answer on any exercise page, confirmed. Long values give the inverse page its widest
 // second line.
 inline void answerWrongly(DialogDriver& d) {
-    switch (d->Current_Page) {
+    switch (d->session.page()) {
     case kPageDeterminant:
-        if (!isZeroReason(d->exercise.detKind)) {
+        if (!isZeroReason(d->session.exercise().detKind)) {
             DialogDriver::setText(d->controls.Grid_Cell[0], "-123456");
             d.enter();
         } else {
-            const int button = (d->exercise.detKind + 1) % 6;
+            const int button = (d->session.exercise().detKind + 1) % 6;
             d.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(button)]));
         }
         break;
@@ -52,8 +53,8 @@ inline void answerWrongly(DialogDriver& d) {
         d.enter();
         break;
     case kPageSpecial:
-        d.click(centreOf(
-            kSpecialAnswerButtons[static_cast<std::size_t>((d->exercise.specialKind + 3) % 8)]));
+        d.click(centreOf(kSpecialAnswerButtons[static_cast<std::size_t>(
+            (d->session.exercise().specialKind + 3) % 8)]));
         break;
     default:
         typeWrongAnswer(d);

@@ -42,7 +42,7 @@ Outcome openFrom(int start, int target, bool byKey) {
     } else {
         d.openPage(target);
     }
-    return {d->Current_Page, d->exercise.matrixA, d->canvas().copy()};
+    return {d->session.page(), d->session.exercise().matrixA, d->canvas().copy()};
 }
 
 // From every page to every page, once by a click and once by the Alt key, with the same engine
@@ -66,11 +66,12 @@ TEST(AltKeys, DoNothingOnTheirOwnPageOrTheErrorPage) {
     for (const PageKey& own : kPageKeys) {
         DialogDriver d;
         d.openPage(own.page);
-        const Cells exercise = d->exercise.matrixA;
+        const Cells exercise = d->session.exercise().matrixA;
         const QImage before = d->canvas().copy();
         d.pressKey(own.key, Qt::AltModifier);
-        EXPECT_EQ(d->Current_Page, own.page);
-        EXPECT_EQ(d->exercise.matrixA, exercise) << "no new exercise on page " << own.page;
+        EXPECT_EQ(d->session.page(), own.page);
+        EXPECT_EQ(d->session.exercise().matrixA, exercise)
+            << "no new exercise on page " << own.page;
         EXPECT_TRUE(sameCanvas(d->canvas(), before)) << "page " << own.page;
     }
 
@@ -80,7 +81,7 @@ TEST(AltKeys, DoNothingOnTheirOwnPageOrTheErrorPage) {
     for (const PageKey& key : kPageKeys) {
         d.pressKey(key.key, Qt::AltModifier);
     }
-    EXPECT_EQ(d->Current_Page, kPageResourceError);
+    EXPECT_EQ(d->session.page(), kPageResourceError);
     EXPECT_TRUE(sameCanvas(d->canvas(), before));
     EXPECT_FALSE(d.ended());
 }
@@ -94,8 +95,8 @@ TEST(ModifiedKeys, EnterWithAModifierDoesNothing) {
             DialogDriver d;
             d.openPage(kPageTranspose);
             d.pressKey(key, modifiers);
-            EXPECT_FALSE(d->Feedback_Shown);
-            EXPECT_EQ(d->scores.Wrong_Count[kPageTranspose], 0.0);
+            EXPECT_FALSE(d->session.feedbackShown());
+            EXPECT_EQ(d->session.scores().Wrong_Count[kPageTranspose], 0.0);
 
             d.openPage(kPageEvaluation);
             d.pressKey(key, modifiers);
@@ -133,10 +134,10 @@ TEST(ModifiedKeys, PageKeysMoveTheResultFormByOne) {
             d->controls.Form_Box.widget()->setFocus();
         }
         d.pressKey(Qt::Key_PageDown, c.modifiers);
-        EXPECT_EQ(d->exercise.resultForm, c.expectedForm) << c.name;
+        EXPECT_EQ(d->session.exercise().resultForm, c.expectedForm) << c.name;
         EXPECT_EQ(d->controls.Form_Box.currentIndex(), c.expectedForm) << c.name;
         d.pressKey(Qt::Key_PageUp, c.modifiers);
-        EXPECT_EQ(d->exercise.resultForm, 1) << c.name;
+        EXPECT_EQ(d->session.exercise().resultForm, 1) << c.name;
         EXPECT_EQ(d->controls.Form_Box.currentIndex(), 1) << c.name;
     }
 }

@@ -20,9 +20,9 @@ TEST_P(LeftButton, OpensItsPageFromEveryOtherPage) {
             d.openPage(from);
         }
         d.click(centreOf(b.place));
-        EXPECT_EQ(d->Current_Page, b.page);
+        EXPECT_EQ(d->session.page(), b.page);
         EXPECT_EQ(d->controls.Title_Edit.text(), Text(b.page, 0));
-        EXPECT_FALSE(d->New_Exercise); // the page shows its exercise at once
+        EXPECT_FALSE(d->session.newExerciseDue()); // the page shows its exercise at once
         EXPECT_TRUE(showsPicture(d, b.selected, b.place));
         EXPECT_TRUE(showsPicture(d, 140, kHeaderPlace));
         EXPECT_EQ(d.pixel(196, 458), kBoardGreen);
@@ -33,15 +33,15 @@ TEST_P(LeftButton, ASelectedButtonDoesNotReact) {
     const ButtonPictures& b = GetParam();
     DialogDriver d;
     d.openPage(b.page);
-    const Cells exercise = d->exercise.matrixA;
-    const int kind = d->exercise.detKind;
+    const Cells exercise = d->session.exercise().matrixA;
+    const int kind = d->session.exercise().detKind;
     d.press(centreOf(b.place));
     EXPECT_TRUE(showsPicture(d, b.selected, b.place)); // no pressed look either
     d.release(centreOf(b.place));
     d.flush();
-    EXPECT_EQ(d->Current_Page, b.page);
-    EXPECT_EQ(d->exercise.matrixA, exercise);
-    EXPECT_EQ(d->exercise.detKind, kind);
+    EXPECT_EQ(d->session.page(), b.page);
+    EXPECT_EQ(d->session.exercise().matrixA, exercise);
+    EXPECT_EQ(d->session.exercise().detKind, kind);
     EXPECT_TRUE(showsPicture(d, b.selected, b.place));
 }
 
@@ -51,13 +51,13 @@ TEST_P(LeftButton, EdgesOfItsRectangleBelongToIt) {
     for (platform::Point p : {platform::Point{r.x, r.y}, platform::Point{r.x + r.w, r.y + r.h}}) {
         DialogDriver d;
         d.click(p);
-        EXPECT_EQ(d->Current_Page, b.page);
+        EXPECT_EQ(d->session.page(), b.page);
     }
     for (platform::Point p :
          {platform::Point{r.x - 1, r.y}, platform::Point{r.x + r.w + 1, r.y + r.h / 2}}) {
         DialogDriver d;
         d.click(p);
-        EXPECT_EQ(d->Current_Page, kPageMainMenu);
+        EXPECT_EQ(d->session.page(), kPageMainMenu);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_P(BottomButton, OpensItsPageWithItsButtonSelected) {
             d.openPage(from);
         }
         d.click(centreOf(b.place));
-        EXPECT_EQ(d->Current_Page, b.page);
+        EXPECT_EQ(d->session.page(), b.page);
         EXPECT_EQ(d->controls.Title_Edit.text(), Text(b.page, 0));
         EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(b.page, 1));
         EXPECT_TRUE(showsPicture(d, b.selected, b.place));
@@ -90,11 +90,11 @@ TEST_P(BottomButton, OpensItsPageWithItsButtonSelected) {
         EXPECT_EQ(existingGridCells(d.dialog()), 0);
         EXPECT_FALSE(d->controls.Form_Box.isVisible());
         EXPECT_FALSE(d->controls.Product_Form_Box.isVisible());
-        EXPECT_EQ(d->exercise.resultForm, kFormNone);
+        EXPECT_EQ(d->session.exercise().resultForm, kFormNone);
 
         // Its own button does nothing there.
         d.click(centreOf(b.place));
-        EXPECT_EQ(d->Current_Page, b.page);
+        EXPECT_EQ(d->session.page(), b.page);
         EXPECT_TRUE(showsPicture(d, b.selected, b.place));
     }
 }
@@ -105,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(Row, BottomButton, ::testing::ValuesIn(kBottomButtons),
 TEST(PressAndRelease, OnDifferentButtonsOpensNothingAndRestoresThePictures) {
     DialogDriver d;
     d.openPage(2);
-    const Cells exercise = d->exercise.matrixA;
+    const Cells exercise = d->session.exercise().matrixA;
     d.press(centreOf(kLeftButtons[4].place));
     EXPECT_TRUE(showsPicture(d, kLeftButtons[4].pressed, kLeftButtons[4].place));
     d.release(centreOf(kLeftButtons[5].place));
     d.flush();
-    EXPECT_EQ(d->Current_Page, 2);
-    EXPECT_EQ(d->exercise.matrixA, exercise);
+    EXPECT_EQ(d->session.page(), 2);
+    EXPECT_EQ(d->session.exercise().matrixA, exercise);
     EXPECT_TRUE(showsPicture(d, kLeftButtons[4].normal, kLeftButtons[4].place));
     EXPECT_TRUE(showsPicture(d, kLeftButtons[1].selected, kLeftButtons[1].place));
     EXPECT_TRUE(showsPicture(d, 105, kCheckPlace));
@@ -121,19 +121,19 @@ TEST(PressAndRelease, OnDifferentButtonsOpensNothingAndRestoresThePictures) {
     EXPECT_TRUE(showsPicture(d, kBottomButtons[0].pressed, kBottomButtons[0].place));
     d.release({600, 560});
     d.flush();
-    EXPECT_EQ(d->Current_Page, 2);
+    EXPECT_EQ(d->session.page(), 2);
     EXPECT_TRUE(showsPicture(d, kBottomButtons[0].normal, kBottomButtons[0].place));
 }
 
 TEST(PressAndRelease, PressedButtonOpensOnReleaseOnly) {
     DialogDriver d;
     d.press(centreOf(kLeftButtons[0].place));
-    EXPECT_EQ(d->Current_Page, kPageMainMenu);
+    EXPECT_EQ(d->session.page(), kPageMainMenu);
     EXPECT_TRUE(showsPicture(d, kLeftButtons[0].pressed, kLeftButtons[0].place));
     // Released elsewhere on the same button: it counts.
     d.release({155, 124});
     d.flush();
-    EXPECT_EQ(d->Current_Page, 1);
+    EXPECT_EQ(d->session.page(), 1);
 }
 
 TEST(QuitButton, EndsTheProgramOnEveryPage) {
@@ -190,7 +190,7 @@ TEST_F(Links, OpenTheMakersAddressesFromTheInformationPage) {
               QStringLiteral("Korvina"));
     EXPECT_TRUE(showsPicture(d, 125, {638, 195, 150, 25}));
     EXPECT_TRUE(showsPicture(d, 127, {638, 141, 150, 25}));
-    EXPECT_EQ(d->Current_Page, kPageInfo);
+    EXPECT_EQ(d->session.page(), kPageInfo);
 }
 
 TEST_F(Links, HitRectanglesAreNarrowerThanThePictures) {
@@ -211,7 +211,7 @@ TEST_F(Links, DoNothingOnOtherPages) {
         }
         d.click({700, 207});
         d.click({700, 153});
-        EXPECT_EQ(d->Current_Page, page);
+        EXPECT_EQ(d->session.page(), page);
     }
     EXPECT_TRUE(catcher.urls.isEmpty());
 }
@@ -228,24 +228,24 @@ TEST_P(PageKeys, StepThroughTheFormsAndStopAtTheEnds) {
     d.openPage(GetParam().page);
     platform::DropDownList& box =
         GetParam().page == kPageProduct ? d->controls.Product_Form_Box : d->controls.Form_Box;
-    ASSERT_EQ(d->exercise.resultForm, 0);
+    ASSERT_EQ(d->session.exercise().resultForm, 0);
     d.keyDown(Qt::Key_PageDown); // acts on the key-up only
-    EXPECT_EQ(d->exercise.resultForm, 0);
+    EXPECT_EQ(d->session.exercise().resultForm, 0);
     d.keyUp(Qt::Key_PageDown);
     d.flush();
-    EXPECT_EQ(d->exercise.resultForm, 1);
+    EXPECT_EQ(d->session.exercise().resultForm, 1);
     EXPECT_EQ(box.currentIndex(), 1);
     for (int i = 0; i < 12; ++i) {
         d.keyUp(Qt::Key_PageDown);
         d.flush();
     }
-    EXPECT_EQ(d->exercise.resultForm, GetParam().last);
+    EXPECT_EQ(d->session.exercise().resultForm, GetParam().last);
     EXPECT_EQ(box.currentIndex(), GetParam().last);
     for (int i = 0; i < 12; ++i) {
         d.keyUp(Qt::Key_PageUp);
         d.flush();
     }
-    EXPECT_EQ(d->exercise.resultForm, 0);
+    EXPECT_EQ(d->session.exercise().resultForm, 0);
     EXPECT_EQ(box.currentIndex(), 0);
     EXPECT_EQ(existingGridCells(d.dialog()), 2); // the 1x2 grid again
 }
@@ -258,12 +258,12 @@ TEST(PageKeysElsewhere, ChangeNothing) {
     for (int page : std::initializer_list<int>{5, 6, 7, kPageHints}) {
         DialogDriver d;
         d.openPage(page);
-        const int form = d->exercise.resultForm;
+        const int form = d->session.exercise().resultForm;
         for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
             d.keyUp(key);
             d.flush();
         }
-        EXPECT_EQ(d->exercise.resultForm, form);
+        EXPECT_EQ(d->session.exercise().resultForm, form);
         EXPECT_FALSE(d.ended());
     }
 }
@@ -285,7 +285,7 @@ TEST_P(EnterKey, EndsTheProgramOnlyWhereNoPageTakesIt) {
     if (GetParam().ends) {
         EXPECT_EQ(d->result(), platform::DialogResult::Ok);
     } else {
-        EXPECT_EQ(d->Current_Page, GetParam().page);
+        EXPECT_EQ(d->session.page(), GetParam().page);
     }
 }
 
@@ -301,9 +301,9 @@ TEST(EnterOnExercisePage, OnAnExercisePageEvaluatesAndShowsTheNextExercise) {
     d.openPage(1);
     d.enter();
     EXPECT_FALSE(d.ended());
-    EXPECT_EQ(d->scores.Right_Count[1] + d->scores.Wrong_Count[1], 1.0);
-    EXPECT_TRUE(d->Feedback_Shown);
-    EXPECT_FALSE(d->New_Exercise);
+    EXPECT_EQ(d->session.scores().Right_Count[1] + d->session.scores().Wrong_Count[1], 1.0);
+    EXPECT_TRUE(d->session.feedbackShown());
+    EXPECT_FALSE(d->session.newExerciseDue());
 }
 
 TEST(EnterOnExercisePage, MayRebuildTheVeryFieldThatReceivedIt) {
@@ -312,11 +312,11 @@ TEST(EnterOnExercisePage, MayRebuildTheVeryFieldThatReceivedIt) {
     ASSERT_TRUE(d->controls.Grid_Cell[9].hasFocus());
     const QPointer<QLineEdit> received = d->controls.Grid_Cell[9].widget();
     d.enter();
-    EXPECT_EQ(d->scores.Right_Count[6] + d->scores.Wrong_Count[6], 1.0);
+    EXPECT_EQ(d->session.scores().Right_Count[6] + d->session.scores().Wrong_Count[6], 1.0);
     EXPECT_TRUE(d->controls.Grid_Cell[9].exists());
     EXPECT_TRUE(received.isNull()); // made anew for the next exercise
     d.enter();
-    EXPECT_EQ(d->scores.Right_Count[6] + d->scores.Wrong_Count[6], 2.0);
+    EXPECT_EQ(d->session.scores().Right_Count[6] + d->session.scores().Wrong_Count[6], 2.0);
 }
 
 TEST(EscapeKey, EndsTheProgramEverywhere) {

@@ -107,10 +107,10 @@ TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
         if (page != 5 && page != 7) {
             d.enter();
         }
-        const Cells exercise = d->exercise.matrixA;
+        const Cells exercise = d->session.exercise().matrixA;
         const QImage before = d->canvas().copy();
         d.repaint();
-        EXPECT_EQ(d->exercise.matrixA, exercise);
+        EXPECT_EQ(d->session.exercise().matrixA, exercise);
         EXPECT_TRUE(sameCanvas(d->canvas(), before));
 
         // Restored from the task bar: the window comes back blank and is painted anew.
@@ -118,7 +118,7 @@ TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
         d.flush();
         d->setWindowState(Qt::WindowNoState);
         d.flush();
-        EXPECT_EQ(d->exercise.matrixA, exercise);
+        EXPECT_EQ(d->session.exercise().matrixA, exercise);
         EXPECT_TRUE(sameCanvas(d->canvas(), before));
     }
 }
@@ -126,14 +126,14 @@ TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
 TEST(DeterminantPage, AnswerButtonExercisesIgnoreEnterAndTheCheckButtonPlace) {
     DialogDriver d;
     d.openPage(5);
-    d->exercise.detKind = 2; // an exercise answered with the answer buttons
+    d->session.editBoard().detKind = 2; // an exercise answered with the answer buttons
     d.enter();
     d.click(DialogDriver::Check_Button);
     EXPECT_FALSE(d.ended());
-    EXPECT_EQ(d->scores.Right_Count[5] + d->scores.Wrong_Count[5], 0.0);
-    d->exercise.detKind = 7; // an exercise whose value is typed
+    EXPECT_EQ(d->session.scores().Right_Count[5] + d->session.scores().Wrong_Count[5], 0.0);
+    d->session.editBoard().detKind = 7; // an exercise whose value is typed
     d.click(DialogDriver::Check_Button);
-    EXPECT_EQ(d->scores.Right_Count[5] + d->scores.Wrong_Count[5], 1.0);
+    EXPECT_EQ(d->session.scores().Right_Count[5] + d->session.scores().Wrong_Count[5], 1.0);
 }
 
 struct BracketCase {
@@ -150,8 +150,8 @@ TEST_P(ResultBrackets, StandAroundTheGridOfTheChosenForm) {
     const BracketCase& c = GetParam();
     DialogDriver d;
     d->Draw_Board();
-    d->Current_Page = c.page;
-    d->exercise.resultForm = c.form;
+    d->session.showAs(c.page);
+    d->session.editBoard().resultForm = c.form;
     d->Draw_Result_Brackets();
     const int height = c.form <= 1 ? 20 : c.form <= 4 ? 48 : 80;
     // Each parenthesis is a narrow white mark centred on its x within its cell.
@@ -196,8 +196,8 @@ TEST(ResultBrackets, OtherFormsDrawNothing) {
          {kFormNone, kFormNotDefined, kFormScalar, kFormSpecialPage, kFormDeterminantPage}) {
         DialogDriver d;
         d->Draw_Board();
-        d->Current_Page = kPageProduct;
-        d->exercise.resultForm = form;
+        d->session.showAs(kPageProduct);
+        d->session.editBoard().resultForm = form;
         d->Draw_Result_Brackets();
         EXPECT_TRUE(allPixels(d, {195, 120, 690, 340}, kBoardGreen));
     }

@@ -10,8 +10,8 @@
 namespace {
 
 struct PercentCase {
-    double right;
-    double wrong;
+    int right;
+    int wrong;
     int percent;
 };
 
@@ -37,9 +37,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, ScorePercentages,
                                          PercentCase{7, 1, 88}));
 
 TEST(ScoreTexts, CountsAsWholeNumbers) {
-    EXPECT_EQ(scoretext::countText(0.0), "0");
-    EXPECT_EQ(scoretext::countText(12.0), "12");
-    EXPECT_EQ(scoretext::countText(1e6), "1000000");
+    EXPECT_EQ(scoretext::countText(0), "0");
+    EXPECT_EQ(scoretext::countText(12), "12");
+    EXPECT_EQ(scoretext::countText(1000000), "1000000");
 }
 
 } // namespace

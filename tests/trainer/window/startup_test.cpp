@@ -7,17 +7,17 @@ namespace {
 TEST(StartUp, MainMenuWithEverythingAtRest) {
     DialogDriver d;
     CTrainerDlg& dlg = d.dialog();
-    EXPECT_EQ(dlg.Current_Page, kPageMainMenu);
-    EXPECT_EQ(dlg.exercise.resultForm, kFormNone);
-    EXPECT_TRUE(dlg.New_Exercise);
-    EXPECT_FALSE(dlg.Feedback_Shown);
+    EXPECT_EQ(dlg.session.page(), kPageMainMenu);
+    EXPECT_EQ(dlg.session.exercise().resultForm, kFormNone);
+    EXPECT_TRUE(dlg.session.newExerciseDue());
+    EXPECT_FALSE(dlg.session.feedbackShown());
     EXPECT_FALSE(dlg.controls.Form_Box.isVisible());
     EXPECT_FALSE(dlg.controls.Product_Form_Box.isVisible());
     EXPECT_FALSE(dlg.controls.Exit_Button.isVisible());
     EXPECT_EQ(existingGridCells(dlg), 0);
     for (int page = 0; page < 10; ++page) {
-        EXPECT_EQ(dlg.scores.Right_Count[page], 0.0);
-        EXPECT_EQ(dlg.scores.Wrong_Count[page], 0.0);
+        EXPECT_EQ(dlg.session.scores().Right_Count[page], 0.0);
+        EXPECT_EQ(dlg.session.scores().Wrong_Count[page], 0.0);
     }
     EXPECT_EQ(dlg.controls.Title_Edit.text(), "");
     EXPECT_EQ(dlg.controls.Instruction_Edit.text(), "");
@@ -90,7 +90,7 @@ class WithoutPictureLibrary : public ::testing::Test {
 };
 
 TEST_F(WithoutPictureLibrary, ShowsOnlyTheErrorLineAndTheExitButton) {
-    EXPECT_EQ(d->Current_Page, kPageResourceError);
+    EXPECT_EQ(d->session.page(), kPageResourceError);
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(100, 0));
     EXPECT_EQ(d->controls.Title_Edit.text(), "");
     EXPECT_TRUE(d->controls.Exit_Button.isVisible());
@@ -104,7 +104,7 @@ TEST_F(WithoutPictureLibrary, ClicksAreIgnored) {
         d.openPage(page);
     }
     d.click(DialogDriver::Quit_Button);
-    EXPECT_EQ(d->Current_Page, kPageResourceError);
+    EXPECT_EQ(d->session.page(), kPageResourceError);
     EXPECT_FALSE(d.ended());
 }
 

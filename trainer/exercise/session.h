@@ -1,0 +1,81 @@
+#pragma once
+
+// The learner's session as a value: the page, the exercise on the board and the last one
+// answered, the counts, and whether a new exercise is due. Its operations are named after what
+// the learner does, and they ask the engine in the order the pages have always asked it, so a
+// seeded engine replays the same session with or without a window. No Qt: the dialog gathers
+// the learner's input, hands it in here and paints what the session holds.
+
+#include "exercise/exercise.h"
+
+#include <array>
+
+// Right and wrong answers, counted by page code; only the exercise pages 1 .. 7 count, the
+// other slots stay empty.
+struct Scores {
+    static constexpr int kSlots = 10;
+    std::array<int, kSlots> Right_Count{};
+    std::array<int, kSlots> Wrong_Count{};
+};
+
+// What the learner hands in when answering in fields: the nine cells of the answer grid and, on
+// the inverse page, the determinant under the fraction bar.
+struct FieldAnswer {
+    Cells cells{};
+    int determinantField = 0;
+};
+
+class Session {
+  public:
+    int page() const { return page_; }
+    const Exercise& exercise() const { return exercise_; }
+    const Exercise& lastExercise() const { return lastExercise_; }
+    const Scores& scores() const { return scores_; }
+    bool newExerciseDue() const { return newExerciseDue_; }
+    bool feedbackShown() const { return feedbackShown_; }
+    // The engine's choice of compatible formats for the operands of pages 2 and 4.
+    bool sameFormat() const { return sameFormat_; }
+
+    // A fresh start on `page` (the main menu, or the error page when pictures are missing):
+    // nothing counted, no result form, a new exercise due.
+    void start(int page);
+
+    // Any page switch: the feedback of the last answer goes.
+    void leavePage();
+    // An exercise page: a new exercise is due there, and no answer button is chosen yet.
+    void openExercisePage(int page);
+    // The hints, information or evaluation page.
+    void openPage(int page);
+
+    // Run by the page routine on every paint of an exercise page: page 2 asks the engine for its
+    // operator, then a due exercise is made. True when a new exercise came onto the board.
+    bool showExercise();
+
+    // The form chosen in a form box (or fixed by the page); kFormNone when the grid goes.
+    void chooseResultForm(int form);
+
+    // The learner answers in fields (Enter or the check button). Judges, counts on the current
+    // page and keeps the exercise as the last one answered; a new one is due. Does nothing off the
+    // exercise pages; returns whether it judged.
+    bool answer(const FieldAnswer& fields);
+    // The learner clicks an answer button of page 5 or 7 naming `kind`; the fields count as well,
+    // as they do for any answer.
+    bool answerWithButton(int kind, const FieldAnswer& fields);
+
+    // The exercise on the board, to place a chosen one instead of the engine's (tests and
+    // demonstrations). The learner's operations never need it.
+    Exercise& editBoard() { return exercise_; }
+    // Shows the current page as `page` without the steps of opening it (tests).
+    void showAs(int page) { page_ = page; }
+
+  private:
+    void judge();
+
+    int page_ = kPageMainMenu;
+    Exercise exercise_;
+    Exercise lastExercise_;
+    Scores scores_;
+    bool newExerciseDue_ = true;
+    bool feedbackShown_ = false;
+    bool sameFormat_ = false;
+};
