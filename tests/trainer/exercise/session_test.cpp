@@ -1,0 +1,171 @@
+// Whole learner sessions without a window: open pages, answer, switch, answer again, and read
+// the counts, the last answer and the flags from the session value.
+
+#include "exercise/cellmath.h"
+#include "exercise/nextexercise.h"
+#include "exercise/pagerules.h"
+#include "exercise/session.h"
+#include "matrixpages/judging.h"
+
+#include "matwerk_seed.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The right cells for the exercise on the board of a field page.
+FieldAnswer rightAnswer(const Exercise& e) {
+    FieldAnswer fields;
+    switch (e.page) {
+    case kPageTranspose:
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                fields.cells[judging::cellIndex(j, i)] = e.matrixA[judging::cellIndex(i, j)];
+            }
+        }
+        break;
+    case kPageSum:
+        fields.cells = judging::combineCells(e.matrixA, e.matrixB, e.operatorCode);
+        break;
+    case kPageInverse:
+        fields.cells = cellmath::adjugate(e.matrixA, e.formatA);
+        fields.determinantField = cellmath::determinant(e.matrixA, e.formatA).value_or(0);
+        break;
+    default:
+        break;
+    }
+    return fields;
+}
+
+// Opens a page as the dialog does and lets its routine put the exercise on the board.
+void open(Session& s, int page, int resultForm) {
+    s.leavePage();
+    s.openExercisePage(page);
+    s.chooseResultForm(resultForm);
+    s.showExercise();
+}
+
+} // namespace
+
+TEST(Session, AnswerSwitchPageAnswerAgainAndReadTheCounts) {
+    matwerk::internal::seed(7);
+    Session s;
+    s.start(kPageMainMenu);
+
+    open(s, kPageTranspose, kFormNone);
+    s.chooseResultForm(*judging::transposedFormat(s.exercise().formatA));
+    const Exercise asked = s.exercise();
+    ASSERT_TRUE(s.answer(rightAnswer(asked)));
+    EXPECT_TRUE(s.lastExercise().answerRight);
+    EXPECT_EQ(s.lastExercise().matrixA, asked.matrixA);
+    EXPECT_TRUE(s.feedbackShown());
+    EXPECT_TRUE(s.newExerciseDue());
+
+    // The page's next paint brings the next exercise; the feedback still explains the last one.
+    EXPECT_TRUE(s.showExercise());
+    EXPECT_FALSE(s.newExerciseDue());
+    EXPECT_EQ(s.lastExercise().matrixA, asked.matrixA);
+
+    open(s, kPageSum, kFormNone);
+    EXPECT_FALSE(s.feedbackShown()) << "a page switch takes the feedback away";
+    ASSERT_TRUE(s.answer(FieldAnswer{})) << "no form chosen: wrong";
+    EXPECT_FALSE(s.lastExercise().answerRight);
+
+    open(s, kPageTranspose, kFormNone);
+    s.chooseResultForm(*judging::transposedFormat(s.exercise().formatA));
+    ASSERT_TRUE(s.answer(rightAnswer(s.exercise())));
+
+    EXPECT_EQ(s.scores().Right_Count[kPageTranspose], 2);
+    EXPECT_EQ(s.scores().Wrong_Count[kPageTranspose], 0);
+    EXPECT_EQ(s.scores().Right_Count[kPageSum], 0);
+    EXPECT_EQ(s.scores().Wrong_Count[kPageSum], 1);
+
+    // Nothing is judged or counted off the exercise pages.
+    const Scores before = s.scores();
+    s.leavePage();
+    s.openPage(kPageEvaluation);
+    EXPECT_FALSE(s.answer(FieldAnswer{}));
+    EXPECT_EQ(s.scores().Right_Count, before.Right_Count);
+    EXPECT_EQ(s.scores().Wrong_Count, before.Wrong_Count);
+
+    s.start(kPageMainMenu);
+    EXPECT_EQ(s.scores().Right_Count, Scores{}.Right_Count) << "a fresh start counts nothing";
+}
+
+// The session asks the engine exactly as the pages always have: page 2 asks for its operator on
+// every paint, and a new exercise only when one is due.
+TEST(Session, AsksTheEngineInThePagesOrder) {
+    matwerk::internal::seed(11);
+    Session s;
+    s.start(kPageMainMenu);
+    open(s, kPageSum, kFormNone);
+    s.showExercise(); // a repaint
+    ASSERT_TRUE(s.answer(FieldAnswer{}));
+    s.showExercise();
+    const Exercise secondSum = s.exercise();
+    open(s, kPageProduct, kFormNone);
+
+    matwerk::internal::seed(11);
+    Exercise e;
+    operatorChoice(e, true);
+    makeNextExercise(kPageSum, e);
+    const Exercise firstSum = e;
+    operatorChoice(e, false);
+    operatorChoice(e, true);
+    makeNextExercise(kPageSum, e);
+    const Exercise expectedSecondSum = e;
+    const bool productSameFormat = makeNextExercise(kPageProduct, e);
+
+    const auto expectSame = [](const Exercise& got, const Exercise& expected) {
+        EXPECT_EQ(got.matrixA, expected.matrixA);
+        EXPECT_EQ(got.matrixB, expected.matrixB);
+        EXPECT_EQ(got.formatA, expected.formatA);
+        EXPECT_EQ(got.formatB, expected.formatB);
+        EXPECT_EQ(got.operatorCode, expected.operatorCode);
+    };
+    expectSame(s.lastExercise(), firstSum);
+    expectSame(secondSum, expectedSecondSum);
+    expectSame(s.exercise(), e);
+    EXPECT_EQ(s.sameFormat(), productSameFormat);
+}
+
+// Pages 5 and 7 are answered with a button, page 6 in fields with the determinant apart.
+TEST(Session, ButtonAndInverseAnswers) {
+    matwerk::internal::seed(3);
+    Session s;
+    s.start(kPageMainMenu);
+
+    open(s, kPageSpecial, kFormNone);
+    const int kind = s.exercise().specialKind;
+    ASSERT_TRUE(s.answerWithButton(kind, FieldAnswer{}));
+    EXPECT_TRUE(s.lastExercise().answerRight);
+    EXPECT_EQ(s.lastExercise().chosenKind, kind);
+    EXPECT_EQ(s.exercise().chosenKind, kNoChosenKind) << "the next exercise names no button yet";
+
+    open(s, kPageDeterminant, kFormNone);
+    int answered = 0;
+    for (; answered < 100 && !isButtonExercise(s.page(), s.exercise().detKind); ++answered) {
+        ASSERT_TRUE(s.answer(FieldAnswer{}));
+        s.showExercise();
+    }
+    ASSERT_TRUE(isButtonExercise(s.page(), s.exercise().detKind));
+    const int reason = s.exercise().detKind;
+    // Naming a zero row for an exercise built with equal columns (or the other way round).
+    const int other = reason == kDetZeroRow ? kDetEqualColumns : kDetZeroRow;
+    ASSERT_TRUE(s.answerWithButton(other, FieldAnswer{}));
+    ++answered;
+    EXPECT_EQ(s.lastExercise().chosenKind, other);
+    s.showExercise();
+
+    open(s, kPageInverse, kFormNone);
+    EXPECT_EQ(s.exercise().resultForm, s.exercise().formatA) << "the grid is the matrix's format";
+    ASSERT_TRUE(s.answer(rightAnswer(s.exercise())));
+    EXPECT_TRUE(s.lastExercise().answerRight);
+    EXPECT_EQ(s.lastExercise().solution[0],
+              cellmath::determinant(s.lastExercise().matrixA, s.lastExercise().formatA));
+
+    EXPECT_EQ(s.scores().Right_Count[kPageSpecial], 1);
+    EXPECT_EQ(s.scores().Right_Count[kPageInverse], 1);
+    EXPECT_EQ(s.scores().Right_Count[kPageDeterminant] + s.scores().Wrong_Count[kPageDeterminant],
+              answered);
+}
