@@ -44,8 +44,6 @@ enum ResultFormCode : int {
     kFormNone = -1,
     kFormNotDefined = 8,
     kFormScalar = 9,
-    kFormSpecialPage = 10,
-    kFormDeterminantPage = 11,
 };
 
 // Why a determinant exercise is zero, as the engine reports it; kinds from kFirstComputedDetKind

@@ -79,21 +79,18 @@ struct ExercisePageSettings {
     // Page 1 paints its board before the buttons, the others after them.
     bool boardBeforeButtons;
     bool answerButtonsWithBoard;
-    // The result form of a page without a form box (it builds the page's answer fields).
-    int fixedResultForm;
+    // A page answered with buttons (or, on page 5, one field of its own) has no answer grid.
+    bool withoutGrid;
 };
 
 constexpr ExercisePageSettings kExercisePages[] = {
-    {kPageTranspose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, kFormNone},
-    {kPageSum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, kFormNone},
-    {kPageScalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, kFormNone},
-    {kPageProduct, FormBox::Product, false, InstructionTime::BeforeExercise, false, false,
-     kFormNone},
-    {kPageDeterminant, FormBox::None, true, InstructionTime::AfterExercise, false, false,
-     kFormDeterminantPage},
-    {kPageInverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, kFormNone},
-    {kPageSpecial, FormBox::None, true, InstructionTime::AfterExercise, false, true,
-     kFormSpecialPage},
+    {kPageTranspose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, false},
+    {kPageSum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
+    {kPageScalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
+    {kPageProduct, FormBox::Product, false, InstructionTime::BeforeExercise, false, false, false},
+    {kPageDeterminant, FormBox::None, true, InstructionTime::AfterExercise, false, false, true},
+    {kPageInverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, false},
+    {kPageSpecial, FormBox::None, true, InstructionTime::AfterExercise, false, true, true},
 };
 
 const ExercisePageSettings& exercisePageSettings(int page) {
@@ -326,8 +323,8 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
             Draw_Special_Answer_Buttons();
         }
     }
-    if (settings.fixedResultForm != kFormNone) {
-        session.chooseResultForm(settings.fixedResultForm);
+    if (settings.withoutGrid) {
+        session.chooseResultForm(kFormNone);
         On_Product_Form_Box_Change();
     }
     Run_Page_Routine(page);

@@ -43,12 +43,11 @@ inline std::vector<Scene> scenes() {
     out.push_back({"page4-product", make(kPageProduct, {1, 6, -2, 3, 0, 4}, 4,
                                          {9, 1, 0, -2, 5, 0, 3, -1}, 6, 3, {-3, 31, 0, 15, -1})});
     out.push_back({"page4-scalar", make(kPageProduct, {1, 6}, 0, {9, 0, 0, -2}, 2, 3, {-3})});
-    Exercise value =
-        make(kPageDeterminant, {1, 2, 3, 4, 5, 6, 7, 8, 10}, 7, {}, 0, kFormDeterminantPage, {3});
+    Exercise value = make(kPageDeterminant, {1, 2, 3, 4, 5, 6, 7, 8, 10}, 7, {}, 0, kFormNone, {3});
     value.detKind = 8;
     out.push_back({"page5-sarrus", value});
     Exercise reason =
-        make(kPageDeterminant, {1, 2, -4, 3, -1, 2, 5, 3, -6}, 7, {}, 0, kFormDeterminantPage, {});
+        make(kPageDeterminant, {1, 2, -4, 3, -1, 2, 5, 3, -6}, 7, {}, 0, kFormNone, {});
     reason.detKind = 5;
     reason.chosenKind = 4;
     out.push_back({"page5-reason", reason});
@@ -60,8 +59,7 @@ inline std::vector<Scene> scenes() {
         make(kPageInverse, {2, 0, 1, 1, 3, 2, 1, 1, 1}, 7, {}, 0, 7, {1, 1, -3, 1, 1, -3});
     singular.solution[0] = 1;
     out.push_back({"page6-singular", singular});
-    Exercise special =
-        make(kPageSpecial, {1, 2, 3, 2, 5, 6, 3, 6, 9}, 0, {}, 0, kFormSpecialPage, {});
+    Exercise special = make(kPageSpecial, {1, 2, 3, 2, 5, 6, 3, 6, 9}, 0, {}, 0, kFormNone, {});
     special.specialKind = 4;
     special.chosenKind = 5;
     out.push_back({"page7-special", special});

@@ -390,7 +390,7 @@ Exercise specialExercise(Cells a, int kind, int chosen, bool right) {
     e.specialKind = kind;
     e.chosenKind = chosen;
     e.answerRight = right;
-    e.resultForm = kFormSpecialPage;
+    e.resultForm = kFormNone;
     return e;
 }
 

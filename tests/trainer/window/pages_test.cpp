@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BracketCase{1, 6, 435, 523, 116}));
 
 TEST(ResultBrackets, OtherFormsDrawNothing) {
-    for (int form :
-         {kFormNone, kFormNotDefined, kFormScalar, kFormSpecialPage, kFormDeterminantPage}) {
+    for (int form : std::initializer_list<int>{kFormNone, kFormNotDefined, kFormScalar,
+                                               kFormScalar + 1, kFormScalar + 2}) {
         DialogDriver d;
         d->Draw_Board();
         d->session.showAs(kPageProduct);
