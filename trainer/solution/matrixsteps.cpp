@@ -21,8 +21,8 @@ void transposeSteps(const Exercise& e, WorkedSolution& w) {
                      .done();
 
     Step rule;
-    rule.caption = "Regel";
-    rule.formula = Build().text("Zeile i von A wird Spalte i von A").sup("T").done();
+    rule.caption = words::kRuleCaption;
+    rule.formula = Build().text(words::kTransposeRule).sup("T").done();
     rule.valueLink = Link::None;
     const Shape rowShape{1, shape.columns};
     for (int i = 0; i < shape.rows; ++i) {
@@ -31,20 +31,20 @@ void transposeSteps(const Exercise& e, WorkedSolution& w) {
             row[at(0, j)] = e.matrixA[at(i, j)];
         }
         rule.values.push_back(Build()
-                                  .text("Zeile " + std::to_string(i + 1) + ": ")
+                                  .text(words::fill(words::kRowOf, {std::to_string(i + 1)}))
                                   .matrix(matrixOf(row, rowShape))
-                                  .text(" wird Spalte " + std::to_string(i + 1) + ": ")
+                                  .text(words::fill(words::kBecomesColumn, {std::to_string(i + 1)}))
                                   .matrix(matrixOf(transposed(row, rowShape), {shape.columns, 1}))
                                   .done());
     }
     w.steps.push_back(std::move(rule));
 
     Step format;
-    format.caption = "Form";
+    format.caption = words::kFormCaption;
     format.formula = Build()
-                         .text("A ist eine " + shapeText(shape) + "-Matrix, also ist A")
+                         .text(words::fill(words::kTransposeShapeBefore, {shapeText(shape)}))
                          .sup("T")
-                         .text(" eine " + shapeText(turned) + "-Matrix.")
+                         .text(words::fill(words::kTransposeShapeAfter, {shapeText(turned)}))
                          .done();
     w.steps.push_back(std::move(format));
     w.steps.push_back(resultStep(transposeName(), matrixOf(t, turned)));
@@ -79,32 +79,25 @@ void sumSteps(const Exercise& e, WorkedSolution& w) {
     Expected x;
     x.exactForm = false;
     Step format;
-    format.caption = "Form";
+    format.caption = words::kFormCaption;
     if (e.formatA != e.formatB) {
-        format.formula = Build()
-                             .text("A ist eine " + shapeText(shapeA) + "-Matrix, B ist eine " +
-                                   shapeText(shapeB) + "-Matrix.")
-                             .done();
+        format.formula =
+            Build()
+                .text(words::fill(words::kTwoShapes, {shapeText(shapeA), shapeText(shapeB)}))
+                .done();
         format.resultLink = Link::Implies;
         format.result =
-            Build()
-                .append(lhs)
-                .text(subtract ? " ist nicht definiert: Nur Matrizen gleicher Form lassen sich "
-                                 "voneinander subtrahieren."
-                               : " ist nicht definiert: Nur Matrizen gleicher Form lassen sich "
-                                 "addieren.")
-                .done();
+            Build().append(lhs).text(subtract ? words::kNoDifference : words::kNoSum).done();
         w.steps.push_back(std::move(format));
         x.defined = false;
         w.learner = matrixAnswer(e, x, lhs);
         return;
     }
-    format.formula =
-        Build()
-            .text("A und B sind beide " + shapeText(shapeA) + "-Matrizen, also ist ")
-            .append(lhs)
-            .text(" eine " + shapeText(shapeA) + "-Matrix, Element für Element berechnet.")
-            .done();
+    format.formula = Build()
+                         .text(words::fill(words::kSameShapes, {shapeText(shapeA)}))
+                         .append(lhs)
+                         .text(words::fill(words::kEntryByEntry, {shapeText(shapeA)}))
+                         .done();
     w.steps.push_back(std::move(format));
 
     Cells c{};
@@ -143,12 +136,9 @@ void scalarSteps(const Exercise& e, WorkedSolution& w) {
                      .text("?")
                      .done();
     Step rule;
-    rule.caption = "Regel";
-    rule.formula = Build()
-                       .text("Jedes Element von A wird mit k = ")
-                       .number(e.scalar)
-                       .text(" multipliziert.")
-                       .done();
+    rule.caption = words::kRuleCaption;
+    rule.formula =
+        Build().text(words::kScalarRule).number(e.scalar).text(words::kScalarRuleEnd).done();
     w.steps.push_back(std::move(rule));
 
     Cells c{};
@@ -193,21 +183,21 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
                      .done();
     Expected x;
     Step format;
-    format.caption = "Form";
+    format.caption = words::kFormCaption;
     const std::string shapes =
-        "A ist eine " + shapeText(left) + "-Matrix, B ist eine " + shapeText(right) + "-Matrix: ";
+        words::fill(words::kTwoShapesThen, {shapeText(left), shapeText(right)});
     if (left.columns != right.rows) {
         format.formula = Build()
-                             .text(shapes + "Spaltenzahl von A")
+                             .text(shapes + std::string(words::kColumnsOfA))
                              .symbol(Symbol::NotEquals)
-                             .text("Zeilenzahl von B, ")
+                             .text(words::kRowsOfBThen)
                              .number(left.columns)
                              .symbol(Symbol::NotEquals)
                              .number(right.rows)
                              .text(".")
                              .done();
         format.resultLink = Link::Implies;
-        format.result = Build().append(lhs).text(" ist nicht definiert.").done();
+        format.result = Build().append(lhs).text(words::kNotDefinedEnd).done();
         w.steps.push_back(std::move(format));
         x.defined = false;
         w.learner = matrixAnswer(e, x, lhs);
@@ -216,18 +206,16 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     const Shape result{left.rows, right.columns};
     const bool scalar = !judging::formatOf(result).has_value();
     format.formula = Build()
-                         .text(shapes + "Spaltenzahl von A = Zeilenzahl von B = ")
+                         .text(shapes + std::string(words::kColumnsMatchRows))
                          .number(left.columns)
                          .text(".")
                          .done();
     format.resultLink = Link::Implies;
-    format.result =
-        Build()
-            .append(lhs)
-            .text(scalar ? " ist eine 1×1-Matrix, also ein Skalar."
-                         : " ist eine " + shapeText(result) +
-                               "-Matrix; Element cᵢⱼ ist Zeile i von A mal Spalte j von B.")
-            .done();
+    format.result = Build()
+                        .append(lhs)
+                        .text(scalar ? std::string(words::kIsScalar)
+                                     : words::fill(words::kProductShape, {shapeText(result)}))
+                        .done();
     w.steps.push_back(std::move(format));
 
     Cells c{};
@@ -253,9 +241,9 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     }
     if (scalar) {
         Step step;
-        step.caption = "Ergebnis";
+        step.caption = words::kResultCaption;
         step.formula = lhs;
-        step.result = Build().number(c[0]).text(" (ein Skalar)").done();
+        step.result = Build().number(c[0]).text(words::kAScalar).done();
         w.steps.push_back(std::move(step));
         x.scalar = true;
         x.scalarValue = c[0];

@@ -1,5 +1,7 @@
 #include "solution/worksteps.h"
 
+#include "exercise/trainertexts.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -7,6 +9,8 @@
 namespace worksteps {
 
 namespace {
+
+namespace words = trainertexts;
 
 constexpr int at(int row, int column) {
     return row * 3 + column;
@@ -160,11 +164,11 @@ std::string linkText(Link link) {
 std::string markWord(Mark mark) {
     switch (mark) {
     case Mark::Right:
-        return "richtig";
+        return std::string(words::kRightWord);
     case Mark::Wrong:
-        return "falsch";
+        return std::string(words::kWrongWord);
     case Mark::NotCounted:
-        return "zählt nicht";
+        return std::string(words::kNotCountedWord);
     case Mark::None:
     case Mark::Highlight:
         break;
@@ -214,16 +218,18 @@ std::string plainText(const Step& step) {
 }
 
 std::string plainText(const WorkedSolution& solution) {
-    std::string out = "Lösungsweg: " + solution.heading + "\n";
+    std::string out = words::fill(words::kSolutionHeading, {solution.heading}) + "\n";
     if (!solution.exercise.empty()) {
-        out += "Aufgabe: " + plainText(solution.exercise) + "\n";
+        out += std::string(words::kExerciseLabel) + ": " + plainText(solution.exercise) + "\n";
     }
     for (const Step& step : solution.steps) {
         out += plainText(step) + "\n";
     }
     if (!solution.learner.answer.empty()) {
-        out += std::string("Deine Antwort (") + (solution.learner.right ? "richtig" : "falsch") +
-               "): " + plainText(solution.learner.answer) + "\n";
+        out += words::fill(words::kPlainAnswer,
+                           {solution.learner.right ? words::kRightWord : words::kWrongWord,
+                            plainText(solution.learner.answer)}) +
+               "\n";
     }
     for (const Formula& note : solution.learner.notes) {
         out += plainText(note) + "\n";

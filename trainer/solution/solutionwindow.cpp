@@ -1,5 +1,7 @@
 #include "solution/solutionwindow.h"
 
+#include "exercise/trainertexts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -19,6 +21,12 @@
 namespace solution {
 
 namespace {
+
+namespace words = trainertexts;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 using worksteps::Item;
 using worksteps::Link;
@@ -529,7 +537,7 @@ class SolutionCanvas : public QWidget {
   public:
     explicit SolutionCanvas(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setAccessibleName(QStringLiteral("Lösungsweg"));
+        setAccessibleName(qs(words::kSolutionTitle));
     }
 
     void setSolution(const worksteps::WorkedSolution& solution) {
@@ -538,17 +546,17 @@ class SolutionCanvas : public QWidget {
         y_ = kGeometry.margin;
         widest_ = 0;
 
-        addLine(ts.text(QStringLiteral("Lösungsweg: ") + QString::fromStdString(solution.heading),
-                        kHeadingFont, kInk),
+        addLine(ts.text(qs(words::fill(words::kSolutionHeading, {solution.heading})), kHeadingFont,
+                        kInk),
                 0);
         y_ += kGeometry.stepGap;
         if (!solution.exercise.empty()) {
-            addLine(ts.text(QStringLiteral("Aufgabe"), kLabelFont, kCaptionInk), 0);
+            addLine(ts.text(qs(words::kExerciseLabel), kLabelFont, kCaptionInk), 0);
             addFlow(ts.boxes(solution.exercise), 0);
             y_ += kGeometry.sectionGap;
         }
         if (!solution.steps.empty()) {
-            addLine(ts.text(QStringLiteral("Lösung"), kLabelFont, kCaptionInk), 0);
+            addLine(ts.text(qs(words::kStepsLabel), kLabelFont, kCaptionInk), 0);
         }
         for (const worksteps::Step& step : solution.steps) {
             addStep(step);
@@ -710,10 +718,10 @@ class SolutionCanvas : public QWidget {
         rule.rect = lineBounds(rule.line, rule.width);
         page_.pieces.push_back(rule);
 
-        Box heading = ts.text(QStringLiteral("Deine Antwort:  "), kLabelFont, kCaptionInk);
-        append(heading,
-               ts.text(learner.right ? QStringLiteral("✓ richtig") : QStringLiteral("✗ falsch"),
-                       kLabelFont, learner.right ? kRightInk : kWrongInk));
+        Box heading =
+            ts.text(qs(words::kAnswerLabel) + QStringLiteral(":  "), kLabelFont, kCaptionInk);
+        append(heading, ts.text(qs(learner.right ? words::kRightVerdict : words::kWrongVerdict),
+                                kLabelFont, learner.right ? kRightInk : kWrongInk));
         addLine(heading, 0);
         addFlow(ts.boxes(learner.answer), 0);
         for (const worksteps::Formula& note : learner.notes) {
@@ -723,9 +731,7 @@ class SolutionCanvas : public QWidget {
             addFlow(boxes, 0);
         }
         y_ += kGeometry.stepGap;
-        addLine(ts.text(QStringLiteral("✓ richtig    ✗ falsch    – zählt nicht"), kCaptionFont,
-                        kNotCountedInk),
-                0);
+        addLine(ts.text(qs(words::kMarkLegend), kCaptionFont, kNotCountedInk), 0);
     }
 
     Box page_;
@@ -736,8 +742,8 @@ class SolutionCanvas : public QWidget {
 // ---- The window.
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Lösungsweg"));
-    setAccessibleName(QStringLiteral("Lösungsweg"));
+    setWindowTitle(qs(words::kSolutionTitle));
+    setAccessibleName(qs(words::kSolutionTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);

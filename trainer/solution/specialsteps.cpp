@@ -10,22 +10,9 @@ namespace worksteps::detail {
 
 namespace {
 
-constexpr std::array<std::string_view, kSpecialKindCount> kKindNames{
-    "Nullmatrix",     "Einheitsmatrix",      "Diagonalmatrix",
-    "Dreiecksmatrix", "symmetrische Matrix", "schiefsymmetrische Matrix",
-    "Spaltenmatrix",  "Zeilenmatrix",
-};
-
-constexpr std::array<std::string_view, kSpecialKindCount> kDefinitions{
-    "Eine Nullmatrix hat nur Nullen als Elemente.",
-    "Eine Einheitsmatrix hat auf der Hauptdiagonale Einsen und sonst nur Nullen.",
-    "Eine Diagonalmatrix hat außerhalb der Hauptdiagonale nur Nullen.",
-    "Eine Dreiecksmatrix hat unterhalb oder oberhalb der Hauptdiagonale nur Nullen.",
-    "Eine symmetrische Matrix ist gleich ihrer Transponierten.",
-    "Eine schiefsymmetrische Matrix ist gleich ihrer negativen Transponierten.",
-    "Eine Spaltenmatrix hat genau eine Spalte.",
-    "Eine Zeilenmatrix hat genau eine Zeile.",
-};
+using words::kKindNames;
+static_assert(kKindNames.size() == kSpecialKindCount &&
+              words::kKindDefinitions.size() == kSpecialKindCount);
 
 // The matrix as the page shows it: a column or row matrix is the middle column or row.
 Matrix shownMatrix(const Exercise& e) {
@@ -91,14 +78,16 @@ Finding checkKind(const Matrix& m, int kind) {
         const bool column = kind == kSpecialColumn;
         const int count = column ? m.columns : m.rows;
         if (count == 1) {
-            return {true, b.text("A hat " + std::to_string(m.rows) + " Zeile" +
-                                 (m.rows == 1 ? "" : "n") + " und " + std::to_string(m.columns) +
-                                 " Spalte" + (m.columns == 1 ? "" : "n") + ".")
-                              .done()};
+            return {true,
+                    b.text(words::fill(words::kRowsAndColumns,
+                                       {std::to_string(m.rows),
+                                        m.rows == 1 ? words::kRowWord : words::kRowsWord,
+                                        std::to_string(m.columns),
+                                        m.columns == 1 ? words::kColumnWord : words::kColumnsWord}))
+                        .done()};
         }
-        return {false, b.text("A hat " + std::to_string(count) +
-                              (column ? " Spalten, eine Spaltenmatrix nur eine."
-                                      : " Zeilen, eine Zeilenmatrix nur eine."))
+        return {false, b.text(words::fill(column ? words::kTooManyColumns : words::kTooManyRows,
+                                          {std::to_string(count)}))
                            .done()};
     }
     if (kind == kSpecialZero) {
@@ -109,12 +98,11 @@ Finding checkKind(const Matrix& m, int kind) {
                 }
             }
         }
-        return {true, b.text("Alle Elemente von A sind 0.").done()};
+        return {true, b.text(words::kAllZero).done()};
     }
     if (!square) {
-        return {false, b.text("A ist eine " + shapeText({m.rows, m.columns}) +
-                              "-Matrix und nicht quadratisch.")
-                           .done()};
+        return {false,
+                b.text(words::fill(words::kNotSquare, {shapeText({m.rows, m.columns})})).done()};
     }
     switch (kind) {
     case kSpecialIdentity:
@@ -127,13 +115,13 @@ Finding checkKind(const Matrix& m, int kind) {
             }
         }
         b.entry("a", 0, 0).equals().entry("a", 1, 1).equals().entry("a", 2, 2).equals().number(1);
-        return {true, b.text(", alle anderen Elemente sind 0.").done()};
+        return {true, b.text(words::kAllOthersZero).done()};
     case kSpecialDiagonal:
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 if (i != j && a[at(i, j)] != 0) {
                     notEqual(b, "a", i, j, a[at(i, j)], 0);
-                    return {false, b.text(" außerhalb der Hauptdiagonale.").done()};
+                    return {false, b.text(words::kOffDiagonal).done()};
                 }
             }
         }
@@ -155,15 +143,15 @@ Finding checkKind(const Matrix& m, int kind) {
             }
         }
         if (!below) {
-            return {true, allZero(b, n, isBelow).text(": obere Dreiecksmatrix.").done()};
+            return {true, allZero(b, n, isBelow).text(words::kUpperTriangular).done()};
         }
         if (!above) {
-            return {true, allZero(b, n, isAbove).text(": untere Dreiecksmatrix.").done()};
+            return {true, allZero(b, n, isAbove).text(words::kLowerTriangular).done()};
         }
         notEqual(b, "a", below->first, below->second, a[at(below->first, below->second)], 0);
-        b.text(" unterhalb und ");
+        b.text(words::kBelowAnd);
         notEqual(b, "a", above->first, above->second, a[at(above->first, above->second)], 0);
-        return {false, b.text(" oberhalb der Hauptdiagonale.").done()};
+        return {false, b.text(words::kAbove).done()};
     }
     case kSpecialSymmetric:
     case kSpecialSkewSymmetric: {
@@ -172,7 +160,7 @@ Finding checkKind(const Matrix& m, int kind) {
             for (int i = 0; i < n; ++i) {
                 if (a[at(i, i)] != 0) {
                     notEqual(b, "a", i, i, a[at(i, i)], 0);
-                    return {false, b.text(" auf der Hauptdiagonale.").done()};
+                    return {false, b.text(words::kOnDiagonal).done()};
                 }
             }
         }
@@ -223,11 +211,11 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
     }
     const Matrix shown = shownMatrix(e);
     const int kind = e.specialKind;
-    w.exercise = Build().append(named("A", shown)).text(" — welche spezielle Matrix ist A?").done();
+    w.exercise = Build().append(named("A", shown)).text(words::kWhichKind).done();
 
     const Finding finding = checkKind(shown, kind);
     Step step;
-    step.caption = std::string(kDefinitions[kind]);
+    step.caption = words::kKindDefinitions[kind];
     step.formula = finding.detail;
     step.valueLink = Link::Implies;
     step.resultLink = Link::Implies;
@@ -243,19 +231,18 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
         }
         step.values.push_back(property.text("A").done());
     }
-    step.result = Build().text("A ist eine " + std::string(kKindNames[kind]) + ".").done();
+    step.result = Build().text(words::fill(words::kIsKind, {kKindNames[kind]})).done();
     if (!finding.fits) {
         // An exercise value that does not match its kind: say so rather than claim the kind.
-        step.result = Build().text("A ist keine " + std::string(kKindNames[kind]) + ".").done();
+        step.result = Build().text(words::fill(words::kIsNotKind, {kKindNames[kind]})).done();
     }
     w.steps.push_back(std::move(step));
     if (kind == kSpecialDiagonal && checkKind(shown, kSpecialIdentity).fits) {
         Step identity;
-        identity.caption = "Sonderfall";
+        identity.caption = words::kSpecialCaseCaption;
         identity.formula = checkKind(shown, kSpecialIdentity).detail;
         identity.resultLink = Link::Implies;
-        identity.result =
-            Build().text("A ist sogar die Einheitsmatrix, auch eine Diagonalmatrix.").done();
+        identity.result = Build().text(words::kEvenIdentity).done();
         w.steps.push_back(std::move(identity));
     }
 
@@ -263,30 +250,26 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
     learner.right = e.answerRight;
     const int chosen = e.chosenKind;
     if (chosen < 0 || chosen >= kSpecialKindCount) {
-        learner.answer = Build().text("keine Antwort", Mark::Wrong);
+        learner.answer = Build().text(words::kNoAnswer, Mark::Wrong);
         return;
     }
-    learner.answer =
-        Build()
-            .text("A ist eine ")
-            .text(std::string(kKindNames[chosen]), e.answerRight ? Mark::Right : Mark::Wrong);
+    learner.answer = Build()
+                         .text(words::kAIsA)
+                         .text(kKindNames[chosen], e.answerRight ? Mark::Right : Mark::Wrong);
     if (e.answerRight) {
         return;
     }
     const Finding claim = checkKind(shown, chosen);
     if (claim.fits) {
-        learner.notes.push_back(
-            Build()
-                .text("A ist zwar auch eine " + std::string(kKindNames[chosen]) + " (")
-                .append(claim.detail)
-                .text("), gefragt ist aber die Art, die A am genauesten "
-                      "beschreibt: " +
-                      std::string(kKindNames[kind]) + ".")
-                .done());
+        learner.notes.push_back(Build()
+                                    .text(words::fill(words::kAlsoKind, {kKindNames[chosen]}))
+                                    .append(claim.detail)
+                                    .text(words::fill(words::kButNarrowest, {kKindNames[kind]}))
+                                    .done());
         return;
     }
     learner.notes.push_back(Build()
-                                .text("A ist keine " + std::string(kKindNames[chosen]) + ": ")
+                                .text(words::fill(words::kNotKindBecause, {kKindNames[chosen]}))
                                 .append(claim.detail)
                                 .done());
 }

@@ -37,13 +37,12 @@ Step determinantStep(const Cells& a, int size) {
     Build rule;
     rule.append(detName()).equals();
     if (size == 2) {
-        step.caption = "Determinante einer 2×2-Matrix";
+        step.caption = words::kDeterminant2x2Caption;
         terms = {{false, {a[0], a[4]}}, {true, {a[1], a[3]}}};
         rule.entry("a", 0, 0).symbol(Symbol::Times).entry("a", 1, 1);
         rule.symbol(Symbol::Minus).entry("a", 0, 1).symbol(Symbol::Times).entry("a", 1, 0);
     } else {
-        step.caption = "Regel von Sarrus: drei Produkte der Diagonalen nach rechts unten, minus "
-                       "drei Produkte der Diagonalen nach links unten";
+        step.caption = words::kSarrusCaption;
         struct Diagonal {
             bool negative;
             std::array<int, 3> cells;
@@ -90,7 +89,8 @@ std::array<int, 3> lineOf(const Cells& a, int size, LineRef line) {
 }
 
 std::string lineName(LineRef line) {
-    return (line.column ? "Spalte " : "Zeile ") + std::to_string(line.index + 1);
+    return words::fill(line.column ? words::kColumnName : words::kRowName,
+                       {std::to_string(line.index + 1)});
 }
 
 Matrix lineMatrix(const std::array<int, 3>& v, int size, bool column) {
@@ -101,10 +101,9 @@ Matrix lineMatrix(const std::array<int, 3>& v, int size, bool column) {
     return matrixOf(cells, column ? Shape{size, 1} : Shape{1, size});
 }
 
-constexpr std::array<std::string_view, kFirstComputedDetKind> kReasonNames{
-    "eine Nullzeile",       "eine Nullspalte",           "zwei gleiche Zeilen",
-    "zwei gleiche Spalten", "zwei proportionale Zeilen", "zwei proportionale Spalten",
-};
+using words::kReasonNames;
+static_assert(kReasonNames.size() == kFirstComputedDetKind &&
+              words::kReasonsAbsent.size() == kFirstComputedDetKind);
 
 // What shows a reason on the matrix: one zero line, or two lines with `second` = factor ·
 // `first` (factor 1 for equal lines), the factor as numerator / denominator.
@@ -220,24 +219,6 @@ void highlight(Matrix& m, int size, LineRef line) {
     }
 }
 
-// Why a reason the learner chose is not there, in words.
-std::string reasonAbsent(int reason) {
-    switch (reason) {
-    case kDetZeroRow:
-        return "Keine Zeile von A besteht nur aus Nullen.";
-    case kDetZeroColumn:
-        return "Keine Spalte von A besteht nur aus Nullen.";
-    case kDetEqualRows:
-        return "Keine zwei Zeilen von A sind gleich.";
-    case kDetEqualColumns:
-        return "Keine zwei Spalten von A sind gleich.";
-    case kDetProportionalRows:
-        return "Keine Zeile von A ist ein Vielfaches (mit einem Faktor ungleich 1) einer anderen.";
-    default:
-        return "Keine Spalte von A ist ein Vielfaches (mit einem Faktor ungleich 1) einer anderen.";
-    }
-}
-
 } // namespace
 
 void determinantSteps(const Exercise& e, WorkedSolution& w) {
@@ -272,14 +253,14 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
         highlight(a, size, built->first);
         highlight(a, size, built->second);
         Step reason;
-        reason.caption = "Grund: A hat " + std::string(kReasonNames[e.detKind]);
+        reason.caption = words::fill(words::kReasonCaption, {kReasonNames[e.detKind]});
         reason.formula = witnessFormula(e.matrixA, size, *built);
         reason.resultLink = Link::Implies;
         reason.result = Build().append(detName()).equals().number(0).done();
         w.steps.push_back(std::move(reason));
     }
     Step check = determinantStep(e.matrixA, size);
-    check.caption = "Probe: " + check.caption;
+    check.caption = words::fill(words::kCheckCaption, {check.caption});
     w.steps.push_back(std::move(check));
     w.exercise = Build()
                      .append(named("A", a))
@@ -287,50 +268,45 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
                      .append(detName())
                      .equals()
                      .number(0)
-                     .text(" — warum?");
+                     .text(words::kWhy);
 
     const int chosen = e.chosenKind;
     if (chosen < 0 || chosen >= kFirstComputedDetKind) {
-        learner.answer = Build().text("keine Antwort", Mark::Wrong);
+        learner.answer = Build().text(words::kNoAnswer, Mark::Wrong);
         return;
     }
-    learner.answer = Build().text("A hat ").text(std::string(kReasonNames[chosen]),
-                                                 e.answerRight ? Mark::Right : Mark::Wrong);
+    learner.answer = Build()
+                         .text(words::kAHas)
+                         .text(kReasonNames[chosen], e.answerRight ? Mark::Right : Mark::Wrong);
     const std::optional<Witness> shown = findReason(e.matrixA, size, chosen);
     if (e.answerRight) {
         if (chosen != e.detKind && shown) {
             learner.notes.push_back(Build()
-                                        .text("Auch das zeigt A: ")
+                                        .text(words::kAlsoShown)
                                         .append(witnessFormula(e.matrixA, size, *shown))
                                         .text(".")
                                         .done());
         } else if (chosen != e.detKind) {
-            learner.notes.push_back(
-                Build()
-                    .text("Bei einer 2×2-Matrix zählen gleiche und proportionale Zeilen und "
-                          "Spalten als dieselbe Antwort: sind zwei Zeilen Vielfache voneinander, "
-                          "so auch die beiden Spalten.")
-                    .done());
+            learner.notes.push_back(Build().text(words::kSameAnswer2x2).done());
         }
         return;
     }
     if (shown) {
-        learner.notes.push_back(
-            Build()
-                .text("Das trifft zwar zu (")
-                .append(witnessFormula(e.matrixA, size, *shown))
-                .text("), gefragt war aber: A hat " + std::string(kReasonNames[e.detKind]) + ".")
-                .done());
+        learner.notes.push_back(Build()
+                                    .text(words::kTrueBut)
+                                    .append(witnessFormula(e.matrixA, size, *shown))
+                                    .text(words::fill(words::kButAsked, {kReasonNames[e.detKind]}))
+                                    .done());
         return;
     }
-    learner.notes.push_back(Build().text(reasonAbsent(chosen)).done());
+    learner.notes.push_back(Build().text(words::kReasonsAbsent[chosen]).done());
     const bool proportional = chosen == kDetProportionalRows || chosen == kDetProportionalColumns;
     const int equalReason = chosen == kDetProportionalRows ? kDetEqualRows : kDetEqualColumns;
     if (proportional && findReason(e.matrixA, size, equalReason)) {
-        learner.notes.push_back(Build()
-                                    .text("Gleiche Linien (Faktor 1) sind der Grund " +
-                                          quoted(std::string(kReasonNames[equalReason])) + ".")
-                                    .done());
+        learner.notes.push_back(
+            Build()
+                .text(words::fill(words::kEqualLinesReason, {quoted(kReasonNames[equalReason])}))
+                .done());
     }
 }
 
@@ -367,20 +343,15 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
     const int det = determinantOf(a, size);
     if (det == 0) {
         Step none;
-        none.caption = "Keine Inverse";
+        none.caption = words::kNoInverseCaption;
         none.formula = Build().append(detName()).equals().number(0).done();
         none.resultLink = Link::Implies;
-        none.result = Build()
-                          .text("A ist nicht invertierbar: 1/det A ist nicht definiert, also gibt "
-                                "es kein A")
-                          .sup("−1")
-                          .text(".")
-                          .done();
+        none.result = Build().text(words::kNotInvertible).sup("−1").text(".").done();
         w.steps.push_back(std::move(none));
     }
 
     Step rule;
-    rule.caption = "Kofaktoren";
+    rule.caption = words::kCofactorsCaption;
     rule.formula = Build()
                        .text("C")
                        .sub("ij")
@@ -393,12 +364,7 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
                        .done();
     rule.valueLink = Link::None;
     rule.values.push_back(
-        Build()
-            .text("M")
-            .sub("ij")
-            .text(size == 2 ? ": das Element, das ohne Zeile i und Spalte j von A übrig bleibt"
-                            : ": die Determinante von A ohne Zeile i und Spalte j")
-            .done());
+        Build().text("M").sub("ij").text(size == 2 ? words::kMinor2x2 : words::kMinor3x3).done());
     w.steps.push_back(std::move(rule));
 
     Cells cof{};
@@ -455,19 +421,19 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
     const Cells adj = transposed(cof, shape);
 
     Step cofactors;
-    cofactors.caption = "Kofaktormatrix";
+    cofactors.caption = words::kCofactorMatrixCaption;
     cofactors.formula = Build().text("C").done();
     cofactors.result = Build().matrix(matrixOf(cof, shape)).done();
     w.steps.push_back(std::move(cofactors));
 
     Step adjugate;
-    adjugate.caption = "Adjunkte: die transponierte Kofaktormatrix";
+    adjugate.caption = words::kAdjugateCaption;
     adjugate.formula = Build().text("adj A").equals().text("C").sup("T").done();
     adjugate.result = Build().matrix(matrixOf(adj, shape)).done();
     w.steps.push_back(std::move(adjugate));
 
     Step inverse;
-    inverse.caption = "Inverse";
+    inverse.caption = words::kInverseCaption;
     if (det != 0) {
         inverse.formula = Build()
                               .append(inverseName())
@@ -482,11 +448,8 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
                              .matrix(matrixOf(adj, shape))
                              .done();
     } else {
-        inverse.caption = "Eingabe";
-        inverse.formula = Build()
-                              .text("Einzugeben sind det A = 0 und adj A; die Inverse selbst gibt "
-                                    "es nicht.")
-                              .done();
+        inverse.caption = words::kInputCaption;
+        inverse.formula = Build().text(words::kSingularInput).done();
     }
     w.steps.push_back(std::move(inverse));
 

@@ -23,11 +23,11 @@ std::string formLabel(int form) {
     if (form == kFormScalar) {
         return "Skalar";
     }
-    return "keine";
+    return std::string(words::kNoForm);
 }
 
-std::string quoted(const std::string& text) {
-    return "„" + text + "“";
+std::string quoted(std::string_view text) {
+    return words::fill(words::kQuoted, {text});
 }
 
 Matrix matrixOf(const Cells& cells, Shape shape, Delimiter delimiter) {
@@ -166,30 +166,27 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
                            ? form == rightForm
                            : chosen.rows >= x.shape.rows && chosen.columns >= x.shape.columns;
             if (formFits && form != rightForm) {
-                learner.notes.push_back(Build()
-                                            .text("Die Felder außerhalb der " + shapeText(x.shape) +
-                                                  "-Ergebnismatrix zählen nicht.")
-                                            .done());
+                learner.notes.push_back(
+                    Build().text(words::fill(words::kOutsideResult, {shapeText(x.shape)})).done());
             }
         }
     } else if (form == kFormNotDefined) {
         formFits = !x.defined;
-        answer.text("nicht definiert", formFits ? Mark::Right : Mark::Wrong);
+        answer.text(formLabel(kFormNotDefined), formFits ? Mark::Right : Mark::Wrong);
     } else if (form == kFormScalar) {
         formFits = x.defined && x.scalar;
         answer.number(e.answer[0], false,
                       formFits ? compare(e.answer[0], x.scalarValue) : Mark::NotCounted);
     } else {
-        answer.text("keine Ergebnisform", Mark::Wrong);
+        answer.text(words::kNoFormAnswer, Mark::Wrong);
     }
     if (!formFits) {
-        const std::string chosenText =
-            isFormat(form) || form == kFormNotDefined || form == kFormScalar
-                ? "Als Ergebnisform hast du " + quoted(formLabel(form)) + " gewählt"
-                : "Du hast keine Ergebnisform gewählt";
+        const std::string rightText = quoted(formLabel(rightForm));
+        const bool chosen = isFormat(form) || form == kFormNotDefined || form == kFormScalar;
         learner.notes.push_back(
             Build()
-                .text(chosenText + "; richtig ist " + quoted(formLabel(rightForm)) + ".")
+                .text(chosen ? words::fill(words::kFormChosen, {quoted(formLabel(form)), rightText})
+                             : words::fill(words::kNoFormChosen, {rightText}))
                 .done());
     }
     learner.answer = answer.done();
@@ -206,7 +203,7 @@ Formula transposeName() {
 
 Step resultStep(Formula lhs, Matrix result) {
     Step step;
-    step.caption = "Ergebnis";
+    step.caption = words::kResultCaption;
     step.formula = std::move(lhs);
     step.result = Build().matrix(std::move(result)).done();
     return step;

@@ -6,6 +6,7 @@
 
 #include "solution/worksteps.h"
 
+#include "exercise/trainertexts.h"
 #include "matrixpages/judging.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace worksteps::detail {
+
+namespace words = trainertexts;
 
 // ---- Arithmetic. Cells are 32-bit values that wrap: an exercise value may hold anything, and
 // nothing here may become undefined because of it.
@@ -51,12 +54,12 @@ std::string indexText(int row, int column);
 std::string shapeText(Shape shape);
 // The labels of the result-form boxes, as the learner saw them.
 std::string formLabel(int form);
-std::string quoted(const std::string& text);
+std::string quoted(std::string_view text);
 
 class Build {
   public:
-    Build& text(std::string s, Mark mark = Mark::None) {
-        items_.emplace_back(std::in_place_type<Text>, Text{std::move(s), mark});
+    Build& text(std::string_view s, Mark mark = Mark::None) {
+        items_.emplace_back(std::in_place_type<Text>, Text{std::string(s), mark});
         return *this;
     }
     Build& number(int value, bool bracketed = false, Mark mark = Mark::None) {
