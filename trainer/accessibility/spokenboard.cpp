@@ -1,6 +1,7 @@
 #include "accessibility/spokenboard.h"
 #include "exercise/textlines.h"
 
+#include "exercise/cellmath.h"
 #include "exercise/exercise.h"
 #include "exercise/trainertexts.h"
 #include "matrixpages/judging.h"
@@ -77,8 +78,8 @@ std::string productInWords(const Exercise& e, const Cells& solution) {
 
 std::string inverseInWords(const Exercise& e) {
     const std::string a = matrixInWords(e.matrixA, e.formatA);
-    const std::string adjugate = matrixInWords(adjugateMatrix(e.matrixA, e.formatA), e.formatA);
-    const int det = judging::determinant(e.matrixA, e.formatA).value_or(0);
+    const std::string adjugate = matrixInWords(cellmath::adjugate(e.matrixA, e.formatA), e.formatA);
+    const int det = cellmath::determinant(e.matrixA, e.formatA).value_or(0);
     if (det == 0) {
         return fill(words::kSpokenSingular, {a, adjugate});
     }

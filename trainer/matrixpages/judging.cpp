@@ -1,5 +1,7 @@
 #include "matrixpages/judging.h"
 
+#include "exercise/cellmath.h"
+
 #include "matwerk.h"
 
 #include <cstdint>
@@ -7,19 +9,11 @@
 
 namespace judging {
 
-namespace {
+using cellmath::wrapAdd;
+using cellmath::wrapMul;
+using cellmath::wrapSub;
 
-// Cells are plain 32-bit values that wrap; the entries are small, but nothing here may become
-// undefined because a member was set to something unusual.
-int wrapAdd(int x, int y) {
-    return static_cast<int>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(y));
-}
-int wrapSub(int x, int y) {
-    return static_cast<int>(static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(y));
-}
-int wrapMul(int x, int y) {
-    return static_cast<int>(static_cast<std::uint32_t>(x) * static_cast<std::uint32_t>(y));
-}
+namespace {
 
 // Up to nine cells gathered for one of the engine's checkers.
 struct CheckerCells {
@@ -202,25 +196,8 @@ bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int 
     return resultForm == expectedForm && agrees;
 }
 
-std::optional<int> determinant(const Cells& a, int format) {
-    const auto term = [&](int x, int y, int z) { return wrapMul(wrapMul(a[x], a[y]), a[z]); };
-    if (format == kFormat2x2) {
-        return wrapSub(wrapMul(a[0], a[4]), wrapMul(a[1], a[3]));
-    }
-    if (format == kFormat3x3) {
-        int d = term(0, 4, 8);
-        d = wrapAdd(d, term(1, 5, 6));
-        d = wrapAdd(d, term(2, 3, 7));
-        d = wrapSub(d, term(2, 4, 6));
-        d = wrapSub(d, term(0, 5, 7));
-        d = wrapSub(d, term(1, 3, 8));
-        return d;
-    }
-    return std::nullopt;
-}
-
 bool judgeDeterminantValue(const Cells& a, int formatA, const Cells& answer, Cells& solution) {
-    const std::optional<int> value = determinant(a, formatA);
+    const std::optional<int> value = cellmath::determinant(a, formatA);
     if (!value) {
         return false;
     }

@@ -87,9 +87,6 @@ int productForm(int formatA, int formatB);
 bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int resultForm,
                   const Cells& answer, Cells& solution);
 
-// The determinant of a 2 x 2 (format 3) or 3 x 3 (format 7) matrix; nullopt for other formats.
-std::optional<int> determinant(const Cells& a, int format);
-
 // Page 5 with a value to compute: the determinant goes into s11; right when u11 equals it.
 bool judgeDeterminantValue(const Cells& a, int formatA, const Cells& answer, Cells& solution);
 

@@ -11,7 +11,7 @@ struct Lines {
     std::array<std::array<int, 3>, 3> line{};
 };
 
-Lines rowsOf(const MatrixCells& a, int size) {
+Lines rowsOf(const Cells& a, int size) {
     Lines rows{size, {}};
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
@@ -21,7 +21,7 @@ Lines rowsOf(const MatrixCells& a, int size) {
     return rows;
 }
 
-Lines columnsOf(const MatrixCells& a, int size) {
+Lines columnsOf(const Cells& a, int size) {
     Lines columns{size, {}};
     for (int j = 0; j < size; ++j) {
         for (int i = 0; i < size; ++i) {
@@ -62,8 +62,8 @@ bool hasProportionalPair(const Lines& lines) {
     });
 }
 
-bool isIdentity(const MatrixCells& a) {
-    return a == MatrixCells{1, 0, 0, 0, 1, 0, 0, 0, 1};
+bool isIdentity(const Cells& a) {
+    return a == Cells{1, 0, 0, 0, 1, 0, 0, 0, 1};
 }
 
 } // namespace
@@ -117,7 +117,7 @@ std::optional<AnswerButton> clickedAnswerButton(std::span<const AnswerButton> bu
     return std::nullopt;
 }
 
-bool showsZeroReason(const MatrixCells& a, int format, int reason) {
+bool showsZeroReason(const Cells& a, int format, int reason) {
     const int size = squareSize(format);
     if (size == 0) {
         return false;
@@ -159,7 +159,7 @@ bool determinantButtonRight(int detKind, int button, int format) {
     return false;
 }
 
-bool determinantButtonRight(int detKind, int button, int format, const MatrixCells& a) {
+bool determinantButtonRight(int detKind, int button, int format, const Cells& a) {
     if (!isButtonExercise(detKind)) {
         return false;
     }
@@ -173,7 +173,7 @@ bool specialButtonRight(int specialKind, int button) {
     return button == kSpecialDiagonal && specialKind == kSpecialIdentity;
 }
 
-bool specialButtonRight(int specialKind, int button, const MatrixCells& a) {
+bool specialButtonRight(int specialKind, int button, const Cells& a) {
     if (specialButtonRight(specialKind, button)) {
         return true;
     }

@@ -127,8 +127,6 @@ std::optional<AnswerButton> answerButtonAt(std::span<const AnswerButton> buttons
 std::optional<AnswerButton> clickedAnswerButton(std::span<const AnswerButton> buttons,
                                                 platform::Point press, platform::Point release);
 
-using MatrixCells = std::array<int, 9>;
-
 // Tests on one row or column of a square matrix: its first `size` entries count.
 bool isZeroLine(const std::array<int, 3>& line, int size);
 bool areEqualLines(const std::array<int, 3>& p, const std::array<int, 3>& q, int size);
@@ -138,7 +136,7 @@ bool areParallelLines(const std::array<int, 3>& p, const std::array<int, 3>& q, 
 // Whether matrix a of format 3 (2x2) or 7 (3x3) shows the reason for a zero determinant that
 // `reason` names. Proportional means a multiple by a factor other than 1 (equal lines are their
 // own reason) of a line that is not all zeros.
-bool showsZeroReason(const MatrixCells& a, int format, int reason);
+bool showsZeroReason(const Cells& a, int format, int reason);
 
 // The verdict of determinant button `button` (a reason 0..5) for an exercise built with reason
 // `detKind`. For a 2x2 matrix equal and proportional lines go together (equal rows also accept
@@ -148,7 +146,7 @@ bool determinantButtonRight(int detKind, int button, int format);
 // As above, and also right when the matrix shows the button's reason: a matrix built with one
 // reason can show a second one by chance (a random row that repeats another, a zero row beside
 // two equal entries), and naming what is there is not wrong.
-bool determinantButtonRight(int detKind, int button, int format, const MatrixCells& a);
+bool determinantButtonRight(int detKind, int button, int format, const Cells& a);
 
 // The verdict of special button `button` (a kind 0..7) for an exercise of kind `specialKind`: an
 // identity also counts as a diagonal matrix, not the reverse.
@@ -156,4 +154,4 @@ bool specialButtonRight(int specialKind, int button);
 
 // As above, and the identity button is also right for a diagonal matrix that was drawn with all
 // ones on its diagonal, since that matrix is the identity.
-bool specialButtonRight(int specialKind, int button, const MatrixCells& a);
+bool specialButtonRight(int specialKind, int button, const Cells& a);

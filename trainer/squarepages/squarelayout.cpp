@@ -1,4 +1,5 @@
 #include "squarepages/squarelayout.h"
+#include "exercise/cellmath.h"
 #include "window/colours.h"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ int estimatedWidth(std::string_view digits) {
     return static_cast<int>(digits.size()) * kDigitAdvance;
 }
 
-MatrixEntries squareEntries(const MatrixCells& a, int size) {
+MatrixEntries squareEntries(const Cells& a, int size) {
     MatrixEntries entries{};
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
@@ -204,7 +205,7 @@ const SpecialPlacement& specialPlacement(int specialKind) {
 }
 
 // A row matrix shows the middle row, a column matrix the middle column of the nine cells.
-MatrixEntries specialEntries(const MatrixCells& a, int specialKind) {
+MatrixEntries specialEntries(const Cells& a, int specialKind) {
     MatrixEntries entries{};
     switch (shapeOf(specialKind)) {
     case SpecialShape::Row:
@@ -323,7 +324,7 @@ Sketch pressedAnswerButtonSketch(const AnswerButton& button) {
     return sketch;
 }
 
-Sketch determinantBoard(const MatrixCells& a, int format, int detKind) {
+Sketch determinantBoard(const Cells& a, int format, int detKind) {
     Sketch sketch;
     addLabel(sketch, kMatrixLabel);
     const MatrixPlacement& placement = determinantPlacement(format, detKind);
@@ -340,7 +341,7 @@ Sketch determinantBoard(const MatrixCells& a, int format, int detKind) {
     return sketch;
 }
 
-Sketch inverseBoard(const MatrixCells& a, int format) {
+Sketch inverseBoard(const Cells& a, int format) {
     Sketch sketch;
     const InverseLabels& l = kInverseLabels;
     addLabel(sketch, kMatrixLabel);
@@ -354,46 +355,13 @@ Sketch inverseBoard(const MatrixCells& a, int format) {
     return sketch;
 }
 
-Sketch specialBoard(const MatrixCells& a, int specialKind) {
+Sketch specialBoard(const Cells& a, int specialKind) {
     Sketch sketch;
     addLabel(sketch, kMatrixLabel);
     const SpecialPlacement& placement = specialPlacement(specialKind);
     sketch.matrix(placement.placement, specialEntries(a, specialKind));
     addQuestion(sketch, placement.question);
     return sketch;
-}
-
-int squareDeterminant(const MatrixCells& a, int format) {
-    if (format == kFormat2x2) {
-        return a[0] * a[4] - a[1] * a[3];
-    }
-    if (format == kFormat3x3) {
-        return a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6]) +
-               a[2] * (a[3] * a[7] - a[4] * a[6]);
-    }
-    return 0;
-}
-
-MatrixCells adjugateMatrix(const MatrixCells& a, int format) {
-    MatrixCells adj{};
-    if (format == kFormat2x2) {
-        adj[0] = a[4];
-        adj[1] = -a[1];
-        adj[3] = -a[3];
-        adj[4] = a[0];
-    } else if (format == kFormat3x3) {
-        // Entry (i, j) is the cofactor of a(j, i): the minor of the other rows and columns.
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) {
-                const int r0 = (j + 1) % 3;
-                const int r1 = (j + 2) % 3;
-                const int c0 = (i + 1) % 3;
-                const int c1 = (i + 2) % 3;
-                adj[i * 3 + j] = a[r0 * 3 + c0] * a[r1 * 3 + c1] - a[r0 * 3 + c1] * a[r1 * 3 + c0];
-            }
-        }
-    }
-    return adj;
 }
 
 Sketch determinantFeedbackSketch(const DeterminantFeedback& f) {
@@ -425,7 +393,7 @@ Sketch inverseFeedbackSketch(const InverseFeedback& f) {
     Sketch sketch;
     const InverseFeedbackLayout& l = kInverseFeedbackLayout;
     addVerdict(sketch, f.right, f.verdict, kInverseFeedbackBand);
-    const int determinant = squareDeterminant(f.a, f.format);
+    const int determinant = cellmath::determinant(f.a, f.format).value_or(0);
     if (determinant == 0) {
         sketch.text({f.right ? l.noteAfterRightX : l.noteAfterWrongX,
                      kInverseFeedbackBand.y + kVerdictInsetY, std::string(kSingularNote)});
@@ -441,7 +409,7 @@ Sketch inverseFeedbackSketch(const InverseFeedback& f) {
     addLabel(sketch, {kMatrixLabel.x, line1Y});
     const MatrixPlacement exercise = shifted(inversePlacement(f.format).placement, 0, l.line1Shift);
     sketch.matrix(exercise, squareEntries(f.a, size));
-    const MatrixEntries adjugate = squareEntries(adjugateMatrix(f.a, f.format), size);
+    const MatrixEntries adjugate = squareEntries(cellmath::adjugate(f.a, f.format), size);
     const std::string correctDeterminant = numberText(determinant);
     const FractionTimesMatrix correct =
         fractionLayout(l.fractionCentreX, correctDeterminant, adjugate, size, line1Y);

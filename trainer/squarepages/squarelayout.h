@@ -41,24 +41,18 @@ Sketch pressedAnswerButtonSketch(const AnswerButton& button);
 // Page 5 after its area is filled: "A =", the matrix (wider columns for proportional lines),
 // "?" and the line that asks for det A; for a button exercise also the white fill over the check
 // button and the six answer buttons, otherwise the check button.
-Sketch determinantBoard(const MatrixCells& a, int format, int detKind);
+Sketch determinantBoard(const Cells& a, int format, int detKind);
 
 // Page 6: "A =", "A^-1 =", the fraction bar over the determinant field, the matrix and "?".
-Sketch inverseBoard(const MatrixCells& a, int format);
+Sketch inverseBoard(const Cells& a, int format);
 
 // Page 7: "A =", the matrix as its kind shows it (only the middle column or row of a column or
 // row matrix) and "?".
-Sketch specialBoard(const MatrixCells& a, int specialKind);
-
-// The adjugate of a 2x2 (format 3) or 3x3 (format 7) matrix, in the upper-left cells; other
-// formats give all zeros.
-MatrixCells adjugateMatrix(const MatrixCells& a, int format);
-// The determinant by cofactor expansion; 0 for other formats.
-int squareDeterminant(const MatrixCells& a, int format);
+Sketch specialBoard(const Cells& a, int specialKind);
 
 struct DeterminantFeedback {
     bool right;
-    MatrixCells a;
+    Cells a;
     int format;
     int detKind;
     int solution;            // the computed determinant (value exercises)
@@ -70,17 +64,17 @@ struct DeterminantFeedback {
 
 struct InverseFeedback {
     bool right;
-    MatrixCells a;
+    Cells a;
     int format;
     int learnerDeterminant;
-    MatrixCells learnerAdjugate;
+    Cells learnerAdjugate;
     std::string verdict;
     std::string notSentence;
 };
 
 struct SpecialFeedback {
     bool right;
-    MatrixCells a;
+    Cells a;
     int specialKind;
     std::string verdict;
     std::string kindSentence; // "ist eine ...!" for the kind built

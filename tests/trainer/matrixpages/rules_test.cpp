@@ -1,5 +1,6 @@
 // The judging rules and the answer-grid layout, without a window.
 
+#include "exercise/cellmath.h"
 #include "matrixpages/gridgeometry.h"
 #include "matrixpages/judging.h"
 
@@ -372,8 +373,8 @@ TEST(MatrixDeterminantRule, ValueIntoFirstSolutionCell) {
     EXPECT_FALSE(judging::judgeDeterminantValue(twoByTwo, 3, Cells{-2}, solution));
 
     const Cells threeByThree{2, -3, 1, 2, 0, -1, 1, 4, 5};
-    EXPECT_EQ(judging::determinant(threeByThree, 7), 49);
-    EXPECT_EQ(judging::determinant(threeByThree, 5), std::nullopt);
+    EXPECT_EQ(cellmath::determinant(threeByThree, 7), 49);
+    EXPECT_EQ(cellmath::determinant(threeByThree, 5), std::nullopt);
 }
 
 TEST(MatrixSumSolution, AllNineCellsWhateverTheFormat) {

@@ -3,6 +3,7 @@
 
 #include "scenes.h"
 
+#include "exercise/cellmath.h"
 #include "squarepages/answerbuttons.h"
 
 #include <functional>
@@ -29,11 +30,7 @@ platform::Point centreOf(const AnswerButton& b) {
 }
 
 int determinantOf(const Cells& a, int format) {
-    if (format == 3) {
-        return a[0] * a[4] - a[1] * a[3];
-    }
-    return a[0] * (a[4] * a[8] - a[5] * a[7]) - a[1] * (a[3] * a[8] - a[5] * a[6]) +
-           a[2] * (a[3] * a[7] - a[4] * a[6]);
+    return cellmath::determinant(a, format).value_or(0);
 }
 
 bool value3x3(CTrainerDlg& dlg) {

@@ -39,7 +39,7 @@ TEST(DeterminantVerdict, FollowsTheTableForEveryKindButtonAndSize) {
 }
 
 TEST(DeterminantVerdict, ComputedKindsAndUnknownButtonsAreNeverRight) {
-    const MatrixCells zeros{};
+    const Cells zeros{};
     for (int kind : {6, 7, 8, 9, -1}) {
         for (int button = 0; button < 6; ++button) {
             EXPECT_FALSE(determinantButtonRight(kind, button, kFormat3x3, zeros));
@@ -51,7 +51,7 @@ TEST(DeterminantVerdict, ComputedKindsAndUnknownButtonsAreNeverRight) {
 
 struct ReasonCase {
     const char* name;
-    MatrixCells a;
+    Cells a;
     int format;
     std::set<int> reasons; // every reason the matrix shows
 };
@@ -116,15 +116,15 @@ TEST(ZeroReasons, AreRecognisedInTheMatrix) {
 }
 
 TEST(DeterminantVerdict, ASecondReasonShownByChanceIsRightOnlyWithTheMatrix) {
-    const MatrixCells a{1, 2, 3, 1, 2, 3, 2, 4, 6}; // built as equal rows
+    const Cells a{1, 2, 3, 1, 2, 3, 2, 4, 6}; // built as equal rows
     EXPECT_FALSE(determinantButtonRight(kDetEqualRows, kDetProportionalRows, kFormat3x3));
     EXPECT_TRUE(determinantButtonRight(kDetEqualRows, kDetProportionalRows, kFormat3x3, a));
     EXPECT_FALSE(determinantButtonRight(kDetEqualRows, kDetEqualColumns, kFormat3x3, a));
     EXPECT_FALSE(determinantButtonRight(kDetEqualRows, kDetZeroRow, kFormat3x3, a));
 }
 
-MatrixCells determinantExercise(int format, int& kind) {
-    MatrixCells a{};
+Cells determinantExercise(int format, int& kind) {
+    Cells a{};
     Determinante_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], format,
                            &kind);
     return a;
@@ -138,7 +138,7 @@ TEST(DeterminantVerdict, AgreesWithTheEnginesExercises) {
     for (int n = 0; n < 4000; ++n) {
         const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
         int kind = -1;
-        const MatrixCells a = determinantExercise(format, kind);
+        const Cells a = determinantExercise(format, kind);
         if (!isButtonExercise(kind)) {
             continue;
         }
@@ -167,8 +167,8 @@ TEST(SpecialVerdict, OnlyTheKindBuiltIsRightExceptIdentityAsDiagonal) {
 }
 
 TEST(SpecialVerdict, ADiagonalMatrixDrawnAsTheIdentityIsAnIdentity) {
-    const MatrixCells identity{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    const MatrixCells diagonal{1, 0, 0, 0, 4, 0, 0, 0, 1};
+    const Cells identity{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const Cells diagonal{1, 0, 0, 0, 4, 0, 0, 0, 1};
     EXPECT_TRUE(specialButtonRight(kSpecialDiagonal, kSpecialIdentity, identity));
     EXPECT_FALSE(specialButtonRight(kSpecialDiagonal, kSpecialIdentity, diagonal));
     EXPECT_TRUE(specialButtonRight(kSpecialDiagonal, kSpecialDiagonal, identity));

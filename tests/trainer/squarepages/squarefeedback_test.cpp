@@ -1,10 +1,7 @@
 // What the feedback of the determinant, inverse and special-matrix pages says, read from the
-// sketches without a window, and the algebra it rests on.
+// sketches without a window.
 
 #include "squarepages/squarelayout.h"
-
-#include "matwerk.h"
-#include "matwerk_seed.h"
 
 #include <gtest/gtest.h>
 
@@ -13,55 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Sarrus' rule, independent of the cofactor expansion under test.
-int sarrus(const MatrixCells& a) {
-    return a[0] * a[4] * a[8] + a[1] * a[5] * a[6] + a[2] * a[3] * a[7] - a[2] * a[4] * a[6] -
-           a[0] * a[5] * a[7] - a[1] * a[3] * a[8];
-}
-
-// A times its adjugate must be det A times the identity.
-void expectAdjugateIdentity(const MatrixCells& a, int format) {
-    const int n = format == kFormat3x3 ? 3 : 2;
-    const int det = n == 3 ? sarrus(a) : a[0] * a[4] - a[1] * a[3];
-    ASSERT_EQ(squareDeterminant(a, format), det);
-    const MatrixCells adj = adjugateMatrix(a, format);
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            int sum = 0;
-            for (int k = 0; k < n; ++k) {
-                sum += a[i * 3 + k] * adj[k * 3 + j];
-            }
-            ASSERT_EQ(sum, i == j ? det : 0) << "row " << i << " column " << j;
-        }
-    }
-    // What the engine accepts as the answer is exactly this adjugate and determinant.
-    const MatrixCells& u = adj;
-    ASSERT_TRUE(InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], u[0], u[1],
-                                 u[2], u[3], u[4], u[5], u[6], u[7], u[8], det, format));
-}
-
-TEST(SquareAlgebra, AdjugateAndDeterminantOfTheEnginesInverseExercises) {
-    matwerk::internal::seed(99);
-    for (int n = 0; n < 500; ++n) {
-        const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
-        MatrixCells a{};
-        Inverse_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], format);
-        SCOPED_TRACE("exercise " + std::to_string(n));
-        expectAdjugateIdentity(a, format);
-    }
-}
-
-TEST(SquareAlgebra, KnownAdjugates) {
-    const MatrixCells a2{3, 4, 0, 1, 2, 0, 0, 0, 0};
-    EXPECT_EQ(adjugateMatrix(a2, kFormat2x2), (MatrixCells{2, -4, 0, -1, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(squareDeterminant(a2, kFormat2x2), 2);
-    const MatrixCells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    EXPECT_EQ(squareDeterminant(singular, kFormat3x3), 0);
-    EXPECT_EQ(adjugateMatrix(singular, kFormat3x3), (MatrixCells{-3, 6, -3, 6, -12, 6, -3, 6, -3}));
-    expectAdjugateIdentity(singular, kFormat3x3);
-    EXPECT_EQ(adjugateMatrix(singular, 5), MatrixCells{});
-}
 
 // The texts of one row of a sketch, left to right.
 std::vector<std::string> rowTexts(const Sketch& sketch, int y) {
@@ -103,7 +51,7 @@ SketchText verdictOf(const Sketch& sketch) {
 constexpr int kFeedbackRow5 = 392;
 
 TEST(DeterminantFeedback, AWrongValueShowsTheDeterminantBesideTheLearnersValue) {
-    const MatrixCells a{3, 1, 0, 4, 2, 0, 0, 0, 0};
+    const Cells a{3, 1, 0, 4, 2, 0, 0, 0, 0};
     const DeterminantFeedback f{false, a, kFormat2x2, 7, 2, -5, "Leider falsch!", "", ", nicht"};
     const Sketch sketch = determinantFeedbackSketch(f);
     EXPECT_EQ(rowTexts(sketch, kFeedbackRow5),
@@ -116,7 +64,7 @@ TEST(DeterminantFeedback, AWrongValueShowsTheDeterminantBesideTheLearnersValue) 
 }
 
 TEST(DeterminantFeedback, AWrongButtonNamesTheReasonThatWasBuilt) {
-    const MatrixCells a{1, 2, 3, 1, 2, 3, 4, 5, 6};
+    const Cells a{1, 2, 3, 1, 2, 3, 4, 5, 6};
     const DeterminantFeedback f{false,    a, kFormat3x3,       2,
                                 0,        0, "Leider falsch!", ", da zwei Zeilen gleich sind.",
                                 ", nicht"};
@@ -139,8 +87,8 @@ constexpr int kLine1Row6 = 323;
 constexpr int kLine2Row6 = 413;
 
 TEST(InverseFeedback, AWrongAnswerShowsOneOverDetTimesTheAdjugateAndTheLearnersForm) {
-    const MatrixCells a{3, 4, 0, 1, 2, 0, 0, 0, 0};
-    const MatrixCells u{2, 4, 0, -1, 3, 0, 0, 0, 0};
+    const Cells a{3, 4, 0, 1, 2, 0, 0, 0, 0};
+    const Cells u{2, 4, 0, -1, 3, 0, 0, 0, 0};
     const InverseFeedback f{false, a, kFormat2x2, 2, u, "Leider falsch!", ", nicht"};
     const Sketch sketch = inverseFeedbackSketch(f);
     // Line 1: A, "A^-1 =", the adjugate's first row and ", nicht"; the fraction's "1" is raised.
@@ -156,7 +104,7 @@ TEST(InverseFeedback, AWrongAnswerShowsOneOverDetTimesTheAdjugateAndTheLearnersF
 }
 
 TEST(InverseFeedback, ASingularMatrixIsNamedInsteadOfOneOverZero) {
-    const MatrixCells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const InverseFeedback wrong{false, singular, kFormat3x3, 1, {}, "Leider falsch!", ", nicht"};
     const Sketch sketch = inverseFeedbackSketch(wrong);
     EXPECT_TRUE(contains(sketch, "det A = 0: A ist nicht invertierbar"));
@@ -178,9 +126,9 @@ TEST(InverseFeedback, ASingularMatrixIsNamedInsteadOfOneOverZero) {
 }
 
 TEST(InverseFeedback, LongLearnerValuesMoveTheLearnersLineLeftInsideTheBand) {
-    MatrixCells u;
+    Cells u;
     u.fill(-2147483647);
-    const MatrixCells a{2, 1, 1, 1, 2, 1, 1, 1, 2};
+    const Cells a{2, 1, 1, 1, 2, 1, 1, 1, 2};
     const InverseFeedback f{false, a, kFormat3x3, -2147483647, u, "Leider falsch!", ", nicht"};
     int leftmost = 1000;
     int rightmost = 0;
@@ -199,7 +147,7 @@ TEST(InverseFeedback, LongLearnerValuesMoveTheLearnersLineLeftInsideTheBand) {
 }
 
 TEST(SpecialFeedback, AWrongAnswerNamesTheKindBuiltBesideTheMatrix) {
-    const MatrixCells a{9, 9, 9, 1, 2, 3, 9, 9, 9};
+    const Cells a{9, 9, 9, 1, 2, 3, 9, 9, 9};
     const SpecialFeedback f{false, a, kSpecialRow, "Leider falsch!", "ist eine Zeilenmatrix!"};
     const Sketch sketch = specialFeedbackSketch(f);
     EXPECT_EQ(rowTexts(sketch, 398), (std::vector<std::string>{"A ist eine Zeilenmatrix!", "A =",
@@ -209,7 +157,7 @@ TEST(SpecialFeedback, AWrongAnswerNamesTheKindBuiltBesideTheMatrix) {
 }
 
 TEST(SpecialBoard, AColumnMatrixShowsItsMiddleColumnOnly) {
-    const MatrixCells a{9, 1, 9, 9, 2, 9, 9, 3, 9};
+    const Cells a{9, 1, 9, 9, 2, 9, 9, 3, 9};
     const Sketch sketch = specialBoard(a, kSpecialColumn);
     EXPECT_TRUE(contains(sketch, "  1"));
     EXPECT_TRUE(contains(sketch, "  3"));
@@ -217,7 +165,7 @@ TEST(SpecialBoard, AColumnMatrixShowsItsMiddleColumnOnly) {
 }
 
 TEST(DeterminantBoard, TheKindDecidesBetweenAnswerButtonsAndTheCheckButton) {
-    const MatrixCells a{1, 2, 0, 2, 4, 0, 0, 0, 0};
+    const Cells a{1, 2, 0, 2, 4, 0, 0, 0, 0};
     const std::vector<int> buttons{141, 142, 143, 144, 145, 146};
     for (int kind = 0; kind < 10; ++kind) {
         const std::vector<int> pictures = picturesOf(determinantBoard(a, kFormat2x2, kind));

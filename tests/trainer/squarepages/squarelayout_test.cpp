@@ -2,6 +2,7 @@
 // measured in ink: every text and line is painted on its own with the dialog's real fonts, and
 // its pixels must stay inside the page's area without touching the ink of any other piece.
 
+#include "exercise/cellmath.h"
 #include "squarepages/answerbuttons.h"
 #include "squarepages/sketchpainter.h"
 #include "squarepages/squarelayout.h"
@@ -132,8 +133,8 @@ const std::string kVerdictRight = Text_berechnen(1, true);
 const std::string kVerdictWrong = Text_berechnen(1, false);
 const std::string kNotSentence = Text_nicht(99);
 
-MatrixCells filled(int value) {
-    MatrixCells a;
+Cells filled(int value) {
+    Cells a;
     a.fill(value);
     return a;
 }
@@ -143,7 +144,7 @@ const int kLearnerValues[] = {0, 7, -12, 123456, INT_MIN, INT_MAX};
 
 std::vector<LayoutCase> determinantCases() {
     std::vector<LayoutCase> cases;
-    const auto add = [&](const std::string& name, const MatrixCells& a, int format, int kind,
+    const auto add = [&](const std::string& name, const Cells& a, int format, int kind,
                          int solution, int answer, bool right) {
         const DeterminantFeedback f{right,
                                     a,
@@ -175,30 +176,30 @@ std::vector<LayoutCase> determinantCases() {
     }
     DialogDriver::seed(7);
     for (int n = 0; n < 60; ++n) {
-        MatrixCells a{};
+        Cells a{};
         int kind = 0;
         const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
         Determinante_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
                                format, &kind);
-        add("engine exercise " + std::to_string(n), a, format, kind, squareDeterminant(a, format),
-            kLearnerValues[n % 6], false);
+        add("engine exercise " + std::to_string(n), a, format, kind,
+            cellmath::determinant(a, format).value_or(0), kLearnerValues[n % 6], false);
     }
     return cases;
 }
 
 std::vector<LayoutCase> inverseCases() {
     std::vector<LayoutCase> cases;
-    const auto add = [&](const std::string& name, const MatrixCells& a, int format, int d,
-                         const MatrixCells& u, bool right) {
+    const auto add = [&](const std::string& name, const Cells& a, int format, int d, const Cells& u,
+                         bool right) {
         const InverseFeedback f{right,       a, format, d, u, right ? kVerdictRight : kVerdictWrong,
                                 kNotSentence};
         cases.push_back({"feedback " + name, inverseFeedbackSketch(f), kInverseFeedbackBand});
         cases.push_back({"board " + name, inverseBoard(a, format), kInverseExerciseArea});
     };
     // Corrected a11 of 10 with the rest at +-9 gives three-digit cofactors.
-    const MatrixCells wide3{10, 9, -9, 9, -9, 9, -9, 9, 9};
-    const MatrixCells wide2{10, -9, 0, -9, -9, 0, 0, 0, 0};
-    const MatrixCells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const Cells wide3{10, 9, -9, 9, -9, 9, -9, 9, 9};
+    const Cells wide2{10, -9, 0, -9, -9, 0, 0, 0, 0};
+    const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int value : kLearnerValues) {
         const std::string v = std::to_string(value);
         add("3x3 three-digit cofactors, learner " + v, wide3, kFormat3x3, value, filled(value),
@@ -206,17 +207,18 @@ std::vector<LayoutCase> inverseCases() {
         add("2x2, learner " + v, wide2, kFormat2x2, value, filled(value), false);
         add("3x3 singular, learner " + v, singular, kFormat3x3, value, filled(value), false);
     }
-    add("3x3 singular, right", singular, kFormat3x3, 0, adjugateMatrix(singular, kFormat3x3), true);
+    add("3x3 singular, right", singular, kFormat3x3, 0, cellmath::adjugate(singular, kFormat3x3),
+        true);
     add("2x2 right", wide2, kFormat2x2, 0, filled(0), true);
     DialogDriver::seed(11);
     for (int n = 0; n < 60; ++n) {
-        MatrixCells a{};
+        Cells a{};
         const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
         Inverse_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], format);
-        MatrixCells u = adjugateMatrix(a, format);
+        Cells u = cellmath::adjugate(a, format);
         u[0] += 1;
-        add("engine exercise " + std::to_string(n), a, format, squareDeterminant(a, format), u,
-            false);
+        add("engine exercise " + std::to_string(n), a, format,
+            cellmath::determinant(a, format).value_or(0), u, false);
     }
     return cases;
 }

@@ -1,10 +1,11 @@
 // Pages 5-7 driven through the real dialog on the offscreen platform, with a fixed seed: values
 // typed into the fields, Enter and the check button, clicks on the answer buttons. The expected
-// verdicts are worked out here: determinants by cofactor expansion, adjugates by their cofactors
-// (checked against A * adj A = det A * I), reasons and kinds by looking at the matrix.
+// verdicts come from the shared matrix arithmetic (its adjugates checked here against
+// A * adj A = det A * I), reasons and kinds from looking at the matrix.
 
 #include "../support/dialogdriver.h"
 
+#include "exercise/cellmath.h"
 #include "squarepages/answerbuttons.h"
 #include "squarepages/squarelayout.h"
 
@@ -27,45 +28,8 @@ int sizeOf(int format) {
     return format == 7 ? 3 : 2;
 }
 
-// Expansion along the first row.
 int determinantOf(const Cells& a, int format) {
-    if (sizeOf(format) == 2) {
-        return Cell(a, 0, 0) * Cell(a, 1, 1) - Cell(a, 0, 1) * Cell(a, 1, 0);
-    }
-    int det = 0;
-    for (int j = 0, sign = 1; j < 3; ++j, sign = -sign) {
-        const int c0 = j == 0 ? 1 : 0;
-        const int c1 = j == 2 ? 1 : 2;
-        det += sign * Cell(a, 0, j) *
-               (Cell(a, 1, c0) * Cell(a, 2, c1) - Cell(a, 1, c1) * Cell(a, 2, c0));
-    }
-    return det;
-}
-
-// adj(i, j) = (-1)^(i + j) times the minor of a without row j and column i.
-Cells adjugateOf(const Cells& a, int format) {
-    Cells adj{};
-    const int n = sizeOf(format);
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            int rows[2];
-            int columns[2];
-            for (int k = 0, r = 0, c = 0; k < n; ++k) {
-                if (k != j) {
-                    rows[r++] = k;
-                }
-                if (k != i) {
-                    columns[c++] = k;
-                }
-            }
-            const int minor = n == 2
-                                  ? Cell(a, rows[0], columns[0])
-                                  : Cell(a, rows[0], columns[0]) * Cell(a, rows[1], columns[1]) -
-                                        Cell(a, rows[0], columns[1]) * Cell(a, rows[1], columns[0]);
-            adj[static_cast<std::size_t>(i * 3 + j)] = (i + j) % 2 == 0 ? minor : -minor;
-        }
-    }
-    return adj;
+    return cellmath::determinant(a, format).value_or(0);
 }
 
 void expectIsAdjugate(const Cells& a, const Cells& adj, int format) {
@@ -335,7 +299,7 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
             EXPECT_EQ(d.controls.Grid_Cell[static_cast<std::size_t>(k)].exists(), used.contains(k))
                 << k;
         }
-        const Cells adj = adjugateOf(a, format);
+        const Cells adj = cellmath::adjugate(a, format);
         expectIsAdjugate(a, adj, format);
         const int det = determinantOf(a, format);
 
@@ -348,7 +312,8 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
         } else if (variant == 2) {
             typed[static_cast<std::size_t>(*used.rbegin())] += 1;
         } else if (variant == 3) {
-            typed = adjugateOf(Cells{a[0], a[3], a[6], a[1], a[4], a[7], a[2], a[5], a[8]}, format);
+            typed = cellmath::adjugate(Cells{a[0], a[3], a[6], a[1], a[4], a[7], a[2], a[5], a[8]},
+                                       format);
         }
         const bool right = typed == adj && typedDet == det;
         const Counts before = countsOf(d, kPageInverse);
@@ -381,7 +346,7 @@ TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
         d.Show_Inverse_Page();
         driver.flush();
     };
-    const Cells adj = adjugateOf(singular, 7);
+    const Cells adj = cellmath::adjugate(singular, 7);
     for (int det : {1, 0}) {
         showSingular();
         driver.type(d.controls.Grid_Cell[9], std::to_string(det));
