@@ -179,9 +179,10 @@ std::vector<Table> matrixFeedback() {
     tables.push_back(wrongFeedback("page 1 solution by A (kTransposeLayouts)", kPageTranspose,
                                    formsUpTo(kTransposeLayouts.size()),
                                    [](const Exercise& e) { return Rows{formName(e.formatA)}; }));
-    tables.push_back(wrongFeedback("page 1 learner's transpose by form (kClaim...)", kPageTranspose,
-                                   formatsAndNotDefined(judging::kFormatCount),
-                                   [](const Exercise& e) { return chosenForm(e); }));
+    tables.push_back(
+        wrongFeedback("page 1 learner's transpose by form (kClaimClose, kClaimBracketTops, ...)",
+                      kPageTranspose, formatsAndNotDefined(judging::kFormatCount),
+                      [](const Exercise& e) { return chosenForm(e); }));
     tables.push_back(wrongFeedback("page 2 operands A and B (kOperandBLayouts)", kPageSum,
                                    formsUpTo(kOperandBLayouts.size()), [](const Exercise& e) {
                                        return Rows{formName(e.formatA), formName(e.formatB)};
