@@ -1,28 +1,8 @@
 #include "exercise/nextexercise.h"
 
 #include "matrixpages/judging.h"
-#include "matwerk.h"
 
 namespace {
-
-class LibraryEngine final : public ExerciseEngine {
-  public:
-    void makeMatrix(const CellPointers& c, int format) override {
-        Matrix_erstellen(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], format);
-    }
-    int drawFormat() override { return Matrix_Format(); }
-    bool drawEqualFormats() override { return Matrix_Gleichheit(); }
-    void chooseOperator(int& code, bool choose) override { Operatorwahl(&code, choose); }
-    void makeDeterminant(const CellPointers& c, int format, int& kind) override {
-        Determinante_erstellen(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], format, &kind);
-    }
-    void makeInverse(const CellPointers& c, int format) override {
-        Inverse_erstellen(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], format);
-    }
-    int makeSpecial(const CellPointers& c) override {
-        return Spezial_erstellen(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
-    }
-};
 
 ExerciseEngine::CellPointers pointers(Cells& m) {
     return {&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &m[8]};
@@ -74,11 +54,6 @@ bool makeProduct(Exercise& e, ExerciseEngine& engine) {
 }
 
 } // namespace
-
-ExerciseEngine& libraryEngine() {
-    static LibraryEngine engine;
-    return engine;
-}
 
 bool makeNextExercise(int page, Exercise& e, ExerciseEngine& engine) {
     if (page < kPageTranspose || page > kPageSpecial) {

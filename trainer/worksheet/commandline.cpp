@@ -43,6 +43,8 @@ int runWorksheetCommand(int argc, char** argv) {
         command.options.code = codeFromRandom(std::random_device{}());
     }
 
+    // Qt's own notes (no runtime folder, the offscreen platform) are no output of this command.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // The fonts need a GUI application, the offscreen platform spares it a display.
     std::string program = argc > 0 ? argv[0] : "Korvina";
     std::string platformOption = "-platform";
