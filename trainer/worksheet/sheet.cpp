@@ -50,24 +50,6 @@ Exercise nextExercise(int page, ExerciseEngine& engine) {
     return e;
 }
 
-// A column or row matrix is shown as its middle column or row, as on the board.
-worksteps::Matrix shownMatrix(const Exercise& e) {
-    worksteps::Matrix m;
-    if (e.page == kPageSpecial) {
-        m.rows = e.specialKind == kSpecialRow ? 1 : 3;
-        m.columns = e.specialKind == kSpecialColumn ? 1 : 3;
-        for (int i = 0; i < m.rows; ++i) {
-            for (int j = 0; j < m.columns; ++j) {
-                const int row = m.rows == 1 ? 1 : i;
-                const int column = m.columns == 1 ? 1 : j;
-                m.cells[judging::cellIndex(i, j)] = e.matrixA[judging::cellIndex(row, column)];
-            }
-        }
-        return m;
-    }
-    return {};
-}
-
 worksteps::Matrix matrixOf(const Cells& cells, int format) {
     worksteps::Matrix m;
     if (judging::isFormat(format)) {
@@ -212,12 +194,9 @@ Formula exerciseFormula(const Exercise& e) {
         add(f, Symbol::Equals);
         add(f, "?");
         return f;
-    case kPageSpecial:
-        named(f, "A", shownMatrix(e));
-        add(f, " — welche spezielle Matrix ist A?");
-        return f;
     default:
-        // Pages 1 to 4 ask as the worked solution does.
+        // Pages 1 to 4 and 7 ask as the worked solution does (a column or row matrix shown as
+        // its middle column or row, as on the board).
         return worksteps::workedSolution(e).exercise;
     }
 }

@@ -33,9 +33,10 @@ qreal bodyBottom(const PageGeometry& page) {
     return page.height - page.margin;
 }
 
-qreal blockHeight(const Block& block, const PageGeometry& page) {
+qreal keptHeight(const Block& block, const PageGeometry& page) {
     qreal height = 0;
-    for (std::size_t k = 0; k < block.rows.size(); ++k) {
+    const std::size_t kept = std::min(block.keptRows, block.rows.size());
+    for (std::size_t k = 0; k < kept; ++k) {
         height += block.rows[k].size.height() + (k > 0 ? page.rowGap : 0);
     }
     return height;
@@ -61,7 +62,7 @@ class PageFlow {
     }
 
     void add(const Section& section, const Block& block) {
-        const qreal height = blockHeight(block, page_);
+        const qreal height = keptHeight(block, page_);
         const qreal gap = empty_ ? 0 : page_.blockGap;
         if (!empty_ && y_ + gap + height > bodyBottom(page_)) {
             startPage(section);
@@ -71,7 +72,7 @@ class PageFlow {
             const Row& row = block.rows[k];
             const qreal rowGap = k > 0 ? page_.rowGap : 0;
             if (!empty_ && y_ + rowGap + row.size.height() > bodyBottom(page_)) {
-                startPage(section); // only a block taller than a page comes here
+                startPage(section); // kept rows only when they are taller than a page
             }
             y_ += empty_ ? 0 : rowGap;
             pages_.back().rows.push_back(
@@ -147,6 +148,7 @@ Block exerciseBlock(const ExerciseMaterial& m, int index, qreal width) {
         answer.size = QSizeF(width, ticksHeight(m.ticks.size()));
     }
     block.rows.push_back(answer);
+    block.keptRows = block.rows.size();
     return block;
 }
 
@@ -166,6 +168,8 @@ Block keyBlock(const ExerciseMaterial& m, int index) {
         step.size = m.steps[k].size();
         block.rows.push_back(step);
     }
+    // A result never stands alone at the foot of a page, away from its worked steps.
+    block.keptRows = std::min<std::size_t>(2, block.rows.size());
     return block;
 }
 

@@ -52,9 +52,12 @@ struct Row {
     int step = 0;     // KeyStep: which step
 };
 
-// Rows that belong together: one exercise, or one exercise's key.
+// Rows that belong together: one exercise, or one exercise's key. The first `keptRows` rows
+// stand on one page (an exercise all of them; a key its result with the first step); the rest
+// may go on to the next page between rows.
 struct Block {
     std::vector<Row> rows;
+    std::size_t keptRows = 0;
 };
 
 // A group's exercises, or its key; each starts on a new page.
@@ -75,8 +78,9 @@ struct SheetPage {
     std::vector<PlacedRow> rows; // the header first
 };
 
-// The page flow, pure geometry: every section from a new page, every block on one page when it
-// fits on one, otherwise broken between its rows.
+// The page flow, pure geometry: every section from a new page, the kept rows of a block on one
+// page (broken between rows only where they are taller than a page), the other rows wherever
+// they fit.
 std::vector<SheetPage> flowPages(const std::vector<Section>& sections,
                                  const PageGeometry& page = kA4);
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr qreal kDotsPerInch = 100;
 
-// Every mode once, two groups, the full key: the first page shows the matrix, tick and
-// inverse rooms, the key's first page results beside worked steps.
+// Every mode once, two groups, the full key: the first page shows the rooms for a matrix and
+// the boxes to tick, the key's first page results with their worked steps.
 worksheet::SheetLayout exampleLayout() {
     worksheet::SheetOptions options;
     options.modes = {1, 2, 3, 4, 5, 6, 7};

@@ -130,7 +130,7 @@ TEST(SheetPainting, NoInkInTheMargins) {
 
 // ---- The page flow on hand-made blocks.
 
-Block blockOf(std::initializer_list<qreal> heights, int exercise) {
+Block blockOf(std::initializer_list<qreal> heights, int exercise, std::size_t kept = 99) {
     Block b;
     for (qreal h : heights) {
         Row r;
@@ -138,6 +138,7 @@ Block blockOf(std::initializer_list<qreal> heights, int exercise) {
         r.exercise = exercise;
         b.rows.push_back(r);
     }
+    b.keptRows = kept;
     return b;
 }
 
@@ -159,6 +160,12 @@ TEST(PageFlow, KeepsBlocksWholeAndStartsEachSectionOnANewPage) {
         {"a block taller than a page breaks between rows",
          {blockOf({body * 0.6, body * 0.6, body * 0.6}, 0)},
          3},
+        {"rows after the kept ones go on to the next page",
+         {blockOf({body / 2}, 0), blockOf({20, 20, body / 2}, 1, 2)},
+         2},
+        {"kept rows that do not fit start a new page",
+         {blockOf({body - 30}, 0), blockOf({20, 20, 20}, 1, 2)},
+         2},
     };
     for (const Case& c : cases) {
         const std::vector<SheetPage> pages =
