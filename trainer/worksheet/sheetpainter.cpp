@@ -39,20 +39,42 @@ constexpr std::array<FontSpec, kFontCount> kFonts{{
     {"DejaVu Sans", 9, false},
 }};
 
-// Header rows, from the top of the header, in points.
-constexpr qreal kTitleBaseline = 15;
-constexpr qreal kModesTop = 22;
-constexpr qreal kModesHeight = 22; // two lines of the small font
-constexpr qreal kNameBaseline = 58;
-constexpr qreal kNameLineLength = 190;
-constexpr qreal kDateLineLength = 110;
-constexpr qreal kRightColumn = 150; // code and page number, right-aligned
+// Where the header's parts stand, in points from its top left.
+struct HeaderGeometry {
+    qreal titleBaseline = 15;
+    qreal modesTop = 22;
+    qreal modesHeight = 22;  // two lines of the small font
+    qreal rightColumn = 150; // code and page number, right-aligned
+    qreal nameBaseline = 58;
+    qreal nameLineX = 36; // after the word "Name"
+    qreal nameLineLength = 190;
+    qreal dateX = 250;
+    qreal dateLineX = 288; // after the word "Datum"
+    qreal dateLineLength = 110;
+    qreal ruleWidth = 0.8;
+};
+constexpr HeaderGeometry kHeader{};
+
+// The answer room: a light frame, and for a value or an inverse the labels with lines to write
+// on, in points from the room's top left (a value's line from its bottom).
+struct RoomGeometry {
+    qreal inset = 0.5;
+    qreal radius = 4;
+    qreal frameWidth = 0.7;
+    qreal labelX = 10;
+    qreal lineX = 50; // after "det A ="
+    qreal lineLength = 110;
+    qreal lineBelowBaseline = 2;
+    qreal lineWidth = 0.6;
+    qreal valueBaselineAboveBottom = 10;
+    qreal inverseDetBaseline = 18;
+    qreal inverseAdjBaseline = 48;
+};
+constexpr RoomGeometry kRoom{};
 
 constexpr qreal kTickBox = 8.5;
 constexpr qreal kTickGap = 6;
-constexpr qreal kRoomInset = 0.5;
-constexpr qreal kRoomRadius = 4;
-constexpr qreal kWriteLineLength = 110;
+constexpr qreal kTickLineWidth = 0.7;
 
 // Fonts are set in pixels, which no device's resolution changes, at this many pixels a point;
 // text is painted under the inverse scale. Whole pixels at that size give sizes in 1/8 points.
@@ -98,8 +120,10 @@ void wrappedText(QPainter& p, FontRole role, const QRectF& box, const QString& s
     });
 }
 
-void writeLine(QPainter& p, qreal x, qreal y, qreal length) {
-    p.setPen(QPen(QColor(kInk), 0.6));
+// A line to write on, under a baseline.
+void writeLine(QPainter& p, qreal x, qreal baseline, qreal length) {
+    const qreal y = baseline + kRoom.lineBelowBaseline;
+    p.setPen(QPen(QColor(kInk), kRoom.lineWidth));
     p.drawLine(QPointF(x, y), QPointF(x + length, y));
 }
 
@@ -110,25 +134,24 @@ QString pageTitle(bool key) {
 
 void paintHeader(QPainter& p, const SheetLayout& layout, const SheetPage& page, const QRectF& r,
                  int number) {
-    text(p, kTitleFont, r.left(), r.top() + kTitleBaseline, pageTitle(page.key));
-    text(p, kHeaderFont, r.right(), r.top() + kTitleBaseline,
+    text(p, kTitleFont, r.left(), r.top() + kHeader.titleBaseline, pageTitle(page.key));
+    text(p, kHeaderFont, r.right(), r.top() + kHeader.titleBaseline,
          QString::fromStdString(codeLine(layout.sheet.options.code, page.group)), true);
 
     wrappedText(p, kSmallFont,
-                QRectF(r.left(), r.top() + kModesTop, r.width() - kRightColumn, kModesHeight),
+                QRectF(r.left(), r.top() + kHeader.modesTop, r.width() - kHeader.rightColumn,
+                       kHeader.modesHeight),
                 QString::fromStdString(modesLine(layout.sheet.options.modes)), kFaintInk);
-    text(p, kSmallFont, r.right(), r.top() + kModesTop + kModesHeight / 2,
+    text(p, kSmallFont, r.right(), r.top() + kHeader.modesTop + kHeader.modesHeight / 2,
          QStringLiteral("Seite %1 von %2").arg(number).arg(layout.pages.size()), true, kFaintInk);
 
-    const qreal baseline = r.top() + kNameBaseline;
+    const qreal baseline = r.top() + kHeader.nameBaseline;
     text(p, kHeaderFont, r.left(), baseline, QStringLiteral("Name"));
-    const qreal nameX = r.left() + 36;
-    writeLine(p, nameX, baseline + 2, kNameLineLength);
-    const qreal dateX = nameX + kNameLineLength + 24;
-    text(p, kHeaderFont, dateX, baseline, QStringLiteral("Datum"));
-    writeLine(p, dateX + 38, baseline + 2, kDateLineLength);
+    writeLine(p, r.left() + kHeader.nameLineX, baseline, kHeader.nameLineLength);
+    text(p, kHeaderFont, r.left() + kHeader.dateX, baseline, QStringLiteral("Datum"));
+    writeLine(p, r.left() + kHeader.dateLineX, baseline, kHeader.dateLineLength);
 
-    p.setPen(QPen(QColor(kInk), 0.8));
+    p.setPen(QPen(QColor(kInk), kHeader.ruleWidth));
     p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
@@ -149,21 +172,23 @@ void paintNumbered(QPainter& p, const Typeset& t, const QRectF& r, int index) {
 }
 
 void paintRoom(QPainter& p, AnswerRoom room, const QRectF& r) {
-    p.setPen(QPen(QColor(kRoomLine), 0.7));
+    p.setPen(QPen(QColor(kRoomLine), kRoom.frameWidth));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(kRoomInset, kRoomInset, -kRoomInset, -kRoomInset), kRoomRadius,
-                      kRoomRadius);
-    const qreal left = r.left() + 10;
-    const qreal baseline = r.bottom() - 10;
+    p.drawRoundedRect(r.adjusted(kRoom.inset, kRoom.inset, -kRoom.inset, -kRoom.inset),
+                      kRoom.radius, kRoom.radius);
+    const qreal labelX = r.left() + kRoom.labelX;
+    const qreal lineX = r.left() + kRoom.lineX;
     switch (room) {
-    case AnswerRoom::Value:
-        text(p, kLabelFont, left, baseline, QStringLiteral("det A ="));
-        writeLine(p, left + 40, baseline + 2, kWriteLineLength);
+    case AnswerRoom::Value: {
+        const qreal baseline = r.bottom() - kRoom.valueBaselineAboveBottom;
+        text(p, kLabelFont, labelX, baseline, QStringLiteral("det A ="));
+        writeLine(p, lineX, baseline, kRoom.lineLength);
         break;
+    }
     case AnswerRoom::Inverse:
-        text(p, kLabelFont, left, r.top() + 18, QStringLiteral("det A ="));
-        writeLine(p, left + 40, r.top() + 20, kWriteLineLength);
-        text(p, kLabelFont, left, r.top() + 48, QStringLiteral("adj A ="));
+        text(p, kLabelFont, labelX, r.top() + kRoom.inverseDetBaseline, QStringLiteral("det A ="));
+        writeLine(p, lineX, r.top() + kRoom.inverseDetBaseline, kRoom.lineLength);
+        text(p, kLabelFont, labelX, r.top() + kRoom.inverseAdjBaseline, QStringLiteral("adj A ="));
         break;
     case AnswerRoom::Matrix:
         break;
@@ -178,7 +203,7 @@ void paintTicks(QPainter& p, const std::vector<std::string>& labels, const QRect
         const auto column = static_cast<qreal>(k % kTickColumns);
         const qreal x = r.left() + column * columnWidth;
         const qreal top = r.top() + row * kTickPitch + (kTickPitch - kTickBox) / 2;
-        p.setPen(QPen(QColor(kInk), 0.7));
+        p.setPen(QPen(QColor(kInk), kTickLineWidth));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(x, top, kTickBox, kTickBox));
         const qreal baseline = top + kTickBox / 2 + capHeight / 2;
