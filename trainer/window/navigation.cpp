@@ -72,6 +72,7 @@ bool isExercisePage(int page) {
 void leavePage(CTrainerDlg& dialog) {
     dialog.Feedback_Shown = false;
     dialog.solutionControl.setShown(false);
+    dialog.worksheetControl.setShown(false);
     dialog.Reset_Answer_Input();
 }
 

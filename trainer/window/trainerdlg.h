@@ -9,6 +9,7 @@
 
 #include "exercise/exercise.h"
 #include "solution/solutioncontrol.h"
+#include "worksheet/worksheetcontrol.h"
 
 #include <QIcon>
 #include <QString>
@@ -118,6 +119,7 @@ class CTrainerDlg : public platform::DialogWindow {
     platform::PictureLibrary Bitmap_Library;
     // Shown with the feedback of an answer; opens the worked solution of lastExercise.
     solution::SolutionControl solutionControl;
+    worksheet::WorksheetControl worksheetControl;
 
   private:
     // --- navigation (navigation.cpp) ---

@@ -305,6 +305,9 @@ TEST(SceneCoverage, EveryTableRowIsDrawnByAScene) {
     const std::vector<Table> tables = allTables();
     std::vector<std::map<std::string, std::vector<std::string>>> drawnBy(tables.size());
     for (const Scene& scene : sortedScenes()) {
+        if (scene.picture) {
+            continue; // a printed page, not the window
+        }
         QTemporaryDir noPictures;
         DialogDriver driver(scene.seed, scene.withoutPictures ? noPictures.path() : QString());
         scene.run(driver);
