@@ -13,6 +13,7 @@ class Lcg {
     constexpr explicit Lcg(std::uint32_t seed = 0) : state_(seed) {}
 
     constexpr void seed(std::uint32_t seed) { state_ = seed; }
+    constexpr std::uint32_t state() const { return state_; }
 
     // 0 .. 32767
     constexpr int next() {

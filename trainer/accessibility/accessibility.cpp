@@ -4,6 +4,7 @@
 #include "accessibility/spokenboard.h"
 #include "accessibility/spokenverdict.h"
 #include "accessiblenotice.h"
+#include "exercise/trainertexts.h"
 #include "window/trainerdlg.h"
 
 #include <QAccessible>
@@ -209,7 +210,8 @@ QString BoardChild::text(QAccessible::Text t) const {
     }
     switch (t) {
     case QAccessible::Name:
-        return QStringLiteral("Tafel");
+        return QString::fromUtf8(trainertexts::kBoardName.data(),
+                                 static_cast<qsizetype>(trainertexts::kBoardName.size()));
     case QAccessible::Description:
         return owner_.boardDescription();
     default:

@@ -21,8 +21,8 @@ std::string gridCellName(int page, int resultForm, int index) {
     if (resultForm == kFormNotDefined || resultForm == kFormScalar) {
         return std::string(kSingleResult);
     }
-    return "Zeile " + std::to_string(index / kColumns + 1) + ", Spalte " +
-           std::to_string(index % kColumns + 1);
+    return trainertexts::fill(trainertexts::kCellField, {std::to_string(index / kColumns + 1),
+                                                         std::to_string(index % kColumns + 1)});
 }
 
 } // namespace fieldnames

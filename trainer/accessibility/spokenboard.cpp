@@ -4,6 +4,7 @@
 
 #include "exercise/cellmath.h"
 #include "exercise/exercise.h"
+#include "exercise/trainertexts.h"
 #include "matrixpages/judging.h"
 #include "squarepages/answerbuttons.h"
 #include "squarepages/squarelayout.h"
@@ -16,14 +17,18 @@ namespace spokenboard {
 
 namespace {
 
+namespace words = trainertexts;
+
+using words::fill;
+
 constexpr int kFirstKindSentence = 2;
 
 std::string notDefined() {
     return Text(kNotDefinedSection, 0);
 }
 
-std::string operation(int op) {
-    return op == judging::kAddition ? " plus " : " minus ";
+std::string_view operation(int op) {
+    return op == judging::kAddition ? words::kSpokenPlus : words::kSpokenMinus;
 }
 
 // Page 7 shows only the middle row of a row matrix and the middle column of a column matrix.
@@ -77,9 +82,9 @@ std::string inverseInWords(const Exercise& e) {
     const std::string adjugate = matrixInWords(cellmath::adjugate(e.matrixA, e.formatA), e.formatA);
     const int det = cellmath::determinant(e.matrixA, e.formatA).value_or(0);
     if (det == 0) {
-        return "det " + a + " = 0, adj A = " + adjugate + "; A ist nicht invertierbar.";
+        return fill(words::kSpokenSingular, {a, adjugate});
     }
-    return "die Inverse von " + a + " ist 1 / " + std::to_string(det) + " mal " + adjugate + ".";
+    return fill(words::kSpokenInverse, {a, std::to_string(det), adjugate});
 }
 
 // The correct result of the judged exercise, to follow the catalogue's "Richtig ...".
@@ -87,27 +92,27 @@ std::string solutionInWords(int page, const Exercise& e) {
     const std::string a = matrixInWords(e.matrixA, e.formatA);
     switch (page) {
     case kPageTranspose:
-        return "die Transponierte von " + a + " ist " + transposed(e.matrixA, e.formatA) + ".";
+        return fill(words::kSpokenTranspose, {a, transposed(e.matrixA, e.formatA)});
     case kPageSum: {
         const std::string result =
             e.formatA == e.formatB
                 ? matrixInWords(judging::combineCells(e.matrixA, e.matrixB, e.operatorCode),
                                 e.formatA)
                 : notDefined();
-        return a + operation(e.operatorCode) + matrixInWords(e.matrixB, e.formatB) + " ist " +
-               result + ".";
+        return a + std::string(operation(e.operatorCode)) + matrixInWords(e.matrixB, e.formatB) +
+               std::string(words::kSpokenIs) + result + ".";
     }
     case kPageScalar:
-        return std::to_string(e.scalar) + " mal " + a + " ist " +
-               scaled(e.matrixA, e.formatA, e.scalar) + ".";
+        return std::to_string(e.scalar) + std::string(words::kSpokenTimes) + a +
+               std::string(words::kSpokenIs) + scaled(e.matrixA, e.formatA, e.scalar) + ".";
     case kPageProduct:
-        return a + " mal " + matrixInWords(e.matrixB, e.formatB) + " ist " +
-               productInWords(e, e.solution) + ".";
+        return a + std::string(words::kSpokenTimes) + matrixInWords(e.matrixB, e.formatB) +
+               std::string(words::kSpokenIs) + productInWords(e, e.solution) + ".";
     case kPageDeterminant:
         if (isZeroReason(e.detKind)) {
-            return "det " + a + " = 0" + Text_nicht(e.detKind);
+            return fill(words::kSpokenZeroDeterminant, {a}) + Text_nicht(e.detKind);
         }
-        return "det " + a + " = " + std::to_string(e.solution[0]) + ".";
+        return fill(words::kSpokenDeterminant, {a, std::to_string(e.solution[0])});
     case kPageInverse:
         return inverseInWords(e);
     case kPageSpecial:
@@ -121,21 +126,19 @@ std::string solutionInWords(int page, const Exercise& e) {
 std::string_view task(int page, const Exercise& e) {
     switch (page) {
     case kPageTranspose:
-        return "die Transponierte von A.";
+        return words::kAskTranspose;
     case kPageSum:
-        return e.operatorCode == judging::kAddition ? "die Summe A plus B."
-                                                    : "die Differenz A minus B.";
+        return e.operatorCode == judging::kAddition ? words::kAskSum : words::kAskDifference;
     case kPageScalar:
         return {}; // names the scalar; built by the caller
     case kPageProduct:
-        return "das Produkt A mal B.";
+        return words::kAskProduct;
     case kPageDeterminant:
-        return isZeroReason(e.detKind) ? "der Grund, warum det A = 0 ist."
-                                       : "die Determinante von A.";
+        return isZeroReason(e.detKind) ? words::kAskReason : words::kAskDeterminant;
     case kPageInverse:
-        return "die Inverse von A, als 1 / det A mal adjunkte Matrix.";
+        return words::kAskInverse;
     case kPageSpecial:
-        return "die Art dieser speziellen Matrix.";
+        return words::kAskKind;
     default:
         return {};
     }
@@ -166,20 +169,19 @@ std::string exerciseInWords(int page, const Exercise& e) {
     if (page < 1 || page > 7) {
         return {};
     }
-    std::string words = "A = ";
-    words += page == 7 ? shownSpecialMatrix(e.matrixA, e.specialKind)
-                       : matrixInWords(e.matrixA, e.formatA);
-    words += ". ";
+    std::string spoken =
+        fill(words::kSpokenA, {page == 7 ? shownSpecialMatrix(e.matrixA, e.specialKind)
+                                         : matrixInWords(e.matrixA, e.formatA)});
     if (page == 2 || page == 4) {
-        words += "B = " + matrixInWords(e.matrixB, e.formatB) + ". ";
+        spoken += fill(words::kSpokenB, {matrixInWords(e.matrixB, e.formatB)});
     }
-    words += "Gesucht: ";
+    spoken += words::kSpokenAsked;
     if (page == 3) {
-        words += "das Produkt " + std::to_string(e.scalar) + " mal A.";
+        spoken += fill(words::kAskScalar, {std::to_string(e.scalar)});
     } else {
-        words += task(page, e);
+        spoken += task(page, e);
     }
-    return words;
+    return spoken;
 }
 
 std::string feedbackInWords(int page, const Exercise& judged) {
@@ -196,7 +198,7 @@ std::string boardInWords(int page, const Exercise& exercise,
     if (!judged) {
         return now;
     }
-    return feedbackInWords(page, *judged) + " Neue Aufgabe: " + now;
+    return feedbackInWords(page, *judged) + std::string(words::kSpokenNewExercise) + now;
 }
 
 std::string hintsInWords() {
@@ -224,11 +226,10 @@ std::string scoresInWords(const Scores& scores) {
         if (!words.empty()) {
             words += ' ';
         }
-        words += Text(kModeNamesSection, static_cast<int>(mode)) + ": " +
-                 scoretext::countText(right[mode]) + " richtig, " +
-                 scoretext::countText(wrong[mode]) + " falsch, " +
-                 std::to_string(scoretext::roundedPercentage(right[mode], wrong[mode])) +
-                 " Prozent richtig.";
+        words += fill(trainertexts::kSpokenScores,
+                      {Text(kModeNamesSection, static_cast<int>(mode)),
+                       scoretext::countText(right[mode]), scoretext::countText(wrong[mode]),
+                       std::to_string(scoretext::roundedPercentage(right[mode], wrong[mode]))});
     }
     return words;
 }

@@ -1,96 +1,93 @@
 #include "exercise/nextexercise.h"
 
 #include "matrixpages/judging.h"
-#include "matwerk.h"
 
 namespace {
 
-void generateMatrix(Cells& m, int format) {
-    Matrix_erstellen(&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &m[8], format);
+ExerciseEngine::CellPointers pointers(Cells& m) {
+    return {&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &m[8]};
 }
 
 // Pages 5 and 6 ask only 2x2 and 3x3 matrices: other formats are drawn again.
-int squareFormat() {
-    int format = Matrix_Format();
+int squareFormat(ExerciseEngine& engine) {
+    int format = engine.drawFormat();
     while (format != kFormat2x2 && format != kFormat3x3) {
-        format = Matrix_Format();
+        format = engine.drawFormat();
     }
     return format;
 }
 
-bool makeSum(Exercise& e) {
-    const bool sameFormat = Matrix_Gleichheit();
-    e.formatA = Matrix_Format();
+bool makeSum(Exercise& e, ExerciseEngine& engine) {
+    const bool sameFormat = engine.drawEqualFormats();
+    e.formatA = engine.drawFormat();
     if (sameFormat) {
         e.formatB = e.formatA;
     } else {
         do {
-            e.formatB = Matrix_Format();
+            e.formatB = engine.drawFormat();
         } while (e.formatB == e.formatA);
     }
-    generateMatrix(e.matrixA, e.formatA);
-    generateMatrix(e.matrixB, e.formatB);
+    engine.makeMatrix(pointers(e.matrixA), e.formatA);
+    engine.makeMatrix(pointers(e.matrixB), e.formatB);
     return sameFormat;
 }
 
-void makeScalar(Exercise& e) {
-    e.formatA = Matrix_Format();
-    generateMatrix(e.matrixA, e.formatA);
+void makeScalar(Exercise& e, ExerciseEngine& engine) {
+    e.formatA = engine.drawFormat();
+    engine.makeMatrix(pointers(e.matrixA), e.formatA);
     // The engine's entries are the scalar's range; a factor of 1 would be no exercise.
+    ExerciseEngine::CellPointers scalarFirst = pointers(e.matrixB);
+    scalarFirst[0] = &e.scalar;
     do {
-        Matrix_erstellen(&e.scalar, &e.matrixB[1], &e.matrixB[2], &e.matrixB[3], &e.matrixB[4],
-                         &e.matrixB[5], &e.matrixB[6], &e.matrixB[7], &e.matrixB[8], e.formatA);
+        engine.makeMatrix(scalarFirst, e.formatA);
     } while (e.scalar == 1);
 }
 
-bool makeProduct(Exercise& e) {
-    e.formatA = Matrix_Format();
-    const bool sameFormat = Matrix_Gleichheit();
+bool makeProduct(Exercise& e, ExerciseEngine& engine) {
+    e.formatA = engine.drawFormat();
+    const bool sameFormat = engine.drawEqualFormats();
     e.formatB =
-        sameFormat ? judging::transposedFormat(e.formatA).value_or(e.formatA) : Matrix_Format();
-    generateMatrix(e.matrixA, e.formatA);
-    generateMatrix(e.matrixB, e.formatB);
+        sameFormat ? judging::transposedFormat(e.formatA).value_or(e.formatA) : engine.drawFormat();
+    engine.makeMatrix(pointers(e.matrixA), e.formatA);
+    engine.makeMatrix(pointers(e.matrixB), e.formatB);
     return sameFormat;
 }
 
 } // namespace
 
-bool makeNextExercise(int page, Exercise& e) {
+bool makeNextExercise(int page, Exercise& e, ExerciseEngine& engine) {
     if (page < kPageTranspose || page > kPageSpecial) {
         return false;
     }
     e.page = page;
-    Cells& a = e.matrixA;
     switch (page) {
     case kPageTranspose:
-        e.formatA = Matrix_Format();
-        generateMatrix(a, e.formatA);
+        e.formatA = engine.drawFormat();
+        engine.makeMatrix(pointers(e.matrixA), e.formatA);
         return false;
     case kPageSum:
-        return makeSum(e);
+        return makeSum(e, engine);
     case kPageScalar:
-        makeScalar(e);
+        makeScalar(e, engine);
         return false;
     case kPageProduct:
-        return makeProduct(e);
+        return makeProduct(e, engine);
     case kPageDeterminant:
-        e.formatA = squareFormat();
-        Determinante_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
-                               e.formatA, &e.detKind);
+        e.formatA = squareFormat(engine);
+        engine.makeDeterminant(pointers(e.matrixA), e.formatA, e.detKind);
         return false;
     case kPageInverse:
-        e.formatA = squareFormat();
-        Inverse_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], e.formatA);
+        e.formatA = squareFormat(engine);
+        engine.makeInverse(pointers(e.matrixA), e.formatA);
         return false;
     case kPageSpecial:
-        e.specialKind =
-            Spezial_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8]);
+        e.specialKind = engine.makeSpecial(pointers(e.matrixA));
         return false;
     default:
         return false;
     }
 }
 
-void operatorChoice(Exercise& e, bool newExercise) {
-    Operatorwahl(&e.operatorCode, newExercise);
+void operatorChoice(Exercise& e, bool newExercise, ExerciseEngine& engine) {
+    engine.chooseOperator(e.operatorCode, newExercise);
 }

@@ -8,6 +8,8 @@ inline constexpr int kTitleLine = 0;
 inline constexpr int kInstructionLine = 1;
 // Page 5: the instruction for an exercise answered with the buttons.
 inline constexpr int kButtonInstructionLine = 2;
+// Page 7: the sentence of special kind k ("ist eine Nullmatrix!") is line kFirstKindLine + k.
+inline constexpr int kFirstKindLine = 2;
 // The error page: its one line, the message.
 inline constexpr int kErrorMessageLine = 0;
 // The hints page: its body, one line each.

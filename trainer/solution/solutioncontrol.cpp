@@ -1,6 +1,7 @@
 #include "solution/solutioncontrol.h"
 
 #include "dialogwindow.h"
+#include "exercise/trainertexts.h"
 #include "solution/solutionwindow.h"
 #include "window/keyboard.h"
 
@@ -12,8 +13,8 @@ SolutionControl::~SolutionControl() = default;
 void SolutionControl::create(platform::DialogWindow& parent, int id,
                              std::function<void()> onClick) {
     parent_ = &parent;
-    button_.create(parent, kControlPlace, id, kControlText);
-    button_.setAccessibleName(kControlName);
+    button_.create(parent, kControlPlace, id, trainertexts::kSolutionTitle);
+    button_.setAccessibleName(trainertexts::kSolutionButtonName);
     // The button carries the shortcut, so it acts exactly while the button is there.
     if (const auto keys = keyboard::shortcutOf({keyboard::Action::OpenSolution, 0})) {
         button_.setShortcut(*keys);

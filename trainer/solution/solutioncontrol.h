@@ -23,8 +23,6 @@ class SolutionWindow;
 // picture: no page draws there (the board and its feedback bands end at y 480, the score box
 // at x 238, the verdict picture at x 535).
 inline constexpr platform::Rect kControlPlace{755, 545, 150, 26};
-inline constexpr const char* kControlText = "Lösungsweg";
-inline constexpr const char* kControlName = "Lösungsweg anzeigen";
 
 class SolutionControl {
   public:

@@ -1,5 +1,7 @@
 #include "solution/solutionwindow.h"
 
+#include "exercise/trainertexts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -19,6 +21,12 @@
 namespace solution {
 
 namespace {
+
+namespace words = trainertexts;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 using worksteps::Item;
 using worksteps::Link;
@@ -521,95 +529,23 @@ const Typesetter& typesetter() {
     return instance;
 }
 
-} // namespace
+// ---- Stacking laid-out lines: the whole solution in the window, or single formulas and steps
+// for other pages.
 
-// ---- The canvas: stacks the laid-out lines of the whole solution and paints them.
-
-class SolutionCanvas : public QWidget {
+class Layout {
   public:
-    explicit SolutionCanvas(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAccessibleName(QStringLiteral("Lösungsweg"));
-    }
+    // Lines start at `left`; flowing text breaks at `wrapWidth` after it.
+    Layout(qreal left, qreal top, qreal wrapWidth) : left_(left), y_(top), wrapWidth_(wrapWidth) {}
 
-    void setSolution(const worksteps::WorkedSolution& solution) {
-        const Typesetter& ts = typesetter();
-        page_ = Box{};
-        y_ = kGeometry.margin;
-        widest_ = 0;
-
-        addLine(ts.text(QStringLiteral("Lösungsweg: ") + QString::fromStdString(solution.heading),
-                        kHeadingFont, kInk),
-                0);
-        y_ += kGeometry.stepGap;
-        if (!solution.exercise.empty()) {
-            addLine(ts.text(QStringLiteral("Aufgabe"), kLabelFont, kCaptionInk), 0);
-            addFlow(ts.boxes(solution.exercise), 0);
-            y_ += kGeometry.sectionGap;
-        }
-        if (!solution.steps.empty()) {
-            addLine(ts.text(QStringLiteral("Lösung"), kLabelFont, kCaptionInk), 0);
-        }
-        for (const worksteps::Step& step : solution.steps) {
-            addStep(step);
-        }
-        addAnswer(solution.learner);
-        y_ += kGeometry.margin;
-        page_.width = widest_ + kGeometry.margin;
-        setFixedSize(static_cast<int>(page_.width + 1), static_cast<int>(y_ + 1));
-        update();
-    }
-
-    QSize contentSize() const {
-        return {static_cast<int>(page_.width + 1), static_cast<int>(y_ + 1)};
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.fillRect(event->rect(), QColor(kPaper));
-        const Typesetter& ts = typesetter();
-        int currentFont = -1;
-        const QRectF exposed = event->rect();
-        for (const Piece& piece : page_.pieces) {
-            if (!piece.rect.intersects(exposed)) {
-                continue;
-            }
-            switch (piece.kind) {
-            case Piece::Kind::Text:
-                if (piece.font != currentFont) {
-                    painter.setFont(ts.font(piece.font));
-                    currentFont = piece.font;
-                }
-                painter.setPen(QColor(piece.colour));
-                painter.drawStaticText(piece.at - QPointF(0, ts.ascent(piece.font)),
-                                       ts.prepared(piece.text, piece.font));
-                break;
-            case Piece::Kind::Fill:
-                painter.fillRect(piece.rect, QColor(piece.colour));
-                break;
-            case Piece::Kind::Path:
-                painter.fillPath(piece.path, QColor(piece.colour));
-                break;
-            case Piece::Kind::Line:
-                painter.setPen(QPen(QColor(piece.colour), piece.width, Qt::SolidLine, Qt::FlatCap));
-                painter.drawLine(piece.line);
-                break;
-            }
-        }
-    }
-
-  private:
     // Puts a line with its left edge at `x` below what is there.
     void addLine(const Box& line, qreal x) {
-        place(page_, line, kGeometry.margin + x, y_ + line.ascent);
+        place(page_, line, left_ + x, y_ + line.ascent);
         y_ += line.ascent + line.descent + kGeometry.lineGap;
-        widest_ = std::max(widest_, kGeometry.margin + x + line.width);
+        widest_ = std::max(widest_, left_ + x + line.width);
     }
 
     void addFlow(const std::vector<Box>& boxes, qreal x) {
-        for (const Box& line : typesetter().flow(boxes, kGeometry.wrapWidth - x)) {
+        for (const Box& line : typesetter().flow(boxes, wrapWidth_ - x)) {
             addLine(line, x);
         }
     }
@@ -646,7 +582,7 @@ class SolutionCanvas : public QWidget {
                 const std::vector<Box> more = ts.boxes(*f.formula);
                 all.insert(all.end(), more.begin(), more.end());
             }
-            if (ts.line(all).width <= kGeometry.wrapWidth) {
+            if (ts.line(all).width <= wrapWidth_) {
                 addLine(ts.line(all), 0);
                 return;
             }
@@ -657,7 +593,7 @@ class SolutionCanvas : public QWidget {
             qreal x = 0;
             for (const Box& box : formula) {
                 if (box.isEquals) {
-                    if (x < kGeometry.wrapWidth * kGeometry.maxAlignShare) {
+                    if (x < wrapWidth_ * kGeometry.maxAlignShare) {
                         alignX = x;
                     }
                     break;
@@ -705,15 +641,15 @@ class SolutionCanvas : public QWidget {
         Piece rule;
         rule.kind = Piece::Kind::Line;
         rule.colour = kRule;
-        rule.line = QLineF(kGeometry.margin, y_ - kGeometry.sectionGap / 2,
-                           kGeometry.margin + kGeometry.wrapWidth, y_ - kGeometry.sectionGap / 2);
+        rule.line = QLineF(left_, y_ - kGeometry.sectionGap / 2, left_ + wrapWidth_,
+                           y_ - kGeometry.sectionGap / 2);
         rule.rect = lineBounds(rule.line, rule.width);
         page_.pieces.push_back(rule);
 
-        Box heading = ts.text(QStringLiteral("Deine Antwort:  "), kLabelFont, kCaptionInk);
-        append(heading,
-               ts.text(learner.right ? QStringLiteral("✓ richtig") : QStringLiteral("✗ falsch"),
-                       kLabelFont, learner.right ? kRightInk : kWrongInk));
+        Box heading =
+            ts.text(qs(words::kAnswerLabel) + QStringLiteral(":  "), kLabelFont, kCaptionInk);
+        append(heading, ts.text(qs(learner.right ? words::kRightVerdict : words::kWrongVerdict),
+                                kLabelFont, learner.right ? kRightInk : kWrongInk));
         addLine(heading, 0);
         addFlow(ts.boxes(learner.answer), 0);
         for (const worksteps::Formula& note : learner.notes) {
@@ -723,21 +659,169 @@ class SolutionCanvas : public QWidget {
             addFlow(boxes, 0);
         }
         y_ += kGeometry.stepGap;
-        addLine(ts.text(QStringLiteral("✓ richtig    ✗ falsch    – zählt nicht"), kCaptionFont,
-                        kNotCountedInk),
-                0);
+        addLine(ts.text(qs(words::kMarkLegend), kCaptionFont, kNotCountedInk), 0);
     }
 
+    void addGap(qreal gap) { y_ += gap; }
+
+    Box& page() { return page_; }
+    const Box& page() const { return page_; }
+    qreal bottom() const { return y_; }
+    qreal widest() const { return widest_; }
+
+  private:
     Box page_;
-    qreal y_ = 0;
+    qreal left_;
+    qreal y_;
+    qreal wrapWidth_;
     qreal widest_ = 0;
 };
+
+void paintPieces(QPainter& painter, const std::vector<Piece>& pieces, const QRectF& exposed) {
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const Typesetter& ts = typesetter();
+    int currentFont = -1;
+    for (const Piece& piece : pieces) {
+        if (!piece.rect.intersects(exposed)) {
+            continue;
+        }
+        switch (piece.kind) {
+        case Piece::Kind::Text:
+            if (piece.font != currentFont) {
+                painter.setFont(ts.font(piece.font));
+                currentFont = piece.font;
+            }
+            painter.setPen(QColor(piece.colour));
+            painter.drawStaticText(piece.at - QPointF(0, ts.ascent(piece.font)),
+                                   ts.prepared(piece.text, piece.font));
+            break;
+        case Piece::Kind::Fill:
+            painter.fillRect(piece.rect, QColor(piece.colour));
+            break;
+        case Piece::Kind::Path:
+            painter.fillPath(piece.path, QColor(piece.colour));
+            break;
+        case Piece::Kind::Line:
+            painter.setPen(QPen(QColor(piece.colour), piece.width, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(piece.line);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
+// ---- The canvas: the whole solution, painted as it is exposed.
+
+class SolutionCanvas : public QWidget {
+  public:
+    explicit SolutionCanvas(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAccessibleName(qs(words::kSolutionTitle));
+    }
+
+    void setSolution(const worksteps::WorkedSolution& solution) {
+        const Typesetter& ts = typesetter();
+        layout_ = Layout(kGeometry.margin, kGeometry.margin, kGeometry.wrapWidth);
+
+        layout_.addLine(ts.text(qs(words::fill(words::kSolutionHeading, {solution.heading})),
+                                kHeadingFont, kInk),
+                        0);
+        layout_.addGap(kGeometry.stepGap);
+        if (!solution.exercise.empty()) {
+            layout_.addLine(ts.text(qs(words::kExerciseLabel), kLabelFont, kCaptionInk), 0);
+            layout_.addFlow(ts.boxes(solution.exercise), 0);
+            layout_.addGap(kGeometry.sectionGap);
+        }
+        if (!solution.steps.empty()) {
+            layout_.addLine(ts.text(qs(words::kStepsLabel), kLabelFont, kCaptionInk), 0);
+        }
+        for (const worksteps::Step& step : solution.steps) {
+            layout_.addStep(step);
+        }
+        layout_.addAnswer(solution.learner);
+        layout_.addGap(kGeometry.margin);
+        layout_.page().width = layout_.widest() + kGeometry.margin;
+        const QSize size = contentSize();
+        setFixedSize(size);
+        update();
+    }
+
+    QSize contentSize() const {
+        return {static_cast<int>(layout_.page().width + 1), static_cast<int>(layout_.bottom() + 1)};
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(kPaper));
+        paintPieces(painter, layout_.page().pieces, event->rect());
+    }
+
+  private:
+    Layout layout_{kGeometry.margin, kGeometry.margin, kGeometry.wrapWidth};
+};
+
+// ---- Blocks for other pages.
+
+struct TypesetBlock::Content {
+    Box box;
+    QSizeF size;
+};
+
+TypesetBlock::TypesetBlock() = default;
+TypesetBlock::~TypesetBlock() = default;
+TypesetBlock::TypesetBlock(const TypesetBlock&) = default;
+TypesetBlock& TypesetBlock::operator=(const TypesetBlock&) = default;
+TypesetBlock::TypesetBlock(std::shared_ptr<const Content> content) : content_(std::move(content)) {}
+
+QSizeF TypesetBlock::size() const {
+    return content_ ? content_->size : QSizeF();
+}
+
+void TypesetBlock::paint(QPainter& painter, QPointF topLeft) const {
+    if (!content_) {
+        return;
+    }
+    painter.save();
+    painter.translate(topLeft);
+    paintPieces(
+        painter, content_->box.pieces,
+        QRectF(QPointF(), content_->size)
+            .adjusted(-kGeometry.margin, -kGeometry.margin, kGeometry.margin, kGeometry.margin));
+    painter.restore();
+}
+
+namespace {
+
+// The laid-out lines as a block from its first line's top to its last line's bottom.
+TypesetBlock::Content blockOf(const Layout& layout, qreal top) {
+    return {layout.page(), QSizeF(layout.widest(), layout.bottom() - top - kGeometry.lineGap)};
+}
+
+} // namespace
+
+TypesetBlock typesetFormula(const worksteps::Formula& formula, qreal wrapWidth) {
+    Layout layout(0, 0, wrapWidth);
+    layout.addFlow(typesetter().boxes(formula), 0);
+    return TypesetBlock(std::make_shared<const TypesetBlock::Content>(blockOf(layout, 0)));
+}
+
+TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth) {
+    // The step's own gap above its first line is the caller's to give.
+    const qreal gap = step.caption.empty() ? kGeometry.stepGap : kGeometry.captionedStepGap;
+    Layout layout(0, -gap, wrapWidth);
+    layout.addStep(step);
+    return TypesetBlock(std::make_shared<const TypesetBlock::Content>(blockOf(layout, 0)));
+}
 
 // ---- The window.
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Lösungsweg"));
-    setAccessibleName(QStringLiteral("Lösungsweg"));
+    setWindowTitle(qs(words::kSolutionTitle));
+    setAccessibleName(qs(words::kSolutionTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);

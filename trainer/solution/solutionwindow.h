@@ -7,12 +7,44 @@
 
 #include "solution/worksteps.h"
 
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class QPainter;
 class QScrollArea;
 
 namespace solution {
+
+// The window's typesetting for other pages (a worksheet and its key): one formula, or one step
+// of a worked solution, laid out in the window's units (pixels of its fonts) and painted onto any
+// painter, whose transform scales it, with its top left at a point.
+class TypesetBlock {
+  public:
+    TypesetBlock();
+    ~TypesetBlock();
+    TypesetBlock(const TypesetBlock&);
+    TypesetBlock& operator=(const TypesetBlock&);
+
+    QSizeF size() const;
+    void paint(QPainter& painter, QPointF topLeft) const;
+
+    struct Content;
+
+  private:
+    explicit TypesetBlock(std::shared_ptr<const Content> content);
+    friend TypesetBlock typesetFormula(const worksteps::Formula& formula, qreal wrapWidth);
+    friend TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth);
+
+    std::shared_ptr<const Content> content_;
+};
+
+// Lines longer than wrapWidth are broken where they may be, as in the window.
+TypesetBlock typesetFormula(const worksteps::Formula& formula, qreal wrapWidth);
+TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth);
 
 class SolutionCanvas;
 

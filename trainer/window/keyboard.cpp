@@ -8,7 +8,7 @@ namespace {
 constexpr int kPlain = 0;
 constexpr int kExerciseDigits = 8; // the most answer buttons a page shows
 
-constexpr std::array<Binding, 28> kBindings{{
+constexpr std::array<Binding, 29> kBindings{{
     {kKey1 + 0, kAlt, Action::OpenPage, 1, "Alt+1"},
     {kKey1 + 1, kAlt, Action::OpenPage, 2, "Alt+2"},
     {kKey1 + 2, kAlt, Action::OpenPage, 3, "Alt+3"},
@@ -28,6 +28,7 @@ constexpr std::array<Binding, 28> kBindings{{
     {kKey1 + 6, kPlain, Action::AnswerButton, 6, "7"},
     {kKey1 + 7, kPlain, Action::AnswerButton, 7, "8"},
     {kKeyL, kControl, Action::OpenSolution, 0, "Ctrl+L"},
+    {kKeyP, kControl, Action::OpenWorksheet, 0, "Ctrl+P"},
     {kKeyReturn, kPlain, Action::Check, 0, "Return"},
     {kKeyEnter, kPlain, Action::Check, 0, "Enter"},
     {kKeyPageUp, kPlain, Action::PreviousForm, 0, "PgUp"},

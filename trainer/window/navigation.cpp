@@ -58,6 +58,7 @@ void fillWhite(CTrainerDlg& dialog, const Rect& r) {
 void leavePage(CTrainerDlg& dialog) {
     dialog.session.leavePage();
     dialog.solutionControl.setShown(false);
+    dialog.worksheetControl.setShown(false);
     dialog.Reset_Answer_Input();
 }
 

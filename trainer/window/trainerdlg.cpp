@@ -42,6 +42,7 @@ enum ControlId : int {
     kFormBoxId = 1005,
     kProductFormBoxId = 1006,
     kSolutionButtonId = 1007,
+    kWorksheetButtonId = 1008,
 };
 
 struct TemplateControl {
@@ -142,11 +143,13 @@ void CTrainerDlg::onInitDialog() {
     controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
     solutionControl.create(*this, kSolutionButtonId, [this] { keyactions::openSolution(*this); });
+    worksheetControl.create(*this, kWorksheetButtonId);
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
     const platform::Font dialogFont(kDialogFont);
     controls.Exit_Button.setFont(dialogFont);
     solutionControl.setFont(dialogFont);
+    worksheetControl.setFont(dialogFont);
     controls.Form_Box.setFont(dialogFont);
     controls.Product_Form_Box.setFont(dialogFont);
 
@@ -164,6 +167,7 @@ void CTrainerDlg::onInitDialog() {
     controls.Product_Form_Box.setVisible(false);
 
     session.start(Bitmap_Library.isAvailable() ? kPageMainMenu : kPageResourceError);
+    worksheetControl.setShown(session.page() == kPageMainMenu);
 }
 
 void CTrainerDlg::onPaint() {

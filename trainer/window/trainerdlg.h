@@ -9,6 +9,7 @@
 
 #include "exercise/session.h"
 #include "solution/solutioncontrol.h"
+#include "worksheet/worksheetcontrol.h"
 
 #include <QIcon>
 #include <QString>
@@ -104,6 +105,7 @@ class CTrainerDlg : public platform::DialogWindow {
     platform::PictureLibrary Bitmap_Library;
     // Shown with the feedback of an answer; opens the worked solution of lastExercise.
     solution::SolutionControl solutionControl;
+    worksheet::WorksheetControl worksheetControl;
 
   private:
     // --- navigation (navigation.cpp) ---

@@ -27,6 +27,8 @@ struct Scene {
     std::uint32_t seed = DialogDriver::kDefaultSeed;
     // Start as if the picture library were missing.
     bool withoutPictures = false;
+    // A picture drawn without the window (a printed page); run is not called then.
+    std::function<QImage()> picture = {};
 };
 
 inline std::vector<Scene>& registeredScenes() {
@@ -48,6 +50,9 @@ inline std::vector<Scene>& sortedScenes() {
 
 // Runs the scene in a fresh main window and returns what the window shows, in device pixels.
 inline QImage renderScene(const Scene& scene) {
+    if (scene.picture) {
+        return scene.picture();
+    }
     QTemporaryDir noPictures;
     DialogDriver driver(scene.seed, scene.withoutPictures ? noPictures.path() : QString());
     scene.run(driver);

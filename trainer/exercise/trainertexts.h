@@ -1,0 +1,214 @@
+#pragma once
+
+// The German words of the trainer's own features, the ones the text library does not hold: the
+// worked solution and its window, and what a screen reader hears beyond the library's sentences.
+// They stand here together so that wording is changed in one place and the code that uses them
+// holds no German. "%1" and "%2" mark where `fill` puts a value; a few entries are the pieces
+// around a formula that the sentence carries in its middle.
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace trainertexts {
+
+// `pattern` with %1 … %9 replaced by the values in order.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// ---- The worked solution: its frame.
+
+inline constexpr std::string_view kSolutionTitle = "Lösungsweg";
+inline constexpr std::string_view kSolutionButtonName = "Lösungsweg anzeigen";
+inline constexpr std::string_view kSolutionHeading = "Lösungsweg: %1";
+inline constexpr std::string_view kExerciseLabel = "Aufgabe";
+inline constexpr std::string_view kStepsLabel = "Lösung";
+inline constexpr std::string_view kAnswerLabel = "Deine Antwort";
+inline constexpr std::string_view kPlainAnswer = "Deine Antwort (%1): %2";
+inline constexpr std::string_view kRightWord = "richtig";
+inline constexpr std::string_view kWrongWord = "falsch";
+inline constexpr std::string_view kNotCountedWord = "zählt nicht";
+inline constexpr std::string_view kQuoted = "„%1“";
+
+// ---- Captions of steps.
+
+inline constexpr std::string_view kRuleCaption = "Regel";
+inline constexpr std::string_view kFormCaption = "Form";
+inline constexpr std::string_view kResultCaption = "Ergebnis";
+inline constexpr std::string_view kDeterminant2x2Caption = "Determinante einer 2×2-Matrix";
+inline constexpr std::string_view kSarrusCaption =
+    "Regel von Sarrus: drei Produkte der Diagonalen nach rechts unten, minus drei Produkte der "
+    "Diagonalen nach links unten";
+inline constexpr std::string_view kReasonCaption = "Grund: A hat %1";
+inline constexpr std::string_view kCheckCaption = "Probe: %1";
+inline constexpr std::string_view kNoInverseCaption = "Keine Inverse";
+inline constexpr std::string_view kCofactorsCaption = "Kofaktoren";
+inline constexpr std::string_view kCofactorMatrixCaption = "Kofaktormatrix";
+inline constexpr std::string_view kAdjugateCaption = "Adjunkte: die transponierte Kofaktormatrix";
+inline constexpr std::string_view kInverseCaption = "Inverse";
+inline constexpr std::string_view kInputCaption = "Eingabe";
+inline constexpr std::string_view kSpecialCaseCaption = "Sonderfall";
+
+// ---- The learner's result form and entries.
+
+inline constexpr std::string_view kNoForm = "keine";
+inline constexpr std::string_view kNoFormAnswer = "keine Ergebnisform";
+inline constexpr std::string_view kNoAnswer = "keine Antwort";
+inline constexpr std::string_view kFormChosen =
+    "Als Ergebnisform hast du %1 gewählt; richtig ist %2.";
+inline constexpr std::string_view kNoFormChosen =
+    "Du hast keine Ergebnisform gewählt; richtig ist %1.";
+inline constexpr std::string_view kOutsideResult =
+    "Die Felder außerhalb der %1-Ergebnismatrix zählen nicht.";
+
+// ---- Pages 1 to 4.
+
+inline constexpr std::string_view kTransposeRule = "Zeile i von A wird Spalte i von A";
+inline constexpr std::string_view kRowOf = "Zeile %1: ";
+inline constexpr std::string_view kBecomesColumn = " wird Spalte %1: ";
+inline constexpr std::string_view kTransposeShapeBefore = "A ist eine %1-Matrix, also ist A";
+inline constexpr std::string_view kTransposeShapeAfter = " eine %1-Matrix.";
+inline constexpr std::string_view kTwoShapes = "A ist eine %1-Matrix, B ist eine %2-Matrix.";
+inline constexpr std::string_view kTwoShapesThen = "A ist eine %1-Matrix, B ist eine %2-Matrix: ";
+inline constexpr std::string_view kNoDifference =
+    " ist nicht definiert: Nur Matrizen gleicher Form lassen sich voneinander subtrahieren.";
+inline constexpr std::string_view kNoSum =
+    " ist nicht definiert: Nur Matrizen gleicher Form lassen sich addieren.";
+inline constexpr std::string_view kSameShapes = "A und B sind beide %1-Matrizen, also ist ";
+inline constexpr std::string_view kEntryByEntry = " eine %1-Matrix, Element für Element berechnet.";
+inline constexpr std::string_view kScalarRule = "Jedes Element von A wird mit k = ";
+inline constexpr std::string_view kScalarRuleEnd = " multipliziert.";
+inline constexpr std::string_view kColumnsOfA = "Spaltenzahl von A";
+inline constexpr std::string_view kRowsOfBThen = "Zeilenzahl von B, ";
+inline constexpr std::string_view kColumnsMatchRows = "Spaltenzahl von A = Zeilenzahl von B = ";
+inline constexpr std::string_view kNotDefinedEnd = " ist nicht definiert.";
+inline constexpr std::string_view kIsScalar = " ist eine 1×1-Matrix, also ein Skalar.";
+inline constexpr std::string_view kProductShape =
+    " ist eine %1-Matrix; Element cᵢⱼ ist Zeile i von A mal Spalte j von B.";
+inline constexpr std::string_view kAScalar = " (ein Skalar)";
+
+// ---- Pages 5 and 6.
+
+inline constexpr std::string_view kRowName = "Zeile %1";
+inline constexpr std::string_view kColumnName = "Spalte %1";
+// The reasons of a zero determinant, by determinant kind 0 … 5.
+inline constexpr std::array<std::string_view, 6> kReasonNames{
+    "eine Nullzeile",       "eine Nullspalte",           "zwei gleiche Zeilen",
+    "zwei gleiche Spalten", "zwei proportionale Zeilen", "zwei proportionale Spalten",
+};
+// Why a reason the learner chose is not there, by the same kinds.
+inline constexpr std::array<std::string_view, 6> kReasonsAbsent{
+    "Keine Zeile von A besteht nur aus Nullen.",
+    "Keine Spalte von A besteht nur aus Nullen.",
+    "Keine zwei Zeilen von A sind gleich.",
+    "Keine zwei Spalten von A sind gleich.",
+    "Keine Zeile von A ist ein Vielfaches (mit einem Faktor ungleich 1) einer anderen.",
+    "Keine Spalte von A ist ein Vielfaches (mit einem Faktor ungleich 1) einer anderen.",
+};
+inline constexpr std::string_view kWhy = " — warum?";
+inline constexpr std::string_view kAHas = "A hat ";
+inline constexpr std::string_view kAlsoShown = "Auch das zeigt A: ";
+inline constexpr std::string_view kSameAnswer2x2 =
+    "Bei einer 2×2-Matrix zählen gleiche und proportionale Zeilen und Spalten als dieselbe "
+    "Antwort: sind zwei Zeilen Vielfache voneinander, so auch die beiden Spalten.";
+inline constexpr std::string_view kTrueBut = "Das trifft zwar zu (";
+inline constexpr std::string_view kButAsked = "), gefragt war aber: A hat %1.";
+inline constexpr std::string_view kEqualLinesReason =
+    "Gleiche Linien (Faktor 1) sind der Grund %1.";
+inline constexpr std::string_view kNotInvertible =
+    "A ist nicht invertierbar: 1/det A ist nicht definiert, also gibt es kein A";
+inline constexpr std::string_view kMinor2x2 =
+    ": das Element, das ohne Zeile i und Spalte j von A übrig bleibt";
+inline constexpr std::string_view kMinor3x3 = ": die Determinante von A ohne Zeile i und Spalte j";
+inline constexpr std::string_view kSingularInput =
+    "Einzugeben sind det A = 0 und adj A; die Inverse selbst gibt es nicht.";
+
+// ---- Page 7.
+
+// By special kind 0 … 7.
+inline constexpr std::array<std::string_view, 8> kKindNames{
+    "Nullmatrix",     "Einheitsmatrix",      "Diagonalmatrix",
+    "Dreiecksmatrix", "symmetrische Matrix", "schiefsymmetrische Matrix",
+    "Spaltenmatrix",  "Zeilenmatrix",
+};
+inline constexpr std::array<std::string_view, 8> kKindDefinitions{
+    "Eine Nullmatrix hat nur Nullen als Elemente.",
+    "Eine Einheitsmatrix hat auf der Hauptdiagonale Einsen und sonst nur Nullen.",
+    "Eine Diagonalmatrix hat außerhalb der Hauptdiagonale nur Nullen.",
+    "Eine Dreiecksmatrix hat unterhalb oder oberhalb der Hauptdiagonale nur Nullen.",
+    "Eine symmetrische Matrix ist gleich ihrer Transponierten.",
+    "Eine schiefsymmetrische Matrix ist gleich ihrer negativen Transponierten.",
+    "Eine Spaltenmatrix hat genau eine Spalte.",
+    "Eine Zeilenmatrix hat genau eine Zeile.",
+};
+inline constexpr std::string_view kWhichKind = " — welche spezielle Matrix ist A?";
+inline constexpr std::string_view kRowsAndColumns = "A hat %1 %2 und %3 %4.";
+inline constexpr std::string_view kRowWord = "Zeile";
+inline constexpr std::string_view kRowsWord = "Zeilen";
+inline constexpr std::string_view kColumnWord = "Spalte";
+inline constexpr std::string_view kColumnsWord = "Spalten";
+inline constexpr std::string_view kTooManyColumns =
+    "A hat %1 Spalten, eine Spaltenmatrix nur eine.";
+inline constexpr std::string_view kTooManyRows = "A hat %1 Zeilen, eine Zeilenmatrix nur eine.";
+inline constexpr std::string_view kAllZero = "Alle Elemente von A sind 0.";
+inline constexpr std::string_view kNotSquare = "A ist eine %1-Matrix und nicht quadratisch.";
+inline constexpr std::string_view kAllOthersZero = ", alle anderen Elemente sind 0.";
+inline constexpr std::string_view kOffDiagonal = " außerhalb der Hauptdiagonale.";
+inline constexpr std::string_view kUpperTriangular = ": obere Dreiecksmatrix.";
+inline constexpr std::string_view kLowerTriangular = ": untere Dreiecksmatrix.";
+inline constexpr std::string_view kBelowAnd = " unterhalb und ";
+inline constexpr std::string_view kAbove = " oberhalb der Hauptdiagonale.";
+inline constexpr std::string_view kOnDiagonal = " auf der Hauptdiagonale.";
+inline constexpr std::string_view kIsKind = "A ist eine %1.";
+inline constexpr std::string_view kIsNotKind = "A ist keine %1.";
+inline constexpr std::string_view kEvenIdentity =
+    "A ist sogar die Einheitsmatrix, auch eine Diagonalmatrix.";
+inline constexpr std::string_view kAIsA = "A ist eine ";
+inline constexpr std::string_view kAlsoKind = "A ist zwar auch eine %1 (";
+inline constexpr std::string_view kButNarrowest =
+    "), gefragt ist aber die Art, die A am genauesten beschreibt: %1.";
+inline constexpr std::string_view kNotKindBecause = "A ist keine %1: ";
+
+// ---- The solution window.
+
+inline constexpr std::string_view kRightVerdict = "✓ richtig";
+inline constexpr std::string_view kWrongVerdict = "✗ falsch";
+inline constexpr std::string_view kMarkLegend = "✓ richtig    ✗ falsch    – zählt nicht";
+
+// ---- What a screen reader hears.
+
+inline constexpr std::string_view kBoardName = "Tafel";
+inline constexpr std::string_view kTitleField = "Seitentitel";
+inline constexpr std::string_view kInstructionField = "Arbeitsanweisung";
+inline constexpr std::string_view kFormBoxField = "Form der Ergebnismatrix";
+inline constexpr std::string_view kDeterminantField = "det A";
+inline constexpr std::string_view kSingleResultField = "Ergebnis";
+inline constexpr std::string_view kCellField = "Zeile %1, Spalte %2";
+
+inline constexpr std::string_view kSpokenPlus = " plus ";
+inline constexpr std::string_view kSpokenMinus = " minus ";
+inline constexpr std::string_view kSpokenTimes = " mal ";
+inline constexpr std::string_view kSpokenIs = " ist ";
+inline constexpr std::string_view kSpokenSingular =
+    "det %1 = 0, adj A = %2; A ist nicht invertierbar.";
+inline constexpr std::string_view kSpokenInverse = "die Inverse von %1 ist 1 / %2 mal %3.";
+inline constexpr std::string_view kSpokenTranspose = "die Transponierte von %1 ist %2.";
+inline constexpr std::string_view kSpokenZeroDeterminant = "det %1 = 0";
+inline constexpr std::string_view kSpokenDeterminant = "det %1 = %2.";
+inline constexpr std::string_view kSpokenA = "A = %1. ";
+inline constexpr std::string_view kSpokenB = "B = %1. ";
+inline constexpr std::string_view kSpokenAsked = "Gesucht: ";
+inline constexpr std::string_view kAskTranspose = "die Transponierte von A.";
+inline constexpr std::string_view kAskSum = "die Summe A plus B.";
+inline constexpr std::string_view kAskDifference = "die Differenz A minus B.";
+inline constexpr std::string_view kAskScalar = "das Produkt %1 mal A.";
+inline constexpr std::string_view kAskProduct = "das Produkt A mal B.";
+inline constexpr std::string_view kAskReason = "der Grund, warum det A = 0 ist.";
+inline constexpr std::string_view kAskDeterminant = "die Determinante von A.";
+inline constexpr std::string_view kAskInverse =
+    "die Inverse von A, als 1 / det A mal adjunkte Matrix.";
+inline constexpr std::string_view kAskKind = "die Art dieser speziellen Matrix.";
+inline constexpr std::string_view kSpokenNewExercise = " Neue Aufgabe: ";
+inline constexpr std::string_view kSpokenScores = "%1: %2 richtig, %3 falsch, %4 Prozent richtig.";
+
+} // namespace trainertexts

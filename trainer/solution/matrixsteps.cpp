@@ -1,0 +1,258 @@
+#include "solution/pagesteps.h"
+#include "solution/stepbuilding.h"
+
+namespace worksteps::detail {
+
+// ---- Page 1.
+
+void transposeSteps(const Exercise& e, WorkedSolution& w) {
+    if (!isFormat(e.formatA)) {
+        return;
+    }
+    const Shape shape = kFormatShapes[e.formatA];
+    const Shape turned{shape.columns, shape.rows};
+    const Cells t = transposed(e.matrixA, shape);
+    w.exercise = Build()
+                     .append(named("A", matrixOf(e.matrixA, shape)))
+                     .symbol(Symbol::Semicolon)
+                     .append(transposeName())
+                     .equals()
+                     .text("?")
+                     .done();
+
+    Step rule;
+    rule.caption = words::kRuleCaption;
+    rule.formula = Build().text(words::kTransposeRule).sup("T").done();
+    rule.valueLink = Link::None;
+    const Shape rowShape{1, shape.columns};
+    for (int i = 0; i < shape.rows; ++i) {
+        Cells row{};
+        for (int j = 0; j < shape.columns; ++j) {
+            row[at(0, j)] = e.matrixA[at(i, j)];
+        }
+        rule.values.push_back(Build()
+                                  .text(words::fill(words::kRowOf, {std::to_string(i + 1)}))
+                                  .matrix(matrixOf(row, rowShape))
+                                  .text(words::fill(words::kBecomesColumn, {std::to_string(i + 1)}))
+                                  .matrix(matrixOf(transposed(row, rowShape), {shape.columns, 1}))
+                                  .done());
+    }
+    w.steps.push_back(std::move(rule));
+
+    Step format;
+    format.caption = words::kFormCaption;
+    format.formula = Build()
+                         .text(words::fill(words::kTransposeShapeBefore, {shapeText(shape)}))
+                         .sup("T")
+                         .text(words::fill(words::kTransposeShapeAfter, {shapeText(turned)}))
+                         .done();
+    w.steps.push_back(std::move(format));
+    w.steps.push_back(resultStep(transposeName(), matrixOf(t, turned)));
+
+    Expected x;
+    x.shape = turned;
+    x.cells = t;
+    w.learner = matrixAnswer(e, x, transposeName());
+}
+
+// ---- Page 2.
+
+void sumSteps(const Exercise& e, WorkedSolution& w) {
+    if (!isFormat(e.formatA) || !isFormat(e.formatB)) {
+        return;
+    }
+    const bool subtract = e.operatorCode != 0;
+    const Symbol op = subtract ? Symbol::Minus : Symbol::Plus;
+    const Shape shapeA = kFormatShapes[e.formatA];
+    const Shape shapeB = kFormatShapes[e.formatB];
+    const Formula lhs = Build().text("A").symbol(op).text("B").done();
+    w.exercise = Build()
+                     .append(named("A", matrixOf(e.matrixA, shapeA)))
+                     .symbol(Symbol::Comma)
+                     .append(named("B", matrixOf(e.matrixB, shapeB)))
+                     .symbol(Symbol::Semicolon)
+                     .append(lhs)
+                     .equals()
+                     .text("?")
+                     .done();
+
+    Expected x;
+    x.exactForm = false;
+    Step format;
+    format.caption = words::kFormCaption;
+    if (e.formatA != e.formatB) {
+        format.formula =
+            Build()
+                .text(words::fill(words::kTwoShapes, {shapeText(shapeA), shapeText(shapeB)}))
+                .done();
+        format.resultLink = Link::Implies;
+        format.result =
+            Build().append(lhs).text(subtract ? words::kNoDifference : words::kNoSum).done();
+        w.steps.push_back(std::move(format));
+        x.defined = false;
+        w.learner = matrixAnswer(e, x, lhs);
+        return;
+    }
+    format.formula = Build()
+                         .text(words::fill(words::kSameShapes, {shapeText(shapeA)}))
+                         .append(lhs)
+                         .text(words::fill(words::kEntryByEntry, {shapeText(shapeA)}))
+                         .done();
+    w.steps.push_back(std::move(format));
+
+    Cells c{};
+    for (int i = 0; i < shapeA.rows; ++i) {
+        for (int j = 0; j < shapeA.columns; ++j) {
+            const int k = at(i, j);
+            const std::vector<Term> terms{{false, {e.matrixA[k]}}, {subtract, {e.matrixB[k]}}};
+            c[k] = sumValue(terms);
+            Step cell;
+            cell.formula =
+                Build().entry("c", i, j).equals().entry("a", i, j).symbol(op).entry("b", i, j);
+            cell.values = sumValues(terms);
+            cell.result = Build().number(c[k]).done();
+            w.steps.push_back(std::move(cell));
+        }
+    }
+    w.steps.push_back(resultStep(lhs, matrixOf(c, shapeA)));
+    x.shape = shapeA;
+    x.cells = c;
+    w.learner = matrixAnswer(e, x, lhs);
+}
+
+// ---- Page 3.
+
+void scalarSteps(const Exercise& e, WorkedSolution& w) {
+    if (!isFormat(e.formatA)) {
+        return;
+    }
+    const Shape shape = kFormatShapes[e.formatA];
+    const Formula lhs = Build().number(e.scalar, true).symbol(Symbol::Times).text("A").done();
+    w.exercise = Build()
+                     .number(e.scalar, true)
+                     .symbol(Symbol::Times)
+                     .matrix(matrixOf(e.matrixA, shape))
+                     .equals()
+                     .text("?")
+                     .done();
+    Step rule;
+    rule.caption = words::kRuleCaption;
+    rule.formula =
+        Build().text(words::kScalarRule).number(e.scalar).text(words::kScalarRuleEnd).done();
+    w.steps.push_back(std::move(rule));
+
+    Cells c{};
+    for (int i = 0; i < shape.rows; ++i) {
+        for (int j = 0; j < shape.columns; ++j) {
+            const int k = at(i, j);
+            const std::vector<Term> terms{{false, {e.scalar, e.matrixA[k]}}};
+            c[k] = sumValue(terms);
+            Step cell;
+            cell.formula =
+                Build().entry("c", i, j).equals().text("k").symbol(Symbol::Times).entry("a", i, j);
+            cell.values = sumValues(terms);
+            cell.result = Build().number(c[k]).done();
+            w.steps.push_back(std::move(cell));
+        }
+    }
+    w.steps.push_back(resultStep(lhs, matrixOf(c, shape)));
+    Expected x;
+    x.exactForm = false;
+    x.shape = shape;
+    x.cells = c;
+    w.learner = matrixAnswer(e, x, lhs);
+}
+
+// ---- Page 4.
+
+void productSteps(const Exercise& e, WorkedSolution& w) {
+    if (!isFormat(e.formatA) || !isFormat(e.formatB)) {
+        return;
+    }
+    const Shape left = kFormatShapes[e.formatA];
+    const Shape right = kFormatShapes[e.formatB];
+    const Formula lhs = Build().text("A").symbol(Symbol::Times).text("B").done();
+    w.exercise = Build()
+                     .append(named("A", matrixOf(e.matrixA, left)))
+                     .symbol(Symbol::Comma)
+                     .append(named("B", matrixOf(e.matrixB, right)))
+                     .symbol(Symbol::Semicolon)
+                     .append(lhs)
+                     .equals()
+                     .text("?")
+                     .done();
+    Expected x;
+    Step format;
+    format.caption = words::kFormCaption;
+    const std::string shapes =
+        words::fill(words::kTwoShapesThen, {shapeText(left), shapeText(right)});
+    if (left.columns != right.rows) {
+        format.formula = Build()
+                             .text(shapes + std::string(words::kColumnsOfA))
+                             .symbol(Symbol::NotEquals)
+                             .text(words::kRowsOfBThen)
+                             .number(left.columns)
+                             .symbol(Symbol::NotEquals)
+                             .number(right.rows)
+                             .text(".")
+                             .done();
+        format.resultLink = Link::Implies;
+        format.result = Build().append(lhs).text(words::kNotDefinedEnd).done();
+        w.steps.push_back(std::move(format));
+        x.defined = false;
+        w.learner = matrixAnswer(e, x, lhs);
+        return;
+    }
+    const Shape result{left.rows, right.columns};
+    const bool scalar = !judging::formatOf(result).has_value();
+    format.formula = Build()
+                         .text(shapes + std::string(words::kColumnsMatchRows))
+                         .number(left.columns)
+                         .text(".")
+                         .done();
+    format.resultLink = Link::Implies;
+    format.result = Build()
+                        .append(lhs)
+                        .text(scalar ? std::string(words::kIsScalar)
+                                     : words::fill(words::kProductShape, {shapeText(result)}))
+                        .done();
+    w.steps.push_back(std::move(format));
+
+    Cells c{};
+    for (int i = 0; i < result.rows; ++i) {
+        for (int j = 0; j < result.columns; ++j) {
+            std::vector<Term> terms;
+            Build rule;
+            rule.entry("c", i, j).equals();
+            for (int k = 0; k < left.columns; ++k) {
+                terms.push_back({false, {e.matrixA[at(i, k)], e.matrixB[at(k, j)]}});
+                if (k > 0) {
+                    rule.symbol(Symbol::Plus);
+                }
+                rule.entry("a", i, k).symbol(Symbol::Times).entry("b", k, j);
+            }
+            c[at(i, j)] = sumValue(terms);
+            Step cell;
+            cell.formula = rule.done();
+            cell.values = sumValues(terms);
+            cell.result = Build().number(c[at(i, j)]).done();
+            w.steps.push_back(std::move(cell));
+        }
+    }
+    if (scalar) {
+        Step step;
+        step.caption = words::kResultCaption;
+        step.formula = lhs;
+        step.result = Build().number(c[0]).text(words::kAScalar).done();
+        w.steps.push_back(std::move(step));
+        x.scalar = true;
+        x.scalarValue = c[0];
+    } else {
+        w.steps.push_back(resultStep(lhs, matrixOf(c, result)));
+        x.shape = result;
+        x.cells = c;
+    }
+    w.learner = matrixAnswer(e, x, lhs);
+}
+
+} // namespace worksteps::detail

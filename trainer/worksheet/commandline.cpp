@@ -1,0 +1,66 @@
+#include "worksheet/commandline.h"
+
+#include "worksheet/sheet.h"
+#include "worksheet/sheetfile.h"
+#include "worksheet/sheetlayout.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace worksheet {
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "Korvina: %s\n", message.c_str());
+    return kBadInput;
+}
+
+} // namespace
+
+bool isWorksheetCommand(int argc, char** argv) {
+    return asksForWorksheet(argumentsOf(argc, argv));
+}
+
+int runWorksheetCommand(int argc, char** argv) {
+    const std::vector<std::string> arguments = argumentsOf(argc, argv);
+    const auto parsed = parseWorksheetCommand(arguments);
+    if (const auto* error = std::get_if<CommandError>(&parsed)) {
+        return fail(error->message);
+    }
+    WorksheetCommand command = std::get<WorksheetCommand>(parsed);
+    if (!command.codeGiven) {
+        command.options.code = codeFromRandom(std::random_device{}());
+    }
+
+    // Qt's own notes (no runtime folder, the offscreen platform) are no output of this command.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // The fonts need a GUI application, the offscreen platform spares it a display.
+    std::string program = argc > 0 ? argv[0] : "Korvina";
+    std::string platformOption = "-platform";
+    std::string platformName = "offscreen";
+    std::vector<char*> guiArguments{program.data(), platformOption.data(), platformName.data()};
+    int guiCount = static_cast<int>(guiArguments.size());
+    QGuiApplication application(guiCount, guiArguments.data());
+
+    const SheetLayout layout = layoutSheet(makeSheet(command.options));
+    if (const auto error = saveSheet(layout, QString::fromStdString(command.outputPath))) {
+        return fail(*error);
+    }
+    if (!command.codeGiven) {
+        std::printf("Code %d\n", command.options.code);
+    }
+    return 0;
+}
+
+} // namespace worksheet

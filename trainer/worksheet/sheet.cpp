@@ -1,0 +1,313 @@
+#include "worksheet/sheet.h"
+
+#include "exercise/cellmath.h"
+#include "exercise/nextexercise.h"
+#include "exercise/textlines.h"
+#include "matrixpages/judging.h"
+#include "matwerk_instance.h"
+#include "squarepages/answerbuttons.h"
+#include "squarepages/squarelayout.h"
+#include "textwerk.h"
+
+#include <cstdint>
+
+namespace worksheet {
+
+namespace {
+
+using worksteps::Formula;
+using worksteps::Symbol;
+
+// The pages' engine calls, answered by an engine object of the sheet's own.
+class SheetEngine final : public ExerciseEngine {
+  public:
+    explicit SheetEngine(std::uint32_t seed) : engine_(seed) {}
+
+    void makeMatrix(const CellPointers& cells, int format) override {
+        engine_.makeMatrix(cells, format);
+    }
+    int drawFormat() override { return engine_.drawFormat(); }
+    bool drawEqualFormats() override { return engine_.drawEqualFormats(); }
+    void chooseOperator(int& code, bool choose) override { engine_.chooseOperator(code, choose); }
+    void makeDeterminant(const CellPointers& cells, int format, int& kind) override {
+        engine_.makeDeterminant(cells, format, kind);
+    }
+    void makeInverse(const CellPointers& cells, int format) override {
+        engine_.makeInverse(cells, format);
+    }
+    int makeSpecial(const CellPointers& cells) override { return engine_.makeSpecial(cells); }
+
+  private:
+    matwerk::Instance engine_;
+};
+
+// As the page routines do for a new exercise: page 2 asks for its operator first.
+Exercise nextExercise(int page, ExerciseEngine& engine) {
+    Exercise e;
+    if (page == kPageSum) {
+        operatorChoice(e, true, engine);
+    }
+    makeNextExercise(page, e, engine);
+    return e;
+}
+
+worksteps::Matrix matrixOf(const Cells& cells, int format) {
+    worksteps::Matrix m;
+    if (judging::isFormat(format)) {
+        m.rows = judging::kFormatShapes[format].rows;
+        m.columns = judging::kFormatShapes[format].columns;
+        m.cells = cells;
+    }
+    return m;
+}
+
+void add(Formula& f, std::string text) {
+    f.emplace_back(worksteps::Text{std::move(text)});
+}
+void add(Formula& f, Symbol s) {
+    f.emplace_back(s);
+}
+void add(Formula& f, worksteps::Matrix m) {
+    f.emplace_back(std::move(m));
+}
+void addNumber(Formula& f, int value) {
+    f.emplace_back(worksteps::Number{value});
+}
+void addScript(Formula& f, std::string text) {
+    f.emplace_back(worksteps::Script{std::move(text), true});
+}
+
+// "A = (…)"
+void named(Formula& f, const char* name, worksteps::Matrix m) {
+    add(f, name);
+    add(f, Symbol::Equals);
+    add(f, std::move(m));
+}
+
+// "1 / det A · adj A"
+void inverseRule(Formula& f) {
+    worksteps::Fraction oneOver;
+    oneOver.numerator = {worksteps::Number{1}};
+    oneOver.denominator = {worksteps::Text{"det A"}};
+    f.emplace_back(std::move(oneOver));
+    add(f, Symbol::Times);
+    add(f, "adj A");
+}
+
+void inverseName(Formula& f) {
+    add(f, "A");
+    addScript(f, "−1");
+}
+
+// Catalogue texts end in "!" or "."; a label and a key line stand without it.
+std::string withoutStop(std::string text) {
+    while (!text.empty() && (text.back() == '!' || text.back() == '.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+// ", da zwei Zeilen gleich sind." gives "da zwei Zeilen gleich sind".
+std::string reasonLabel(int reason) {
+    std::string text = withoutStop(Text_nicht(reason));
+    const std::size_t start = text.find_first_not_of(", ");
+    return start == std::string::npos ? text : text.substr(start);
+}
+
+std::string kindLabel(int kind) {
+    return "A " + withoutStop(Text(kPageSpecial, kFirstKindLine + kind));
+}
+
+std::string notDefined() {
+    return Text(kNotDefinedSection, kTitleLine);
+}
+
+void notDefinedResult(Formula& f, Formula lhs) {
+    f = std::move(lhs);
+    add(f, " ist " + notDefined());
+}
+
+Formula twoOperandName(Symbol op) {
+    Formula f;
+    add(f, "A");
+    add(f, op);
+    add(f, "B");
+    return f;
+}
+
+} // namespace
+
+Sheet makeSheet(const SheetOptions& options) {
+    Sheet sheet;
+    sheet.options = options;
+    normaliseModes(sheet.options.modes);
+    for (int g = 0; g < sheet.options.groups; ++g) {
+        SheetEngine engine(static_cast<std::uint32_t>(sheet.options.code + g));
+        GroupSheet group;
+        group.group = g;
+        for (int mode : sheet.options.modes) {
+            for (int k = 0; k < sheet.options.count; ++k) {
+                group.exercises.push_back(nextExercise(mode, engine));
+            }
+        }
+        sheet.groups.push_back(std::move(group));
+    }
+    return sheet;
+}
+
+std::string groupLetter(int group) {
+    return std::string(1, static_cast<char>('A' + group));
+}
+
+std::string codeLine(int code, int group) {
+    return "Code " + std::to_string(code) + " · Gruppe " + groupLetter(group);
+}
+
+std::string modesLine(const std::vector<int>& modes) {
+    std::string line;
+    for (int mode : modes) {
+        line += (line.empty() ? "" : " · ") + Text(kModeNamesSection, mode);
+    }
+    return line;
+}
+
+Formula exerciseFormula(const Exercise& e) {
+    Formula f;
+    const worksteps::Matrix a = matrixOf(e.matrixA, e.formatA);
+    switch (e.page) {
+    case kPageDeterminant:
+        named(f, "A", a);
+        add(f, Symbol::Semicolon);
+        if (isZeroReason(e.detKind)) {
+            add(f, "Warum ist det A = 0?");
+        } else {
+            add(f, "det A");
+            add(f, Symbol::Equals);
+            add(f, "?");
+        }
+        return f;
+    case kPageInverse:
+        named(f, "A", a);
+        add(f, Symbol::Semicolon);
+        inverseName(f);
+        add(f, Symbol::Equals);
+        inverseRule(f);
+        add(f, Symbol::Equals);
+        add(f, "?");
+        return f;
+    default:
+        // Pages 1 to 4 and 7 ask as the worked solution does (a column or row matrix shown as
+        // its middle column or row, as on the board).
+        return worksteps::workedSolution(e).exercise;
+    }
+}
+
+std::vector<std::string> tickLabels(const Exercise& e) {
+    std::vector<std::string> labels;
+    if (e.page == kPageDeterminant && isZeroReason(e.detKind)) {
+        for (const AnswerButton& button : kDeterminantAnswerButtons) {
+            labels.push_back(reasonLabel(button.kind));
+        }
+    } else if (e.page == kPageSpecial) {
+        for (const AnswerButton& button : kSpecialAnswerButtons) {
+            labels.push_back(kindLabel(button.kind));
+        }
+    }
+    return labels;
+}
+
+Formula resultFormula(const Exercise& e) {
+    Formula f;
+    switch (e.page) {
+    case kPageTranspose: {
+        const int turned = judging::transposedFormat(e.formatA).value_or(e.formatA);
+        Cells t{};
+        const judging::Shape shape = judging::kFormatShapes[turned];
+        for (int i = 0; i < shape.rows; ++i) {
+            for (int j = 0; j < shape.columns; ++j) {
+                t[judging::cellIndex(i, j)] = e.matrixA[judging::cellIndex(j, i)];
+            }
+        }
+        add(f, "A");
+        addScript(f, "T");
+        add(f, Symbol::Equals);
+        add(f, matrixOf(t, turned));
+        return f;
+    }
+    case kPageSum: {
+        const Formula lhs =
+            twoOperandName(e.operatorCode == judging::kAddition ? Symbol::Plus : Symbol::Minus);
+        if (e.formatA != e.formatB) {
+            notDefinedResult(f, lhs);
+            return f;
+        }
+        f = lhs;
+        add(f, Symbol::Equals);
+        add(f, matrixOf(judging::combineCells(e.matrixA, e.matrixB, e.operatorCode), e.formatA));
+        return f;
+    }
+    case kPageScalar: {
+        Cells c{};
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            c[k] = e.scalar * e.matrixA[k];
+        }
+        f.emplace_back(worksteps::Number{e.scalar, true});
+        add(f, Symbol::Times);
+        add(f, "A");
+        add(f, Symbol::Equals);
+        add(f, matrixOf(c, e.formatA));
+        return f;
+    }
+    case kPageProduct: {
+        const Formula lhs = twoOperandName(Symbol::Times);
+        const int form = judging::productForm(e.formatA, e.formatB);
+        if (form == kFormNotDefined) {
+            notDefinedResult(f, lhs);
+            return f;
+        }
+        Cells product{};
+        judging::judgeProduct(e.matrixA, e.formatA, e.matrixB, e.formatB, form, {}, product);
+        f = lhs;
+        add(f, Symbol::Equals);
+        if (form == kFormScalar) {
+            addNumber(f, product[0]);
+        } else {
+            add(f, matrixOf(product, form));
+        }
+        return f;
+    }
+    case kPageDeterminant:
+        add(f, "det A");
+        add(f, Symbol::Equals);
+        addNumber(f, cellmath::determinant(e.matrixA, e.formatA).value_or(0));
+        if (isZeroReason(e.detKind)) {
+            add(f, ", " + reasonLabel(e.detKind));
+        }
+        return f;
+    case kPageInverse: {
+        const int det = cellmath::determinant(e.matrixA, e.formatA).value_or(0);
+        add(f, "det A");
+        add(f, Symbol::Equals);
+        addNumber(f, det);
+        add(f, Symbol::Comma);
+        add(f, "adj A");
+        add(f, Symbol::Equals);
+        add(f, matrixOf(cellmath::adjugate(e.matrixA, e.formatA), e.formatA));
+        if (det == 0) {
+            add(f, " — A ist nicht invertierbar");
+        }
+        return f;
+    }
+    case kPageSpecial:
+        add(f, kindLabel(e.specialKind));
+        return f;
+    default:
+        return f;
+    }
+}
+
+std::vector<worksteps::Step> keySteps(const Exercise& e) {
+    return worksteps::workedSolution(e).steps;
+}
+
+} // namespace worksheet

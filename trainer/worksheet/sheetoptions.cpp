@@ -1,0 +1,131 @@
+#include "worksheet/sheetoptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace worksheet {
+
+namespace {
+
+constexpr std::string_view kWorksheetOption = "--worksheet";
+
+// A whole decimal number and nothing else; nullopt for anything else or one beyond int.
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string rangeText(int low, int high) {
+    return "zwischen " + std::to_string(low) + " und " + std::to_string(high);
+}
+
+std::optional<CommandError> readModes(std::string_view list, std::vector<int>& modes) {
+    modes.clear();
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        const std::optional<int> mode = wholeNumber(item);
+        if (!mode || *mode < kFirstMode || *mode > kLastMode) {
+            return CommandError{"--modes: unbekannter Modus \"" + std::string(item) +
+                                "\" (Modi sind 1 bis 7, durch Kommas getrennt)"};
+        }
+        modes.push_back(*mode);
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        list.remove_prefix(comma + 1);
+    }
+    normaliseModes(modes);
+    return std::nullopt;
+}
+
+std::optional<CommandError> readBounded(std::string_view option, std::string_view text, int low,
+                                        int high, int& into) {
+    const std::optional<int> value = wholeNumber(text);
+    if (!value || *value < low || *value > high) {
+        return CommandError{std::string(option) + " muss eine ganze Zahl " + rangeText(low, high) +
+                            " sein, nicht \"" + std::string(text) + "\""};
+    }
+    into = *value;
+    return std::nullopt;
+}
+
+std::optional<CommandError> readKey(std::string_view text, KeyLevel& into) {
+    for (const KeyLevelName& name : kKeyLevelNames) {
+        if (name.word == text) {
+            into = name.level;
+            return std::nullopt;
+        }
+    }
+    return CommandError{"--key nimmt none, results oder steps, nicht \"" + std::string(text) +
+                        "\""};
+}
+
+} // namespace
+
+bool normaliseModes(std::vector<int>& modes) {
+    std::ranges::sort(modes);
+    const auto repeats = std::ranges::unique(modes);
+    modes.erase(repeats.begin(), repeats.end());
+    return std::ranges::all_of(modes, [](int m) { return m >= kFirstMode && m <= kLastMode; });
+}
+
+int codeFromRandom(unsigned long long random) {
+    return static_cast<int>(random % static_cast<unsigned long long>(kMaxCode)) + kMinCode;
+}
+
+bool asksForWorksheet(std::span<const std::string> arguments) {
+    return std::ranges::find(arguments, kWorksheetOption) != arguments.end();
+}
+
+std::variant<WorksheetCommand, CommandError>
+parseWorksheetCommand(std::span<const std::string> arguments) {
+    WorksheetCommand command;
+    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
+        command.options.modes.push_back(mode);
+    }
+    bool haveOutput = false;
+    for (std::size_t k = 0; k < arguments.size(); k += 2) {
+        const std::string_view option = arguments[k];
+        if (k + 1 >= arguments.size()) {
+            return CommandError{std::string(option) + " braucht einen Wert"};
+        }
+        const std::string_view value = arguments[k + 1];
+        std::optional<CommandError> error;
+        if (option == kWorksheetOption) {
+            if (value.empty()) {
+                return CommandError{"--worksheet braucht den Namen der PDF-Datei"};
+            }
+            command.outputPath = value;
+            haveOutput = true;
+        } else if (option == "--modes") {
+            error = readModes(value, command.options.modes);
+        } else if (option == "--count") {
+            error = readBounded(option, value, kMinCount, kMaxCount, command.options.count);
+        } else if (option == "--groups") {
+            error = readBounded(option, value, kMinGroups, kMaxGroups, command.options.groups);
+        } else if (option == "--code") {
+            error = readBounded(option, value, kMinCode, kMaxCode, command.options.code);
+            command.codeGiven = true;
+        } else if (option == "--key") {
+            error = readKey(value, command.options.key);
+        } else {
+            return CommandError{"unbekannte Angabe \"" + std::string(option) + "\""};
+        }
+        if (error) {
+            return *error;
+        }
+    }
+    if (!haveOutput) {
+        return CommandError{"--worksheet braucht den Namen der PDF-Datei"};
+    }
+    return command;
+}
+
+} // namespace worksheet

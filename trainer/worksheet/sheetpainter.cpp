@@ -1,0 +1,314 @@
+#include "worksheet/sheetpainter.h"
+
+#include "solution/worksteps.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <array>
+
+namespace worksheet {
+
+namespace {
+
+constexpr qreal kPointsPerInch = 72;
+constexpr int kPdfResolution = 1200;
+
+constexpr QRgb kInk = qRgb(20, 20, 20);
+constexpr QRgb kFaintInk = qRgb(110, 110, 110);
+constexpr QRgb kRoomLine = qRgb(185, 185, 185);
+constexpr QRgb kPaper = qRgb(255, 255, 255);
+
+struct FontSpec {
+    const char* family;
+    qreal size; // points
+    bool bold;
+};
+enum FontRole : int { kTitleFont, kHeaderFont, kSmallFont, kNumberFont, kLabelFont, kFontCount };
+// Sans-serif for the words around the mathematics, as in the "Lösungsweg" window.
+constexpr std::array<FontSpec, kFontCount> kFonts{{
+    {"DejaVu Sans", 15, true},
+    {"DejaVu Sans", 10, false},
+    {"DejaVu Sans", 8.5, false},
+    {"DejaVu Sans", 10.5, true},
+    {"DejaVu Sans", 9, false},
+}};
+
+// Where the header's parts stand, in points from its top left.
+struct HeaderGeometry {
+    qreal titleBaseline = 15;
+    qreal modesTop = 22;
+    qreal modesHeight = 22;  // two lines of the small font
+    qreal rightColumn = 150; // code and page number, right-aligned
+    qreal nameBaseline = 58;
+    qreal nameLineX = 36; // after the word "Name"
+    qreal nameLineLength = 190;
+    qreal dateX = 250;
+    qreal dateLineX = 288; // after the word "Datum"
+    qreal dateLineLength = 110;
+    qreal ruleWidth = 0.8;
+};
+constexpr HeaderGeometry kHeader{};
+
+// The answer room: a light frame, and for a value or an inverse the labels with lines to write
+// on, in points from the room's top left (a value's line from its bottom).
+struct RoomGeometry {
+    qreal inset = 0.5;
+    qreal radius = 4;
+    qreal frameWidth = 0.7;
+    qreal labelX = 10;
+    qreal lineX = 50; // after "det A ="
+    qreal lineLength = 110;
+    qreal lineBelowBaseline = 2;
+    qreal lineWidth = 0.6;
+    qreal valueBaselineAboveBottom = 10;
+    qreal inverseDetBaseline = 18;
+    qreal inverseAdjBaseline = 48;
+};
+constexpr RoomGeometry kRoom{};
+
+constexpr qreal kTickBox = 8.5;
+constexpr qreal kTickGap = 6;
+constexpr qreal kTickLineWidth = 0.7;
+
+// Fonts are set in pixels, which no device's resolution changes, at this many pixels a point;
+// text is painted under the inverse scale. Whole pixels at that size give sizes in 1/8 points.
+constexpr qreal kFontPixelsPerPoint = 8;
+
+QFont font(FontRole role) {
+    const FontSpec& spec = kFonts[role];
+    QFont f(QString::fromLatin1(spec.family));
+    f.setPixelSize(qRound(spec.size * kFontPixelsPerPoint));
+    f.setBold(spec.bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QFontMetricsF metrics(FontRole role) {
+    return QFontMetricsF(font(role));
+}
+
+// Paints under a transform whose units are the font's pixels, with the origin at `at`.
+template <typename Paint>
+void inFontUnits(QPainter& p, FontRole role, QRgb ink, QPointF at, Paint paint) {
+    p.save();
+    p.translate(at);
+    p.scale(1 / kFontPixelsPerPoint, 1 / kFontPixelsPerPoint);
+    p.setFont(font(role));
+    p.setPen(QColor(ink));
+    paint();
+    p.restore();
+}
+
+// Text at a baseline; `rightAligned` puts its end at x.
+void text(QPainter& p, FontRole role, qreal x, qreal baseline, const QString& s,
+          bool rightAligned = false, QRgb ink = kInk) {
+    const qreal width = rightAligned ? metrics(role).horizontalAdvance(s) / kFontPixelsPerPoint : 0;
+    inFontUnits(p, role, ink, QPointF(x - width, baseline), [&] { p.drawText(QPointF(), s); });
+}
+
+// Text broken into lines within `box`.
+void wrappedText(QPainter& p, FontRole role, const QRectF& box, const QString& s, QRgb ink) {
+    inFontUnits(p, role, ink, box.topLeft(), [&] {
+        p.drawText(QRectF(QPointF(), box.size() * kFontPixelsPerPoint),
+                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s);
+    });
+}
+
+// A line to write on, under a baseline.
+void writeLine(QPainter& p, qreal x, qreal baseline, qreal length) {
+    const qreal y = baseline + kRoom.lineBelowBaseline;
+    p.setPen(QPen(QColor(kInk), kRoom.lineWidth));
+    p.drawLine(QPointF(x, y), QPointF(x + length, y));
+}
+
+QString pageTitle(bool key) {
+    return key ? QStringLiteral("Arbeitsblatt Matrizen · Lösungen")
+               : QStringLiteral("Arbeitsblatt Matrizen");
+}
+
+void paintHeader(QPainter& p, const SheetLayout& layout, const SheetPage& page, const QRectF& r,
+                 int number) {
+    text(p, kTitleFont, r.left(), r.top() + kHeader.titleBaseline, pageTitle(page.key));
+    text(p, kHeaderFont, r.right(), r.top() + kHeader.titleBaseline,
+         QString::fromStdString(codeLine(layout.sheet.options.code, page.group)), true);
+
+    wrappedText(p, kSmallFont,
+                QRectF(r.left(), r.top() + kHeader.modesTop, r.width() - kHeader.rightColumn,
+                       kHeader.modesHeight),
+                QString::fromStdString(modesLine(layout.sheet.options.modes)), kFaintInk);
+    text(p, kSmallFont, r.right(), r.top() + kHeader.modesTop + kHeader.modesHeight / 2,
+         QStringLiteral("Seite %1 von %2").arg(number).arg(layout.pages.size()), true, kFaintInk);
+
+    const qreal baseline = r.top() + kHeader.nameBaseline;
+    text(p, kHeaderFont, r.left(), baseline, QStringLiteral("Name"));
+    writeLine(p, r.left() + kHeader.nameLineX, baseline, kHeader.nameLineLength);
+    text(p, kHeaderFont, r.left() + kHeader.dateX, baseline, QStringLiteral("Datum"));
+    writeLine(p, r.left() + kHeader.dateLineX, baseline, kHeader.dateLineLength);
+
+    p.setPen(QPen(QColor(kInk), kHeader.ruleWidth));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void paintTypeset(QPainter& p, const Typeset& t, QPointF topLeft) {
+    p.save();
+    p.translate(topLeft);
+    p.scale(t.scale, t.scale);
+    t.block.paint(p, QPointF());
+    p.restore();
+}
+
+// The number stands level with the middle of what follows it, where a matrix has its axis.
+void paintNumbered(QPainter& p, const Typeset& t, const QRectF& r, int index) {
+    const qreal capHeight = metrics(kNumberFont).capHeight() / kFontPixelsPerPoint;
+    text(p, kNumberFont, r.left(), r.center().y() + capHeight / 2,
+         QStringLiteral("%1.").arg(index + 1));
+    paintTypeset(p, t, r.topLeft() + QPointF(kNumberWidth, 0));
+}
+
+void paintRoom(QPainter& p, AnswerRoom room, const QRectF& r) {
+    p.setPen(QPen(QColor(kRoomLine), kRoom.frameWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(kRoom.inset, kRoom.inset, -kRoom.inset, -kRoom.inset),
+                      kRoom.radius, kRoom.radius);
+    const qreal labelX = r.left() + kRoom.labelX;
+    const qreal lineX = r.left() + kRoom.lineX;
+    switch (room) {
+    case AnswerRoom::Value: {
+        const qreal baseline = r.bottom() - kRoom.valueBaselineAboveBottom;
+        text(p, kLabelFont, labelX, baseline, QStringLiteral("det A ="));
+        writeLine(p, lineX, baseline, kRoom.lineLength);
+        break;
+    }
+    case AnswerRoom::Inverse:
+        text(p, kLabelFont, labelX, r.top() + kRoom.inverseDetBaseline, QStringLiteral("det A ="));
+        writeLine(p, lineX, r.top() + kRoom.inverseDetBaseline, kRoom.lineLength);
+        text(p, kLabelFont, labelX, r.top() + kRoom.inverseAdjBaseline, QStringLiteral("adj A ="));
+        break;
+    case AnswerRoom::Matrix:
+        break;
+    }
+}
+
+void paintTicks(QPainter& p, const std::vector<std::string>& labels, const QRectF& r) {
+    const qreal columnWidth = r.width() / kTickColumns;
+    const qreal capHeight = metrics(kLabelFont).capHeight() / kFontPixelsPerPoint;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const auto row = static_cast<qreal>(k / kTickColumns);
+        const auto column = static_cast<qreal>(k % kTickColumns);
+        const qreal x = r.left() + column * columnWidth;
+        const qreal top = r.top() + row * kTickPitch + (kTickPitch - kTickBox) / 2;
+        p.setPen(QPen(QColor(kInk), kTickLineWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(x, top, kTickBox, kTickBox));
+        const qreal baseline = top + kTickBox / 2 + capHeight / 2;
+        text(p, kLabelFont, x + kTickBox + kTickGap, baseline, QString::fromStdString(labels[k]));
+    }
+}
+
+void paintRow(QPainter& p, const SheetLayout& layout, const SheetPage& page,
+              const PlacedRow& placed, int number) {
+    const Row& row = placed.row;
+    if (row.kind == RowKind::Header) {
+        paintHeader(p, layout, page, placed.rect, number);
+        return;
+    }
+    const ExerciseMaterial& m =
+        layout
+            .material[static_cast<std::size_t>(page.group)][static_cast<std::size_t>(row.exercise)];
+    switch (row.kind) {
+    case RowKind::Exercise:
+        paintNumbered(p, m.exercise, placed.rect, row.exercise);
+        break;
+    case RowKind::AnswerRoom:
+        paintRoom(p, m.room, placed.rect);
+        break;
+    case RowKind::Ticks:
+        paintTicks(p, m.ticks, placed.rect);
+        break;
+    case RowKind::KeyResult:
+        paintNumbered(p, m.result, placed.rect, row.exercise);
+        break;
+    case RowKind::KeyStep:
+        paintTypeset(p, m.steps[static_cast<std::size_t>(row.step)], placed.rect.topLeft());
+        break;
+    case RowKind::Header:
+        break;
+    }
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const SheetLayout& layout, int page) {
+    if (page < 0 || page >= static_cast<int>(layout.pages.size())) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const SheetPage& sheetPage = layout.pages[static_cast<std::size_t>(page)];
+    for (const PlacedRow& row : sheetPage.rows) {
+        paintRow(painter, layout, sheetPage, row, page + 1);
+    }
+    painter.restore();
+}
+
+bool writePdf(const SheetLayout& layout, QIODevice& device) {
+    QPdfWriter writer(&device);
+    writer.setResolution(kPdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(
+        QStringLiteral("Arbeitsblatt Matrizen, Code %1").arg(layout.sheet.options.code));
+    writer.setCreator(QStringLiteral("Korvina"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    painter.scale(kPdfResolution / kPointsPerInch, kPdfResolution / kPointsPerInch);
+    for (int page = 0; page < static_cast<int>(layout.pages.size()); ++page) {
+        if (page > 0) {
+            writer.newPage();
+        }
+        paintPage(painter, layout, page);
+    }
+    return painter.end();
+}
+
+void printSheet(const SheetLayout& layout, QPrinter& printer) {
+    printer.setFullPage(true);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return;
+    }
+    const qreal scale = printer.resolution() / kPointsPerInch;
+    painter.scale(scale, scale);
+    for (int page = 0; page < static_cast<int>(layout.pages.size()); ++page) {
+        if (page > 0) {
+            printer.newPage();
+        }
+        paintPage(painter, layout, page);
+    }
+    painter.end();
+}
+
+QImage renderPage(const SheetLayout& layout, int page, qreal dotsPerInch) {
+    const qreal scale = dotsPerInch / kPointsPerInch;
+    QImage image(QSize(qRound(kA4.width * scale), qRound(kA4.height * scale)),
+                 QImage::Format_RGB32);
+    image.fill(QColor(kPaper));
+    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintPage(painter, layout, page);
+    return image;
+}
+
+} // namespace worksheet

@@ -1,0 +1,40 @@
+#include "worksheet/worksheetcontrol.h"
+
+#include "dialogwindow.h"
+#include "worksheet/worksheetdialog.h"
+
+namespace worksheet {
+
+WorksheetControl::WorksheetControl() = default;
+WorksheetControl::~WorksheetControl() = default;
+
+void WorksheetControl::create(platform::DialogWindow& parent, int id) {
+    parent_ = &parent;
+    button_.create(parent, kControlPlace, id, kControlText);
+    button_.setAccessibleName(kControlName);
+    button_.setTakesFocus(false);
+    button_.onClicked([this] { open(); });
+}
+
+void WorksheetControl::setFont(const platform::Font& font) {
+    button_.setFont(font);
+}
+
+void WorksheetControl::setShown(bool shown) {
+    button_.setVisible(shown);
+}
+
+bool WorksheetControl::isShown() const {
+    return button_.isVisible();
+}
+
+void WorksheetControl::open() {
+    if (!dialog_) {
+        dialog_ = std::make_unique<WorksheetDialog>(parent_);
+    }
+    dialog_->open();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+} // namespace worksheet
