@@ -135,8 +135,7 @@ bool isSelected(int key, int page) {
 }
 
 bool boardShown(int page) {
-    return (page >= kPageTranspose && page <= kPageSpecial) || page == kPageHints ||
-           page == kPageEvaluation;
+    return isExercisePage(page) || page == kPageHints || page == kPageEvaluation;
 }
 
 std::vector<Change> changesBetween(const TreeState& told, const TreeState& now) {

@@ -204,7 +204,7 @@ Formula exerciseFormula(const Exercise& e) {
 
 std::vector<std::string> tickLabels(const Exercise& e) {
     std::vector<std::string> labels;
-    if (e.page == kPageDeterminant && isZeroReason(e.detKind)) {
+    if (isButtonExercise(e.page, e.detKind)) {
         for (const AnswerButton& button : kDeterminantAnswerButtons) {
             labels.push_back(reasonLabel(button.kind));
         }
