@@ -1,6 +1,11 @@
 #include "solution/solutionwindow.h"
 
 #include "exercise/trainertexts.h"
+#include "window/keyboard.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QScreen>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <vector>
 
@@ -75,9 +81,9 @@ constexpr QRgb kRule = qRgb(200, 200, 200);
 
 struct Geometry {
     qreal margin = 18;
-    qreal wrapWidth = 860; // lines longer than this are broken or stacked
-    qreal lineGap = 6;     // between the lines of one step
-    qreal stepGap = 8;     // between steps
+    qreal measure = 860; // the longest line a window that has the room opens with
+    qreal lineGap = 6;   // between the lines of one step
+    qreal stepGap = 8;   // between steps
     qreal captionedStepGap = 14;
     qreal sectionGap = 22;
     qreal operatorSpace = 5;     // on each side of + − · = ≠ ⇒
@@ -95,8 +101,8 @@ struct Geometry {
     qreal markGap = 1;
     qreal stackIndent = 32;     // stacked lines without an "=" to align under
     qreal maxAlignShare = 0.55; // an "=" further right than this share of the width is not used
-    int maxWindowWidth = 980;
-    int maxWindowHeight = 760;
+    // Of the screen's available width and height, the most the window opens with or grows to.
+    qreal screenShare = 0.9;
 };
 constexpr Geometry kGeometry{};
 
@@ -540,7 +546,21 @@ class SolutionCanvas : public QWidget {
         setAccessibleName(qs(words::kSolutionTitle));
     }
 
+    // The solution stays owned by the window; the canvas lays it out anew for each width.
     void setSolution(const worksteps::WorkedSolution& solution) {
+        solution_ = &solution;
+        laidOutFor_ = -1;
+    }
+
+    // Breaks sentences and over-long formula lines at `lineWidth`; a formula piece that is wider
+    // alone (a matrix, a fraction) stays whole and makes the canvas wider.
+    void layout(qreal lineWidth) {
+        if (solution_ == nullptr || lineWidth == laidOutFor_) {
+            return;
+        }
+        laidOutFor_ = lineWidth;
+        lineWidth_ = lineWidth;
+        const worksteps::WorkedSolution& solution = *solution_;
         const Typesetter& ts = typesetter();
         page_ = Box{};
         y_ = kGeometry.margin;
@@ -563,14 +583,18 @@ class SolutionCanvas : public QWidget {
         }
         addAnswer(solution.learner);
         y_ += kGeometry.margin;
-        page_.width = widest_ + kGeometry.margin;
-        setFixedSize(static_cast<int>(page_.width + 1), static_cast<int>(y_ + 1));
+        // The canvas fills the lines' width, so that the rule above the answer ends where they do.
+        page_.width = std::max(widest_, kGeometry.margin + lineWidth_) + kGeometry.margin;
+        setFixedSize(contentSize());
         update();
     }
 
     QSize contentSize() const {
         return {static_cast<int>(page_.width + 1), static_cast<int>(y_ + 1)};
     }
+
+    // The width the laid-out lines take, margins included.
+    int usedWidth() const { return static_cast<int>(std::ceil(widest_ + kGeometry.margin)); }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
@@ -617,7 +641,7 @@ class SolutionCanvas : public QWidget {
     }
 
     void addFlow(const std::vector<Box>& boxes, qreal x) {
-        for (const Box& line : typesetter().flow(boxes, kGeometry.wrapWidth - x)) {
+        for (const Box& line : typesetter().flow(boxes, lineWidth_ - x)) {
             addLine(line, x);
         }
     }
@@ -654,7 +678,7 @@ class SolutionCanvas : public QWidget {
                 const std::vector<Box> more = ts.boxes(*f.formula);
                 all.insert(all.end(), more.begin(), more.end());
             }
-            if (ts.line(all).width <= kGeometry.wrapWidth) {
+            if (ts.line(all).width <= lineWidth_) {
                 addLine(ts.line(all), 0);
                 return;
             }
@@ -665,7 +689,7 @@ class SolutionCanvas : public QWidget {
             qreal x = 0;
             for (const Box& box : formula) {
                 if (box.isEquals) {
-                    if (x < kGeometry.wrapWidth * kGeometry.maxAlignShare) {
+                    if (x < lineWidth_ * kGeometry.maxAlignShare) {
                         alignX = x;
                     }
                     break;
@@ -714,7 +738,7 @@ class SolutionCanvas : public QWidget {
         rule.kind = Piece::Kind::Line;
         rule.colour = kRule;
         rule.line = QLineF(kGeometry.margin, y_ - kGeometry.sectionGap / 2,
-                           kGeometry.margin + kGeometry.wrapWidth, y_ - kGeometry.sectionGap / 2);
+                           kGeometry.margin + lineWidth_, y_ - kGeometry.sectionGap / 2);
         rule.rect = lineBounds(rule.line, rule.width);
         page_.pieces.push_back(rule);
 
@@ -734,12 +758,42 @@ class SolutionCanvas : public QWidget {
         addLine(ts.text(qs(words::kMarkLegend), kCaptionFont, kNotCountedInk), 0);
     }
 
+    const worksteps::WorkedSolution* solution_ = nullptr;
+    qreal laidOutFor_ = -1;
+    qreal lineWidth_ = kGeometry.measure;
     Box page_;
     qreal y_ = 0;
     qreal widest_ = 0;
 };
 
 // ---- The window.
+
+namespace {
+
+int share(int length) {
+    return static_cast<int>(length * kGeometry.screenShare);
+}
+
+// Forwarded to the main window, as if pressed there: switching pages and opening the other
+// pages, and the worked solution itself.
+bool isMainWindowKey(const QKeyEvent& event) {
+    switch (keyboard::commandFor(event.key(), static_cast<int>(event.modifiers().toInt())).action) {
+    case keyboard::Action::OpenPage:
+    case keyboard::Action::OpenEvaluation:
+    case keyboard::Action::OpenInfo:
+    case keyboard::Action::OpenHints:
+    case keyboard::Action::OpenSolution:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QSize openingSize(QSize natural, QSize available) {
+    return natural.boundedTo(QSize(share(available.width()), share(available.height())));
+}
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(qs(words::kSolutionTitle));
@@ -756,28 +810,88 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 SolutionWindow::~SolutionWindow() = default;
 
+QSize SolutionWindow::chrome() const {
+    // Room for a vertical scroll bar is kept whether or not one shows, so that the lines do not
+    // change when it comes or goes.
+    return {scroll_->verticalScrollBar()->sizeHint().width() + 2, 2};
+}
+
+void SolutionWindow::layOutFor(int windowWidth) {
+    canvas_->layout(windowWidth - chrome().width() - 2 * kGeometry.margin);
+}
+
+QSize SolutionWindow::availableSize() const {
+    const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    return shown->availableGeometry().size();
+}
+
 void SolutionWindow::setExercise(const Exercise& exercise) {
     solution_ = worksteps::workedSolution(exercise);
     plain_ = QString::fromStdString(worksteps::plainText(solution_));
     canvas_->setSolution(solution_);
     canvas_->setAccessibleDescription(plain_);
     setAccessibleDescription(plain_);
-    const QSize frame(scroll_->verticalScrollBar()->sizeHint().width() + 2, 2);
-    const QSize fitted = (canvas_->contentSize() + frame)
-                             .boundedTo(QSize(kGeometry.maxWindowWidth, kGeometry.maxWindowHeight));
     if (!isVisible()) {
-        resize(fitted);
-    } else if (fitted.width() > width()) {
-        // While open the learner's size and place stay; it only widens so that a wider exercise
-        // is not cut off at the side.
-        resize(fitted.width(), height());
+        resize(openingSizeOn(availableSize()));
+        return;
     }
+    const QSize most = openingSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), availableSize());
+    // While open the learner's width stays: the sentences wrap to it. Only a formula wider than
+    // the window widens it, and a taller solution makes it taller, so that nothing is cut off
+    // unnoticed.
+    layOutFor(width());
+    const QSize needed(canvas_->usedWidth() + chrome().width(),
+                       canvas_->contentSize().height() + chrome().height());
+    resize(std::clamp(needed.width(), width(), std::max(width(), most.width())),
+           std::clamp(needed.height(), height(), std::max(height(), most.height())));
+}
+
+QSize SolutionWindow::openingSizeOn(QSize available) {
+    // As wide as its lines at a comfortable measure, and as tall as it is, within the share of
+    // the screen; on a narrower screen the sentences wrap.
+    canvas_->layout(kGeometry.measure);
+    const QSize most = openingSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), available);
+    const int width = std::min(canvas_->usedWidth() + chrome().width(), most.width());
+    layOutFor(width);
+    return {width, std::min(canvas_->contentSize().height() + chrome().height(), most.height())};
+}
+
+void SolutionWindow::resizeEvent(QResizeEvent* event) {
+    layOutFor(event->size().width());
+    QWidget::resizeEvent(event);
+}
+
+void SolutionWindow::showEvent(QShowEvent* event) {
+    // Where Escape gives the focus back to.
+    if (parentWidget() != nullptr) {
+        returnFocus_ = parentWidget()->window()->focusWidget();
+    }
+    QWidget::showEvent(event);
 }
 
 void SolutionWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape closes it, as it closes a dialog; the main window stays as it is.
+    QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    // Escape closes it, as it closes a dialog; the main window gets the focus back where it was.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+        if (main != nullptr) {
+            main->raise();
+            main->activateWindow();
+            if (returnFocus_ && returnFocus_->window() == main) {
+                returnFocus_->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        return;
+    }
+    if (main != nullptr && isMainWindowKey(*event)) {
+        // The main window comes to the front first, so that what the key opens (this window,
+        // for Ctrl+L) lies above it.
+        main->raise();
+        main->activateWindow();
+        QKeyEvent press(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+        QKeyEvent release(QEvent::KeyRelease, event->key(), event->modifiers(), event->text());
+        QApplication::sendEvent(main, &press);
+        QApplication::sendEvent(main, &release);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -795,8 +909,16 @@ QSize SolutionWindow::contentSize() const {
     return canvas_->contentSize();
 }
 
+int SolutionWindow::linesWidth() const {
+    return canvas_->usedWidth();
+}
+
 QWidget* SolutionWindow::canvas() const {
     return canvas_;
+}
+
+QScrollArea* SolutionWindow::scrollArea() const {
+    return scroll_;
 }
 
 } // namespace solution
