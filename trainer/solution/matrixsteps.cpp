@@ -128,10 +128,17 @@ void scalarSteps(const Exercise& e, WorkedSolution& w) {
     }
     const Shape shape = kFormatShapes[e.formatA];
     const Formula lhs = Build().number(e.scalar, true).symbol(Symbol::Times).text("A").done();
+    // The steps speak of k and A, so the exercise names them.
     w.exercise = Build()
-                     .number(e.scalar, true)
+                     .text("k")
+                     .equals()
+                     .number(e.scalar)
+                     .symbol(Symbol::Comma)
+                     .append(named("A", matrixOf(e.matrixA, shape)))
+                     .symbol(Symbol::Semicolon)
+                     .text("k")
                      .symbol(Symbol::Times)
-                     .matrix(matrixOf(e.matrixA, shape))
+                     .text("A")
                      .equals()
                      .text("?")
                      .done();
@@ -194,7 +201,6 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
                              .number(left.columns)
                              .symbol(Symbol::NotEquals)
                              .number(right.rows)
-                             .text(".")
                              .done();
         format.resultLink = Link::Implies;
         format.result = Build().append(lhs).text(words::kNotDefinedEnd).done();
@@ -205,11 +211,8 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     }
     const Shape result{left.rows, right.columns};
     const bool scalar = !judging::formatOf(result).has_value();
-    format.formula = Build()
-                         .text(shapes + std::string(words::kColumnsMatchRows))
-                         .number(left.columns)
-                         .text(".")
-                         .done();
+    format.formula =
+        Build().text(shapes + std::string(words::kColumnsMatchRows)).number(left.columns).done();
     format.resultLink = Link::Implies;
     format.result = Build()
                         .append(lhs)
