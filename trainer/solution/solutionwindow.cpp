@@ -134,6 +134,7 @@ struct Box {
     qreal ascent = 0;
     qreal descent = 0;
     bool breakBefore = false; // a line may end before this box
+    qreal trailing = 0;       // the space after a word, which may hang past the line's end
     bool isEquals = false;
 };
 
@@ -154,6 +155,7 @@ void append(Box& line, const Box& box) {
     line.width += box.width;
     line.ascent = std::max(line.ascent, box.ascent);
     line.descent = std::max(line.descent, box.descent);
+    line.trailing = box.trailing;
 }
 
 QRgb markInk(Mark mark, QRgb plain) {
@@ -336,7 +338,8 @@ class Typesetter {
         std::vector<Box> lines(1);
         for (const Box& box : boxes) {
             Box& line = lines.back();
-            if (box.breakBefore && line.width > 0 && line.width + box.width > width) {
+            if (box.breakBefore && line.width > 0 &&
+                line.width + box.width - box.trailing > width) {
                 lines.emplace_back();
             }
             append(lines.back(), box);
@@ -381,6 +384,9 @@ class Typesetter {
             const QString word = s.mid(start, end - start);
             Box box = text(word, isVariable(word.trimmed()) ? kItalicFont : kBodyFont, plain);
             box.breakBefore = start > 0 && s.at(start - 1) == QLatin1Char(' ');
+            box.trailing = word.endsWith(QLatin1Char(' '))
+                               ? advance(QStringLiteral(" "), box.pieces.front().font)
+                               : 0;
             out.push_back(std::move(box));
             start = end;
         }
@@ -637,7 +643,7 @@ class SolutionCanvas : public QWidget {
     void addLine(const Box& line, qreal x) {
         place(page_, line, kGeometry.margin + x, y_ + line.ascent);
         y_ += line.ascent + line.descent + kGeometry.lineGap;
-        widest_ = std::max(widest_, kGeometry.margin + x + line.width);
+        widest_ = std::max(widest_, kGeometry.margin + x + line.width - line.trailing);
     }
 
     void addFlow(const std::vector<Box>& boxes, qreal x) {
@@ -720,7 +726,10 @@ class SolutionCanvas : public QWidget {
         while (start < s.size()) {
             qsizetype end = s.indexOf(QLatin1Char(' '), start);
             end = end < 0 ? s.size() : end + 1;
-            Box box = ts.text(s.mid(start, end - start), kCaptionFont, kCaptionInk);
+            const QString word = s.mid(start, end - start);
+            Box box = ts.text(word, kCaptionFont, kCaptionInk);
+            box.trailing =
+                word.endsWith(QLatin1Char(' ')) ? ts.advance(QStringLiteral(" "), kCaptionFont) : 0;
             box.breakBefore = start > 0;
             out.push_back(std::move(box));
             start = end;
