@@ -1,3 +1,4 @@
+#include "matrixpages/feedbacklayouts.h"
 #include "matrixpages/judging.h"
 #include "squarepages/squarelayout.h"
 #include "textwerk.h"
@@ -14,22 +15,6 @@ using platform::TextAlign;
 
 namespace {
 
-struct PageBand {
-    int page;
-    platform::Rect band;
-};
-
-// The part of the board each page's feedback owns.
-constexpr std::array<PageBand, 7> kFeedbackBands{{
-    {kPageTranspose, {195, 210, 690, 243}},
-    {kPageSum, {195, 300, 690, 153}},
-    {kPageScalar, {195, 300, 690, 153}},
-    {kPageProduct, {195, 300, 690, 153}},
-    {kPageDeterminant, kDeterminantFeedbackBand},
-    {kPageInverse, kInverseFeedbackBand},
-    {kPageSpecial, kSpecialFeedbackBand},
-}};
-
 constexpr int kVerdictLeft = 205;
 constexpr int kTransposeVerdictTop = 232;
 constexpr int kLineVerdictTop = 303; // pages 2, 3 and 4
@@ -41,27 +26,6 @@ constexpr int kSumLineStart = 200;
 
 // ---- Page 1: the operand and its transpose, then the learner's claimed transpose.
 
-struct TransposeLayout {
-    int y0;
-    int label;
-    int operandOpen;
-    int operandClose;
-    int separator;
-    int transposeOpen;
-    int transposeClose;
-    int nicht;
-};
-// By A's format; x values are offsets from kTransposeLineX.
-constexpr std::array<TransposeLayout, 8> kTransposeLayouts{{
-    {280, 180, 10, 75, 90, 205, 240, 290},
-    {290, 190, 10, 105, 120, 205, 240, 290},
-    {280, 180, 10, 45, 60, 205, 275, 320},
-    {280, 180, 10, 80, 90, 205, 275, 320},
-    {290, 190, 10, 110, 120, 205, 270, 310},
-    {290, 180, 10, 45, 60, 205, 305, 350},
-    {290, 185, 10, 75, 90, 205, 305, 350},
-    {290, 190, 10, 110, 125, 205, 305, 350},
-}};
 constexpr int kTransposeLineX = 240;
 constexpr std::array<int, 3> kTransposeOperandColumns{35, 65, 95};
 constexpr std::array<int, 3> kTransposeResultColumns{230, 260, 290};
@@ -89,26 +53,6 @@ constexpr int kClaimUndefinedExclamationX = 385;
 
 // ---- Page 3: scalar times operand equals product.
 
-struct ScalarLayout {
-    int operandClose;
-    int equals;
-    std::array<int, 3> productColumns;
-    int productOpen;
-    int productClose;
-    int nicht;
-    int answer;
-};
-// By A's format; offsets from kSolutionLine.
-constexpr std::array<ScalarLayout, 8> kScalarLayouts{{
-    {115, 155, {195, 240, 0}, 175, 270, 290, 350},
-    {145, 185, {225, 275, 325}, 205, 355, 370, 430},
-    {85, 120, {160, 0, 0}, 140, 190, 210, 260},
-    {115, 155, {195, 240, 0}, 175, 270, 290, 350},
-    {145, 175, {205, 250, 295}, 185, 330, 350, 410},
-    {85, 120, {160, 0, 0}, 140, 190, 210, 260},
-    {115, 145, {205, 250, 0}, 165, 270, 280, 330},
-    {145, 175, {235, 280, 325}, 195, 350, 365, 420},
-}};
 constexpr platform::Point kScalarValue{20, 28};
 constexpr platform::Point kScalarDot{35, 23};
 constexpr std::array<int, 3> kScalarOperandColumns{75, 105, 135};

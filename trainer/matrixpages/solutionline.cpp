@@ -1,4 +1,5 @@
 #include "matrixpages/judging.h"
+#include "matrixpages/solutionlayouts.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
 #include "window/colours.h"
@@ -24,20 +25,6 @@ using picturebuttons::kUndefinedPicture;
 constexpr std::array<int, 3> kAnswerColumns{60, 100, 140};
 constexpr int kAnswerOpenBracket = 25;
 constexpr std::array<int, 3> kAnswerBracketTops{28, 8, -8}; // by rows
-struct AnswerLayout {
-    int closeX;
-    platform::Point exclamation;
-};
-constexpr std::array<AnswerLayout, 8> kAnswerLayouts{{
-    {120, {150, 8}},
-    {160, {190, 8}},
-    {85, {120, 8}},
-    {120, {155, 5}},
-    {160, {200, 8}},
-    {80, {120, -5}},
-    {120, {160, -5}},
-    {160, {200, -5}},
-}};
 constexpr platform::Point kNotDefinedExclamation{90, 8};
 constexpr int kScalarAnswerColumn = 30;
 constexpr platform::Point kScalarExclamation{60, 8};
@@ -45,21 +32,6 @@ constexpr platform::Point kScalarExclamation{60, 8};
 // Draw_Operand_B: the second operand, then "=".
 constexpr std::array<int, 3> kOperandColumns{50, 80, 110};
 constexpr int kOperandOpenBracket = 20;
-struct OperandLayout {
-    platform::Point close;
-    int equals;
-    int next;
-};
-constexpr std::array<OperandLayout, 8> kOperandBLayouts{{
-    {{90, 28}, 117, 110},
-    {{120, 28}, 147, 140},
-    {{70, 9}, 97, 90},
-    {{100, 9}, 127, 120},
-    {{120, 9}, 147, 140},
-    {{60, -8}, 87, 80},
-    {{90, -8}, 117, 110},
-    {{120, -8}, 147, 140},
-}};
 
 // Draw_Operand_A: the first operand with B's spacing, but starting at its "(" and closed by the
 // sign instead of "=", so that a line of four three-column pieces stays inside the board.
@@ -72,21 +44,6 @@ constexpr int kOperandANext = 14;        // after ")"
 constexpr std::array<int, 3> kResultColumns{60, 100, 140};
 constexpr int kSingleColumnResult = 55; // the 2 x 1 result's one column
 constexpr int kResultOpenBracket = 20;
-struct ResultLayout {
-    platform::Point close;
-    int notText;
-    int next;
-};
-constexpr std::array<ResultLayout, 8> kResultLayouts{{
-    {{120, 28}, 130, 180},
-    {{160, 28}, 170, 220},
-    {{75, 8}, 90, 145},
-    {{120, 8}, 130, 190},
-    {{160, 8}, 170, 220},
-    {{80, -8}, 90, 140},
-    {{120, -8}, 130, 180},
-    {{160, -8}, 170, 220},
-}};
 constexpr int kUndefinedNotText = 80;
 constexpr int kUndefinedNext = 130;
 

@@ -1,5 +1,6 @@
 #include "squarepages/squarelayout.h"
 #include "exercise/cellmath.h"
+#include "squarepages/squareplacements.h"
 #include "window/colours.h"
 
 #include <algorithm>
@@ -17,36 +18,12 @@ constexpr platform::Point kMatrixLabel{240, 148};
 
 // --- page 5 ---
 
-struct DeterminantPlacement {
-    int format;
-    bool wide; // proportional lines have two-digit entries
-    MatrixPlacement placement;
-};
-
-constexpr std::array<DeterminantPlacement, 4> kDeterminantPlacements{{
-    {kFormat2x2, true, {2, 2, {280, 320, 0}, {138, 158, 0}, kV48, 130, 245, 340}},
-    {kFormat2x2, false, {2, 2, {280, 310, 0}, {138, 158, 0}, kV48, 130, 255, 320}},
-    {kFormat3x3, true, {3, 3, {280, 320, 360}, {128, 148, 168}, kV80, 112, 245, 375}},
-    {kFormat3x3, false, {3, 3, {280, 310, 340}, {128, 148, 168}, kV80, 112, 255, 350}},
-}};
-
 constexpr platform::Point kDeterminantQuestion{545, 125};
 constexpr platform::Point kDeterminantLine{370, 148};
 constexpr std::string_view kDeterminantZeroLine = "   ;   det A = 0";
 constexpr std::string_view kDeterminantValueLine = ";      det A =";
 
 // --- page 6 ---
-
-struct InversePlacement {
-    int format;
-    MatrixPlacement placement;
-    platform::Point question;
-};
-
-constexpr std::array<InversePlacement, 2> kInversePlacements{{
-    {kFormat2x2, {2, 2, {280, 310, 0}, {138, 158, 0}, kV48, 130, 255, 320}, {625, 130}},
-    {kFormat3x3, {3, 3, {270, 300, 330}, {128, 148, 168}, kV80, 112, 245, 340}, {735, 130}},
-}};
 
 struct InverseLabels {
     platform::Point inverseLabel; // "; A     ="
@@ -58,24 +35,6 @@ struct InverseLabels {
 };
 constexpr InverseLabels kInverseLabels{{350, 148}, {380, 138}, {453, 138},
                                        {440, 161}, {480, 161}, 2};
-
-// --- page 7 ---
-
-enum class SpecialShape { Square, Column, Row };
-
-struct SpecialPlacement {
-    SpecialShape shape;
-    MatrixPlacement placement;
-    platform::Point question;
-};
-
-constexpr std::array<SpecialPlacement, 3> kSpecialPlacements{{
-    {SpecialShape::Row, {1, 3, {280, 310, 340}, {148, 0, 0}, kV20, 148, 255, 350}, {395, 125}},
-    {SpecialShape::Column, {3, 1, {280, 0, 0}, {128, 148, 168}, kV80, 112, 255, 290}, {345, 125}},
-    {SpecialShape::Square,
-     {3, 3, {280, 310, 340}, {128, 148, 168}, kV80, 112, 255, 350},
-     {395, 125}},
-}};
 
 // --- feedback ---
 
@@ -169,21 +128,6 @@ MatrixEntries squareEntries(const Cells& a, int size) {
     return entries;
 }
 
-const MatrixPlacement& determinantPlacement(int format, int detKind) {
-    const bool wide = detKind == kDetProportionalRows || detKind == kDetProportionalColumns;
-    const int squareFormat = format == kFormat3x3 ? kFormat3x3 : kFormat2x2;
-    for (const DeterminantPlacement& row : kDeterminantPlacements) {
-        if (row.format == squareFormat && row.wide == wide) {
-            return row.placement;
-        }
-    }
-    return kDeterminantPlacements.back().placement;
-}
-
-const InversePlacement& inversePlacement(int format) {
-    return format == kFormat3x3 ? kInversePlacements[1] : kInversePlacements[0];
-}
-
 SpecialShape shapeOf(int specialKind) {
     if (specialKind == kSpecialRow) {
         return SpecialShape::Row;
@@ -192,16 +136,6 @@ SpecialShape shapeOf(int specialKind) {
         return SpecialShape::Column;
     }
     return SpecialShape::Square;
-}
-
-const SpecialPlacement& specialPlacement(int specialKind) {
-    const SpecialShape shape = shapeOf(specialKind);
-    for (const SpecialPlacement& row : kSpecialPlacements) {
-        if (row.shape == shape) {
-            return row;
-        }
-    }
-    return kSpecialPlacements.back();
 }
 
 // A row matrix shows the middle row, a column matrix the middle column of the nine cells.
@@ -308,6 +242,31 @@ void addFractionTimesMatrix(Sketch& sketch, const FractionTimesMatrix& f,
 }
 
 } // namespace
+
+const MatrixPlacement& determinantPlacement(int format, int detKind) {
+    const bool wide = detKind == kDetProportionalRows || detKind == kDetProportionalColumns;
+    const int squareFormat = format == kFormat3x3 ? kFormat3x3 : kFormat2x2;
+    for (const DeterminantPlacement& row : kDeterminantPlacements) {
+        if (row.format == squareFormat && row.wide == wide) {
+            return row.placement;
+        }
+    }
+    return kDeterminantPlacements.back().placement;
+}
+
+const InversePlacement& inversePlacement(int format) {
+    return format == kFormat3x3 ? kInversePlacements[1] : kInversePlacements[0];
+}
+
+const SpecialPlacement& specialPlacement(int specialKind) {
+    const SpecialShape shape = shapeOf(specialKind);
+    for (const SpecialPlacement& row : kSpecialPlacements) {
+        if (row.shape == shape) {
+            return row;
+        }
+    }
+    return kSpecialPlacements.back();
+}
 
 Sketch answerButtonsSketch(std::span<const AnswerButton> buttons) {
     Sketch sketch;

@@ -1,4 +1,5 @@
 #include "window/colours.h"
+#include "window/resultbrackets.h"
 #include "window/trainerdlg.h"
 
 namespace {
@@ -23,19 +24,6 @@ constexpr BoardFill kBoard[] = {
 };
 
 constexpr Rect kScoreBoxPlace{12, 492, 226, 124};
-
-// Where the parentheses of the answer grid stand, relative to the page's anchor.
-struct BracketPlace {
-    int rows;         // selects the font: one, two or three rows
-    int dy;           // both parentheses
-    int closeProduct; // ")" on the product page
-    int closeOther;   // ")" on the other pages
-};
-
-constexpr BracketPlace kBrackets[] = {
-    {1, 0, 95, 90},     {1, 0, 135, 130}, {2, -17, 53, 48}, {2, -17, 92, 88},
-    {2, -17, 133, 128}, {3, -34, 53, 48}, {3, -34, 93, 88}, {3, -34, 135, 130},
-};
 
 platform::Point bracketAnchor(int page) {
     switch (page) {

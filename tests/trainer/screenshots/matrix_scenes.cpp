@@ -15,10 +15,25 @@ constexpr int kTransposed[8] = {2, 5, 0, 3, 6, 1, 4, 7};
 constexpr int kRows[8] = {1, 1, 2, 2, 2, 3, 3, 3};
 constexpr int kColumns[8] = {2, 3, 1, 2, 3, 1, 2, 3};
 
+// Formats r x 2 and 2 x c, by r and by c.
+constexpr int kTimesTwoColumns[3] = {kFormat1x2, kFormat2x2, kFormat3x2};
+constexpr int kTwoRowsTimes[3] = {kFormat2x1, kFormat2x2, kFormat2x3};
+
 // Wide values with signs, so the widest texts show.
 constexpr Cells kOperandA{-7, 8, -9, 6, -5, 4, -3, 2, -1};
 constexpr Cells kOperandB{9, -8, 7, -6, 5, -4, 3, -2, 1};
 constexpr Cells kNextA{1, -2, 3, -4, 5, -6, 7, -8, 9};
+
+// "_f3" for a format, "_not_defined" and "_scalar" for the other forms.
+std::string formatName(int form) {
+    if (form == kNotDefined) {
+        return "_not_defined";
+    }
+    if (form == kScalar) {
+        return "_scalar";
+    }
+    return "_f" + std::to_string(form);
+}
 
 platform::DropDownList& formBox(DialogDriver& d) {
     return d->Current_Page == kPageProduct ? d->controls.Product_Form_Box : d->controls.Form_Box;
@@ -141,6 +156,27 @@ std::vector<Scene> matrixScenes() {
         [](DialogDriver& d) { judgeAndShowAgain(d, kPageProduct, 3, 4, 7); });
     add("p4_wrong_scalar_result",
         [](DialogDriver& d) { judgeAndShowAgain(d, kPageProduct, 1, 5, 1); });
+    // The product's solution line in the result forms not shown above: A of r x 2 times B of
+    // 2 x c gives r x c.
+    for (int form : {kFormat1x2, kFormat1x3, kFormat2x1, kFormat3x1, kFormat3x2}) {
+        add("p4_wrong_result" + formatName(form), [form](DialogDriver& d) {
+            judgeAndShowAgain(d, kPageProduct, kTimesTwoColumns[kRows[form] - 1],
+                              kTwoRowsTimes[kColumns[form] - 1], 7);
+        });
+    }
+
+    // Every form of each box chosen and filled in, before the answer: after it, the grid and
+    // its parentheses belong to the next exercise and are gone from the board.
+    for (int page : {kPageTranspose, kPageSum, kPageScalar, kPageProduct}) {
+        const int lastForm = page == kPageProduct ? kScalar : kNotDefined;
+        for (int form = 0; form <= lastForm; ++form) {
+            add("p" + std::to_string(page) + "_before_answer" + formatName(form),
+                [page, form](DialogDriver& d) {
+                    d.openPage(page);
+                    answer(d, form, -12);
+                });
+        }
+    }
     add("evaluation_counts", [](DialogDriver& d) {
         rightAnswer(d, kPageTranspose);
         for (int i = 0; i < 7; ++i) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -212,5 +213,72 @@ const SceneRegistration kScenes[] = {
                            answerSpecial(d, kSpecialColumn);
                        }}},
 };
+
+// Page 5 for each square format and each kind (the kinds with a value to compute look alike),
+// page 7 for each kind: the board, and the feedback to a wrong answer.
+std::string squareName(int format) {
+    return format == kFormat2x2 ? "_2x2" : "_3x3";
+}
+
+std::string kindName(int detKind) {
+    return isButtonExercise(detKind) ? "_kind" + std::to_string(detKind) : "_value";
+}
+
+ExerciseWanted determinantExercise(int format, int detKind) {
+    return [format, detKind](CTrainerDlg& dlg) {
+        return dlg.exercise.formatA == format &&
+               (isButtonExercise(detKind) ? dlg.exercise.detKind == detKind
+                                          : !isButtonExercise(dlg.exercise.detKind));
+    };
+}
+
+ExerciseWanted specialExercise(int kind) {
+    return [kind](CTrainerDlg& dlg) { return dlg.exercise.specialKind == kind; };
+}
+
+std::vector<Scene> kindScenes() {
+    std::vector<Scene> scenes;
+    for (int format : {kFormat2x2, kFormat3x3}) {
+        for (int detKind = 0; detKind <= kFirstComputedDetKind; ++detKind) {
+            const std::string name = squareName(format) + kindName(detKind);
+            const ExerciseWanted wanted = determinantExercise(format, detKind);
+            scenes.push_back({"square_5_board" + name, [wanted](DialogDriver& d) {
+                                  openUntil(d, kPageDeterminant, wanted);
+                              }});
+            scenes.push_back({"square_5_feedback_wrong" + name, [wanted, detKind](DialogDriver& d) {
+                                  openUntil(d, kPageDeterminant, wanted);
+                                  if (isButtonExercise(detKind)) {
+                                      // Entries are zero only where the kind puts them, so the
+                                      // zero line the kind did not build is always wrong.
+                                      const int button =
+                                          detKind == kDetZeroRow ? kDetZeroColumn : kDetZeroRow;
+                                      d.click(centreOf(kDeterminantAnswerButtons[button]));
+                                  } else {
+                                      answerDeterminant(d, "-123456");
+                                  }
+                              }});
+        }
+    }
+    for (int kind = 0; kind < static_cast<int>(kSpecialAnswerButtons.size()); ++kind) {
+        const std::string name = "_kind" + std::to_string(kind);
+        scenes.push_back({"square_7_board" + name, [kind](DialogDriver& d) {
+                              openUntil(d, kPageSpecial, specialExercise(kind));
+                          }});
+        scenes.push_back({"square_7_feedback_wrong" + name, [kind](DialogDriver& d) {
+                              openUntil(d, kPageSpecial, specialExercise(kind));
+                              // Two kinds on: the next one may be right (the identity is diagonal).
+                              answerSpecial(d, (kind + 2) %
+                                                   static_cast<int>(kSpecialAnswerButtons.size()));
+                          }});
+    }
+    return scenes;
+}
+
+const bool kKindScenesRegistered = [] {
+    for (Scene& scene : kindScenes()) {
+        SceneRegistration{std::move(scene)};
+    }
+    return true;
+}();
 
 } // namespace
