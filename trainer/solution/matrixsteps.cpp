@@ -57,6 +57,23 @@ void transposeSteps(const Exercise& e, WorkedSolution& w) {
 
 // ---- Page 2.
 
+namespace {
+
+// "A = (…), B = (…); A + B = ?"; the formats are known to be valid.
+Formula twoOperands(const Exercise& e, const Formula& lhs) {
+    return Build()
+        .append(named("A", matrixOf(e.matrixA, kFormatShapes[e.formatA])))
+        .symbol(Symbol::Comma)
+        .append(named("B", matrixOf(e.matrixB, kFormatShapes[e.formatB])))
+        .symbol(Symbol::Semicolon)
+        .append(lhs)
+        .equals()
+        .text("?")
+        .done();
+}
+
+} // namespace
+
 void sumSteps(const Exercise& e, WorkedSolution& w) {
     if (!isFormat(e.formatA) || !isFormat(e.formatB)) {
         return;
@@ -66,15 +83,7 @@ void sumSteps(const Exercise& e, WorkedSolution& w) {
     const Shape shapeA = kFormatShapes[e.formatA];
     const Shape shapeB = kFormatShapes[e.formatB];
     const Formula lhs = Build().text("A").symbol(op).text("B").done();
-    w.exercise = Build()
-                     .append(named("A", matrixOf(e.matrixA, shapeA)))
-                     .symbol(Symbol::Comma)
-                     .append(named("B", matrixOf(e.matrixB, shapeB)))
-                     .symbol(Symbol::Semicolon)
-                     .append(lhs)
-                     .equals()
-                     .text("?")
-                     .done();
+    w.exercise = twoOperands(e, lhs);
 
     Expected x;
     x.exactForm = false;
@@ -179,15 +188,7 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     const Shape left = kFormatShapes[e.formatA];
     const Shape right = kFormatShapes[e.formatB];
     const Formula lhs = Build().text("A").symbol(Symbol::Times).text("B").done();
-    w.exercise = Build()
-                     .append(named("A", matrixOf(e.matrixA, left)))
-                     .symbol(Symbol::Comma)
-                     .append(named("B", matrixOf(e.matrixB, right)))
-                     .symbol(Symbol::Semicolon)
-                     .append(lhs)
-                     .equals()
-                     .text("?")
-                     .done();
+    w.exercise = twoOperands(e, lhs);
     Expected x;
     Step format;
     format.caption = words::kFormCaption;
