@@ -170,6 +170,10 @@ inline constexpr std::string_view kButNarrowest =
     ". Gefragt ist aber die Art, die A am genauesten beschreibt: A ist eine %1.";
 inline constexpr std::string_view kNotKindBecause = "A ist keine %1: ";
 
+// ---- The feedback of a singular matrix on page 6, where the catalogue has no sentence.
+
+inline constexpr std::string_view kSingularFeedback = "det A = 0: A ist nicht invertierbar";
+
 // ---- The solution window.
 
 inline constexpr std::string_view kRightVerdict = "✓ richtig";

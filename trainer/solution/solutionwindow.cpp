@@ -870,14 +870,6 @@ void SolutionWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void SolutionWindow::showEvent(QShowEvent* event) {
-    // Where Escape gives the focus back to.
-    if (parentWidget() != nullptr) {
-        returnFocus_ = parentWidget()->window()->focusWidget();
-    }
-    QWidget::showEvent(event);
-}
-
 void SolutionWindow::keyPressEvent(QKeyEvent* event) {
     QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
     // Escape closes it, as it closes a dialog; the main window gets the focus back where it was.
@@ -886,8 +878,9 @@ void SolutionWindow::keyPressEvent(QKeyEvent* event) {
         if (main != nullptr) {
             main->raise();
             main->activateWindow();
-            if (returnFocus_ && returnFocus_->window() == main) {
-                returnFocus_->setFocus(Qt::OtherFocusReason);
+            // The main window keeps the field the learner was in while it was in the back.
+            if (QWidget* field = main->focusWidget()) {
+                field->setFocus(Qt::OtherFocusReason);
             }
         }
         return;

@@ -7,7 +7,6 @@
 
 #include "solution/worksteps.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -48,7 +47,6 @@ class SolutionWindow : public QWidget {
     // The trainer's page and solution keys act on the main window; Escape closes this one.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     // The scroll area's share of the window's size.
@@ -56,7 +54,6 @@ class SolutionWindow : public QWidget {
     void layOutFor(int windowWidth);
     QSize availableSize() const;
 
-    QPointer<QWidget> returnFocus_;
     QScrollArea* scroll_ = nullptr;
     SolutionCanvas* canvas_ = nullptr;
     worksteps::WorkedSolution solution_;

@@ -174,6 +174,19 @@ TEST(SolutionWindow, CtrlLInItShowsTheNewestAnswerAndEscapeGivesTheFocusBack) {
     EXPECT_EQ(d->Current_Page, kPageTranspose) << "Escape closes only the solution window";
     EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
     EXPECT_EQ(QApplication::focusWidget(), field);
+
+    // The learner went back to another field before coming here: Escape returns there.
+    openSolutionByKey(d);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+    QWidget* other = d->controls.Grid_Cell[1].widget();
+    ASSERT_NE(other, field);
+    other->setFocus();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    d.flush();
+    EXPECT_EQ(QApplication::focusWidget(), other);
 }
 
 } // namespace
