@@ -52,6 +52,7 @@ inline constexpr std::string_view kSpecialCaseCaption = "Sonderfall";
 // ---- The learner's result form and entries.
 
 inline constexpr std::string_view kNoForm = "keine";
+inline constexpr std::string_view kSizedMatrix = "%1-Matrix";
 inline constexpr std::string_view kNoFormAnswer = "keine Ergebnisform";
 inline constexpr std::string_view kNoAnswer = "keine Antwort";
 inline constexpr std::string_view kFormChosen =
@@ -65,10 +66,11 @@ inline constexpr std::string_view kOutsideResult =
 
 inline constexpr std::string_view kTransposeRule = "Zeile i von A wird Spalte i von A";
 inline constexpr std::string_view kRowOf = "Zeile %1: ";
+inline constexpr std::string_view kFullStop = ".";
 inline constexpr std::string_view kBecomesColumn = " wird Spalte %1: ";
 inline constexpr std::string_view kTransposeShapeBefore = "A ist eine %1-Matrix, also ist A";
 inline constexpr std::string_view kTransposeShapeAfter = " eine %1-Matrix.";
-inline constexpr std::string_view kTwoShapes = "A ist eine %1-Matrix, B ist eine %2-Matrix.";
+inline constexpr std::string_view kTwoShapes = "A ist eine %1-Matrix, B ist eine %2-Matrix";
 inline constexpr std::string_view kTwoShapesThen = "A ist eine %1-Matrix, B ist eine %2-Matrix: ";
 inline constexpr std::string_view kNoDifference =
     " ist nicht definiert: Nur Matrizen gleicher Form lassen sich voneinander subtrahieren.";
@@ -111,8 +113,8 @@ inline constexpr std::string_view kAlsoShown = "Auch das zeigt A: ";
 inline constexpr std::string_view kSameAnswer2x2 =
     "Bei einer 2×2-Matrix zählen gleiche und proportionale Zeilen und Spalten als dieselbe "
     "Antwort: sind zwei Zeilen Vielfache voneinander, so auch die beiden Spalten.";
-inline constexpr std::string_view kTrueBut = "Das trifft zwar zu (";
-inline constexpr std::string_view kButAsked = "), gefragt war aber: A hat %1.";
+inline constexpr std::string_view kTrueBut = "Das trifft zwar zu: ";
+inline constexpr std::string_view kButAsked = ". Gefragt war aber: A hat %1.";
 inline constexpr std::string_view kEqualLinesReason =
     "Gleiche Linien (Faktor 1) sind der Grund %1.";
 inline constexpr std::string_view kNotInvertible =
@@ -142,32 +144,35 @@ inline constexpr std::array<std::string_view, 8> kKindDefinitions{
     "Eine Zeilenmatrix hat genau eine Zeile.",
 };
 inline constexpr std::string_view kWhichKind = " — welche spezielle Matrix ist A?";
-inline constexpr std::string_view kRowsAndColumns = "A hat %1 %2 und %3 %4.";
+inline constexpr std::string_view kRowsAndColumns = "A hat %1 %2 und %3 %4";
 inline constexpr std::string_view kRowWord = "Zeile";
 inline constexpr std::string_view kRowsWord = "Zeilen";
 inline constexpr std::string_view kColumnWord = "Spalte";
 inline constexpr std::string_view kColumnsWord = "Spalten";
-inline constexpr std::string_view kTooManyColumns =
-    "A hat %1 Spalten, eine Spaltenmatrix nur eine.";
-inline constexpr std::string_view kTooManyRows = "A hat %1 Zeilen, eine Zeilenmatrix nur eine.";
-inline constexpr std::string_view kAllZero = "Alle Elemente von A sind 0.";
-inline constexpr std::string_view kNotSquare = "A ist eine %1-Matrix und nicht quadratisch.";
-inline constexpr std::string_view kAllOthersZero = ", alle anderen Elemente sind 0.";
-inline constexpr std::string_view kOffDiagonal = " außerhalb der Hauptdiagonale.";
-inline constexpr std::string_view kUpperTriangular = ": obere Dreiecksmatrix.";
-inline constexpr std::string_view kLowerTriangular = ": untere Dreiecksmatrix.";
+inline constexpr std::string_view kTooManyColumns = "A hat %1 Spalten, eine Spaltenmatrix nur eine";
+inline constexpr std::string_view kTooManyRows = "A hat %1 Zeilen, eine Zeilenmatrix nur eine";
+inline constexpr std::string_view kAllZero = "Alle Elemente von A sind 0";
+inline constexpr std::string_view kNotSquare = "A ist eine %1-Matrix und nicht quadratisch";
+inline constexpr std::string_view kAllOthersZero = ", alle anderen Elemente sind 0";
+inline constexpr std::string_view kOffDiagonal = " außerhalb der Hauptdiagonale";
+inline constexpr std::string_view kUpperTriangular = " (obere Dreiecksmatrix)";
+inline constexpr std::string_view kLowerTriangular = " (untere Dreiecksmatrix)";
 inline constexpr std::string_view kBelowAnd = " unterhalb und ";
-inline constexpr std::string_view kAbove = " oberhalb der Hauptdiagonale.";
-inline constexpr std::string_view kOnDiagonal = " auf der Hauptdiagonale.";
+inline constexpr std::string_view kAbove = " oberhalb der Hauptdiagonale";
+inline constexpr std::string_view kOnDiagonal = " auf der Hauptdiagonale";
 inline constexpr std::string_view kIsKind = "A ist eine %1.";
 inline constexpr std::string_view kIsNotKind = "A ist keine %1.";
 inline constexpr std::string_view kEvenIdentity =
     "A ist sogar die Einheitsmatrix, auch eine Diagonalmatrix.";
 inline constexpr std::string_view kAIsA = "A ist eine ";
-inline constexpr std::string_view kAlsoKind = "A ist zwar auch eine %1 (";
+inline constexpr std::string_view kAlsoKind = "A ist zwar auch eine %1: ";
 inline constexpr std::string_view kButNarrowest =
-    "), gefragt ist aber die Art, die A am genauesten beschreibt: %1.";
+    ". Gefragt ist aber die Art, die A am genauesten beschreibt: A ist eine %1.";
 inline constexpr std::string_view kNotKindBecause = "A ist keine %1: ";
+
+// ---- The feedback of a singular matrix on page 6, where the catalogue has no sentence.
+
+inline constexpr std::string_view kSingularFeedback = "det A = 0: A ist nicht invertierbar";
 
 // ---- The solution window.
 

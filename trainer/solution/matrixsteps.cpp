@@ -57,6 +57,23 @@ void transposeSteps(const Exercise& e, WorkedSolution& w) {
 
 // ---- Page 2.
 
+namespace {
+
+// "A = (…), B = (…); A + B = ?"; the formats are known to be valid.
+Formula twoOperands(const Exercise& e, const Formula& lhs) {
+    return Build()
+        .append(named("A", matrixOf(e.matrixA, kFormatShapes[e.formatA])))
+        .symbol(Symbol::Comma)
+        .append(named("B", matrixOf(e.matrixB, kFormatShapes[e.formatB])))
+        .symbol(Symbol::Semicolon)
+        .append(lhs)
+        .equals()
+        .text("?")
+        .done();
+}
+
+} // namespace
+
 void sumSteps(const Exercise& e, WorkedSolution& w) {
     if (!isFormat(e.formatA) || !isFormat(e.formatB)) {
         return;
@@ -66,15 +83,7 @@ void sumSteps(const Exercise& e, WorkedSolution& w) {
     const Shape shapeA = kFormatShapes[e.formatA];
     const Shape shapeB = kFormatShapes[e.formatB];
     const Formula lhs = Build().text("A").symbol(op).text("B").done();
-    w.exercise = Build()
-                     .append(named("A", matrixOf(e.matrixA, shapeA)))
-                     .symbol(Symbol::Comma)
-                     .append(named("B", matrixOf(e.matrixB, shapeB)))
-                     .symbol(Symbol::Semicolon)
-                     .append(lhs)
-                     .equals()
-                     .text("?")
-                     .done();
+    w.exercise = twoOperands(e, lhs);
 
     Expected x;
     x.exactForm = false;
@@ -128,10 +137,17 @@ void scalarSteps(const Exercise& e, WorkedSolution& w) {
     }
     const Shape shape = kFormatShapes[e.formatA];
     const Formula lhs = Build().number(e.scalar, true).symbol(Symbol::Times).text("A").done();
+    // The steps speak of k and A, so the exercise names them.
     w.exercise = Build()
-                     .number(e.scalar, true)
+                     .text("k")
+                     .equals()
+                     .number(e.scalar)
+                     .symbol(Symbol::Comma)
+                     .append(named("A", matrixOf(e.matrixA, shape)))
+                     .symbol(Symbol::Semicolon)
+                     .text("k")
                      .symbol(Symbol::Times)
-                     .matrix(matrixOf(e.matrixA, shape))
+                     .text("A")
                      .equals()
                      .text("?")
                      .done();
@@ -172,15 +188,7 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     const Shape left = kFormatShapes[e.formatA];
     const Shape right = kFormatShapes[e.formatB];
     const Formula lhs = Build().text("A").symbol(Symbol::Times).text("B").done();
-    w.exercise = Build()
-                     .append(named("A", matrixOf(e.matrixA, left)))
-                     .symbol(Symbol::Comma)
-                     .append(named("B", matrixOf(e.matrixB, right)))
-                     .symbol(Symbol::Semicolon)
-                     .append(lhs)
-                     .equals()
-                     .text("?")
-                     .done();
+    w.exercise = twoOperands(e, lhs);
     Expected x;
     Step format;
     format.caption = words::kFormCaption;
@@ -194,7 +202,6 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
                              .number(left.columns)
                              .symbol(Symbol::NotEquals)
                              .number(right.rows)
-                             .text(".")
                              .done();
         format.resultLink = Link::Implies;
         format.result = Build().append(lhs).text(words::kNotDefinedEnd).done();
@@ -205,11 +212,8 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     }
     const Shape result{left.rows, right.columns};
     const bool scalar = !judging::formatOf(result).has_value();
-    format.formula = Build()
-                         .text(shapes + std::string(words::kColumnsMatchRows))
-                         .number(left.columns)
-                         .text(".")
-                         .done();
+    format.formula =
+        Build().text(shapes + std::string(words::kColumnsMatchRows)).number(left.columns).done();
     format.resultLink = Link::Implies;
     format.result = Build()
                         .append(lhs)

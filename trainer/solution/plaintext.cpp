@@ -116,24 +116,43 @@ struct PlainVisitor {
             out += (s.raised ? "^(" : "_(") + s.text + ")";
         }
     }
+    // Each row of a matrix with several rows in parentheses of its own, "((1, 2), (3, 4))", so
+    // that rows read apart from the "; " between clauses.
     void operator()(const Matrix& m) const {
         const bool bars = m.delimiter == Delimiter::Bars;
+        const bool rowsApart = m.rows > 1;
         out += bars ? "|" : "(";
         for (int i = 0; i < m.rows; ++i) {
             if (i > 0) {
-                out += "; ";
+                out += ", ";
             }
+            out += rowsApart ? "(" : "";
             for (int j = 0; j < m.columns; ++j) {
                 if (j > 0) {
                     out += ", ";
                 }
                 out += numberText(m.cells[at(i, j)]) + markSuffix(m.marks[at(i, j)]);
             }
+            out += rowsApart ? ")" : "";
         }
         out += bars ? "|" : ")";
     }
+    // A mark on a part of a fraction follows the whole fraction: "1/(−241) [richtig]".
     void operator()(const Fraction& f) const {
-        const auto part = [&](const std::vector<Atom>& atoms) {
+        Mark mark = Mark::None;
+        const auto part = [&](std::vector<Atom> atoms) {
+            for (Atom& atom : atoms) {
+                std::visit(
+                    [&](auto& a) {
+                        if constexpr (requires { a.mark; }) {
+                            if (a.mark != Mark::None) {
+                                mark = a.mark;
+                                a.mark = Mark::None;
+                            }
+                        }
+                    },
+                    atom);
+            }
             std::string text;
             PlainVisitor inner{text};
             for (const Atom& atom : atoms) {
@@ -144,8 +163,27 @@ struct PlainVisitor {
             return simple ? text : "(" + text + ")";
         };
         out += part(f.numerator) + "/" + part(f.denominator);
+        out += markSuffix(mark);
     }
 };
+
+// Longer steps are read one equation a line: about what a braille line or a listener takes in at
+// once.
+constexpr std::size_t kPlainLineLimit = 100;
+
+std::size_t characterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+// The sign of a link at the start of a line: "= ", "⇒ ".
+std::string trimmedFront(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : text.substr(start);
+}
 
 std::string linkText(Link link) {
     switch (link) {
@@ -202,17 +240,49 @@ bool isSign(const Formula& formula, std::size_t index) {
 }
 
 std::string plainText(const Step& step) {
-    std::string out;
-    if (!step.caption.empty()) {
-        // A caption that is a sentence of its own ends in a full stop.
-        out += step.caption + (step.caption.back() == '.' ? " " : ": ");
+    // The rule, its values and the outcome, each with the sign that joins it to what is before.
+    struct Part {
+        std::optional<Link> link;
+        std::string text;
+    };
+    std::vector<Part> parts;
+    if (!step.formula.empty()) {
+        parts.push_back({std::nullopt, plainText(step.formula)});
     }
-    out += plainText(step.formula);
+    const auto add = [&](Link link, const Formula& formula) {
+        parts.push_back({parts.empty() ? std::nullopt : std::optional(link), plainText(formula)});
+    };
     for (const Formula& line : step.values) {
-        out += (out.empty() ? "" : linkText(step.valueLink)) + plainText(line);
+        add(step.valueLink, line);
     }
     if (!step.result.empty()) {
-        out += linkText(step.resultLink) + plainText(step.result);
+        add(step.resultLink, step.result);
+    }
+    std::string body;
+    for (const Part& part : parts) {
+        body += (part.link ? linkText(*part.link) : "") + part.text;
+    }
+    const bool sentence = !step.caption.empty() && step.caption.back() == '.';
+    const std::size_t captionLength = sentence ? 0 : characterCount(step.caption);
+    const bool isLong = captionLength + characterCount(body) > kPlainLineLimit;
+    std::string out;
+    if (!step.caption.empty()) {
+        // A caption that is a sentence of its own, or heads a long step, has a line of its own.
+        out += step.caption + (sentence ? "\n" : isLong ? ":\n" : ": ");
+    }
+    if (!isLong) {
+        return out + body;
+    }
+    // A long step is read one equation a line, each starting with the sign that joins it.
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const Part& part = parts[k];
+        if (k > 0) {
+            out += "\n";
+        }
+        if (part.link && *part.link != Link::None) {
+            out += trimmedFront(linkText(*part.link));
+        }
+        out += part.text;
     }
     return out;
 }

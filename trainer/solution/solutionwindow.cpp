@@ -1,6 +1,11 @@
 #include "solution/solutionwindow.h"
 
 #include "exercise/trainertexts.h"
+#include "window/keyboard.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QScreen>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace solution {
@@ -75,9 +81,9 @@ constexpr QRgb kRule = qRgb(200, 200, 200);
 
 struct Geometry {
     qreal margin = 18;
-    qreal wrapWidth = 860; // lines longer than this are broken or stacked
-    qreal lineGap = 6;     // between the lines of one step
-    qreal stepGap = 8;     // between steps
+    qreal measure = 860; // the longest line a window that has the room opens with
+    qreal lineGap = 6;   // between the lines of one step
+    qreal stepGap = 8;   // between steps
     qreal captionedStepGap = 14;
     qreal sectionGap = 22;
     qreal operatorSpace = 5;     // on each side of + − · = ≠ ⇒
@@ -95,8 +101,8 @@ struct Geometry {
     qreal markGap = 1;
     qreal stackIndent = 32;     // stacked lines without an "=" to align under
     qreal maxAlignShare = 0.55; // an "=" further right than this share of the width is not used
-    int maxWindowWidth = 980;
-    int maxWindowHeight = 760;
+    // Of the screen's available width and height, the most the window opens with or grows to.
+    qreal screenShare = 0.9;
 };
 constexpr Geometry kGeometry{};
 
@@ -128,6 +134,7 @@ struct Box {
     qreal ascent = 0;
     qreal descent = 0;
     bool breakBefore = false; // a line may end before this box
+    qreal trailing = 0;       // the space after a word, which may hang past the line's end
     bool isEquals = false;
 };
 
@@ -148,6 +155,7 @@ void append(Box& line, const Box& box) {
     line.width += box.width;
     line.ascent = std::max(line.ascent, box.ascent);
     line.descent = std::max(line.descent, box.descent);
+    line.trailing = box.trailing;
 }
 
 QRgb markInk(Mark mark, QRgb plain) {
@@ -330,7 +338,8 @@ class Typesetter {
         std::vector<Box> lines(1);
         for (const Box& box : boxes) {
             Box& line = lines.back();
-            if (box.breakBefore && line.width > 0 && line.width + box.width > width) {
+            if (box.breakBefore && line.width > 0 &&
+                line.width + box.width - box.trailing > width) {
                 lines.emplace_back();
             }
             append(lines.back(), box);
@@ -375,6 +384,9 @@ class Typesetter {
             const QString word = s.mid(start, end - start);
             Box box = text(word, isVariable(word.trimmed()) ? kItalicFont : kBodyFont, plain);
             box.breakBefore = start > 0 && s.at(start - 1) == QLatin1Char(' ');
+            box.trailing = word.endsWith(QLatin1Char(' '))
+                               ? advance(QStringLiteral(" "), box.pieces.front().font)
+                               : 0;
             out.push_back(std::move(box));
             start = end;
         }
@@ -541,7 +553,7 @@ class Layout {
     void addLine(const Box& line, qreal x) {
         place(page_, line, left_ + x, y_ + line.ascent);
         y_ += line.ascent + line.descent + kGeometry.lineGap;
-        widest_ = std::max(widest_, left_ + x + line.width);
+        widest_ = std::max(widest_, left_ + x + line.width - line.trailing);
     }
 
     void addFlow(const std::vector<Box>& boxes, qreal x) {
@@ -624,7 +636,10 @@ class Layout {
         while (start < s.size()) {
             qsizetype end = s.indexOf(QLatin1Char(' '), start);
             end = end < 0 ? s.size() : end + 1;
-            Box box = ts.text(s.mid(start, end - start), kCaptionFont, kCaptionInk);
+            const QString word = s.mid(start, end - start);
+            Box box = ts.text(word, kCaptionFont, kCaptionInk);
+            box.trailing =
+                word.endsWith(QLatin1Char(' ')) ? ts.advance(QStringLiteral(" "), kCaptionFont) : 0;
             box.breakBefore = start > 0;
             out.push_back(std::move(box));
             start = end;
@@ -722,9 +737,22 @@ class SolutionCanvas : public QWidget {
         setAccessibleName(qs(words::kSolutionTitle));
     }
 
+    // The solution stays owned by the window; the canvas lays it out anew for each width.
     void setSolution(const worksteps::WorkedSolution& solution) {
+        solution_ = &solution;
+        laidOutFor_ = -1;
+    }
+
+    // Breaks sentences and over-long formula lines at `lineWidth`; a formula piece that is wider
+    // alone (a matrix, a fraction) stays whole and makes the canvas wider.
+    void layout(qreal lineWidth) {
+        if (solution_ == nullptr || lineWidth == laidOutFor_) {
+            return;
+        }
+        laidOutFor_ = lineWidth;
+        const worksteps::WorkedSolution& solution = *solution_;
         const Typesetter& ts = typesetter();
-        layout_ = Layout(kGeometry.margin, kGeometry.margin, kGeometry.wrapWidth);
+        layout_ = Layout(kGeometry.margin, kGeometry.margin, lineWidth);
 
         layout_.addLine(ts.text(qs(words::fill(words::kSolutionHeading, {solution.heading})),
                                 kHeadingFont, kInk),
@@ -743,14 +771,20 @@ class SolutionCanvas : public QWidget {
         }
         layout_.addAnswer(solution.learner);
         layout_.addGap(kGeometry.margin);
-        layout_.page().width = layout_.widest() + kGeometry.margin;
-        const QSize size = contentSize();
-        setFixedSize(size);
+        // The canvas fills the lines' width, so that the rule above the answer ends where they do.
+        layout_.page().width =
+            std::max(layout_.widest(), kGeometry.margin + lineWidth) + kGeometry.margin;
+        setFixedSize(contentSize());
         update();
     }
 
     QSize contentSize() const {
         return {static_cast<int>(layout_.page().width + 1), static_cast<int>(layout_.bottom() + 1)};
+    }
+
+    // The width the laid-out lines take, margins included.
+    int usedWidth() const {
+        return static_cast<int>(std::ceil(layout_.widest() + kGeometry.margin));
     }
 
   protected:
@@ -761,7 +795,9 @@ class SolutionCanvas : public QWidget {
     }
 
   private:
-    Layout layout_{kGeometry.margin, kGeometry.margin, kGeometry.wrapWidth};
+    const worksteps::WorkedSolution* solution_ = nullptr;
+    qreal laidOutFor_ = -1;
+    Layout layout_{kGeometry.margin, kGeometry.margin, kGeometry.measure};
 };
 
 // ---- Blocks for other pages.
@@ -819,6 +855,33 @@ TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth) {
 
 // ---- The window.
 
+namespace {
+
+int share(int length) {
+    return static_cast<int>(length * kGeometry.screenShare);
+}
+
+// Forwarded to the main window, as if pressed there: switching pages and opening the other
+// pages, and the worked solution itself.
+bool isMainWindowKey(const QKeyEvent& event) {
+    switch (keyboard::commandFor(event.key(), static_cast<int>(event.modifiers().toInt())).action) {
+    case keyboard::Action::OpenPage:
+    case keyboard::Action::OpenEvaluation:
+    case keyboard::Action::OpenInfo:
+    case keyboard::Action::OpenHints:
+    case keyboard::Action::OpenSolution:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QSize openingSize(QSize natural, QSize available) {
+    return natural.boundedTo(QSize(share(available.width()), share(available.height())));
+}
+
 SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(qs(words::kSolutionTitle));
     setAccessibleName(qs(words::kSolutionTitle));
@@ -834,28 +897,81 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 SolutionWindow::~SolutionWindow() = default;
 
+QSize SolutionWindow::chrome() const {
+    // Room for a vertical scroll bar is kept whether or not one shows, so that the lines do not
+    // change when it comes or goes.
+    return {scroll_->verticalScrollBar()->sizeHint().width() + 2, 2};
+}
+
+void SolutionWindow::layOutFor(int windowWidth) {
+    canvas_->layout(windowWidth - chrome().width() - 2 * kGeometry.margin);
+}
+
+QSize SolutionWindow::availableSize() const {
+    const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    return shown->availableGeometry().size();
+}
+
 void SolutionWindow::setExercise(const Exercise& exercise) {
     solution_ = worksteps::workedSolution(exercise);
     plain_ = QString::fromStdString(worksteps::plainText(solution_));
     canvas_->setSolution(solution_);
     canvas_->setAccessibleDescription(plain_);
     setAccessibleDescription(plain_);
-    const QSize frame(scroll_->verticalScrollBar()->sizeHint().width() + 2, 2);
-    const QSize fitted = (canvas_->contentSize() + frame)
-                             .boundedTo(QSize(kGeometry.maxWindowWidth, kGeometry.maxWindowHeight));
     if (!isVisible()) {
-        resize(fitted);
-    } else if (fitted.width() > width()) {
-        // While open the learner's size and place stay; it only widens so that a wider exercise
-        // is not cut off at the side.
-        resize(fitted.width(), height());
+        resize(openingSizeOn(availableSize()));
+        return;
     }
+    const QSize most = openingSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), availableSize());
+    // While open the learner's width stays: the sentences wrap to it. Only a formula wider than
+    // the window widens it, and a taller solution makes it taller, so that nothing is cut off
+    // unnoticed.
+    layOutFor(width());
+    const QSize needed(canvas_->usedWidth() + chrome().width(),
+                       canvas_->contentSize().height() + chrome().height());
+    resize(std::clamp(needed.width(), width(), std::max(width(), most.width())),
+           std::clamp(needed.height(), height(), std::max(height(), most.height())));
+}
+
+QSize SolutionWindow::openingSizeOn(QSize available) {
+    // As wide as its lines at a comfortable measure, and as tall as it is, within the share of
+    // the screen; on a narrower screen the sentences wrap.
+    canvas_->layout(kGeometry.measure);
+    const QSize most = openingSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), available);
+    const int width = std::min(canvas_->usedWidth() + chrome().width(), most.width());
+    layOutFor(width);
+    return {width, std::min(canvas_->contentSize().height() + chrome().height(), most.height())};
+}
+
+void SolutionWindow::resizeEvent(QResizeEvent* event) {
+    layOutFor(event->size().width());
+    QWidget::resizeEvent(event);
 }
 
 void SolutionWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape closes it, as it closes a dialog; the main window stays as it is.
+    QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    // Escape closes it, as it closes a dialog; the main window gets the focus back where it was.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
+        if (main != nullptr) {
+            main->raise();
+            main->activateWindow();
+            // The main window keeps the field the learner was in while it was in the back.
+            if (QWidget* field = main->focusWidget()) {
+                field->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        return;
+    }
+    if (main != nullptr && isMainWindowKey(*event)) {
+        // The main window comes to the front first, so that what the key opens (this window,
+        // for Ctrl+L) lies above it.
+        main->raise();
+        main->activateWindow();
+        QKeyEvent press(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+        QKeyEvent release(QEvent::KeyRelease, event->key(), event->modifiers(), event->text());
+        QApplication::sendEvent(main, &press);
+        QApplication::sendEvent(main, &release);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -873,8 +989,16 @@ QSize SolutionWindow::contentSize() const {
     return canvas_->contentSize();
 }
 
+int SolutionWindow::linesWidth() const {
+    return canvas_->usedWidth();
+}
+
 QWidget* SolutionWindow::canvas() const {
     return canvas_;
+}
+
+QScrollArea* SolutionWindow::scrollArea() const {
+    return scroll_;
 }
 
 } // namespace solution

@@ -48,6 +48,10 @@ TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth);
 
 class SolutionCanvas;
 
+// The size the window opens with for content of the `natural` size on a screen whose available
+// area is `available`: never more than its share of either side.
+QSize openingSize(QSize natural, QSize available);
+
 class SolutionWindow : public QWidget {
   public:
     explicit SolutionWindow(QWidget* parent = nullptr);
@@ -56,18 +60,32 @@ class SolutionWindow : public QWidget {
     // Shows the worked solution of `exercise`; called after each evaluation while open.
     void setExercise(const Exercise& exercise);
 
+    // The size it opens with on a screen whose available area is `available`, its content laid
+    // out for it; setExercise uses it for the window's own screen while the window is closed.
+    QSize openingSizeOn(QSize available);
+
     const worksteps::WorkedSolution& workedSolution() const;
     // What screen readers get: the steps in plain text.
     QString plainText() const;
     // The typeset content's size, without the scroll area around it.
     QSize contentSize() const;
-    // The canvas that paints the content, for rendering it whole.
+    // The width its laid-out lines take, margins included; at most the content's width.
+    int linesWidth() const;
+    // The canvas that paints the content, for rendering it whole, and the area around it.
     QWidget* canvas() const;
+    QScrollArea* scrollArea() const;
 
   protected:
+    // The trainer's page and solution keys act on the main window; Escape closes this one.
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The scroll area's share of the window's size.
+    QSize chrome() const;
+    void layOutFor(int windowWidth);
+    QSize availableSize() const;
+
     QScrollArea* scroll_ = nullptr;
     SolutionCanvas* canvas_ = nullptr;
     worksteps::WorkedSolution solution_;

@@ -271,6 +271,7 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
     learner.notes.push_back(Build()
                                 .text(words::fill(words::kNotKindBecause, {kKindNames[chosen]}))
                                 .append(claim.detail)
+                                .text(words::kFullStop)
                                 .done());
 }
 

@@ -11,27 +11,18 @@ namespace worksteps::detail {
 
 namespace {
 
-int determinantOf(const Cells& a, int size) {
-    if (size == 2) {
-        return wrapSub(wrapMul(a[0], a[4]), wrapMul(a[1], a[3]));
-    }
-    if (size == 3) {
-        const auto p = [&](int x, int y, int z) { return wrapMul(wrapMul(a[x], a[y]), a[z]); };
-        int d = p(0, 4, 8);
-        d = wrapAdd(d, p(1, 5, 6));
-        d = wrapAdd(d, p(2, 3, 7));
-        d = wrapSub(d, p(2, 4, 6));
-        d = wrapSub(d, p(0, 5, 7));
-        return wrapSub(d, p(1, 3, 8));
-    }
-    return 0;
+// Only called once the format is known to be square.
+int determinantOf(const Exercise& e) {
+    return cellmath::determinant(e.matrixA, e.formatA).value_or(0);
 }
 
 Formula detName() {
     return Build().text("det A").done();
 }
 
-Step determinantStep(const Cells& a, int size) {
+// The determinant's rule, its products written out, and its value.
+Step determinantStep(const Exercise& e, int size) {
+    const Cells& a = e.matrixA;
     Step step;
     std::vector<Term> terms;
     Build rule;
@@ -70,7 +61,7 @@ Step determinantStep(const Cells& a, int size) {
     }
     step.formula = rule.done();
     step.values = sumValues(terms);
-    step.result = Build().number(sumValue(terms)).done();
+    step.result = Build().number(determinantOf(e)).done();
     return step;
 }
 
@@ -240,8 +231,8 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
                          .equals()
                          .text("?")
                          .done();
-        Step det = determinantStep(e.matrixA, size);
-        const int value = determinantOf(e.matrixA, size);
+        Step det = determinantStep(e, size);
+        const int value = determinantOf(e);
         w.steps.push_back(std::move(det));
         learner.answer = Build().append(detName()).equals().number(e.answer[0], false,
                                                                    compare(e.answer[0], value));
@@ -259,7 +250,7 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
         reason.result = Build().append(detName()).equals().number(0).done();
         w.steps.push_back(std::move(reason));
     }
-    Step check = determinantStep(e.matrixA, size);
+    Step check = determinantStep(e, size);
     check.caption = words::fill(words::kCheckCaption, {check.caption});
     w.steps.push_back(std::move(check));
     w.exercise = Build()
@@ -339,8 +330,8 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
                      .equals()
                      .text("?")
                      .done();
-    w.steps.push_back(determinantStep(a, size));
-    const int det = determinantOf(a, size);
+    w.steps.push_back(determinantStep(e, size));
+    const int det = determinantOf(e);
     if (det == 0) {
         Step none;
         none.caption = words::kNoInverseCaption;
@@ -367,7 +358,9 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
         Build().text("M").sub("ij").text(size == 2 ? words::kMinor2x2 : words::kMinor3x3).done());
     w.steps.push_back(std::move(rule));
 
-    Cells cof{};
+    // The steps show each cofactor worked out; its value is the adjugate's entry.
+    const Cells adj = cellmath::adjugate(a, e.formatA);
+    const Cells cof = transposed(adj, shape);
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
             const bool negative = (i + j) % 2 == 1;
@@ -377,10 +370,8 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
             signAndMinor.text("(−1)")
                 .sup(std::to_string(i + 1) + "+" + std::to_string(j + 1))
                 .symbol(Symbol::Times);
-            int minor = 0;
             if (size == 2) {
-                minor = a[at(1 - i, 1 - j)];
-                signAndMinor.number(minor, true);
+                signAndMinor.number(a[at(1 - i, 1 - j)], true);
                 step.values.push_back(signAndMinor.done());
             } else {
                 int r[2];
@@ -403,7 +394,6 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
                 }
                 const std::vector<Term> terms{{false, {m[at(0, 0)], m[at(1, 1)]}},
                                               {true, {m[at(0, 1)], m[at(1, 0)]}}};
-                minor = sumValue(terms);
                 signAndMinor.matrix(matrixOf(m, {2, 2}, Delimiter::Bars));
                 step.values.push_back(signAndMinor.done());
                 step.values.push_back(Build()
@@ -413,13 +403,10 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
                                           .symbol(Symbol::CloseParen)
                                           .done());
             }
-            cof[at(i, j)] = negative ? wrapNeg(minor) : minor;
             step.result = Build().number(cof[at(i, j)]).done();
             w.steps.push_back(std::move(step));
         }
     }
-    const Cells adj = transposed(cof, shape);
-
     Step cofactors;
     cofactors.caption = words::kCofactorMatrixCaption;
     cofactors.formula = Build().text("C").done();

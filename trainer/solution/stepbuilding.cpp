@@ -14,8 +14,8 @@ std::string shapeText(Shape shape) {
 
 std::string formLabel(int form) {
     if (isFormat(form)) {
-        const Shape s = kFormatShapes[form];
-        return std::to_string(s.rows) + "x" + std::to_string(s.columns) + "-Matrix";
+        // Sizes are written with "×" everywhere in the solution, also where the box has "x".
+        return words::fill(words::kSizedMatrix, {shapeText(kFormatShapes[form])});
     }
     if (form == kFormNotDefined) {
         return "nicht definiert";

@@ -6,10 +6,10 @@
 
 #include "solution/worksteps.h"
 
+#include "exercise/cellmath.h"
 #include "exercise/trainertexts.h"
 #include "matrixpages/judging.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,21 +19,10 @@ namespace worksteps::detail {
 
 namespace words = trainertexts;
 
-// ---- Arithmetic. Cells are 32-bit values that wrap: an exercise value may hold anything, and
-// nothing here may become undefined because of it.
-
-inline int wrapAdd(int x, int y) {
-    return static_cast<int>(static_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(y));
-}
-inline int wrapSub(int x, int y) {
-    return static_cast<int>(static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(y));
-}
-inline int wrapMul(int x, int y) {
-    return static_cast<int>(static_cast<std::uint32_t>(x) * static_cast<std::uint32_t>(y));
-}
-inline int wrapNeg(int x) {
-    return wrapSub(0, x);
-}
+using cellmath::wrapAdd;
+using cellmath::wrapMul;
+using cellmath::wrapNeg;
+using cellmath::wrapSub;
 
 using judging::Shape;
 

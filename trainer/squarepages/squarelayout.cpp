@@ -1,6 +1,7 @@
 #include "squarepages/squarelayout.h"
 #include "exercise/cellmath.h"
 #include "exercise/pagerules.h"
+#include "exercise/trainertexts.h"
 #include "squarepages/squareplacements.h"
 #include "window/colours.h"
 
@@ -98,7 +99,7 @@ constexpr InverseFeedbackLayout kInverseFeedbackLayout{
 // Adjugate columns are at least this far apart, wider for three-digit cofactors.
 constexpr int kAdjugatePitch2x2 = 40;
 constexpr int kAdjugatePitch3x3 = 50;
-constexpr std::string_view kSingularNote = "det A = 0: A ist nicht invertierbar";
+constexpr std::string_view kSingularNote = trainertexts::kSingularFeedback;
 constexpr std::string_view kAdjugateLabel = "; adj A =";
 
 struct SpecialFeedbackLayout {

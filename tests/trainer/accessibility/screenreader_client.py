@@ -5,8 +5,9 @@ Runs inside a private session bus under Xvfb. Starts the AT-SPI bus and registry
 program with its accessibility bridge always on and the clock fixed, and then does what a
 screen reader user does: presses the painted buttons through their Press action, types answers
 and Enter with real key events, and listens to what the program tells the client. Asserts that
-every field of pages 1-7 has its name and that each evaluation puts the verdict on the object
-the learner is on. Prints what the client heard for each evaluation.
+every field of pages 1-7 has its name, that each evaluation puts the verdict on the object
+the learner is on, and that the worked solution reads cleanly. Prints what the client heard
+for each evaluation.
 
 Usage: screenreader_client.py <Korvina> <libfaketime.so>
 """
@@ -499,6 +500,44 @@ def page_six(app, ear):
         check(heard is None or heard.startswith(verdict), "%s: verdict %s" % (label, verdict))
 
 
+def rows_inside_parentheses(words):
+    """Whether a "; " stands inside a matrix, where it would read like the clauses between."""
+    depth = 0
+    bars = False
+    for c in words:
+        depth += {"(": 1, ")": -1}.get(c, 0)
+        bars = not bars if c == "|" else bars
+        if c == ";" and (depth > 0 or bars):
+            return True
+    return False
+
+
+def solution_window(app):
+    """The worked solution of the last answer, opened with Ctrl+L and read as a whole."""
+    keys("ctrl+l")
+    window = None
+
+    def look():
+        nonlocal window
+        # A top-level window of the application, beside the main window.
+        tops = (app.getChildAtIndex(i) for i in range(app.childCount))
+        window = next((o for o in tops if o is not None and o.name == "Lösungsweg" and showing(o)),
+                      None)
+        return window is not None
+
+    if not check(pump(10, look), "Ctrl+L shows a window named Lösungsweg"):
+        return
+    words = window.description
+    print("solution window: %r" % words, flush=True)
+    check(words.startswith("Lösungsweg: "), "the solution window reads its heading first")
+    check("Deine Antwort (falsch)" in words, "the solution window reads the wrong answer")
+    check(not rows_inside_parentheses(words), "matrix rows read apart from the clauses")
+    check(re.search(r"/\([^)]*\[", words) is None, "no mark inside a fraction")
+    check(max(len(line) for line in words.splitlines()) <= 200, "no step read as one long line")
+    keys("Escape")
+    check(pump(5, lambda: not showing(window)), "Escape closes the solution window")
+
+
 def main():
     if len(sys.argv) != 3:
         fail_now("usage: screenreader_client.py <Korvina> <libfaketime.so>")
@@ -514,6 +553,7 @@ def main():
     page_two(app, ear)
     page_five(app, ear)
     page_six(app, ear)
+    solution_window(app)
     keys("Escape")
     if failures:
         print("%d check(s) failed" % len(failures), flush=True)

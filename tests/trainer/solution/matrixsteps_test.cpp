@@ -14,37 +14,42 @@ TEST(WorkedSolution, TransposeTurnsRowsIntoColumns) {
     Cells oneWrong = right;
     oneWrong[at(2, 1)] = 6;
     const std::vector<std::string> steps{
-        "Regel: Zeile i von A wird Spalte i von Aᵀ; Zeile 1: (1, −2, 0) wird Spalte 1: (1; −2; 0)",
+        // A rule with several lines is read one line each.
+        "Regel:\nZeile i von A wird Spalte i von Aᵀ\nZeile 1: (1, −2, 0) wird Spalte 1: ((1), "
+        "(−2), "
+        "(0))\nZeile 2: (4, 5, −6) wird Spalte 2: ((4), (5), (−6))\n",
         "A ist eine 2×3-Matrix, also ist Aᵀ eine 3×2-Matrix.",
-        "Ergebnis: Aᵀ = (1, 4; −2, 5; 0, −6)",
+        "Ergebnis: Aᵀ = ((1, 4), (−2, 5), (0, −6))",
     };
     const Case cases[] = {
         {"right",
          matrixExercise(kPageTranspose, a, 4, {}, 0, 6, right, true),
          steps,
-         "Aᵀ = (1 [richtig], 4 [richtig]; −2 [richtig], 5 [richtig]; 0 [richtig], −6 [richtig])",
+         "Aᵀ = ((1 [richtig], 4 [richtig]), (−2 [richtig], 5 [richtig]), (0 [richtig], −6 "
+         "[richtig]))",
          {}},
         {"one entry wrong",
          matrixExercise(kPageTranspose, a, 4, {}, 0, 6, oneWrong, false),
          steps,
-         "Aᵀ = (1 [richtig], 4 [richtig]; −2 [richtig], 5 [richtig]; 0 [richtig], 6 [falsch])",
+         "Aᵀ = ((1 [richtig], 4 [richtig]), (−2 [richtig], 5 [richtig]), (0 [richtig], 6 "
+         "[falsch]))",
          {}},
         {"form of A instead of its transpose",
          matrixExercise(kPageTranspose, a, 4, {}, 0, 4, {1, -2, 0, 4, 5, -6}, false),
          steps,
-         "Aᵀ = (1 [richtig], −2 [falsch], 0 [zählt nicht]; 4 [falsch], 5 [richtig], −6 [zählt "
-         "nicht])",
-         {"Als Ergebnisform hast du „2x3-Matrix“ gewählt; richtig ist „3x2-Matrix“."}},
+         "Aᵀ = ((1 [richtig], −2 [falsch], 0 [zählt nicht]), (4 [falsch], 5 [richtig], −6 [zählt "
+         "nicht]))",
+         {"Als Ergebnisform hast du „2×3-Matrix“ gewählt; richtig ist „3×2-Matrix“."}},
         {"not defined chosen",
          matrixExercise(kPageTranspose, a, 4, {}, 0, kFormNotDefined, {}, false),
          steps,
          "Aᵀ = nicht definiert [falsch]",
-         {"richtig ist „3x2-Matrix“"}},
+         {"richtig ist „3×2-Matrix“"}},
         {"no form",
          matrixExercise(kPageTranspose, a, 4, {}, 0, kFormNone, {}, false),
          steps,
          "Aᵀ = keine Ergebnisform [falsch]",
-         {"Du hast keine Ergebnisform gewählt; richtig ist „3x2-Matrix“."}},
+         {"Du hast keine Ergebnisform gewählt; richtig ist „3×2-Matrix“."}},
     };
     for (const Case& c : cases) {
         expectCase(c);
@@ -64,26 +69,27 @@ TEST(WorkedSolution, SumAndDifferenceCellByCell) {
         {"difference with negative operands",
          difference,
          {"c₁₁ = a₁₁ − b₁₁ = 3 − (−4) = 7", "c₁₂ = a₁₂ − b₁₂ = −2 − (−2) = 0",
-          "c₂₁ = a₂₁ − b₂₁ = 0 − 7 = −7", "Ergebnis: A − B = (7, 0; −7, 5)"},
-         "A − B = (7 [richtig], 0 [richtig]; −7 [richtig], 5 [richtig])",
+          "c₂₁ = a₂₁ − b₂₁ = 0 − 7 = −7", "Ergebnis: A − B = ((7, 0), (−7, 5))"},
+         "A − B = ((7 [richtig], 0 [richtig]), (−7 [richtig], 5 [richtig]))",
          {}},
         {"sum typed into a larger form",
          sum,
          {"c₁₁ = a₁₁ + b₁₁ = 3 + (−4) = −1", "c₂₁ = a₂₁ + b₂₁ = 0 + 7 = 7",
-          "Ergebnis: A + B = (−1, −4; 7, 5)"},
-         "A + B = (−1 [richtig], −4 [richtig], 9 [zählt nicht]; 7 [richtig], 5 [richtig], 0 "
-         "[zählt nicht]; 1 [zählt nicht], 1 [zählt nicht], 1 [zählt nicht])",
+          "Ergebnis: A + B = ((−1, −4), (7, 5))"},
+         "A + B = ((−1 [richtig], −4 [richtig], 9 [zählt nicht]), (7 [richtig], 5 [richtig], 0 "
+         "[zählt nicht]), (1 [zählt nicht], 1 [zählt nicht], 1 [zählt nicht]))",
          {"Die Felder außerhalb der 2×2-Ergebnismatrix zählen nicht."}},
         {"no sum of a row and a column, rightly said",
          matrixExercise(kPageSum, a, 0, b, 2, kFormNotDefined, {}, true),
-         {"A ist eine 1×2-Matrix, B ist eine 2×1-Matrix. ⇒ A + B ist nicht definiert"},
+         // No full stop before the conclusion.
+         {"A ist eine 1×2-Matrix, B ist eine 2×1-Matrix\n⇒ A + B ist nicht definiert"},
          "A + B = nicht definiert [richtig]",
          {}},
         {"no sum, but a matrix entered",
          matrixExercise(kPageSum, a, 0, b, 2, 0, {1, 2}, false),
          {"A + B ist nicht definiert"},
          "A + B = (1 [zählt nicht], 2 [zählt nicht])",
-         {"Als Ergebnisform hast du „1x2-Matrix“ gewählt; richtig ist „nicht definiert“."}},
+         {"Als Ergebnisform hast du „1×2-Matrix“ gewählt; richtig ist „nicht definiert“."}},
     };
     for (const Case& c : cases) {
         expectCase(c);
@@ -100,13 +106,15 @@ TEST(WorkedSolution, ScalarMultipleBracketsNegativeFactors) {
                  "c₁₃ = k · a₁₃ = (−2) · (−4) = 8", "Ergebnis: (−2) · A = (−6, 0, 8)"},
                 "(−2) · A = (−6 [richtig], 0 [richtig], −8 [falsch])",
                 {}});
+    // The exercise names k and A, as the steps do.
+    EXPECT_EQ(plainText(workedSolution(e).exercise), "k = −2, A = (3, 0, −4); k · A = ?");
 }
 
 TEST(WorkedSolution, ProductRowTimesColumn) {
     const Case cases[] = {
         {"1x1 product is a scalar",
          matrixExercise(kPageProduct, {1, 6}, 0, {9, 0, 0, -2}, 2, kFormScalar, {-3}, true),
-         {"Spaltenzahl von A = Zeilenzahl von B = 2. ⇒ A · B ist eine 1×1-Matrix, also ein Skalar.",
+         {"Spaltenzahl von A = Zeilenzahl von B = 2\n⇒ A · B ist eine 1×1-Matrix, also ein Skalar.",
           "c₁₁ = a₁₁ · b₁₁ + a₁₂ · b₂₁ = 1 · 9 + 6 · (−2) = 9 − 12 = −3",
           "Ergebnis: A · B = −3 (ein Skalar)"},
          "A · B = −3 [richtig]",
@@ -114,14 +122,14 @@ TEST(WorkedSolution, ProductRowTimesColumn) {
         {"1x1 product entered as a matrix",
          matrixExercise(kPageProduct, {1, 6}, 0, {9, 0, 0, -2}, 2, 3, {-3}, false),
          {"= −3"},
-         "A · B = (−3 [zählt nicht], 0 [zählt nicht]; 0 [zählt nicht], 0 [zählt nicht])",
+         "A · B = ((−3 [zählt nicht], 0 [zählt nicht]), (0 [zählt nicht], 0 [zählt nicht]))",
          {"richtig ist „Skalar“"}},
         {"columns of A differ from rows of B",
          matrixExercise(kPageProduct, {1, 2, 0, 3, 4}, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 7, 7, {},
                         false),
-         {"Spaltenzahl von A ≠ Zeilenzahl von B, 2 ≠ 3. ⇒ A · B ist nicht definiert."},
-         "A · B = (0 [zählt nicht], 0 [zählt nicht], 0 [zählt nicht]; 0 [zählt nicht], 0 [zählt "
-         "nicht], 0 [zählt nicht]; 0 [zählt nicht], 0 [zählt nicht], 0 [zählt nicht])",
+         {"Spaltenzahl von A ≠ Zeilenzahl von B, 2 ≠ 3\n⇒ A · B ist nicht definiert."},
+         "A · B = ((0 [zählt nicht], 0 [zählt nicht], 0 [zählt nicht]), (0 [zählt nicht], 0 [zählt "
+         "nicht], 0 [zählt nicht]), (0 [zählt nicht], 0 [zählt nicht], 0 [zählt nicht]))",
          {"richtig ist „nicht definiert“"}},
         {"a row times a 2x3 matrix",
          matrixExercise(kPageProduct, {2, -1}, 0, {1, 0, 3, 4, -5, 6}, 4, 1, {-2, 5, 1}, false),
@@ -133,8 +141,8 @@ TEST(WorkedSolution, ProductRowTimesColumn) {
          {}},
         {"a column times a row: single products",
          matrixExercise(kPageProduct, {2, 0, 0, -3}, 2, {4, 5}, 0, 3, {8, 10, 0, -12, -15}, true),
-         {"c₂₁ = a₂₁ · b₁₁ = (−3) · 4 = −12", "Ergebnis: A · B = (8, 10; −12, −15)"},
-         "A · B = (8 [richtig], 10 [richtig]; −12 [richtig], −15 [richtig])",
+         {"c₂₁ = a₂₁ · b₁₁ = (−3) · 4 = −12", "Ergebnis: A · B = ((8, 10), (−12, −15))"},
+         "A · B = ((8 [richtig], 10 [richtig]), (−12 [richtig], −15 [richtig]))",
          {}},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <string>
 
@@ -85,13 +86,14 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
                                        worksteps::workedSolution(d->session.lastExercise()))));
 
-    // Narrowed by the learner, it widens for the next answer so that nothing is cut off at the
-    // side; the height stays as the learner left it.
+    // Narrowed by the learner, it keeps its width for sentences, which wrap, and widens only for
+    // a formula that cannot; a taller solution makes it taller, so nothing is cut off unseen.
     window->resize(200, 300);
     chooseLargestForm(d);
     answerWrongly(d);
     EXPECT_GT(window->width(), 200);
-    EXPECT_EQ(window->height(), 300);
+    EXPECT_GT(window->height(), 300);
+    EXPECT_LE(window->linesWidth(), window->scrollArea()->viewport()->width());
 
     const QPoint place = window->pos() + QPoint(40, 30);
     window->move(place);
@@ -111,6 +113,80 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     EXPECT_EQ(window->pos(), place);
     EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
                                        worksteps::workedSolution(d->session.lastExercise()))));
+}
+
+TEST(SolutionWindow, PassesTheTrainersKeysToTheMainWindow) {
+    // Each key does in the solution window what it does in the main window, which comes to the
+    // front; the solution window stays as it is.
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    };
+    const Row rows[] = {
+        {"Alt+2", Qt::Key_2, Qt::AltModifier, kPageSum},
+        {"Alt+7", Qt::Key_7, Qt::AltModifier, kPageSpecial},
+        {"Alt+A", Qt::Key_A, Qt::AltModifier, kPageEvaluation},
+        {"Alt+I", Qt::Key_I, Qt::AltModifier, kPageInfo},
+        {"Alt+H", Qt::Key_H, Qt::AltModifier, kPageHints},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DialogDriver d;
+        d.openPage(kPageTranspose);
+        chooseLargestForm(d);
+        answerWrongly(d);
+        openSolutionByKey(d);
+        solution::SolutionWindow* window = d->solutionControl.window();
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+        QTest::keyClick(window, row.key, row.modifiers);
+        d.flush();
+        EXPECT_EQ(d->session.page(), row.page);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST(SolutionWindow, CtrlLInItShowsTheNewestAnswerAndEscapeGivesTheFocusBack) {
+    DialogDriver d;
+    d.openPage(kPageTranspose);
+    chooseLargestForm(d);
+    answerWrongly(d);
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    openSolutionByKey(d);
+    solution::SolutionWindow* window = d->solutionControl.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    d.flush();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "what Ctrl+L opens lies in front";
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    d.flush();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(d->session.page(), kPageTranspose) << "Escape closes only the solution window";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    // The learner went back to another field before coming here: Escape returns there.
+    openSolutionByKey(d);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+    QWidget* other = d->controls.Grid_Cell[1].widget();
+    ASSERT_NE(other, field);
+    other->setFocus();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    d.flush();
+    EXPECT_EQ(QApplication::focusWidget(), other);
 }
 
 } // namespace

@@ -1,15 +1,21 @@
 // The solution window on the offscreen platform: one wrongly answered exercise per page,
 // rendered at scale 1 and 2 into the build tree for a look, and what screen readers get.
 
-#include "solutionscenes.h"
 #include "solution/solutionwindow.h"
+#include "solutionscenes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,6 +89,71 @@ TEST(SolutionWindow, IsANonModalWindowThatScreenReadersCanRead) {
     EXPECT_NE(window.plainText(), first);
     EXPECT_TRUE(window.plainText().contains(QStringLiteral("symmetrische Matrix")));
     EXPECT_EQ(window.canvas()->accessibleDescription(), window.plainText());
+}
+
+TEST(SolutionWindow, OpensOnASmallLaptopWithEveryLineInside) {
+    // The narrowest screen the trainer is made for. Each page's heaviest solution opens at the
+    // width that screen gives: sentences wrap, formulas stay whole, and no line is wider than
+    // the window, so no horizontal scroll bar appears.
+    const QSize laptop(1366, 768);
+    for (const Scene& scene : scenes()) {
+        SCOPED_TRACE(scene.name);
+        solution::SolutionWindow window;
+        window.setExercise(scene.exercise);
+        const QSize opening = window.openingSizeOn(laptop);
+        EXPECT_LE(opening.width(), laptop.width() * 9 / 10);
+        EXPECT_LE(opening.height(), laptop.height() * 9 / 10);
+        window.resize(opening);
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(window.linesWidth(), window.scrollArea()->viewport()->width());
+        EXPECT_FALSE(window.scrollArea()->horizontalScrollBar()->isVisible());
+    }
+}
+
+TEST(SolutionWindow, WrapsItsSentencesToANarrowWindow) {
+    // The product's shape sentence is the longest; narrowed, it breaks into lines that fit.
+    solution::SolutionWindow window;
+    const std::vector<Scene> all = scenes();
+    const auto product = std::find_if(all.begin(), all.end(), [](const Scene& s) {
+        return std::string(s.name) == "page4-product";
+    });
+    ASSERT_NE(product, all.end());
+    window.setExercise(product->exercise);
+    const int tall = window.openingSizeOn({1366, 768}).height();
+    const QSize narrow = window.openingSizeOn({560, 900});
+    EXPECT_EQ(narrow.width(), 504);
+    window.resize(narrow);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(window.linesWidth(), window.scrollArea()->viewport()->width());
+    EXPECT_GT(window.contentSize().height() + 2, tall) << "more lines than at the wider width";
+}
+
+TEST(SolutionWindow, GrowsForATallerSolutionWhileOpen) {
+    const std::vector<Scene> all = scenes();
+    const auto scene = [&](std::string_view name) {
+        return std::find_if(all.begin(), all.end(), [&](const Scene& s) { return s.name == name; })
+            ->exercise;
+    };
+    solution::SolutionWindow window;
+    window.setExercise(scene("page4-scalar")); // a product that is a single number
+    window.show();
+    QCoreApplication::processEvents();
+    const QSize small = window.size();
+    const QSize most =
+        solution::openingSize({100000, 100000}, window.screen()->availableGeometry().size());
+    ASSERT_LT(small.height(), most.height());
+
+    window.setExercise(scene("page6-inverse"));
+    EXPECT_GT(window.height(), small.height());
+    EXPECT_EQ(window.height(), std::min(window.contentSize().height() + 2, most.height()));
+    EXPECT_LE(window.width(), most.width());
+
+    // Back to a small one, it keeps the size the learner has seen.
+    const QSize large = window.size();
+    window.setExercise(scene("page4-scalar"));
+    EXPECT_EQ(window.size(), large);
 }
 
 } // namespace

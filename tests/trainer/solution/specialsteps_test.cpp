@@ -30,25 +30,25 @@ TEST(WorkedSolution, SpecialKindsRightAndWrong) {
     const Case cases[] = {
         {"zero, right",
          specialExercise(zero, 0, 0, true),
-         {"Alle Elemente von A sind 0. ⇒ A ist eine Nullmatrix."},
+         {"Alle Elemente von A sind 0 ⇒ A ist eine Nullmatrix."},
          "A ist eine Nullmatrix [richtig]",
          {}},
         {"zero called diagonal",
          specialExercise(zero, 0, 2, false),
          {},
          "A ist eine Diagonalmatrix [falsch]",
-         {"A ist zwar auch eine Diagonalmatrix (a₁₂ = a₁₃ = a₂₁ = a₂₃ = a₃₁ = a₃₂ = 0), gefragt "
-          "ist aber die Art, die A am genauesten beschreibt: Nullmatrix."}},
+         {"A ist zwar auch eine Diagonalmatrix: a₁₂ = a₁₃ = a₂₁ = a₂₃ = a₃₁ = a₃₂ = 0. Gefragt "
+          "ist aber die Art, die A am genauesten beschreibt: A ist eine Nullmatrix."}},
         {"identity called diagonal is right",
          specialExercise(identity, 1, 2, true),
-         {"a₁₁ = a₂₂ = a₃₃ = 1, alle anderen Elemente sind 0. ⇒ A ist eine Einheitsmatrix."},
+         {"a₁₁ = a₂₂ = a₃₃ = 1, alle anderen Elemente sind 0 ⇒ A ist eine Einheitsmatrix."},
          "A ist eine Diagonalmatrix [richtig]",
          {}},
         {"diagonal called identity",
          specialExercise(diagonal, 2, 1, false),
          {"a₁₂ = a₁₃ = a₂₁ = a₂₃ = a₃₁ = a₃₂ = 0 ⇒ A ist eine Diagonalmatrix."},
          "A ist eine Einheitsmatrix [falsch]",
-         {"A ist keine Einheitsmatrix: a₁₁ = 2 ≠ 1"}},
+         {"A ist keine Einheitsmatrix: a₁₁ = 2 ≠ 1."}},
         {"diagonal of ones is the identity too",
          specialExercise(identity, 2, 1, true),
          {"A ist sogar die Einheitsmatrix"},
@@ -56,13 +56,13 @@ TEST(WorkedSolution, SpecialKindsRightAndWrong) {
          {}},
         {"triangular called symmetric",
          specialExercise(upper, 3, 4, false),
-         {"a₂₁ = a₃₁ = a₃₂ = 0: obere Dreiecksmatrix. ⇒ A ist eine Dreiecksmatrix."},
+         {"a₂₁ = a₃₁ = a₃₂ = 0 (obere Dreiecksmatrix) ⇒ A ist eine Dreiecksmatrix."},
          "A ist eine symmetrische Matrix [falsch]",
-         {"A ist keine symmetrische Matrix: a₂₁ = 0 ≠ 2 = a₁₂"}},
+         {"A ist keine symmetrische Matrix: a₂₁ = 0 ≠ 2 = a₁₂."}},
         {"symmetric, right",
          specialExercise(symmetric, 4, 4, true),
-         {"a₂₁ = a₁₂ = 2, a₃₁ = a₁₃ = 3, a₃₂ = a₂₃ = 6 ⇒ Aᵀ = (1, 2, 3; 2, 5, 6; 3, 6, 9) = A ⇒ "
-          "A ist eine symmetrische Matrix."},
+         {"a₂₁ = a₁₂ = 2, a₃₁ = a₁₃ = 3, a₃₂ = a₂₃ = 6\n⇒ Aᵀ = ((1, 2, 3), (2, 5, 6), (3, 6, 9)) = "
+          "A\n⇒ A ist eine symmetrische Matrix."},
          "A ist eine symmetrische Matrix [richtig]",
          {}},
         {"symmetric called skew-symmetric",
@@ -72,18 +72,18 @@ TEST(WorkedSolution, SpecialKindsRightAndWrong) {
          {"A ist keine schiefsymmetrische Matrix: a₁₁ = 1 ≠ 0 auf der Hauptdiagonale."}},
         {"skew-symmetric called symmetric",
          specialExercise(skew, 5, 4, false),
-         {"a₁₁ = a₂₂ = a₃₃ = 0, a₂₁ = −a₁₂ = −2, a₃₁ = −a₁₃ = 3, a₃₂ = −a₂₃ = −4 ⇒ Aᵀ = (0, "
-          "−2, 3; 2, 0, −4; −3, 4, 0) = −A"},
+         {"a₁₁ = a₂₂ = a₃₃ = 0, a₂₁ = −a₁₂ = −2, a₃₁ = −a₁₃ = 3, a₃₂ = −a₂₃ = −4\n⇒ Aᵀ = ((0, "
+          "−2, 3), (2, 0, −4), (−3, 4, 0)) = −A"},
          "A ist eine symmetrische Matrix [falsch]",
-         {"A ist keine symmetrische Matrix: a₂₁ = −2 ≠ 2 = a₁₂"}},
+         {"A ist keine symmetrische Matrix: a₂₁ = −2 ≠ 2 = a₁₂."}},
         {"column called row",
          specialExercise(column, 6, 7, false),
-         {"A hat 3 Zeilen und 1 Spalte. ⇒ A ist eine Spaltenmatrix."},
+         {"A hat 3 Zeilen und 1 Spalte ⇒ A ist eine Spaltenmatrix."},
          "A ist eine Zeilenmatrix [falsch]",
          {"A ist keine Zeilenmatrix: A hat 3 Zeilen, eine Zeilenmatrix nur eine."}},
         {"row called triangular",
          specialExercise(row, 7, 3, false),
-         {"A hat 1 Zeile und 3 Spalten. ⇒ A ist eine Zeilenmatrix."},
+         {"A hat 1 Zeile und 3 Spalten ⇒ A ist eine Zeilenmatrix."},
          "A ist eine Dreiecksmatrix [falsch]",
          {"A ist keine Dreiecksmatrix: A ist eine 1×3-Matrix und nicht quadratisch."}},
     };
@@ -92,7 +92,7 @@ TEST(WorkedSolution, SpecialKindsRightAndWrong) {
     }
     // The board shows a column matrix as its middle column alone.
     EXPECT_EQ(plainText(workedSolution(cases[9].exercise).exercise),
-              "A = (4; −5; 6) — welche spezielle Matrix ist A?");
+              "A = ((4), (−5), (6)) — welche spezielle Matrix ist A?");
 }
 
 } // namespace

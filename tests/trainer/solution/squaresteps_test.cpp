@@ -36,9 +36,12 @@ TEST(WorkedSolution, DeterminantValues) {
          {}},
         {"3x3 by Sarrus",
          sarrus,
-         {"det A = a₁₁a₂₂a₃₃ + a₁₂a₂₃a₃₁ + a₁₃a₂₁a₃₂ − a₁₃a₂₂a₃₁ − a₁₁a₂₃a₃₂ − a₁₂a₂₁a₃₃ = "
-          "1 · 5 · 10 + 2 · 6 · 7 + 3 · 4 · 8 − 3 · 5 · 7 − 1 · 6 · 8 − 2 · 4 · 10 = "
-          "50 + 84 + 96 − 105 − 48 − 80 = −3"},
+         // Too long for one line: caption, rule, products and sums each on a line of their own.
+         {"Regel von Sarrus: drei Produkte der Diagonalen nach rechts unten, minus drei Produkte "
+          "der Diagonalen nach links unten:\n"
+          "det A = a₁₁a₂₂a₃₃ + a₁₂a₂₃a₃₁ + a₁₃a₂₁a₃₂ − a₁₃a₂₂a₃₁ − a₁₁a₂₃a₃₂ − a₁₂a₂₁a₃₃\n"
+          "= 1 · 5 · 10 + 2 · 6 · 7 + 3 · 4 · 8 − 3 · 5 · 7 − 1 · 6 · 8 − 2 · 4 · 10\n"
+          "= 50 + 84 + 96 − 105 − 48 − 80\n= −3\n"},
          "det A = 3 [falsch]",
          {}},
     };
@@ -57,7 +60,7 @@ TEST(WorkedSolution, ZeroDeterminantShowsTheReason) {
          {}},
         {"zero column",
          determinantExercise({0, 1, 2, 0, 3, 4, 0, 5, 6}, 7, 1, 1, true),
-         {"Spalte 1 = (0; 0; 0) ⇒ det A = 0"},
+         {"Spalte 1 = ((0), (0), (0)) ⇒ det A = 0"},
          "A hat eine Nullspalte [richtig]",
          {}},
         {"equal rows",
@@ -67,25 +70,25 @@ TEST(WorkedSolution, ZeroDeterminantShowsTheReason) {
          {}},
         {"equal columns",
          determinantExercise({1, 2, 1, 3, 4, 3, 5, 6, 5}, 7, 3, 3, true),
-         {"Spalte 3 = (1; 3; 5) = (1; 3; 5) = Spalte 1 ⇒ det A = 0"},
+         {"Spalte 3 = ((1), (3), (5)) = ((1), (3), (5)) = Spalte 1 ⇒ det A = 0"},
          "A hat zwei gleiche Spalten [richtig]",
          {}},
         {"proportional rows",
          determinantExercise({1, 2, 3, 4, 5, 6, 2, 4, 6}, 7, 4, 4, true),
          {"Zeile 3 = (2, 4, 6) = 2 · (1, 2, 3) = 2 · Zeile 1 ⇒ det A = 0",
           // The check by Sarrus comes to 0 as well.
-          "= 30 + 24 + 48 − 30 − 24 − 48 = 0"},
+          "= 30 + 24 + 48 − 30 − 24 − 48\n= 0"},
          "A hat zwei proportionale Zeilen [richtig]",
          {}},
         {"proportional columns with a negative factor",
          determinantExercise({1, 2, -4, 3, -1, 2, 5, 3, -6}, 7, 5, 5, true),
-         {"Spalte 3 = (−4; 2; −6) = (−2) · (2; −1; 3) = (−2) · Spalte 2 ⇒ det A = 0"},
+         {"Spalte 3 = ((−4), (2), (−6)) = (−2) · ((2), (−1), (3)) = (−2) · Spalte 2\n⇒ det A = 0"},
          "A hat zwei proportionale Spalten [richtig]",
          {}},
         {"2x2 equal rows",
          determinantExercise({4, -7, 0, 4, -7}, 3, 2, 2, true),
          {"Zeile 2 = (4, −7) = (4, −7) = Zeile 1 ⇒ det A = 0",
-          "det A = a₁₁ · a₂₂ − a₁₂ · a₂₁ = 4 · (−7) − (−7) · 4 = −28 − (−28) = 0"},
+          "det A = a₁₁ · a₂₂ − a₁₂ · a₂₁\n= 4 · (−7) − (−7) · 4\n= −28 − (−28)\n= 0"},
          "A hat zwei gleiche Zeilen [richtig]",
          {}},
     };
@@ -109,7 +112,7 @@ TEST(WorkedSolution, ZeroDeterminantJudgesTheChosenReason) {
          {"Keine Spalte von A besteht nur aus Nullen."}},
         {"2x2 equal columns show proportional rows, with a fraction",
          determinantExercise({3, 3, 0, 5, 5}, 3, 3, 4, true),
-         {"Spalte 2 = (3; 5) = (3; 5) = Spalte 1"},
+         {"Spalte 2 = ((3), (5)) = ((3), (5)) = Spalte 1"},
          "A hat zwei proportionale Zeilen [richtig]",
          {"Auch das zeigt A: Zeile 2 = (5, 5) = 5/3 · (3, 3) = 5/3 · Zeile 1."}},
         {"2x2 equal columns answered as equal rows",
@@ -146,28 +149,31 @@ TEST(WorkedSolution, InverseByCofactorsAndAdjugate) {
          inverseExercise({3, 4, 0, 1, 2}, 3, 3, {2, -4, 0, -1, 3}, false),
          {"det A = a₁₁ · a₂₂ − a₁₂ · a₂₁ = 3 · 2 − 4 · 1 = 6 − 4 = 2", "C₁₁ = (−1)¹⁺¹ · 2 = 2",
           "C₁₂ = (−1)¹⁺² · 1 = −1", "C₂₁ = (−1)²⁺¹ · 4 = −4", "C₂₂ = (−1)²⁺² · 3 = 3",
-          "Kofaktormatrix: C = (2, −1; −4, 3)",
-          "Adjunkte: die transponierte Kofaktormatrix: adj A = Cᵀ = (2, −4; −1, 3)",
-          "Inverse: A⁻¹ = 1/(det A) · adj A = 1/2 · (2, −4; −1, 3)"},
-         "A⁻¹ = 1/3 [falsch] · (2 [richtig], −4 [richtig]; −1 [richtig], 3 [richtig])",
+          "Kofaktormatrix: C = ((2, −1), (−4, 3))",
+          "Adjunkte: die transponierte Kofaktormatrix: adj A = Cᵀ = ((2, −4), (−1, 3))",
+          "Inverse: A⁻¹ = 1/(det A) · adj A = 1/2 · ((2, −4), (−1, 3))"},
+         "A⁻¹ = 1/3 [falsch] · ((2 [richtig], −4 [richtig]), (−1 [richtig], 3 [richtig]))",
          {}},
         {"3x3 with determinant 1",
          inverseExercise({1, 2, 3, 0, 1, 4, 5, 6, 0}, 7, 1, {-24, 18, 5, 20, -15, -4, -5, 4, 1},
                          true),
-         {"= 0 + 40 + 0 − 15 − 24 − 0 = 1", "C₁₁ = (−1)¹⁺¹ · |1, 4; 6, 0| = +(1 · 0 − 4 · 6) = −24",
-          "C₂₃ = (−1)²⁺³ · |1, 2; 5, 6| = −(1 · 6 − 2 · 5) = 4",
-          "adj A = Cᵀ = (−24, 18, 5; 20, −15, −4; −5, 4, 1)",
-          "A⁻¹ = 1/(det A) · adj A = 1/1 · (−24, 18, 5; 20, −15, −4; −5, 4, 1)"},
-         "A⁻¹ = 1/1 [richtig] · (−24 [richtig], 18 [richtig], 5 [richtig]; 20 [richtig], −15 "
-         "[richtig], −4 [richtig]; −5 [richtig], 4 [richtig], 1 [richtig])",
+         {"= 0 + 40 + 0 − 15 − 24 − 0\n= 1",
+          "C₁₁ = (−1)¹⁺¹ · |(1, 4), (6, 0)| = +(1 · 0 − 4 · 6) = −24",
+          "C₂₃ = (−1)²⁺³ · |(1, 2), (5, 6)| = −(1 · 6 − 2 · 5) = 4",
+          "adj A = Cᵀ = ((−24, 18, 5), (20, −15, −4), (−5, 4, 1))",
+          "A⁻¹ = 1/(det A) · adj A = 1/1 · ((−24, 18, 5), (20, −15, −4), (−5, 4, 1))"},
+         "A⁻¹ = 1/1 [richtig] · ((−24 [richtig], 18 [richtig], 5 [richtig]), (20 [richtig], −15 "
+         "[richtig], −4 [richtig]), (−5 [richtig], 4 [richtig], 1 [richtig]))",
          {}},
         {"singular 3x3",
          inverseExercise({2, 0, 1, 1, 3, 2, 1, 1, 1}, 7, 1, {1, 1, -3, 1, 1, -3, -2, -2, 6}, false),
-         {"= 6 + 0 + 1 − 3 − 4 − 0 = 0", "Keine Inverse: det A = 0 ⇒ A ist nicht invertierbar",
-          "C₁₂ = (−1)¹⁺² · |1, 2; 1, 1| = −(1 · 1 − 2 · 1) = 1",
-          "adj A = Cᵀ = (1, 1, −3; 1, 1, −3; −2, −2, 6)", "Einzugeben sind det A = 0 und adj A"},
-         "A⁻¹ = 1/1 [falsch] · (1 [richtig], 1 [richtig], −3 [richtig]; 1 [richtig], 1 [richtig], "
-         "−3 [richtig]; −2 [richtig], −2 [richtig], 6 [richtig])",
+         {"= 6 + 0 + 1 − 3 − 4 − 0\n= 0", "Keine Inverse:\ndet A = 0\n⇒ A ist nicht invertierbar",
+          "C₁₂ = (−1)¹⁺² · |(1, 2), (1, 1)| = −(1 · 1 − 2 · 1) = 1",
+          "adj A = Cᵀ = ((1, 1, −3), (1, 1, −3), (−2, −2, 6))",
+          "Einzugeben sind det A = 0 und adj A"},
+         "A⁻¹ = 1/1 [falsch] · ((1 [richtig], 1 [richtig], −3 [richtig]), (1 [richtig], 1 "
+         "[richtig], "
+         "−3 [richtig]), (−2 [richtig], −2 [richtig], 6 [richtig]))",
          {}},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 // the exercise makers shared by the tests of each group of pages.
 
 #include "solution/worksteps.h"
+#include "solutionscenes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,14 +70,7 @@ inline void expectCase(const Case& c) {
 
 inline Exercise matrixExercise(int page, Cells a, int formatA, Cells b, int formatB, int form,
                                Cells answer, bool right) {
-    Exercise e;
-    e.page = page;
-    e.matrixA = a;
-    e.formatA = formatA;
-    e.matrixB = b;
-    e.formatB = formatB;
-    e.resultForm = form;
-    e.answer = answer;
+    Exercise e = solutionscenes::make(page, a, formatA, b, formatB, form, answer);
     e.answerRight = right;
     return e;
 }
