@@ -1,5 +1,6 @@
 #include "solution/stepbuilding.h"
 
+#include "exercise/resultforms.h"
 #include "exercise/textlines.h"
 
 namespace worksteps::detail {
@@ -17,11 +18,8 @@ std::string formLabel(int form) {
         // Sizes are written with "×" everywhere in the solution, also where the box has "x".
         return words::fill(words::kSizedMatrix, {shapeText(kFormatShapes[form])});
     }
-    if (form == kFormNotDefined) {
-        return "nicht definiert";
-    }
-    if (form == kFormScalar) {
-        return "Skalar";
+    if (form == kFormNotDefined || form == kFormScalar) {
+        return std::string(resultFormLabel(form));
     }
     return std::string(words::kNoForm);
 }

@@ -1,5 +1,6 @@
 #include "solution/worksteps.h"
 
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "solution/pagesteps.h"
 #include "textwerk.h"
@@ -10,7 +11,7 @@ WorkedSolution workedSolution(const Exercise& exercise) {
     WorkedSolution w;
     w.page = exercise.page;
     w.learner.right = exercise.answerRight;
-    if (exercise.page >= kPageTranspose && exercise.page <= kPageSpecial) {
+    if (isExercisePage(exercise.page)) {
         w.heading = ::Text(kModeNamesSection, exercise.page);
     }
     switch (exercise.page) {
