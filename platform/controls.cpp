@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessibledropdown.h"
 #include "dialogwindow.h"
 
 #include <QComboBox>
@@ -252,12 +253,13 @@ void DropDownList::create(DialogWindow& parent, const Rect& r, int id, bool sort
     sorted_ = sorted;
     auto* box = new QComboBox(&parent);
     box->setObjectName(QStringLiteral("DropDownList%1").arg(id));
+    makeChoiceReadable(*box);
     box->setEditable(false);
     // The rectangle's height is that of the opened list; the closed box keeps its own height.
     box->setGeometry(r.x, r.y, r.w, box->sizeHint().height());
     box->setMaxVisibleItems(std::max(1, r.h / std::max(1, box->sizeHint().height())));
-    // Reached by the mouse and by the program, not by Tab.
-    box->setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it too, so that a learner without a mouse finds it and hears its choice.
+    box->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(box, &QComboBox::activated, box, [this](int) {
         if (changed_) {
             changed_();

@@ -34,6 +34,7 @@ class SolutionWindow : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     QScrollArea* scroll_ = nullptr;
