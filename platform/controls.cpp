@@ -240,6 +240,22 @@ void EditField::setAccessibleName(std::string_view utf8) {
     }
 }
 
+void EditField::setAccessibleEmptyValue(std::string_view utf8) {
+    if (!edit_) {
+        return;
+    }
+    QLineEdit* edit = edit_;
+    auto describe = [edit, empty = toQString(utf8)] {
+        const QString description = edit->text().isEmpty() ? empty : QString();
+        // Every call tells screen readers of a change, so only a real one is made.
+        if (edit->accessibleDescription() != description) {
+            edit->setAccessibleDescription(description);
+        }
+    };
+    describe();
+    QObject::connect(edit, &QLineEdit::textChanged, edit, describe);
+}
+
 // --- DropDownList ---
 
 DropDownList::~DropDownList() {

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <initializer_list>
@@ -340,6 +341,13 @@ TEST_F(Accessibility, FieldsAreNamedForWhatTheyHold) {
     driver.choose(driver->controls.Form_Box, 7); // 3 x 3
     EXPECT_EQ(driver->controls.Grid_Cell[5].widget()->accessibleName().toStdString(),
               "Zeile 2, Spalte 3");
+    // An empty field's value is heard as "leer"; a typed value speaks for itself.
+    QLineEdit* cell = driver->controls.Grid_Cell[5].widget();
+    EXPECT_EQ(cell->accessibleDescription().toStdString(), "leer");
+    DialogDriver::setText(driver->controls.Grid_Cell[5], "7");
+    EXPECT_EQ(cell->accessibleDescription().toStdString(), "");
+    DialogDriver::setText(driver->controls.Grid_Cell[5], "");
+    EXPECT_EQ(cell->accessibleDescription().toStdString(), "leer");
     // Qt names a combo box by its item on Linux; the box's label carries its name.
     QAccessibleInterface* box =
         QAccessible::queryAccessibleInterface(driver->controls.Form_Box.widget());

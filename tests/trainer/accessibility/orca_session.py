@@ -5,9 +5,10 @@ whole exercise on each of pages 1, 4, 5 and 7 by keyboard alone.
 Runs inside a private session bus under Xvfb, with HOME and the XDG folders in a temporary
 folder. Starts the AT-SPI bus, Orca with a speech server that writes what Orca says to a file
 instead of a sound device, and the program with the clock fixed. Then presses Alt keys, Tab,
-Page Up/Down, digits and Enter, and asserts what Orca said after each key, in order: every field's
-name on its first focus, the result form after each change, each verdict exactly once, each
-page's title and instruction. The board is read through AT-SPI only to know the right answer.
+Page Up/Down, digits and Enter, and asserts what Orca said after each key, in order: every
+field's name (and "leer" while it is empty) on its first focus, the result form after each change,
+each verdict exactly once, each page's title and instruction. The board is read through AT-SPI
+only to know the right answer.
 Prints the whole transcript at the end.
 
 Usage: orca_session.py <Korvina> <libfaketime.so>
@@ -32,6 +33,7 @@ import screenreader_client as sr  # noqa: E402
 ORCA = "/usr/bin/orca"
 SPEECH_MODULE = "orca_transcript_speech"
 FORM_BOX_NAME = "Form der Ergebnismatrix"
+EMPTY_VALUE = "leer"
 FORM_ITEMS = sr.FORM_ITEMS
 PRODUCT_FORM_ITEMS = FORM_ITEMS + ["Skalar"]
 VERDICTS = (sr.VERDICT_RIGHT, sr.VERDICT_WRONG)
@@ -195,10 +197,14 @@ def expect_page(words, learner, page):
                   page, instruction, spoken[0]))
 
 
-def expect_field(words, name, label):
-    spoken = [w for w in words if w.startswith(name + " ")]
-    check(len(spoken) == 1, "%s: field %r spoken once on its focus, heard %r" % (label, name,
-                                                                                 words))
+def expect_field(words, name, label, empty=False):
+    """The field's name once, and for a field that holds nothing yet its value 'leer' after."""
+    at = [i for i, w in enumerate(words) if w.startswith(name + " ")]
+    check(len(at) == 1, "%s: field %r spoken once on its focus, heard %r" % (label, name, words))
+    if at and empty:
+        value = words[at[0] + 1] if at[0] + 1 < len(words) else ""
+        check(value.startswith(EMPTY_VALUE), "%s: the empty field %r says %r, heard %r" % (
+            label, name, EMPTY_VALUE, words))
 
 
 def expect_form(words, item, label):
@@ -234,11 +240,11 @@ def fill_grid(learner, values, label, first_heard):
     The caret stands in the first cell already; first_heard is what was said as it got there."""
     flat = [v for row in values for v in row]
     columns = len(values[0])
-    expect_field(first_heard, cell_name(0), label)
+    expect_field(first_heard, cell_name(0), label, empty=True)
     for i, v in enumerate(flat):
         if i:
             k = (i // columns) * 3 + i % columns
-            expect_field(learner.press("%s: Tab" % label, "Tab"), cell_name(k), label)
+            expect_field(learner.press("%s: Tab" % label, "Tab"), cell_name(k), label, empty=True)
         learner.type("%s: %s" % (label, v), v)
 
 
@@ -315,7 +321,7 @@ def page_four(learner):
         choose_form(learner, PRODUCT_FORM_ITEMS, 0, wanted, label)
         first = said(learner.heard[-1][1])
     if PRODUCT_FORM_ITEMS[wanted] == "Skalar":
-        expect_field(first, "Ergebnis", label)
+        expect_field(first, "Ergebnis", label, empty=True)
         learner.type("%s: %s" % (label, values[0][0]), values[0][0])
     elif values is not None:
         fill_grid(learner, values, label, first)
@@ -334,7 +340,7 @@ def page_five(learner):
         key = next(i for i, r in enumerate(sr.ZERO_REASONS) if reasons[r]) + 1
         verdict = expect_verdict(learner.press("%s: %d" % (label, key), str(key)), label)
     else:
-        expect_field(words, "det A", label)
+        expect_field(words, "det A", label, empty=True)
         learner.type("%s: %d" % (label, sr.det(a)), sr.det(a))
         verdict = expect_verdict(learner.press("%s: Enter" % label, "Return"), label)
     check(verdict.startswith(sr.VERDICT_RIGHT), "%s: the right answer is right" % label)
