@@ -330,20 +330,28 @@ def page_four(learner):
 
 
 def page_five(learner):
+    """Reasons for a zero determinant by number key until the page asks for a value, then the
+    value into the field "det A", which is heard as it appears."""
     label = "page 5"
     words = learner.press("Alt+5", "alt+5")
     expect_page(words, learner, 5)
-    board = learner.board()
-    a = sr.matrix(board, "A")
-    if "der Grund" in board:
+    for _ in range(12):
+        # After an answer the board reads the verdict first, then the new exercise.
+        exercise = learner.board().split("Neue Aufgabe: ")[-1]
+        a = sr.matrix(exercise, "A")
+        if "der Grund" not in exercise:
+            break
         reasons = sr.shown_reasons(a)
         key = next(i for i, r in enumerate(sr.ZERO_REASONS) if reasons[r]) + 1
-        verdict = expect_verdict(learner.press("%s: %d" % (label, key), str(key)), label)
+        words = learner.press("%s: %d (%s)" % (label, key, sr.ZERO_REASONS[key - 1]), str(key))
+        verdict = expect_verdict(words, label)
+        check(verdict.startswith(sr.VERDICT_RIGHT), "%s: the right reason is right" % label)
     else:
-        expect_field(words, "det A", label, empty=True)
-        learner.type("%s: %d" % (label, sr.det(a)), sr.det(a))
-        verdict = expect_verdict(learner.press("%s: Enter" % label, "Return"), label)
-    check(verdict.startswith(sr.VERDICT_RIGHT), "%s: the right answer is right" % label)
+        sr.fail_now("%s: no exercise asked for a value" % label)
+    expect_field(words, "det A", label, empty=True)
+    learner.type("%s: %d" % (label, sr.det(a)), sr.det(a))
+    verdict = expect_verdict(learner.press("%s: Enter" % label, "Return"), label)
+    check(verdict.startswith(sr.VERDICT_RIGHT), "%s: the right value is right" % label)
 
 
 def special_kind(m):
