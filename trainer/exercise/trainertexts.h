@@ -188,6 +188,7 @@ inline constexpr std::string_view kInstructionField = "Arbeitsanweisung";
 inline constexpr std::string_view kFormBoxField = "Form der Ergebnismatrix";
 inline constexpr std::string_view kDeterminantField = "det A";
 inline constexpr std::string_view kSingleResultField = "Ergebnis";
+inline constexpr std::string_view kEmptyFieldValue = "leer";
 inline constexpr std::string_view kCellField = "Zeile %1, Spalte %2";
 
 inline constexpr std::string_view kSpokenPlus = " plus ";
