@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fontconfig-config \
             xvfb xauth x11-utils xdotool faketime clang-format \
-            dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
+            dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca \
             dpkg-dev file desktop-file-utils appstream ccache
 
 # Only `make bench` needs these: the peer it is measured against (kbruch, a Qt fraction trainer

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "accessibledropdown.h"
 #include "dialogwindow.h"
 
 #include <QComboBox>
@@ -239,6 +240,22 @@ void EditField::setAccessibleName(std::string_view utf8) {
     }
 }
 
+void EditField::setAccessibleEmptyValue(std::string_view utf8) {
+    if (!edit_) {
+        return;
+    }
+    QLineEdit* edit = edit_;
+    auto describe = [edit, empty = toQString(utf8)] {
+        const QString description = edit->text().isEmpty() ? empty : QString();
+        // Every call tells screen readers of a change, so only a real one is made.
+        if (edit->accessibleDescription() != description) {
+            edit->setAccessibleDescription(description);
+        }
+    };
+    describe();
+    QObject::connect(edit, &QLineEdit::textChanged, edit, describe);
+}
+
 // --- DropDownList ---
 
 DropDownList::~DropDownList() {
@@ -252,12 +269,13 @@ void DropDownList::create(DialogWindow& parent, const Rect& r, int id, bool sort
     sorted_ = sorted;
     auto* box = new QComboBox(&parent);
     box->setObjectName(QStringLiteral("DropDownList%1").arg(id));
+    makeChoiceReadable(*box);
     box->setEditable(false);
     // The rectangle's height is that of the opened list; the closed box keeps its own height.
     box->setGeometry(r.x, r.y, r.w, box->sizeHint().height());
     box->setMaxVisibleItems(std::max(1, r.h / std::max(1, box->sizeHint().height())));
-    // Reached by the mouse and by the program, not by Tab.
-    box->setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it too, so that a learner without a mouse finds it and hears its choice.
+    box->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(box, &QComboBox::activated, box, [this](int) {
         if (changed_) {
             changed_();

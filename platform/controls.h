@@ -58,6 +58,9 @@ class EditField {
     void setColours(Rgb text, Rgb background);
     // What a screen reader calls the field; its value stays the text.
     void setAccessibleName(std::string_view utf8);
+    // What a screen reader says for the value while the field is empty (as its description, which
+    // Orca reads after the name); a value typed in speaks for itself.
+    void setAccessibleEmptyValue(std::string_view utf8);
 
     QLineEdit* widget() const { return edit_; }
 

@@ -166,7 +166,7 @@ cmd_start() {
         cp -a "$root/." "$tree/"
         rm "$tree/usr/lib/korvina/libbildwerk.so"
     fi
-    timeout -k 5 90 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    timeout -k 5 90 "$(dirname "$0")/../support/xvfb_run.sh" -s "-screen 0 1280x1024x24" \
         bash "$0" start-inside "$tree" "$probe" "$expected"
     local status=$?
     [ "$tree" = "$root" ] || rm -rf "$tree"

@@ -2,7 +2,9 @@
 
 #include "accessibility/accessiblebuttons.h"
 #include "accessibility/spokenboard.h"
+#include "accessibility/spokenpage.h"
 #include "accessibility/spokenverdict.h"
+#include "accessiblefocusorder.h"
 #include "accessiblenotice.h"
 #include "exercise/trainertexts.h"
 #include "window/trainerdlg.h"
@@ -10,12 +12,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace accessibility {
 
@@ -108,8 +113,11 @@ class DialogAccessible final : public QAccessibleWidget {
     ab::TreeState currentState() const;
     // Sends the events for what changed since the last call.
     void notifyChanges();
-    // Read out at once over the board, until the learner leaves the page.
+    // Read out over the board, until the learner leaves the page. Words given while one handler
+    // runs are read out together once it has finished: the notice reads its text when the
+    // screen reader gets to it, so two shows in a row would read the last words twice.
     void announce(const std::string& words);
+    void readOutAnnounced();
 
   private:
     // The painted children in the tree, after the real widgets: the board first, so the
@@ -117,6 +125,9 @@ class DialogAccessible final : public QAccessibleWidget {
     int paintedCount() const;
     QAccessibleInterface* paintedChild(int index) const;
     void send(QAccessibleInterface* iface, QAccessible::Event type);
+    // The chosen result form where the page has a box for it, otherwise kFormNone.
+    int boxForm() const;
+    std::string boxFormWords() const;
 
     CTrainerDlg& dialog_;
     std::array<ButtonChild*, ab::kKeyCount> buttons_{};
@@ -127,6 +138,8 @@ class DialogAccessible final : public QAccessibleWidget {
     ab::TreeState told_;
     std::unique_ptr<platform::AccessibleNotice> notice_;
     int noticePage_ = 0;
+    int toldForm_ = kFormNone;
+    std::vector<std::string> announced_;
 };
 
 // The tree of the one main window, while a client has asked for it.
@@ -240,7 +253,9 @@ bool PaintWatcher::eventFilter(QObject*, QEvent* event) {
 // ---- DialogAccessible
 
 DialogAccessible::DialogAccessible(CTrainerDlg& dialog)
-    : QAccessibleWidget(&dialog, QAccessible::Dialog), dialog_(dialog) {
+    // A window, not a dialog: Orca puts a dialog's name and loose texts before every notice
+    // read out in it.
+    : QAccessibleWidget(&dialog, QAccessible::Window), dialog_(dialog) {
     // The cache owns interfaces without an object once they are registered; they go with this
     // one (see the destructor).
     for (std::size_t key = 0; key < buttons_.size(); ++key) {
@@ -254,6 +269,7 @@ DialogAccessible::DialogAccessible(CTrainerDlg& dialog)
     notice_ = std::make_unique<platform::AccessibleNotice>(*this);
     liveTree = this;
     told_ = currentState();
+    toldForm_ = boxForm();
     watcher_ = std::make_unique<PaintWatcher>(*this);
     dialog_.installEventFilter(watcher_.get());
 }
@@ -348,7 +364,42 @@ ab::TreeState DialogAccessible::currentState() const {
     return state;
 }
 
+int DialogAccessible::boxForm() const {
+    const int page = dialog_.session.page();
+    return page >= kPageTranspose && page <= kPageProduct ? dialog_.session.exercise().resultForm
+                                                          : kFormNone;
+}
+
+std::string DialogAccessible::boxFormWords() const {
+    const platform::DropDownList& box = dialog_.session.page() == kPageProduct
+                                            ? dialog_.controls.Product_Form_Box
+                                            : dialog_.controls.Form_Box;
+    return spokenpage::formInWords(box.itemText(boxForm()));
+}
+
 void DialogAccessible::announce(const std::string& words) {
+    if (announced_.empty()) {
+        CTrainerDlg* dialog = &dialog_;
+        // The dialog is the context, so a call left over when it closes is dropped; the tree
+        // may have gone before it.
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog] {
+                if (isHeard(*dialog)) {
+                    liveTree->readOutAnnounced();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    announced_.push_back(words);
+}
+
+void DialogAccessible::readOutAnnounced() {
+    const std::string words = spokenpage::joined(announced_);
+    announced_.clear();
+    if (words.empty() || !isValid()) {
+        return;
+    }
     noticePage_ = dialog_.session.page();
     const platform::Rect& r = ab::kBoardPlace;
     notice_->show(QString::fromStdString(words),
@@ -363,6 +414,18 @@ void DialogAccessible::notifyChanges() {
         notice_->withdraw();
     }
     ab::TreeState now = currentState();
+    // A new page is read out by its title and instruction; a new result form (the program sets
+    // one with each page) by the box's name and item.
+    const bool newPage = now.page != told_.page;
+    if (newPage) {
+        announce(spokenpage::pageInWords(dialog_.controls.Title_Edit.text(),
+                                         dialog_.controls.Instruction_Edit.text()));
+    }
+    const int form = boxForm();
+    if (form != kFormNone && (newPage || form != toldForm_)) {
+        announce(boxFormWords());
+    }
+    toldForm_ = form;
     for (const ab::Change& change : ab::changesBetween(told_, now)) {
         QAccessibleInterface* iface = change.key == ab::kBoardKey
                                           ? static_cast<QAccessibleInterface*>(board_)
@@ -412,6 +475,7 @@ void announce(CTrainerDlg& dialog, const std::string& words) {
 
 void install(CTrainerDlg& dialog) {
     QAccessible::installFactory(&dialogFactory);
+    platform::tellFocusBeforeCaret();
     if (!QAccessible::isActive()) {
         return;
     }

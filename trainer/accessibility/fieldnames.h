@@ -16,6 +16,8 @@ inline constexpr std::string_view kFormBox = trainertexts::kFormBoxField;
 inline constexpr std::string_view kDeterminant = trainertexts::kDeterminantField;
 // The one field of a scalar result or of "nicht definiert".
 inline constexpr std::string_view kSingleResult = trainertexts::kSingleResultField;
+// The value of an answer field that holds nothing yet.
+inline constexpr std::string_view kEmptyValue = trainertexts::kEmptyFieldValue;
 
 // The name of answer field Grid_Cell[index] on a page with the given result form: "Zeile 2,
 // Spalte 3" for a matrix cell, "det A" for the determinant on pages 5 and 6.

@@ -1,7 +1,8 @@
 #pragma once
 
 // The German words of the trainer's own features, the ones the text library does not hold: the
-// worked solution and its window, and what a screen reader hears beyond the library's sentences.
+// worked solution and its window, what a screen reader hears beyond the library's sentences, and
+// the worksheets.
 // They stand here together so that wording is changed in one place and the code that uses them
 // holds no German. "%1" and "%2" mark where `fill` puts a value; a few entries are the pieces
 // around a formula that the sentence carries in its middle.
@@ -188,6 +189,7 @@ inline constexpr std::string_view kInstructionField = "Arbeitsanweisung";
 inline constexpr std::string_view kFormBoxField = "Form der Ergebnismatrix";
 inline constexpr std::string_view kDeterminantField = "det A";
 inline constexpr std::string_view kSingleResultField = "Ergebnis";
+inline constexpr std::string_view kEmptyFieldValue = "leer";
 inline constexpr std::string_view kCellField = "Zeile %1, Spalte %2";
 
 inline constexpr std::string_view kSpokenPlus = " plus ";
@@ -215,5 +217,64 @@ inline constexpr std::string_view kAskInverse =
 inline constexpr std::string_view kAskKind = "die Art dieser speziellen Matrix.";
 inline constexpr std::string_view kSpokenNewExercise = " Neue Aufgabe: ";
 inline constexpr std::string_view kSpokenScores = "%1: %2 richtig, %3 falsch, %4 Prozent richtig.";
+
+// ---- Worksheets: the printed page.
+
+inline constexpr std::string_view kSheetTitle = "Arbeitsblatt Matrizen";
+inline constexpr std::string_view kKeyTitle = "Arbeitsblatt Matrizen · Lösungen";
+inline constexpr std::string_view kSheetDocumentTitle = "Arbeitsblatt Matrizen, Code %1";
+inline constexpr std::string_view kCodeAndGroup = "Code %1 · Gruppe %2";
+inline constexpr std::string_view kPageOf = "Seite %1 von %2";
+inline constexpr std::string_view kNameField = "Name";
+inline constexpr std::string_view kDateField = "Datum";
+inline constexpr std::string_view kAskWhyZero = "Warum ist det A = 0?";
+// Before the catalogue's "nicht definiert" in a key line.
+inline constexpr std::string_view kKeyIs = " ist ";
+inline constexpr std::string_view kKeyNotInvertible = " — A ist nicht invertierbar";
+
+// ---- Worksheets: the dialog and its way in from the main menu.
+
+inline constexpr std::string_view kWorksheetButton = "Arbeitsblatt …";
+inline constexpr std::string_view kWorksheetButtonName = "Arbeitsblatt erstellen";
+inline constexpr std::string_view kWorksheetDialogTitle = "Arbeitsblatt";
+inline constexpr std::string_view kModesBox = "Modi";
+inline constexpr std::string_view kCountLabel = "Aufgaben je Modus";
+inline constexpr std::string_view kGroupsName = "Gruppen";
+inline constexpr std::string_view kGroupsLabel = "Gruppen (A–D)";
+inline constexpr std::string_view kCodeLabel = "Code";
+inline constexpr std::string_view kNewCodeButton = "Neuer Code";
+inline constexpr std::string_view kKeyLabel = "Lösungen";
+// The key levels: none, results, results with the worked steps.
+inline constexpr std::string_view kKeyNone = "keine";
+inline constexpr std::string_view kKeyResults = "nur Ergebnisse";
+inline constexpr std::string_view kKeySteps = "Ergebnisse mit Lösungsweg";
+inline constexpr std::string_view kPreviewName = "Vorschau der ersten Seite";
+inline constexpr std::string_view kPageCount = "%1 Seiten";
+inline constexpr std::string_view kChooseAMode = "Bitte mindestens einen Modus wählen.";
+inline constexpr std::string_view kSavePdfButton = "PDF speichern …";
+inline constexpr std::string_view kPrintButton = "Drucken …";
+inline constexpr std::string_view kCloseButton = "Schließen";
+inline constexpr std::string_view kSaveCaption = "Arbeitsblatt speichern";
+inline constexpr std::string_view kSuggestedFileName = "arbeitsblatt-%1.pdf";
+inline constexpr std::string_view kNotSaved = "Das Arbeitsblatt wurde nicht gespeichert: %1.";
+
+// ---- Worksheets: saving and the command line.
+
+inline constexpr std::string_view kCannotReplace =
+    "die Datei \"%1\" kann nicht ersetzt werden (%2)";
+inline constexpr std::string_view kCannotWriteFolder =
+    "in den Ordner \"%1\" kann nicht geschrieben werden (%2)";
+inline constexpr std::string_view kCouldNotWrite =
+    "die Datei \"%1\" konnte nicht geschrieben werden (%2)";
+inline constexpr std::string_view kUnknownMode =
+    "--modes: unbekannter Modus \"%1\" (Modi sind 1 bis 7, durch Kommas getrennt)";
+inline constexpr std::string_view kNotWholeNumber =
+    "%1 muss eine ganze Zahl zwischen %2 und %3 sein, nicht \"%4\"";
+inline constexpr std::string_view kUnknownKeyLevel =
+    "--key nimmt none, results oder steps, nicht \"%1\"";
+inline constexpr std::string_view kNeedsValue = "%1 braucht einen Wert";
+inline constexpr std::string_view kNeedsPdfName = "--worksheet braucht den Namen der PDF-Datei";
+inline constexpr std::string_view kUnknownOption = "unbekannte Angabe \"%1\"";
+inline constexpr std::string_view kPrintedCode = "Code %1";
 
 } // namespace trainertexts

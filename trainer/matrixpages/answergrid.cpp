@@ -19,6 +19,7 @@ void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placemen
     cell.create(dialog, placement.rect, placement.id, style);
     cell.setAccessibleName(fieldnames::gridCellName(
         dialog.session.page(), dialog.session.exercise().resultForm, placement.index));
+    cell.setAccessibleEmptyValue(fieldnames::kEmptyValue);
     if (placement.readOnly) {
         cell.setText(Text(99, 0));
     }

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -975,6 +976,16 @@ void SolutionWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void SolutionWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Back to the main window and the field the learner left there; without this the window
+    // manager decides, and a screen reader may go on listening to the closed window.
+    QWidget* main = parentWidget();
+    if (!event->spontaneous() && main && main->isVisible()) {
+        main->activateWindow();
+    }
 }
 
 const worksteps::WorkedSolution& SolutionWindow::workedSolution() const {

@@ -79,6 +79,7 @@ class SolutionWindow : public QWidget {
     // The trainer's page and solution keys act on the main window; Escape closes this one.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     // The scroll area's share of the window's size.

@@ -62,6 +62,7 @@ void CTrainerDlg::Show_Determinant_Page() {
         style.align = platform::TextAlign::Centre;
         field.create(*this, kDeterminantFieldRect, kDeterminantFieldId, style);
         field.setAccessibleName(fieldnames::kDeterminant);
+        field.setAccessibleEmptyValue(fieldnames::kEmptyValue);
     }
     field.setFocus();
 }

@@ -1,5 +1,6 @@
 #include "worksheet/commandline.h"
 
+#include "exercise/trainertexts.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetfile.h"
 #include "worksheet/sheetlayout.h"
@@ -58,7 +59,9 @@ int runWorksheetCommand(int argc, char** argv) {
         return fail(*error);
     }
     if (!command.codeGiven) {
-        std::printf("Code %d\n", command.options.code);
+        const std::string line =
+            trainertexts::fill(trainertexts::kPrintedCode, {std::to_string(command.options.code)});
+        std::printf("%s\n", line.c_str());
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "exercise/cellmath.h"
 #include "exercise/nextexercise.h"
 #include "exercise/textlines.h"
+#include "exercise/trainertexts.h"
 #include "matrixpages/judging.h"
 #include "matwerk_instance.h"
 #include "squarepages/answerbuttons.h"
@@ -14,6 +15,8 @@
 namespace worksheet {
 
 namespace {
+
+namespace words = trainertexts;
 
 using worksteps::Formula;
 using worksteps::Symbol;
@@ -124,7 +127,7 @@ std::string notDefined() {
 
 void notDefinedResult(Formula& f, Formula lhs) {
     f = std::move(lhs);
-    add(f, " ist " + notDefined());
+    add(f, std::string(words::kKeyIs) + notDefined());
 }
 
 Formula twoOperandName(Symbol op) {
@@ -160,7 +163,7 @@ std::string groupLetter(int group) {
 }
 
 std::string codeLine(int code, int group) {
-    return "Code " + std::to_string(code) + " · Gruppe " + groupLetter(group);
+    return words::fill(words::kCodeAndGroup, {std::to_string(code), groupLetter(group)});
 }
 
 std::string modesLine(const std::vector<int>& modes) {
@@ -179,7 +182,7 @@ Formula exerciseFormula(const Exercise& e) {
         named(f, "A", a);
         add(f, Symbol::Semicolon);
         if (isZeroReason(e.detKind)) {
-            add(f, "Warum ist det A = 0?");
+            add(f, std::string(words::kAskWhyZero));
         } else {
             add(f, "det A");
             add(f, Symbol::Equals);
@@ -294,7 +297,7 @@ Formula resultFormula(const Exercise& e) {
         add(f, Symbol::Equals);
         add(f, matrixOf(cellmath::adjugate(e.matrixA, e.formatA), e.formatA));
         if (det == 0) {
-            add(f, " — A ist nicht invertierbar");
+            add(f, std::string(words::kKeyNotInvertible));
         }
         return f;
     }

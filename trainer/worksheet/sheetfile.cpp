@@ -1,5 +1,6 @@
 #include "worksheet/sheetfile.h"
 
+#include "exercise/trainertexts.h"
 #include "worksheet/sheetpainter.h"
 
 #include <QDir>
@@ -14,15 +15,15 @@ std::optional<std::string> saveSheet(const SheetLayout& layout, const QString& p
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (target.exists()) {
-            return "die Datei \"" + path.toStdString() + "\" kann nicht ersetzt werden (" +
-                   file.errorString().toStdString() + ")";
+            return trainertexts::fill(trainertexts::kCannotReplace,
+                                      {path.toStdString(), file.errorString().toStdString()});
         }
-        return "in den Ordner \"" + folder.toStdString() + "\" kann nicht geschrieben werden (" +
-               file.errorString().toStdString() + ")";
+        return trainertexts::fill(trainertexts::kCannotWriteFolder,
+                                  {folder.toStdString(), file.errorString().toStdString()});
     }
     if (!writePdf(layout, file) || !file.commit()) {
-        return "die Datei \"" + path.toStdString() + "\" konnte nicht geschrieben werden (" +
-               file.errorString().toStdString() + ")";
+        return trainertexts::fill(trainertexts::kCouldNotWrite,
+                                  {path.toStdString(), file.errorString().toStdString()});
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "worksheet/sheetoptions.h"
 
+#include "exercise/trainertexts.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -7,6 +9,8 @@
 namespace worksheet {
 
 namespace {
+
+namespace words = trainertexts;
 
 constexpr std::string_view kWorksheetOption = "--worksheet";
 
@@ -21,10 +25,6 @@ std::optional<int> wholeNumber(std::string_view text) {
     return value;
 }
 
-std::string rangeText(int low, int high) {
-    return "zwischen " + std::to_string(low) + " und " + std::to_string(high);
-}
-
 std::optional<CommandError> readModes(std::string_view list, std::vector<int>& modes) {
     modes.clear();
     while (true) {
@@ -32,8 +32,7 @@ std::optional<CommandError> readModes(std::string_view list, std::vector<int>& m
         const std::string_view item = list.substr(0, comma);
         const std::optional<int> mode = wholeNumber(item);
         if (!mode || *mode < kFirstMode || *mode > kLastMode) {
-            return CommandError{"--modes: unbekannter Modus \"" + std::string(item) +
-                                "\" (Modi sind 1 bis 7, durch Kommas getrennt)"};
+            return CommandError{words::fill(words::kUnknownMode, {item})};
         }
         modes.push_back(*mode);
         if (comma == std::string_view::npos) {
@@ -49,8 +48,8 @@ std::optional<CommandError> readBounded(std::string_view option, std::string_vie
                                         int high, int& into) {
     const std::optional<int> value = wholeNumber(text);
     if (!value || *value < low || *value > high) {
-        return CommandError{std::string(option) + " muss eine ganze Zahl " + rangeText(low, high) +
-                            " sein, nicht \"" + std::string(text) + "\""};
+        return CommandError{words::fill(words::kNotWholeNumber,
+                                        {option, std::to_string(low), std::to_string(high), text})};
     }
     into = *value;
     return std::nullopt;
@@ -63,8 +62,7 @@ std::optional<CommandError> readKey(std::string_view text, KeyLevel& into) {
             return std::nullopt;
         }
     }
-    return CommandError{"--key nimmt none, results oder steps, nicht \"" + std::string(text) +
-                        "\""};
+    return CommandError{words::fill(words::kUnknownKeyLevel, {text})};
 }
 
 } // namespace
@@ -94,13 +92,13 @@ parseWorksheetCommand(std::span<const std::string> arguments) {
     for (std::size_t k = 0; k < arguments.size(); k += 2) {
         const std::string_view option = arguments[k];
         if (k + 1 >= arguments.size()) {
-            return CommandError{std::string(option) + " braucht einen Wert"};
+            return CommandError{words::fill(words::kNeedsValue, {option})};
         }
         const std::string_view value = arguments[k + 1];
         std::optional<CommandError> error;
         if (option == kWorksheetOption) {
             if (value.empty()) {
-                return CommandError{"--worksheet braucht den Namen der PDF-Datei"};
+                return CommandError{std::string(words::kNeedsPdfName)};
             }
             command.outputPath = value;
             haveOutput = true;
@@ -116,14 +114,14 @@ parseWorksheetCommand(std::span<const std::string> arguments) {
         } else if (option == "--key") {
             error = readKey(value, command.options.key);
         } else {
-            return CommandError{"unbekannte Angabe \"" + std::string(option) + "\""};
+            return CommandError{words::fill(words::kUnknownOption, {option})};
         }
         if (error) {
             return *error;
         }
     }
     if (!haveOutput) {
-        return CommandError{"--worksheet braucht den Namen der PDF-Datei"};
+        return CommandError{std::string(words::kNeedsPdfName)};
     }
     return command;
 }

@@ -1,5 +1,6 @@
 #include "worksheet/sheetpainter.h"
 
+#include "exercise/trainertexts.h"
 #include "solution/worksteps.h"
 
 #include <QFont>
@@ -15,6 +16,8 @@
 namespace worksheet {
 
 namespace {
+
+namespace words = trainertexts;
 
 constexpr qreal kPointsPerInch = 72;
 constexpr int kPdfResolution = 1200;
@@ -128,8 +131,7 @@ void writeLine(QPainter& p, qreal x, qreal baseline, qreal length) {
 }
 
 QString pageTitle(bool key) {
-    return key ? QStringLiteral("Arbeitsblatt Matrizen · Lösungen")
-               : QStringLiteral("Arbeitsblatt Matrizen");
+    return QString::fromUtf8(key ? words::kKeyTitle : words::kSheetTitle);
 }
 
 void paintHeader(QPainter& p, const SheetLayout& layout, const SheetPage& page, const QRectF& r,
@@ -143,12 +145,14 @@ void paintHeader(QPainter& p, const SheetLayout& layout, const SheetPage& page, 
                        kHeader.modesHeight),
                 QString::fromStdString(modesLine(layout.sheet.options.modes)), kFaintInk);
     text(p, kSmallFont, r.right(), r.top() + kHeader.modesTop + kHeader.modesHeight / 2,
-         QStringLiteral("Seite %1 von %2").arg(number).arg(layout.pages.size()), true, kFaintInk);
+         QString::fromStdString(words::fill(
+             words::kPageOf, {std::to_string(number), std::to_string(layout.pages.size())})),
+         true, kFaintInk);
 
     const qreal baseline = r.top() + kHeader.nameBaseline;
-    text(p, kHeaderFont, r.left(), baseline, QStringLiteral("Name"));
+    text(p, kHeaderFont, r.left(), baseline, QString::fromUtf8(words::kNameField));
     writeLine(p, r.left() + kHeader.nameLineX, baseline, kHeader.nameLineLength);
-    text(p, kHeaderFont, r.left() + kHeader.dateX, baseline, QStringLiteral("Datum"));
+    text(p, kHeaderFont, r.left() + kHeader.dateX, baseline, QString::fromUtf8(words::kDateField));
     writeLine(p, r.left() + kHeader.dateLineX, baseline, kHeader.dateLineLength);
 
     p.setPen(QPen(QColor(kInk), kHeader.ruleWidth));
@@ -261,8 +265,8 @@ bool writePdf(const SheetLayout& layout, QIODevice& device) {
     QPdfWriter writer(&device);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(
-        QStringLiteral("Arbeitsblatt Matrizen, Code %1").arg(layout.sheet.options.code));
+    writer.setTitle(QString::fromStdString(
+        words::fill(words::kSheetDocumentTitle, {std::to_string(layout.sheet.options.code)})));
     writer.setCreator(QStringLiteral("Korvina"));
     QPainter painter;
     if (!painter.begin(&writer)) {

@@ -1,6 +1,7 @@
 #include "worksheet/worksheetcontrol.h"
 
 #include "dialogwindow.h"
+#include "exercise/trainertexts.h"
 #include "worksheet/worksheetdialog.h"
 
 namespace worksheet {
@@ -10,8 +11,8 @@ WorksheetControl::~WorksheetControl() = default;
 
 void WorksheetControl::create(platform::DialogWindow& parent, int id) {
     parent_ = &parent;
-    button_.create(parent, kControlPlace, id, kControlText);
-    button_.setAccessibleName(kControlName);
+    button_.create(parent, kControlPlace, id, trainertexts::kWorksheetButton);
+    button_.setAccessibleName(trainertexts::kWorksheetButtonName);
     button_.setTakesFocus(false);
     button_.onClicked([this] { open(); });
 }

@@ -19,8 +19,6 @@ class WorksheetDialog;
 // Below the mode buttons of the left column (the last ends at y 364) and left of the bottom row
 // (which starts at x 245): the main menu draws nothing there.
 inline constexpr platform::Rect kControlPlace{10, 545, 150, 26};
-inline constexpr const char* kControlText = "Arbeitsblatt …";
-inline constexpr const char* kControlName = "Arbeitsblatt erstellen";
 
 class WorksheetControl {
   public:

@@ -1,6 +1,7 @@
 #include "worksheet/worksheetdialog.h"
 
 #include "exercise/textlines.h"
+#include "exercise/trainertexts.h"
 #include "textwerk.h"
 #include "worksheet/sheetfile.h"
 #include "worksheet/sheetpainter.h"
@@ -27,20 +28,22 @@ namespace worksheet {
 
 namespace {
 
+namespace words = trainertexts;
+
 // The preview: the whole first page, small enough to stand beside the choices.
 constexpr qreal kPreviewDotsPerInch = 40;
 
 struct KeyLevelLabel {
     KeyLevel level;
-    const char* label;
+    std::string_view label;
 };
 constexpr KeyLevelLabel kKeyLevelLabels[] = {
-    {KeyLevel::None, "keine"},
-    {KeyLevel::Results, "nur Ergebnisse"},
-    {KeyLevel::Steps, "Ergebnisse mit Lösungsweg"},
+    {KeyLevel::None, words::kKeyNone},
+    {KeyLevel::Results, words::kKeyResults},
+    {KeyLevel::Steps, words::kKeySteps},
 };
 
-QSpinBox* spinBox(int low, int high, int value, const char* name) {
+QSpinBox* spinBox(int low, int high, int value, std::string_view name) {
     auto* box = new QSpinBox;
     box->setRange(low, high);
     box->setValue(value);
@@ -52,12 +55,16 @@ int randomCode() {
     return codeFromRandom(QRandomGenerator::global()->generate64());
 }
 
+QString filled(std::string_view pattern, int value) {
+    return QString::fromStdString(words::fill(pattern, {std::to_string(value)}));
+}
+
 } // namespace
 
 WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Arbeitsblatt"));
+    setWindowTitle(QString::fromUtf8(words::kWorksheetDialogTitle));
 
-    auto* modeBox = new QGroupBox(QStringLiteral("Modi"));
+    auto* modeBox = new QGroupBox(QString::fromUtf8(words::kModesBox));
     auto* modeLayout = new QVBoxLayout(modeBox);
     for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
         auto* check = new QCheckBox(QString::fromStdString(Text(kModeNamesSection, mode)), modeBox);
@@ -66,12 +73,12 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
         connect(check, &QCheckBox::toggled, this, [this] { refresh(); });
     }
 
-    count_ = spinBox(kMinCount, kMaxCount, kDefaultCount, "Aufgaben je Modus");
-    groups_ = spinBox(kMinGroups, kMaxGroups, kDefaultGroups, "Gruppen");
-    code_ = spinBox(kMinCode, kMaxCode, randomCode(), "Code");
-    auto* newCode = new QPushButton(QStringLiteral("Neuer Code"));
+    count_ = spinBox(kMinCount, kMaxCount, kDefaultCount, words::kCountLabel);
+    groups_ = spinBox(kMinGroups, kMaxGroups, kDefaultGroups, words::kGroupsName);
+    code_ = spinBox(kMinCode, kMaxCode, randomCode(), words::kCodeLabel);
+    auto* newCode = new QPushButton(QString::fromUtf8(words::kNewCodeButton));
     key_ = new QComboBox;
-    key_->setAccessibleName(QStringLiteral("Lösungen"));
+    key_->setAccessibleName(QString::fromUtf8(words::kKeyLabel));
     for (const KeyLevelLabel& level : kKeyLevelLabels) {
         key_->addItem(QString::fromUtf8(level.label), static_cast<int>(level.level));
     }
@@ -81,21 +88,22 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     codeRow->addWidget(code_, 1);
     codeRow->addWidget(newCode);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Aufgaben je Modus"), count_);
-    form->addRow(QStringLiteral("Gruppen (A–D)"), groups_);
-    form->addRow(QStringLiteral("Code"), codeRow);
-    form->addRow(QStringLiteral("Lösungen"), key_);
+    form->addRow(QString::fromUtf8(words::kCountLabel), count_);
+    form->addRow(QString::fromUtf8(words::kGroupsLabel), groups_);
+    form->addRow(QString::fromUtf8(words::kCodeLabel), codeRow);
+    form->addRow(QString::fromUtf8(words::kKeyLabel), key_);
 
     preview_ = new QLabel;
-    preview_->setAccessibleName(QStringLiteral("Vorschau der ersten Seite"));
+    preview_->setAccessibleName(QString::fromUtf8(words::kPreviewName));
     preview_->setFrameShape(QFrame::Box);
     pages_ = new QLabel;
 
     auto* buttons = new QDialogButtonBox;
     saveButton_ =
-        buttons->addButton(QStringLiteral("PDF speichern …"), QDialogButtonBox::AcceptRole);
-    printButton_ = buttons->addButton(QStringLiteral("Drucken …"), QDialogButtonBox::ActionRole);
-    buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+        buttons->addButton(QString::fromUtf8(words::kSavePdfButton), QDialogButtonBox::AcceptRole);
+    printButton_ =
+        buttons->addButton(QString::fromUtf8(words::kPrintButton), QDialogButtonBox::ActionRole);
+    buttons->addButton(QString::fromUtf8(words::kCloseButton), QDialogButtonBox::RejectRole);
     // Saving and printing keep the dialog open, so a teacher can make one sheet after another.
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
@@ -170,32 +178,32 @@ void WorksheetDialog::refresh() {
     layout_ = any ? layoutSheet(makeSheet(chosen)) : SheetLayout{};
     if (!any) {
         preview_->setPixmap({});
-        preview_->setText(QStringLiteral("Bitte mindestens einen Modus wählen."));
+        preview_->setText(QString::fromUtf8(words::kChooseAMode));
         pages_->clear();
         return;
     }
     preview_->setPixmap(QPixmap::fromImage(renderPage(layout_, 0, kPreviewDotsPerInch)));
-    pages_->setText(QStringLiteral("%1 Seiten").arg(layout_.pages.size()));
+    pages_->setText(QString::fromStdString(
+        words::fill(words::kPageCount, {std::to_string(layout_.pages.size())})));
 }
 
 void WorksheetDialog::save() {
     const QString suggested =
-        QDir::home().filePath(QStringLiteral("arbeitsblatt-%1.pdf").arg(code_->value()));
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Arbeitsblatt speichern"), suggested, QStringLiteral("PDF (*.pdf)"));
+        QDir::home().filePath(filled(words::kSuggestedFileName, code_->value()));
+    const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(words::kSaveCaption),
+                                                      suggested, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
     if (const auto error = saveSheet(layout_, path)) {
-        QMessageBox::warning(this, QStringLiteral("Arbeitsblatt"),
-                             QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert: ") +
-                                 QString::fromStdString(*error) + QStringLiteral("."));
+        QMessageBox::warning(this, QString::fromUtf8(words::kWorksheetDialogTitle),
+                             QString::fromStdString(words::fill(words::kNotSaved, {*error})));
     }
 }
 
 void WorksheetDialog::print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Arbeitsblatt Matrizen, Code %1").arg(code_->value()));
+    printer.setDocName(filled(words::kSheetDocumentTitle, code_->value()));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) {
         printSheet(layout_, printer);

@@ -1,9 +1,11 @@
 // What the learner waits for on pages 1-4: Enter with its verdict, feedback and next exercise;
-// opening a page; and, for scale, one full repaint of the same page.
+// opening a page; and, for scale, one full repaint of the same page. The answer cycle is measured
+// also while a screen reader listens.
 
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -22,6 +24,23 @@ void BM_AnswerCycle(benchmark::State& state) {
     }
     state.counters["answers"] =
         d->session.scores().Right_Count[page] + d->session.scores().Wrong_Count[page];
+}
+
+// The same cycle while a screen reader listens: a client has asked for the window's tree, so
+// every answer is also read out by a notice.
+void BM_AnswerCycleHeard(benchmark::State& state) {
+    const int page = static_cast<int>(state.range(0));
+    QAccessible::setActive(true);
+    {
+        DialogDriver d;
+        (void)QAccessible::queryAccessibleInterface(&d.dialog());
+        d.openPage(page);
+        chooseLargestForm(d);
+        for (auto _ : state) {
+            answerWrongly(d);
+        }
+    }
+    QAccessible::setActive(false);
 }
 
 void BM_FullRepaint(benchmark::State& state) {
@@ -49,6 +68,9 @@ void BM_PageSwitch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AnswerCycle)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnswerCycleHeard)
+    ->DenseRange(kPageTranspose, kPageProduct)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageSwitch)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
 

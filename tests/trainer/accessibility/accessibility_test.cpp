@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <initializer_list>
@@ -293,7 +294,8 @@ TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
 }
 
 // Every way of answering is read out once, by a notice that names the verdict and the next
-// exercise; it leaves with the page and does not take the focus.
+// exercise; it leaves with the page and does not take the focus. The same notice reads out a new
+// page (title, instruction and the form the program chose) and each new result form.
 TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
     const auto notice = [this]() -> QAccessibleInterface* {
         for (QAccessibleInterface* child : paintedChildren()) {
@@ -311,8 +313,10 @@ TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
     };
 
     driver.openPage(2);
-    EXPECT_EQ(notice(), nullptr);
+    EXPECT_EQ(words().rfind(Text(2, 0) + ". " + Text(2, 1), 0), 0U) << words();
+    EXPECT_NE(words().find("Form der Ergebnismatrix: 1x2-Matrix."), std::string::npos) << words();
     driver.choose(driver->controls.Form_Box, 3);
+    EXPECT_EQ(words(), "Form der Ergebnismatrix: 2x2-Matrix.");
     QWidget* focused = QApplication::focusWidget();
     driver.enter();
     EXPECT_EQ(words(), Board());
@@ -329,7 +333,8 @@ TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
     EXPECT_NE(words().find("Neue Aufgabe: "), std::string::npos) << words();
 
     driver.openPage(7);
-    EXPECT_EQ(notice(), nullptr);
+    EXPECT_EQ(words().rfind(Text(7, 0), 0), 0U) << words();
+    EXPECT_EQ(words().find("Neue Aufgabe"), std::string::npos) << words();
 }
 
 TEST_F(Accessibility, FieldsAreNamedForWhatTheyHold) {
@@ -340,6 +345,13 @@ TEST_F(Accessibility, FieldsAreNamedForWhatTheyHold) {
     driver.choose(driver->controls.Form_Box, 7); // 3 x 3
     EXPECT_EQ(driver->controls.Grid_Cell[5].widget()->accessibleName().toStdString(),
               "Zeile 2, Spalte 3");
+    // An empty field's value is heard as "leer"; a typed value speaks for itself.
+    QLineEdit* cell = driver->controls.Grid_Cell[5].widget();
+    EXPECT_EQ(cell->accessibleDescription().toStdString(), "leer");
+    DialogDriver::setText(driver->controls.Grid_Cell[5], "7");
+    EXPECT_EQ(cell->accessibleDescription().toStdString(), "");
+    DialogDriver::setText(driver->controls.Grid_Cell[5], "");
+    EXPECT_EQ(cell->accessibleDescription().toStdString(), "leer");
     // Qt names a combo box by its item on Linux; the box's label carries its name.
     QAccessibleInterface* box =
         QAccessible::queryAccessibleInterface(driver->controls.Form_Box.widget());
