@@ -31,10 +31,6 @@ namespace {
 
 namespace words = trainertexts;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 using worksteps::Item;
 using worksteps::Link;
 using worksteps::Mark;
@@ -662,9 +658,10 @@ class Layout {
         rule.rect = lineBounds(rule.line, rule.width);
         page_.pieces.push_back(rule);
 
-        Box heading =
-            ts.text(qs(words::kAnswerLabel) + QStringLiteral(":  "), kLabelFont, kCaptionInk);
-        append(heading, ts.text(qs(learner.right ? words::kRightVerdict : words::kWrongVerdict),
+        Box heading = ts.text(QString::fromUtf8(words::kAnswerLabel) + QStringLiteral(":  "),
+                              kLabelFont, kCaptionInk);
+        append(heading, ts.text(QString::fromUtf8(learner.right ? words::kRightVerdict
+                                                                : words::kWrongVerdict),
                                 kLabelFont, learner.right ? kRightInk : kWrongInk));
         addLine(heading, 0);
         addFlow(ts.boxes(learner.answer), 0);
@@ -675,7 +672,7 @@ class Layout {
             addFlow(boxes, 0);
         }
         y_ += kGeometry.stepGap;
-        addLine(ts.text(qs(words::kMarkLegend), kCaptionFont, kNotCountedInk), 0);
+        addLine(ts.text(QString::fromUtf8(words::kMarkLegend), kCaptionFont, kNotCountedInk), 0);
     }
 
     void addGap(qreal gap) { y_ += gap; }
@@ -735,7 +732,7 @@ class SolutionCanvas : public QWidget {
   public:
     explicit SolutionCanvas(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setAccessibleName(qs(words::kSolutionTitle));
+        setAccessibleName(QString::fromUtf8(words::kSolutionTitle));
     }
 
     // The solution stays owned by the window; the canvas lays it out anew for each width.
@@ -755,17 +752,20 @@ class SolutionCanvas : public QWidget {
         const Typesetter& ts = typesetter();
         layout_ = Layout(kGeometry.margin, kGeometry.margin, lineWidth);
 
-        layout_.addLine(ts.text(qs(words::fill(words::kSolutionHeading, {solution.heading})),
-                                kHeadingFont, kInk),
-                        0);
+        layout_.addLine(
+            ts.text(QString::fromUtf8(words::fill(words::kSolutionHeading, {solution.heading})),
+                    kHeadingFont, kInk),
+            0);
         layout_.addGap(kGeometry.stepGap);
         if (!solution.exercise.empty()) {
-            layout_.addLine(ts.text(qs(words::kExerciseLabel), kLabelFont, kCaptionInk), 0);
+            layout_.addLine(
+                ts.text(QString::fromUtf8(words::kExerciseLabel), kLabelFont, kCaptionInk), 0);
             layout_.addFlow(ts.boxes(solution.exercise), 0);
             layout_.addGap(kGeometry.sectionGap);
         }
         if (!solution.steps.empty()) {
-            layout_.addLine(ts.text(qs(words::kStepsLabel), kLabelFont, kCaptionInk), 0);
+            layout_.addLine(ts.text(QString::fromUtf8(words::kStepsLabel), kLabelFont, kCaptionInk),
+                            0);
         }
         for (const worksteps::Step& step : solution.steps) {
             layout_.addStep(step);
@@ -884,8 +884,8 @@ QSize openingSize(QSize natural, QSize available) {
 }
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(qs(words::kSolutionTitle));
-    setAccessibleName(qs(words::kSolutionTitle));
+    setWindowTitle(QString::fromUtf8(words::kSolutionTitle));
+    setAccessibleName(QString::fromUtf8(words::kSolutionTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);
