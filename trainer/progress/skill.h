@@ -1,0 +1,21 @@
+#pragma once
+
+// The skill an exercise trains: a stable code for its page and its variant (the operand formats,
+// defined or not, 2x2 or 3x3, a value or a reason, the special kind). Every recorded answer
+// carries one, and the review schedules by them. The codes live on in learners' files, so a code
+// is never renamed or reused for another variant.
+
+#include "exercise/exercise.h"
+
+#include <string>
+#include <string_view>
+
+namespace progress {
+
+// The skill of an exercise as it stands on the board of its page; empty off the exercise pages.
+std::string skillOf(const Exercise& exercise);
+
+// The page a skill code belongs to; kPageMainMenu for a code this version does not know.
+int pageOfSkill(std::string_view skill);
+
+} // namespace progress
