@@ -7,24 +7,30 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 namespace stufenwerk {
 namespace {
+
+// The thread's own CPU time: the worst single exercise should not count the time other
+// programs on the machine took from it.
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void BM_GenerateExercise(benchmark::State& state) {
     const auto choice = static_cast<KindChoice>(state.range(0));
     std::uint64_t seed = 0;
     double worst = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadMilliseconds();
         Exercise e = generateExercise(seed++, choice);
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - start;
-        worst = std::max(worst, took.count());
+        worst = std::max(worst, threadMilliseconds() - start);
         benchmark::DoNotOptimize(e);
     }
-    state.counters["worst_ms"] = worst;
+    state.counters["worst_cpu_ms"] = worst;
     state.SetLabel(choice == KindChoice::Mixed ? "gemischt" : "");
 }
 BENCHMARK(BM_GenerateExercise)
@@ -76,3 +82,4 @@ BENCHMARK(BM_RejectStep3x6);
 
 } // namespace
 } // namespace stufenwerk
+BENCHMARK_MAIN();
