@@ -34,13 +34,10 @@ namespace {
 // The small numbers of a nice reduced form and of the scrambling.
 constexpr int kMaxFreeEntry = 3;
 constexpr int kMaxSolutionEntry = 4;
-constexpr int kMaxScrambleFactor = 3;
-constexpr int kFewestScrambles = 3;
-constexpr int kMostScrambles = 6;
+constexpr int kMaxScrambleFactor = 2;
 // One inverse in six is singular, one rank exercise in six has rank 1.
 constexpr int kSingularOneIn = 6;
 constexpr int kRankOneOneIn = 6;
-constexpr int kSwapOneIn = 5;
 
 int freeEntry(SplitMix64& random) {
     return random.between(-kMaxFreeEntry, kMaxFreeEntry);
@@ -75,22 +72,31 @@ std::vector<int> pivotColumns(SplitMix64& random, int count, int columns) {
     return pivots;
 }
 
-// A few random integer row operations on the first `columns` columns, all invertible.
+// Every row takes integer multiples of the others, first downwards, then upwards, and the rows
+// are shuffled: a few invertible integer row operations that leave no row as it was.
 Matrix scramble(SplitMix64& random, Matrix m) {
-    const int steps = random.between(kFewestScrambles, kMostScrambles);
-    for (int s = 0; s < steps; ++s) {
-        const int i = random.between(0, m.rows() - 1);
-        int j = random.between(0, m.rows() - 2);
-        j += j >= i ? 1 : 0;
-        if (random.oneIn(kSwapOneIn)) {
-            m = *apply(m, RowOperation::swap(i, j));
-            continue;
+    const int n = m.rows();
+    const auto mix = [&random, &m](int target, int source) {
+        const int factor = random.between(-kMaxScrambleFactor, kMaxScrambleFactor);
+        if (factor != 0) {
+            m = apply(m, RowOperation::combine(target, whole(1), source, whole(factor)))
+                    .value_or(m);
         }
-        int factor = random.between(-kMaxScrambleFactor, kMaxScrambleFactor - 1);
-        factor += factor >= 0 ? 1 : 0;
-        const auto next = apply(m, RowOperation::combine(i, whole(1), j, whole(factor)));
-        if (next) {
-            m = *next;
+    };
+    for (int i = 1; i < n; ++i) {
+        for (int j = 0; j < i; ++j) {
+            mix(i, j);
+        }
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            mix(i, j);
+        }
+    }
+    for (int i = n - 1; i > 0; --i) {
+        const int j = random.between(0, i);
+        if (j != i) {
+            m = *apply(m, RowOperation::swap(i, j));
         }
     }
     return m;
@@ -285,6 +291,14 @@ bool isFriendly(const Exercise& e) {
             return false;
         }
     }
+    // Two equal rows make a rank or a system too easy to read off.
+    for (int r = 0; r < m.rows(); ++r) {
+        for (int other = 0; other < r; ++other) {
+            if (m.rowEquals(r, m, other)) {
+                return false;
+            }
+        }
+    }
     // A column of A without an entry leaves an unknown out of the exercise.
     for (int c = 0; c < e.leftColumns; ++c) {
         bool zero = true;
@@ -305,112 +319,50 @@ bool isFriendly(const Exercise& e) {
 
 namespace {
 
-struct FallbackEntry {
+struct FallbackVariant {
     ExerciseKind kind;
     SolutionSet solutions;
     int rank;
-    int rows;
-    int columns;
     int leftColumns;
+};
+
+struct FallbackEntry {
+    FallbackVariant variant;
     std::array<std::array<int, kMaxColumns>, kMaxRows> cells;
 };
 
 // Generated once by this generator and vetted by a test: friendly, and of the stated variant.
 constexpr std::array<FallbackEntry, 13> kFallbacks{{
-    {ExerciseKind::Rank,
-     SolutionSet::Unique,
-     3,
-     3,
-     4,
-     4,
-     {{{1, -1, 0, 1, 0, 0}, {-3, 3, 1, 2, 0, 0}, {0, 0, 0, 1, 0, 0}}}},
-    {ExerciseKind::Rank,
-     SolutionSet::Unique,
-     3,
-     3,
-     3,
-     3,
-     {{{3, 1, 0, 0, 0, 0}, {3, 0, 1, 0, 0, 0}, {-5, -2, 0, 0, 0, 0}}}},
-    {ExerciseKind::System,
-     SolutionSet::Line,
-     2,
-     3,
-     4,
-     3,
-     {{{0, 1, -3, 1, 0, 0}, {1, 0, -1, 1, 0, 0}, {3, 0, -3, 3, 0, 0}}}},
-    {ExerciseKind::Rank,
-     SolutionSet::Unique,
-     2,
-     3,
-     3,
-     3,
-     {{{-1, 3, 1, 0, 0, 0}, {-2, 6, 1, 0, 0, 0}, {-2, 6, 1, 0, 0, 0}}}},
-    {ExerciseKind::Inverse,
-     SolutionSet::Unique,
-     3,
-     3,
-     6,
-     3,
-     {{{3, -2, 1, 1, 0, 0}, {0, 1, 0, 0, 1, 0}, {1, -2, 0, 0, 0, 1}}}},
-    {ExerciseKind::Rank,
-     SolutionSet::Unique,
-     2,
-     3,
-     4,
-     4,
-     {{{0, 1, -2, -1, 0, 0}, {1, -3, 4, 4, 0, 0}, {1, 0, -2, 1, 0, 0}}}},
-    {ExerciseKind::System,
-     SolutionSet::Empty,
-     2,
-     3,
-     4,
-     3,
-     {{{0, 1, 3, 0, 0, 0}, {1, 0, -3, -1, 0, 0}, {0, 1, 3, 1, 0, 0}}}},
-    {ExerciseKind::Inverse,
-     SolutionSet::Unique,
-     2,
-     2,
-     4,
-     2,
-     {{{1, 0, 1, 0, 0, 0}, {-4, 1, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 0}}}},
-    {ExerciseKind::System,
-     SolutionSet::Unique,
-     3,
-     3,
-     4,
-     3,
-     {{{0, 0, 1, 1, 0, 0}, {1, 0, 0, 1, 0, 0}, {3, 1, 0, 5, 0, 0}}}},
-    {ExerciseKind::Inverse,
-     SolutionSet::Unique,
-     1,
-     2,
-     4,
-     2,
-     {{{1, 3, 1, 0, 0, 0}, {1, 3, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 0}}}},
-    {ExerciseKind::Inverse,
-     SolutionSet::Unique,
-     2,
-     3,
-     6,
-     3,
-     {{{0, 1, 0, 1, 0, 0}, {1, 1, -2, 0, 1, 0}, {0, -2, 0, 0, 0, 1}}}},
-    {ExerciseKind::Rank,
-     SolutionSet::Unique,
-     1,
-     3,
-     4,
-     4,
-     {{{1, 2, 2, 3, 0, 0}, {1, 2, 2, 3, 0, 0}, {3, 6, 6, 9, 0, 0}}}},
-    {ExerciseKind::Rank,
-     SolutionSet::Unique,
-     1,
-     3,
-     3,
-     3,
-     {{{-2, 2, 2, 0, 0, 0}, {-7, 7, 7, 0, 0, 0}, {7, -7, -7, 0, 0, 0}}}},
+    {{ExerciseKind::System, SolutionSet::Unique, 3, 3},
+     {{{-6, 1, 2, -3, 0, 0}, {-2, 0, 1, -1, 0, 0}, {-1, -1, 2, -1, 0, 0}}}},
+    {{ExerciseKind::System, SolutionSet::Empty, 2, 3},
+     {{{-2, 2, 0, 1, 0, 0}, {4, -3, -1, -2, 0, 0}, {3, -3, 0, -2, 0, 0}}}},
+    {{ExerciseKind::System, SolutionSet::Line, 2, 3},
+     {{{-3, 2, 3, -8, 0, 0}, {3, -1, -3, 7, 0, 0}, {2, -1, -2, 5, 0, 0}}}},
+    {{ExerciseKind::Rank, SolutionSet::Unique, 3, 3},
+     {{{0, 1, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0}, {1, -2, 1, 0, 0, 0}}}},
+    {{ExerciseKind::Rank, SolutionSet::Unique, 2, 3},
+     {{{3, 1, -5, 0, 0, 0}, {-1, 0, 2, 0, 0, 0}, {-2, -1, 3, 0, 0, 0}}}},
+    {{ExerciseKind::Rank, SolutionSet::Unique, 1, 3},
+     {{{3, -6, -9, 0, 0, 0}, {-3, 6, 9, 0, 0, 0}, {2, -4, -6, 0, 0, 0}}}},
+    {{ExerciseKind::Rank, SolutionSet::Unique, 3, 4},
+     {{{3, 9, 2, 1, 0, 0}, {-1, -3, -1, -1, 0, 0}, {1, 3, 1, 0, 0, 0}}}},
+    {{ExerciseKind::Rank, SolutionSet::Unique, 2, 4},
+     {{{2, -1, -2, 3, 0, 0}, {4, -2, -4, 6, 0, 0}, {-3, 2, 2, -5, 0, 0}}}},
+    {{ExerciseKind::Rank, SolutionSet::Unique, 1, 4},
+     {{{-3, -6, -6, -9, 0, 0}, {2, 4, 4, 6, 0, 0}, {1, 2, 2, 3, 0, 0}}}},
+    {{ExerciseKind::Inverse, SolutionSet::Unique, 2, 2},
+     {{{2, 1, 1, 0, 0, 0}, {5, 2, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 0}}}},
+    {{ExerciseKind::Inverse, SolutionSet::Unique, 1, 2},
+     {{{-3, -9, 1, 0, 0, 0}, {-2, -6, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 0}}}},
+    {{ExerciseKind::Inverse, SolutionSet::Unique, 3, 3},
+     {{{1, -2, -2, 1, 0, 0}, {0, 2, 1, 0, 1, 0}, {0, 1, 1, 0, 0, 1}}}},
+    {{ExerciseKind::Inverse, SolutionSet::Unique, 2, 3},
+     {{{1, -1, -2, 1, 0, 0}, {2, -2, -4, 0, 1, 0}, {-3, 4, 6, 0, 0, 1}}}},
 }};
 
-Exercise fromEntry(const FallbackEntry& entry) {
+Exercise fromEntry(const FallbackEntry& table) {
+    const FallbackVariant& entry = table.variant;
     Exercise e;
     e.kind = entry.kind;
     e.solutions = entry.solutions;
@@ -418,11 +370,16 @@ Exercise fromEntry(const FallbackEntry& entry) {
     e.leftColumns = entry.leftColumns;
     e.reducedAsked = entry.kind == ExerciseKind::Inverse;
     e.fromFallback = true;
-    e.start = Matrix(entry.rows, entry.columns);
-    for (int r = 0; r < entry.rows; ++r) {
-        for (int c = 0; c < entry.columns; ++c) {
+    // A system is [A | b], an inverse [A | I]; a rank exercise is A alone, always 3 rows.
+    const int rows = entry.kind == ExerciseKind::Inverse ? entry.leftColumns : kMaxRows;
+    const int columns = entry.kind == ExerciseKind::System    ? entry.leftColumns + 1
+                        : entry.kind == ExerciseKind::Inverse ? 2 * entry.leftColumns
+                                                              : entry.leftColumns;
+    e.start = Matrix(rows, columns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
             e.start.at(r, c) =
-                whole(entry.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                whole(table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
         }
     }
     return e;
