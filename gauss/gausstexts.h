@@ -53,6 +53,7 @@ inline constexpr std::string_view kDirectionNotHomogeneous =
 inline constexpr std::string_view kParameterCount =
     "Die Lösungsmenge braucht %1 Parameter, nicht %2";
 inline constexpr std::string_view kDirectionsDependent = "Die Richtungen sind linear abhängig";
+inline constexpr std::string_view kClaimDoesNotFit = "Diese Angabe passt nicht zu dieser Aufgabe";
 inline constexpr std::string_view kLeftNotIdentity = "Links steht noch nicht die Einheitsmatrix";
 
 // "%1" … "%9" replaced by the values in order.

@@ -408,9 +408,13 @@ bool sameVariant(const Exercise& a, const Exercise& b) {
 } // namespace
 
 Exercise generateExercise(std::uint64_t seed, KindChoice choice) {
+    return generateExercise(seed, choice, kGenerationTries);
+}
+
+Exercise generateExercise(std::uint64_t seed, KindChoice choice, int tries) {
     SplitMix64 random(seed);
     Exercise e = variantOf(kindOf(choice, random), random);
-    for (int t = 0; t < kGenerationTries; ++t) {
+    for (int t = 0; t < tries; ++t) {
         e.start = attempt(e, random);
         if (isFriendly(e)) {
             return e;

@@ -33,6 +33,8 @@ class SplitMix64 {
 };
 
 Exercise generateExercise(std::uint64_t seed, KindChoice choice = KindChoice::Mixed);
+// The same with another limit of tries before the fallback; 0 goes to the fallback at once.
+Exercise generateExercise(std::uint64_t seed, KindChoice choice, int tries);
 
 // The largest |numerator| and denominator met on the way of plain elimination (forward, then
 // back with the steps scaled to 1), over every order of the rows; empty on overflow.

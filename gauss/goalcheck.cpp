@@ -115,7 +115,7 @@ GoalVerdict checkGoal(const Exercise& exercise, const Matrix& current, const Goa
             return *left;
         }
         if (claim.type != GoalClaim::Type::Solution && claim.type != GoalClaim::Type::NoSolution) {
-            return wrong(texts::fill(texts::kClaimIsWrong, {texts::kNoSolution}));
+            return wrong(std::string(texts::kClaimDoesNotFit));
         }
         return checkSolution(exercise, claim);
     }
@@ -123,7 +123,10 @@ GoalVerdict checkGoal(const Exercise& exercise, const Matrix& current, const Goa
         if (auto left = formLeft(current, current.columns(), exercise.reducedAsked)) {
             return *left;
         }
-        if (claim.type != GoalClaim::Type::Rank || claim.rank != exercise.rank) {
+        if (claim.type != GoalClaim::Type::Rank) {
+            return wrong(std::string(texts::kClaimDoesNotFit));
+        }
+        if (claim.rank != exercise.rank) {
             return wrong(texts::fill(texts::kClaimIsWrong,
                                      {texts::fill(texts::kRankIs, {std::to_string(claim.rank)})}));
         }
@@ -132,6 +135,10 @@ GoalVerdict checkGoal(const Exercise& exercise, const Matrix& current, const Goa
     case ExerciseKind::Inverse: {
         const int n = exercise.leftColumns;
         const bool invertible = exercise.rank == n;
+        if (claim.type != GoalClaim::Type::Inverse &&
+            claim.type != GoalClaim::Type::NotInvertible) {
+            return wrong(std::string(texts::kClaimDoesNotFit));
+        }
         if (claim.type == GoalClaim::Type::NotInvertible) {
             // A singular left block shows its zero row once it is in row-echelon form.
             if (auto left = formLeft(current, n, false)) {

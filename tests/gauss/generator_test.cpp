@@ -137,6 +137,19 @@ TEST(Generator, FallbacksAreVettedAndCoverEveryVariant) {
     }
 }
 
+TEST(Generator, WhenNoTryIsFriendlyTheFallbackOfTheSameVariantIsUsed) {
+    for (std::uint64_t seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        const Exercise generated = generateExercise(seed);
+        const Exercise fallback = generateExercise(seed, KindChoice::Mixed, 0);
+        EXPECT_TRUE(fallback.fromFallback);
+        EXPECT_EQ(fallback.kind, generated.kind);
+        EXPECT_EQ(fallback.solutions, generated.solutions);
+        EXPECT_EQ(fallback.rank, generated.rank);
+        EXPECT_EQ(fallback.leftColumns, generated.leftColumns);
+    }
+}
+
 TEST(Generator, UnfriendlyStartsAreTurnedAway) {
     Exercise e;
     e.kind = ExerciseKind::Rank;

@@ -88,6 +88,8 @@ TEST(Goal, Rank) {
     EXPECT_EQ(checkGoal(e, echelon, GoalClaim::rankIs(3)).message,
               "\u201ERang = 3\u201C stimmt nicht");
     EXPECT_EQ(checkGoal(e, start, GoalClaim::rankIs(2)).outcome, GoalOutcome::TooEarly);
+    EXPECT_EQ(checkGoal(e, echelon, GoalClaim::notInvertible()).message,
+              "Diese Angabe passt nicht zu dieser Aufgabe");
 }
 
 TEST(Goal, Inverse) {
