@@ -10,6 +10,15 @@
 namespace stufenwerk {
 
 enum class ExerciseKind { System, Rank, Inverse };
+
+// The sizes the kinds come in: a system of 3 equations in 3 unknowns as [A | b]; a rank of a 3×3
+// or 3×4 matrix; an inverse of a 2×2 or 3×3 matrix as [A | I].
+inline constexpr int kUnknowns = 3;
+inline constexpr int kRankRows = 3;
+inline constexpr int kRankFewestColumns = 3;
+inline constexpr int kRankMostColumns = 4;
+inline constexpr int kInverseSmallest = 2;
+inline constexpr int kInverseLargest = 3;
 // What the learner picks; "gemischt" draws the kind from the seed.
 enum class KindChoice { Mixed, System, Rank, Inverse };
 enum class SolutionSet { Unique, Empty, Line };

@@ -109,17 +109,17 @@ Exercise variantOf(ExerciseKind kind, SplitMix64& random) {
     e.kind = kind;
     switch (kind) {
     case ExerciseKind::System:
-        e.leftColumns = 3;
+        e.leftColumns = kUnknowns;
         e.solutions = static_cast<SolutionSet>(random.between(0, 2));
-        e.rank = e.solutions == SolutionSet::Unique ? 3 : 2;
+        e.rank = e.solutions == SolutionSet::Unique ? kUnknowns : kUnknowns - 1;
         break;
     case ExerciseKind::Rank:
-        e.leftColumns = random.between(3, 4);
-        e.rank = random.oneIn(kRankOneOneIn) ? 1 : random.between(2, 3);
+        e.leftColumns = random.between(kRankFewestColumns, kRankMostColumns);
+        e.rank = random.oneIn(kRankOneOneIn) ? 1 : random.between(2, kRankRows);
         break;
     case ExerciseKind::Inverse:
         e.reducedAsked = true;
-        e.leftColumns = random.between(2, 3);
+        e.leftColumns = random.between(kInverseSmallest, kInverseLargest);
         e.rank = random.oneIn(kSingularOneIn) ? e.leftColumns - 1 : e.leftColumns;
         break;
     }
@@ -127,30 +127,24 @@ Exercise variantOf(ExerciseKind kind, SplitMix64& random) {
 }
 
 Matrix systemTry(const Exercise& e, SplitMix64& random) {
-    Matrix r(3, 4);
-    if (e.solutions == SolutionSet::Unique) {
-        r = reducedForm(random, 3, 4, {0, 1, 2});
-        for (int row = 0; row < 3; ++row) {
-            r.at(row, 3) = whole(random.between(-kMaxSolutionEntry, kMaxSolutionEntry));
-        }
-        return scramble(random, r);
-    }
-    const int free = random.between(1, 2);
-    r = reducedForm(random, 3, 4, free == 1 ? std::vector<int>{0, 2} : std::vector<int>{0, 1});
-    for (int row = 0; row < 2; ++row) {
-        r.at(row, 3) = e.solutions == SolutionSet::Line
-                           ? whole(random.between(-kMaxSolutionEntry, kMaxSolutionEntry))
-                           : kZero;
+    constexpr int right = kUnknowns; // the column of b
+    Matrix r =
+        reducedForm(random, kUnknowns, kUnknowns + 1, pivotColumns(random, e.rank, kUnknowns));
+    for (int row = 0; row < e.rank; ++row) {
+        r.at(row, right) = e.solutions == SolutionSet::Empty
+                               ? kZero
+                               : whole(random.between(-kMaxSolutionEntry, kMaxSolutionEntry));
     }
     if (e.solutions == SolutionSet::Empty) {
-        r.at(2, 3) = whole(1);
+        r.at(kUnknowns - 1, right) = whole(1);
     }
     return scramble(random, r);
 }
 
 Matrix rankTry(const Exercise& e, SplitMix64& random) {
     const int columns = e.leftColumns;
-    return scramble(random, reducedForm(random, 3, columns, pivotColumns(random, e.rank, columns)));
+    return scramble(random,
+                    reducedForm(random, kRankRows, columns, pivotColumns(random, e.rank, columns)));
 }
 
 Matrix inverseTry(const Exercise& e, SplitMix64& random) {
@@ -370,8 +364,10 @@ Exercise fromEntry(const FallbackEntry& table) {
     e.leftColumns = entry.leftColumns;
     e.reducedAsked = entry.kind == ExerciseKind::Inverse;
     e.fromFallback = true;
-    // A system is [A | b], an inverse [A | I]; a rank exercise is A alone, always 3 rows.
-    const int rows = entry.kind == ExerciseKind::Inverse ? entry.leftColumns : kMaxRows;
+    // A system is [A | b], an inverse [A | I]; a rank exercise is A alone.
+    const int rows = entry.kind == ExerciseKind::Inverse  ? entry.leftColumns
+                     : entry.kind == ExerciseKind::System ? kUnknowns
+                                                          : kRankRows;
     const int columns = entry.kind == ExerciseKind::System    ? entry.leftColumns + 1
                         : entry.kind == ExerciseKind::Inverse ? 2 * entry.leftColumns
                                                               : entry.leftColumns;

@@ -42,14 +42,14 @@ std::optional<GoalVerdict> formLeft(const Matrix& current, int columnLimit, bool
 // Row i of A·x − t·b, with t = 1 for the point and 0 for a direction; empty on overflow.
 std::optional<Rational> residual(const Matrix& system, int row, const Vector3& x, bool withRight) {
     Rational sum;
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < kUnknowns; ++c) {
         const auto next = addMultiple(sum, system.at(row, c), x[static_cast<std::size_t>(c)]);
         if (!next) {
             return std::nullopt;
         }
         sum = *next;
     }
-    return withRight ? subtract(sum, system.at(row, 3)) : sum;
+    return withRight ? subtract(sum, system.at(row, kUnknowns)) : sum;
 }
 
 GoalVerdict checkSolution(const Exercise& exercise, const GoalClaim& claim) {
@@ -74,7 +74,7 @@ GoalVerdict checkSolution(const Exercise& exercise, const GoalClaim& claim) {
     if (given == 0) {
         return reached();
     }
-    Matrix directions(given, 3);
+    Matrix directions(given, kUnknowns);
     for (int k = 0; k < given; ++k) {
         for (int r = 0; r < system.rows(); ++r) {
             const auto rest =
@@ -84,7 +84,7 @@ GoalVerdict checkSolution(const Exercise& exercise, const GoalClaim& claim) {
                                          {std::to_string(k + 1), std::to_string(r + 1)}));
             }
         }
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < kUnknowns; ++c) {
             directions.at(k, c) =
                 claim.directions[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
         }

@@ -14,7 +14,7 @@
 
 namespace stufenwerk {
 
-using Vector3 = std::array<Rational, 3>;
+using Vector3 = std::array<Rational, kUnknowns>;
 
 struct GoalClaim {
     enum class Type { Solution, NoSolution, Rank, Inverse, NotInvertible };

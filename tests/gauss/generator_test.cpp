@@ -114,7 +114,7 @@ TEST(Generator, EachExerciseIsAPureFunctionOfItsSeed) {
         }
         fingerprint = fingerprint * 7 + static_cast<std::uint64_t>(e.kind);
     }
-    EXPECT_EQ(fingerprint, 16453819829707753875ULL);
+    EXPECT_EQ(fingerprint, 4429625258204153409ULL);
     SplitMix64 random(0);
     // The published first output of SplitMix64 from state 0.
     EXPECT_EQ(random.next(), 0xE220A8397B1DCDAFULL);
