@@ -33,7 +33,7 @@ inline constexpr std::string_view kRankLost =
     "Die neue Matrix hat Rang %1 statt %2: diese Umformung lässt sich nicht umkehren";
 inline constexpr std::string_view kTooLarge = "Die Zahlen werden zu groß für diese Umformung";
 inline constexpr std::string_view kStepAccepted = "Richtig umgeformt";
-// The word that marks a cell as only likely wrong.
+// Beside a cell that the fit, not a command, found wrong.
 inline constexpr std::string_view kLikely = "vermutlich";
 
 // The goal.

@@ -182,10 +182,12 @@ StepVerdict checkStep(const Matrix& previous, const Matrix& proposed,
     if (previous.rows() != proposed.rows() || previous.columns() != proposed.columns()) {
         return StepVerdict{StepOutcome::NotEquivalent, {}, {}};
     }
-    if (command) {
-        return checkAgainstCommand(previous, proposed, *command);
+    StepVerdict verdict = command ? checkAgainstCommand(previous, proposed, *command)
+                                  : checkWithoutCommand(previous, proposed);
+    if (verdict.accepted()) {
+        verdict.message = std::string(texts::kStepAccepted);
     }
-    return checkWithoutCommand(previous, proposed);
+    return verdict;
 }
 
 int Attempt::rejectedSteps() const {

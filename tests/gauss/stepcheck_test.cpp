@@ -32,7 +32,7 @@ TEST(StepCheck, EveryLegalOperationIsAcceptedWithOrWithoutItsCommand) {
     for (const auto& op : ops) {
         SCOPED_TRACE(op.text());
         const Matrix next = after(p, op);
-        EXPECT_TRUE(checkStep(p, next, op).accepted());
+        EXPECT_EQ(checkStep(p, next, op).message, "Richtig umgeformt");
         EXPECT_TRUE(checkStep(p, next, std::nullopt).accepted());
     }
     // Several at once, in one matrix typed without a command.
