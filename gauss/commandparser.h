@@ -3,7 +3,8 @@
 // What the learner types: the row operation in the command field ("Z2 = Z2 − 3·Z1",
 // "II − 3·I", "Z1 ↔ Z3", "Z3 : 2", "Z2 = 2·Z2 − 3·Z1", with ASCII "-", "*", "<->" and "3Z1" as
 // well) and the cells of a matrix ("-3/4", "0,75", "7"). An empty or unreadable cell is an
-// error, never 0. Every error comes with its German message.
+// error, never 0. Every error comes with its German message. Without "Zi =" in front, the first
+// row named is the one that changes: "II − 3·I" changes Z2, "Z3 : 2" changes Z3.
 
 #include "rowmatrix.h"
 
