@@ -90,7 +90,13 @@ std::vector<int> disagreeingCells(const Basis& basis, const Matrix& proposed, in
     bool found = false;
     std::array<int, kMaxRows> cols{};
     // Every choice of k columns, in increasing order; the first best fit wins.
+    // A row of the old row space fits every block exactly; any other row misses at least one
+    // cell. So a fit that misses at most one cell cannot be beaten, and the search stops there.
+    const auto settled = [&] { return found && best.size() <= 1; };
     const auto visit = [&](auto&& self, int depth, int from) -> void {
+        if (settled()) {
+            return;
+        }
         if (depth == k) {
             const auto c = solveOn(basis, proposed, row, cols);
             if (!c) {
@@ -122,7 +128,9 @@ std::vector<int> disagreeingCells(const Basis& basis, const Matrix& proposed, in
             self(self, depth + 1, col + 1);
         }
     };
-    visit(visit, 0, 0);
+    if (k > 0) {
+        visit(visit, 0, 0);
+    }
     if (!found) {
         // No column block determines a combination: only the zero row fits.
         for (int col = 0; col < columns; ++col) {
