@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -159,9 +160,10 @@ LogProblem headerProblem(const QString& path) {
     return LogProblem::None;
 }
 
-// Asked of the system for this process, so that the owner, the groups and the mode all count.
+// Asked of the system for this process's effective user, so that the owner, the groups and the
+// mode all count.
 bool mayWrite(const QString& path) {
-    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
 }
 
 QString newConnectionName() {
@@ -191,19 +193,22 @@ std::optional<std::vector<RecordedAnswer>> selectAnswers(const QSqlDatabase& db)
     return answers;
 }
 
-std::optional<int> userVersion(const QSqlDatabase& db, QSqlError& error) {
+// The schema version, and whether the file holds any table or index: read in one statement,
+// so that another Korvina making the file in between cannot pair an old version with new tables.
+struct FileState {
+    int version = 0;
+    bool hasTables = false;
+};
+
+std::optional<FileState> fileState(const QSqlDatabase& db, QSqlError& error) {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+    if (!query.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version),"
+                                   " (SELECT count(*) FROM sqlite_master)")) ||
+        !query.next()) {
         error = query.lastError();
         return std::nullopt;
     }
-    return query.value(0).toInt();
-}
-
-bool hasTables(const QSqlDatabase& db) {
-    QSqlQuery query(db);
-    return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next() &&
-           query.value(0).toInt() > 0;
+    return FileState{query.value(0).toInt(), query.value(1).toInt() > 0};
 }
 
 // The path SQLite is given is always absolute, so a name such as "file:x?mode=memory" stays a
@@ -285,14 +290,14 @@ LogProblem SqliteAnswerLog::openFile() {
     // Only reads until the file is known to be ours and sound: nothing is written to a file
     // that is then left alone.
     QSqlError error;
-    const std::optional<int> version = userVersion(db, error);
-    if (!version) {
+    const std::optional<FileState> state = fileState(db, error);
+    if (!state) {
         return problemOf(error);
     }
-    if (*version > currentSchemaVersion()) {
+    if (state->version > currentSchemaVersion()) {
         return LogProblem::NewerVersion;
     }
-    if (*version == 0 && hasTables(db)) {
+    if (state->version == 0 && state->hasTables) {
         return LogProblem::NotADatabase; // some other program's database
     }
     QSqlQuery query(db);
@@ -312,14 +317,15 @@ LogProblem SqliteAnswerLog::openFile() {
     // reported as written; only a power cut may take the last few back, never the file's order.
     query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
 
-    if (*version < currentSchemaVersion()) {
+    if (state->version < currentSchemaVersion()) {
         if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
             return problemOf(query.lastError());
         }
-        // Another Korvina may have migrated the file in the meantime.
-        const std::optional<int> now = userVersion(db, error);
-        bool ok = now.has_value() && *now <= currentSchemaVersion();
-        for (int step = now.value_or(0); ok && step < currentSchemaVersion(); ++step) {
+        // Another Korvina may have made or migrated the file in the meantime.
+        const std::optional<FileState> now = fileState(db, error);
+        bool ok = now.has_value() && now->version <= currentSchemaVersion();
+        const int from = now ? now->version : 0;
+        for (int step = from; ok && step < currentSchemaVersion(); ++step) {
             ok = query.exec(qs(kMigrationSteps[static_cast<std::size_t>(step)]));
             error = query.lastError();
         }
@@ -557,10 +563,11 @@ std::optional<std::vector<RecordedAnswer>> readAnswers(const QString& database,
             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
         QSqlError sqlError;
         if (db.open()) {
-            const std::optional<int> version = userVersion(db, sqlError);
-            if (version && *version == 0 && !hasTables(db)) {
+            const std::optional<FileState> state = fileState(db, sqlError);
+            if (state && state->version == 0 && !state->hasTables) {
                 answers.emplace(); // a new, empty file
-            } else if (version && *version <= currentSchemaVersion()) {
+            } else if (state && state->version > 0 &&
+                       state->version <= currentSchemaVersion()) {
                 answers = selectAnswers(db);
             }
         }

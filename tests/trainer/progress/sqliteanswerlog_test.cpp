@@ -173,9 +173,11 @@ TEST_F(AnswerFile, EveryUnusableFileIsLeftAsItWasAndTheTrainerGoesOn) {
          },
          LogProblem::NotADatabase},
         {"read-only",
-         [](const QString&, const QString& file) {
+         [](const QString& folder, const QString& file) {
              makeFile(file, 3);
              QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             // The folder takes new files from anyone, so only the file itself is read-only.
+             QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
              return kNothingToUndo;
          },
          LogProblem::ReadOnlyFile, true},
