@@ -241,8 +241,7 @@ inline constexpr std::string_view kProgressCannotOpen =
 inline constexpr std::string_view kProgressWriteFailed =
     "Die letzten Antworten ließen sich nicht in „%1“ schreiben; Korvina versucht es bei der "
     "nächsten Antwort wieder.";
-inline constexpr std::string_view kProgressRecordingOff =
-    "Die Aufzeichnung ist ausgeschaltet.";
+inline constexpr std::string_view kProgressRecordingOff = "Die Aufzeichnung ist ausgeschaltet.";
 inline constexpr std::string_view kProgressNotOpen = "die Lernstand-Datei ist nicht geöffnet";
 inline constexpr std::string_view kProgressCannotMoveAside =
     "Die alte Lernstand-Datei ließ sich nicht nach „%1“ verschieben.";

@@ -37,8 +37,8 @@ int fail(int status, const std::string& message) {
 
 } // namespace
 
-std::variant<ProgressOptions, std::string> parseProgressOptions(
-    const std::vector<std::string>& arguments) {
+std::variant<ProgressOptions, std::string>
+parseProgressOptions(const std::vector<std::string>& arguments) {
     ProgressOptions options;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& argument = arguments[k];
@@ -60,8 +60,9 @@ std::string defaultProgressFile() {
     if (base.isEmpty() || QDir::isRelativePath(base)) {
         base = QDir::homePath() + QStringLiteral("/.local/share");
     }
-    return QDir(base).filePath(QString::fromUtf8(kFolderName.data()) + QLatin1Char('/') +
-                               QString::fromUtf8(kFileName.data()))
+    return QDir(base)
+        .filePath(QString::fromUtf8(kFolderName.data()) + QLatin1Char('/') +
+                  QString::fromUtf8(kFileName.data()))
         .toStdString();
 }
 

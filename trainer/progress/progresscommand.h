@@ -22,8 +22,8 @@ struct ProgressOptions {
 
 // The two options among any others (Qt's own, for one); the German message when one lacks its
 // value.
-std::variant<ProgressOptions, std::string> parseProgressOptions(
-    const std::vector<std::string>& arguments);
+std::variant<ProgressOptions, std::string>
+parseProgressOptions(const std::vector<std::string>& arguments);
 
 // $XDG_DATA_HOME/korvina/lernstand.sqlite, or ~/.local/share/korvina/lernstand.sqlite when the
 // variable is unset or not an absolute path.

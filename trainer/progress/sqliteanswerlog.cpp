@@ -329,7 +329,8 @@ LogProblem SqliteAnswerLog::openFile() {
             ok = query.exec(qs(kMigrationSteps[static_cast<std::size_t>(step)]));
             error = query.lastError();
         }
-        ok = ok && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
+        ok = ok &&
+             query.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
         if (!ok || !query.exec(QStringLiteral("COMMIT"))) {
             const QSqlError failed = ok ? query.lastError() : error;
             query.exec(QStringLiteral("ROLLBACK"));
@@ -479,8 +480,8 @@ bool SqliteAnswerLog::startAfresh(std::string& error) {
     if (file.exists()) {
         const QString stamp =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HHmmss"));
-        const QString stem = folder + QLatin1Char('/') + file.completeBaseName() +
-                             QLatin1Char('-') + stamp;
+        const QString stem =
+            folder + QLatin1Char('/') + file.completeBaseName() + QLatin1Char('-') + stamp;
         const QString suffix =
             file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
         QString aside = stem + suffix;
@@ -494,8 +495,8 @@ bool SqliteAnswerLog::startAfresh(std::string& error) {
             return false;
         }
         // The log and its index belong to the old file and go with it.
-        for (const QLatin1String companion : {QLatin1String("-wal"), QLatin1String("-shm"),
-                                              QLatin1String("-journal")}) {
+        for (const QLatin1String companion :
+             {QLatin1String("-wal"), QLatin1String("-shm"), QLatin1String("-journal")}) {
             if (QFileInfo::exists(files_.database + companion)) {
                 QFile::rename(files_.database + companion, aside + companion);
             }
@@ -525,8 +526,7 @@ bool SqliteAnswerLog::deleteAll(std::string& error) {
     // of them stays readable in the files.
     query.exec(QStringLiteral("PRAGMA secure_delete = ON"));
     if (!query.exec(QStringLiteral("DELETE FROM answers"))) {
-        error = words::fill(words::kProgressCannotDelete,
-                            {query.lastError().text().toStdString()});
+        error = words::fill(words::kProgressCannotDelete, {query.lastError().text().toStdString()});
         return false;
     }
     query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -566,8 +566,7 @@ std::optional<std::vector<RecordedAnswer>> readAnswers(const QString& database,
             const std::optional<FileState> state = fileState(db, sqlError);
             if (state && state->version == 0 && !state->hasTables) {
                 answers.emplace(); // a new, empty file
-            } else if (state && state->version > 0 &&
-                       state->version <= currentSchemaVersion()) {
+            } else if (state && state->version > 0 && state->version <= currentSchemaVersion()) {
                 answers = selectAnswers(db);
             }
         }

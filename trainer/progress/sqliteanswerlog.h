@@ -100,8 +100,7 @@ class SqliteAnswerLog final : public AnswerLog {
 
 // Reads every answer of the file at `database` without changing it (the export command).
 // nullopt with `error` set when it is missing or cannot be read.
-std::optional<std::vector<RecordedAnswer>> readAnswers(const QString& database,
-                                                       std::string& error);
+std::optional<std::vector<RecordedAnswer>> readAnswers(const QString& database, std::string& error);
 
 // Writes the teacher's table to `target` ("-": standard output) through a temporary file that
 // replaces the target only when complete.

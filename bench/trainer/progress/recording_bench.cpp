@@ -26,8 +26,8 @@ void answerCycle(DialogDriver& d) {
 }
 
 std::unique_ptr<progress::SqliteAnswerLog> logIn(const QTemporaryDir& folder) {
-    return std::make_unique<progress::SqliteAnswerLog>(progress::LogFiles{
-        folder.filePath(QStringLiteral("lernstand.sqlite")), QString(), false});
+    return std::make_unique<progress::SqliteAnswerLog>(
+        progress::LogFiles{folder.filePath(QStringLiteral("lernstand.sqlite")), QString(), false});
 }
 
 void BM_AnswerCycleRecording(benchmark::State& state) {
@@ -44,8 +44,8 @@ void BM_AnswerCycleRecording(benchmark::State& state) {
     for (auto _ : state) {
         answerCycle(d);
     }
-    if (recording && (!d->progressRecorder.log()->isOpen() ||
-                      d->progressRecorder.log()->pendingCount() != 0)) {
+    if (recording &&
+        (!d->progressRecorder.log()->isOpen() || d->progressRecorder.log()->pendingCount() != 0)) {
         state.SkipWithError("the answers did not reach the file");
     }
 }

@@ -82,22 +82,22 @@ TEST(AnswerFileProcesses, TwoProgramsRecordingAtOnceLoseNothing) {
     constexpr int kEach = 300;
     QProcess first;
     QProcess second;
-    first.start(QStringLiteral(PROGRESS_WRITER), {QStringLiteral("record"), file,
-                                                  QString::number(kEach), QStringLiteral("a")});
-    second.start(QStringLiteral(PROGRESS_WRITER), {QStringLiteral("record"), file,
-                                                   QString::number(kEach), QStringLiteral("b")});
+    first.start(QStringLiteral(PROGRESS_WRITER),
+                {QStringLiteral("record"), file, QString::number(kEach), QStringLiteral("a")});
+    second.start(QStringLiteral(PROGRESS_WRITER),
+                 {QStringLiteral("record"), file, QString::number(kEach), QStringLiteral("b")});
     for (QProcess* writer : {&first, &second}) {
         ASSERT_TRUE(writer->waitForFinished(kWaitMs));
         EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
         EXPECT_EQ(lastCommitted(writer->readAllStandardOutput()), kEach);
     }
     EXPECT_EQ(queryValue(file, QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
-    EXPECT_EQ(queryValue(file, QStringLiteral("SELECT count(*) FROM answers WHERE skill = 'a'"))
-                  .toInt(),
-              kEach);
-    EXPECT_EQ(queryValue(file, QStringLiteral("SELECT count(*) FROM answers WHERE skill = 'b'"))
-                  .toInt(),
-              kEach);
+    EXPECT_EQ(
+        queryValue(file, QStringLiteral("SELECT count(*) FROM answers WHERE skill = 'a'")).toInt(),
+        kEach);
+    EXPECT_EQ(
+        queryValue(file, QStringLiteral("SELECT count(*) FROM answers WHERE skill = 'b'")).toInt(),
+        kEach);
 }
 
 } // namespace

@@ -47,9 +47,10 @@ TEST(TeachersTable, MarkHeaderAndOneLinePerAnswer) {
     const std::string header =
         "Zeit;Modus;Fähigkeit;Aufgabe;Antwort;Ergebnis;Sekunden;Lösungsweg\r\n";
     EXPECT_EQ(table.substr(3, header.size()), header);
-    EXPECT_EQ(table.substr(3 + header.size()),
-              "1970-01-01T00:00:00Z;Matrizen - Multiplikation;multiplizieren.skalar;x;-7;falsch;12,3;"
-              "ja\r\n");
+    EXPECT_EQ(
+        table.substr(3 + header.size()),
+        "1970-01-01T00:00:00Z;Matrizen - Multiplikation;multiplizieren.skalar;x;-7;falsch;12,3;"
+        "ja\r\n");
 }
 
 Exercise judged(int page, int resultForm) {

@@ -225,8 +225,8 @@ TEST_F(AnswerFile, EveryUnusableFileIsLeftAsItWasAndTheTrainerGoesOn) {
             EXPECT_TRUE(log.rows().empty());
             std::string error;
             EXPECT_FALSE(log.deleteAll(error));
-            EXPECT_FALSE(log.exportCsv(folder.filePath(QStringLiteral("out.csv")).toStdString(),
-                                       error));
+            EXPECT_FALSE(
+                log.exportCsv(folder.filePath(QStringLiteral("out.csv")).toStdString(), error));
             EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("out.csv"))));
         };
         if (!damage.ordinaryUser) {
@@ -279,11 +279,9 @@ TEST_F(AnswerFile, StartingAfreshMovesTheOldFileAsideUnderADatedName) {
     EXPECT_TRUE(log.isOpen());
     EXPECT_EQ(log.rows().size(), 1u) << "the answer of this sitting is kept";
     const QStringList aside =
-        QDir(folder.path())
-            .entryList({QStringLiteral("lernstand-*.sqlite")}, QDir::Files);
+        QDir(folder.path()).entryList({QStringLiteral("lernstand-*.sqlite")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(
-                                       R"(^lernstand-\d{4}-\d\d-\d\dT\d{6}\.sqlite$)"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^lernstand-\d{4}-\d\d-\d\dT\d{6}\.sqlite$)"))
                     .match(aside[0])
                     .hasMatch())
         << aside[0].toStdString();
