@@ -353,6 +353,9 @@ void SqliteAnswerLog::close() {
 
 void SqliteAnswerLog::record(const RecordedAnswer& answer) {
     if (!recordingOn_) {
+        // A later mark of the worked solution is about this answer, not the one before it.
+        lastIsPending_ = false;
+        lastRowId_.reset();
         return;
     }
     pending_.push_back(answer);

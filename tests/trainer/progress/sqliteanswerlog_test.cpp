@@ -321,12 +321,18 @@ TEST_F(AnswerFile, TheRecordingSwitchIsKeptPerFileEvenWhileTheFileCannotBeUsed) 
     SqliteAnswerLog other({path(), settings(), false});
     EXPECT_TRUE(other.recordingOn()) << "the switch belongs to one file";
     other.open();
-    other.setRecordingOn(false);
     other.record(sampleAnswer(1));
+    other.setRecordingOn(false);
+    other.record(sampleAnswer(2));
+    other.markLastSolutionOpened(); // of the answer not recorded
     EXPECT_EQ(other.unusableReason(), "Die Aufzeichnung ist ausgeschaltet.");
     other.setRecordingOn(true);
-    other.record(sampleAnswer(2));
-    EXPECT_EQ(other.rows().size(), 1u);
+    other.record(sampleAnswer(3));
+    const auto answers = other.recordedAnswers();
+    ASSERT_EQ(answers->size(), 2u);
+    EXPECT_EQ((*answers)[0].timeUtc, sampleAnswer(1).timeUtc);
+    EXPECT_FALSE((*answers)[0].solutionOpened);
+    EXPECT_EQ((*answers)[1].timeUtc, sampleAnswer(3).timeUtc);
     EXPECT_EQ(other.unusableReason(), "");
 }
 
@@ -343,6 +349,26 @@ TEST_F(AnswerFile, ANameThatLooksLikeAUriIsAFileInTheWorkingFolder) {
     const QString file = folder.filePath(QStringLiteral("file:x?mode=memory"));
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(queryValue(file, QStringLiteral("SELECT count(*) FROM answers")).toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnswerFile, AnAnswerThatMustWaitTooLongIsKeptForTheNextOne) {
+    SqliteAnswerLog log({path(), {}, false});
+    log.open();
+    log.record(sampleAnswer(1));
+    const std::function<void()> release = holdLock(path());
+    log.record(sampleAnswer(2));
+    EXPECT_EQ(log.pendingCount(), 1u);
+    EXPECT_EQ(log.problem(), LogProblem::WriteFailed);
+    EXPECT_NE(log.unusableReason(), "");
+    release();
+    log.record(sampleAnswer(3));
+    EXPECT_EQ(log.pendingCount(), 0u);
+    EXPECT_EQ(log.unusableReason(), "");
+    EXPECT_EQ(queryValue(path(), QStringLiteral("SELECT count(*) FROM answers")).toInt(), 3);
 }
 
 } // namespace
