@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
 PACKAGES := cmake ninja-build g++ pkg-config \
-            qt6-base-dev qt6-base-dev-tools \
+            qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite \
             googletest libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fontconfig-config \
             xvfb xauth x11-utils xdotool faketime clang-format \

@@ -86,5 +86,6 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Libraries come from dpkg-shlibdeps; the fonts are looked up by name at run time, which it
 # cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2, libqt6sql6-sqlite")
 include(CPack)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include <cmath>
@@ -244,6 +245,11 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
     const qreal ratio = canvasPixelRatio();
     painter.drawImage(r, canvas_,
                       QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    if (!framePainted_) {
+        framePainted_ = true;
+        // Queued: the frame is flushed to the screen when this handler returns.
+        QTimer::singleShot(0, this, [this] { onFirstFrame(); });
+    }
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* event) {

@@ -78,6 +78,8 @@ class DialogWindow : public QWidget {
     // The page's full repaint: first show, restore from minimised, after child fields were
     // destroyed.
     virtual void onPaint() {}
+    // Once, right after the first frame is on the screen: work that must not delay it.
+    virtual void onFirstFrame() {}
     virtual void onLeftButtonDown(Point) {}
     virtual void onLeftButtonUp(Point) {}
     // Sees every key event of the window and its children first; true consumes it. Keys it
@@ -116,6 +118,7 @@ class DialogWindow : public QWidget {
     QEventLoop* loop_ = nullptr;
     bool initialised_ = false;
     bool shownOnce_ = false;
+    bool framePainted_ = false;
     bool repaintPending_ = false;
     bool dispatchingKey_ = false;
     bool ended_ = false;

@@ -59,6 +59,9 @@ bool Session::showExercise() {
         exercise_.resultForm = exercise_.formatA;
     }
     newExerciseDue_ = false;
+    for (SessionListener* listener : listeners_) {
+        listener->exerciseShown(exercise_);
+    }
     return true;
 }
 
@@ -87,6 +90,9 @@ bool Session::answer(const FieldAnswer& fields) {
     exercise_.chosenKind = kNoChosenKind;
     feedbackShown_ = true;
     newExerciseDue_ = true;
+    for (SessionListener* listener : listeners_) {
+        listener->answerJudged(lastExercise_);
+    }
     return true;
 }
 

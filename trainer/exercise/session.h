@@ -9,6 +9,7 @@
 #include "exercise/exercise.h"
 
 #include <array>
+#include <vector>
 
 // Right and wrong answers, counted by page code; only the exercise pages 1 .. 7 count, the
 // other slots stay empty.
@@ -23,6 +24,16 @@ struct Scores {
 struct FieldAnswer {
     Cells cells{};
     int determinantField = 0;
+};
+
+// Told what the learner's progress records: a new exercise on the board and each judged answer.
+// The listener outlives the session's use of it; the session neither owns nor copies its state.
+class SessionListener {
+  public:
+    virtual ~SessionListener() = default;
+    virtual void exerciseShown(const Exercise& shown) = 0;
+    // After judging and counting; `judged` is the exercise as lastExercise() now holds it.
+    virtual void answerJudged(const Exercise& judged) = 0;
 };
 
 class Session {
@@ -62,6 +73,8 @@ class Session {
     // as they do for any answer.
     bool answerWithButton(int kind, const FieldAnswer& fields);
 
+    void addListener(SessionListener* listener) { listeners_.push_back(listener); }
+
     // The exercise on the board, to place a chosen one instead of the engine's (tests and
     // demonstrations). The learner's operations never need it.
     Exercise& editBoard() { return exercise_; }
@@ -78,4 +91,5 @@ class Session {
     bool newExerciseDue_ = true;
     bool feedbackShown_ = false;
     bool sameFormat_ = false;
+    std::vector<SessionListener*> listeners_;
 };

@@ -218,6 +218,52 @@ inline constexpr std::string_view kAskKind = "die Art dieser speziellen Matrix."
 inline constexpr std::string_view kSpokenNewExercise = " Neue Aufgabe: ";
 inline constexpr std::string_view kSpokenScores = "%1: %2 richtig, %3 falsch, %4 Prozent richtig.";
 
+// ---- The learner's progress: why nothing is recorded, the file and the teacher's table.
+
+inline constexpr std::string_view kProgressNotADatabase =
+    "Die Lernstand-Datei „%1“ ist keine Datenbank, darum wird nichts aufgezeichnet.";
+inline constexpr std::string_view kProgressDamaged =
+    "Die Lernstand-Datei „%1“ ist beschädigt oder abgeschnitten, darum wird nichts aufgezeichnet.";
+inline constexpr std::string_view kProgressNewer =
+    "Die Lernstand-Datei „%1“ stammt von einer neueren Version von Korvina, darum wird nichts "
+    "aufgezeichnet.";
+inline constexpr std::string_view kProgressReadOnlyFile =
+    "Die Lernstand-Datei „%1“ ist schreibgeschützt, darum wird nichts aufgezeichnet.";
+inline constexpr std::string_view kProgressMissingFolder =
+    "Den Ordner „%1“ für den Lernstand gibt es nicht, darum wird nichts aufgezeichnet.";
+inline constexpr std::string_view kProgressReadOnlyFolder =
+    "In den Ordner „%1“ darf Korvina nicht schreiben, darum wird nichts aufgezeichnet.";
+inline constexpr std::string_view kProgressLocked =
+    "Die Lernstand-Datei „%1“ wird von einem anderen Programm gesperrt, darum wird nichts "
+    "aufgezeichnet.";
+inline constexpr std::string_view kProgressCannotOpen =
+    "Die Lernstand-Datei „%1“ lässt sich nicht öffnen, darum wird nichts aufgezeichnet.";
+inline constexpr std::string_view kProgressWriteFailed =
+    "Die letzten Antworten ließen sich nicht in „%1“ schreiben; Korvina versucht es bei der "
+    "nächsten Antwort wieder.";
+inline constexpr std::string_view kProgressRecordingOff = "Die Aufzeichnung ist ausgeschaltet.";
+inline constexpr std::string_view kProgressNotOpen = "die Lernstand-Datei ist nicht geöffnet";
+inline constexpr std::string_view kProgressCannotMoveAside =
+    "Die alte Lernstand-Datei ließ sich nicht nach „%1“ verschieben.";
+inline constexpr std::string_view kProgressCannotDelete =
+    "Der Lernstand ließ sich nicht löschen: %1.";
+inline constexpr std::string_view kProgressMissingFile = "Die Lernstand-Datei „%1“ gibt es nicht.";
+inline constexpr std::string_view kProgressCannotRead =
+    "Die Lernstand-Datei „%1“ lässt sich nicht lesen.";
+inline constexpr std::string_view kCsvCannotWrite =
+    "Die Tabelle „%1“ ließ sich nicht schreiben: %2.";
+inline constexpr std::string_view kStandardOutput = "Standardausgabe";
+inline constexpr std::string_view kCsvNeedsFile =
+    "--export-progress braucht den Namen der CSV-Datei oder - für die Standardausgabe";
+inline constexpr std::string_view kProgressNeedsFile =
+    "--progress braucht den Namen der Lernstand-Datei";
+// The learner's answer on page 6: the determinant under the fraction bar, then the matrix.
+inline constexpr std::string_view kRecordedInverse = "1/%1 · %2";
+inline constexpr std::string_view kCsvHeader =
+    "Zeit;Modus;Fähigkeit;Aufgabe;Antwort;Ergebnis;Sekunden;Lösungsweg";
+inline constexpr std::string_view kYesWord = "ja";
+inline constexpr std::string_view kNoWord = "nein";
+
 // ---- Worksheets: the printed page.
 
 inline constexpr std::string_view kSheetTitle = "Arbeitsblatt Matrizen";

@@ -56,6 +56,7 @@ bool hasFormBox(int page) {
 void openSolution(CTrainerDlg& dialog) {
     if (dialog.session.feedbackShown() && isExercisePage(dialog.session.page())) {
         dialog.solutionControl.open(dialog.session.lastExercise());
+        dialog.progressRecorder.solutionShown();
     }
 }
 

@@ -1,14 +1,36 @@
 #include "window/trainerapp.h"
 
+#include "progress/progresscommand.h"
 #include "window/trainerdlg.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kBadCommandLine = 2;
+}
 
 CTrainerApp::CTrainerApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
 int CTrainerApp::InitInstance(const std::function<void(CTrainerDlg&)>& prepare) {
-    // The name the settings would live under; the program stores none.
     setOrganizationName(QStringLiteral("Pellinor"));
     setApplicationName(QStringLiteral("Korvina"));
+
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        arguments.push_back(argument.toStdString());
+    }
+    const auto parsed = progress::parseProgressOptions(arguments);
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "Korvina: %s\n", message->c_str());
+        return kBadCommandLine;
+    }
+
     CTrainerDlg dialog;
+    // Made now, opened only after the first frame (see CTrainerDlg::onFirstFrame).
+    dialog.progressRecorder.attach(std::make_unique<progress::SqliteAnswerLog>(
+        progress::logFilesFor(std::get<progress::ProgressOptions>(parsed))));
     if (prepare) {
         prepare(dialog);
     }

@@ -103,7 +103,9 @@ QString ownDirectoryOr(const QString& directory) {
 
 CTrainerDlg::CTrainerDlg(QString pictureDirectory)
     : platform::DialogWindow(QStringLiteral("Korvina"), QSize(917, 629)),
-      Bitmap_Library(ownDirectoryOr(pictureDirectory)), App_Icon(applicationIcon()) {}
+      Bitmap_Library(ownDirectoryOr(pictureDirectory)), App_Icon(applicationIcon()) {
+    session.addListener(&progressRecorder);
+}
 
 CTrainerDlg::~CTrainerDlg() = default;
 
@@ -172,4 +174,8 @@ void CTrainerDlg::onInitDialog() {
 
 void CTrainerDlg::onPaint() {
     Paint_Page();
+}
+
+void CTrainerDlg::onFirstFrame() {
+    progressRecorder.openLog();
 }

@@ -8,6 +8,7 @@
 #include "picturelibrary.h"
 
 #include "exercise/session.h"
+#include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
 #include "worksheet/worksheetcontrol.h"
 
@@ -55,6 +56,8 @@ class CTrainerDlg : public platform::DialogWindow {
     // --- start-up and window (trainerdlg.cpp) ---
     void onInitDialog() override;
     void onPaint() override;
+    // Opens the learner's answer file, which the first frame never waits for.
+    void onFirstFrame() override;
 
     // --- navigation (navigation.cpp) ---
     void onLeftButtonDown(platform::Point p) override;
@@ -106,6 +109,8 @@ class CTrainerDlg : public platform::DialogWindow {
     // Shown with the feedback of an answer; opens the worked solution of lastExercise.
     solution::SolutionControl solutionControl;
     worksheet::WorksheetControl worksheetControl;
+    // Records every judged answer into the learner's file, when the program attached one.
+    progress::ProgressRecorder progressRecorder;
 
   private:
     // --- navigation (navigation.cpp) ---

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -29,10 +30,18 @@ Run runOnce(const char* program) {
     if (pipe(out) != 0) {
         return {};
     }
+    // The learner's file goes to a folder of the bench's own, never into the user's data.
+    static const std::string dataHome = [] {
+        char folder[] = "/tmp/korvina-startup-XXXXXX";
+        return std::string(mkdtemp(folder) ? folder : "/tmp");
+    }();
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
-        env.emplace_back(*e);
+        if (std::string_view(*e).substr(0, 14) != "XDG_DATA_HOME=") {
+            env.emplace_back(*e);
+        }
     }
+    env.emplace_back("XDG_DATA_HOME=" + dataHome);
     if (!std::getenv("QT_QPA_PLATFORM")) {
         env.emplace_back("QT_QPA_PLATFORM=offscreen");
     }

@@ -1,0 +1,93 @@
+// The answer cycle of every page through the real main window, once without and once with the
+// learner's file open (a fresh file in a temporary folder, growing as the bench runs): the
+// difference in CPU time is what recording adds to an answer. Then the recording step alone,
+// into a file that already holds 10 000 answers.
+
+#include "dialogdriver.h"
+#include "wronganswer.h"
+
+#include "progress/sqliteanswerlog.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kFilledAnswers = 10000;
+
+void answerCycle(DialogDriver& d) {
+    if (d->session.page() <= kPageProduct) {
+        chooseLargestForm(d);
+    }
+    answerWrongly(d);
+}
+
+std::unique_ptr<progress::SqliteAnswerLog> logIn(const QTemporaryDir& folder) {
+    return std::make_unique<progress::SqliteAnswerLog>(
+        progress::LogFiles{folder.filePath(QStringLiteral("lernstand.sqlite")), QString(), false});
+}
+
+void BM_AnswerCycleRecording(benchmark::State& state) {
+    const int page = static_cast<int>(state.range(0));
+    const bool recording = state.range(1) != 0;
+    QTemporaryDir folder;
+    DialogDriver d;
+    if (recording) {
+        d->progressRecorder.attach(logIn(folder));
+        d->progressRecorder.openLog();
+    }
+    d.openPage(page);
+    answerCycle(d);
+    for (auto _ : state) {
+        answerCycle(d);
+    }
+    if (recording &&
+        (!d->progressRecorder.log()->isOpen() || d->progressRecorder.log()->pendingCount() != 0)) {
+        state.SkipWithError("the answers did not reach the file");
+    }
+}
+
+void BM_RecordOneAnswer(benchmark::State& state) {
+    QTemporaryDir folder;
+    progress::ProgressRecorder recorder;
+    recorder.attach(logIn(folder));
+    recorder.openLog();
+    Exercise judged;
+    judged.page = kPageProduct;
+    judged.formatA = kFormat2x3;
+    judged.formatB = kFormat3x2;
+    judged.matrixA = {1, -2, 3, 4, 5, -6, 0, 0, 0};
+    judged.matrixB = {7, 8, -9, 10, 11, 12, 0, 0, 0};
+    judged.resultForm = kFormat2x2;
+    for (int n = 0; n < kFilledAnswers; ++n) {
+        recorder.answerJudged(judged);
+    }
+    for (auto _ : state) {
+        recorder.exerciseShown(judged);
+        recorder.answerJudged(judged);
+    }
+    if (recorder.log()->pendingCount() != 0) {
+        state.SkipWithError("the answers did not reach the file");
+    }
+}
+
+BENCHMARK(BM_AnswerCycleRecording)
+    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kPageSpecial, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,116 @@
+// The recorded answer in words and the teacher's table, as plain values.
+
+#include "progress/csvtable.h"
+#include "progress/recordedanswer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using progress::csvField;
+
+TEST(TeachersTable, FieldsAreQuotedOnlyWhereTheyMustBe) {
+    const struct {
+        const char* field;
+        const char* written;
+    } cases[] = {
+        {"addieren.2x2", "addieren.2x2"},
+        {"-3", "-3"}, // a negative answer stays a number for the spreadsheet
+        {"(1, 2; 3, 4)", "\"(1, 2; 3, 4)\""},
+        {"sag \"ja\"", "\"sag \"\"ja\"\"\""},
+        {"zwei\nZeilen", "\"zwei\nZeilen\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvField(c.field), c.written) << c.field;
+    }
+}
+
+TEST(TeachersTable, TimesAreUtcCalendarDates) {
+    EXPECT_EQ(progress::utcTimeText(0), "1970-01-01T00:00:00Z");
+    EXPECT_EQ(progress::utcTimeText(951'825'599), "2000-02-29T11:59:59Z");
+    EXPECT_EQ(progress::utcTimeText(1'800'000'000), "2027-01-15T08:00:00Z");
+}
+
+TEST(TeachersTable, MarkHeaderAndOneLinePerAnswer) {
+    progress::RecordedAnswer a;
+    a.timeUtc = 0;
+    a.page = kPageProduct;
+    a.skill = "multiplizieren.skalar";
+    a.exercise = "x";
+    a.answer = "-7";
+    a.right = false;
+    a.seconds = 12.34;
+    a.solutionOpened = true;
+    const std::string table = progress::csvTable({a});
+    EXPECT_EQ(table.substr(0, 3), "\xEF\xBB\xBF");
+    const std::string header =
+        "Zeit;Modus;Fähigkeit;Aufgabe;Antwort;Ergebnis;Sekunden;Lösungsweg\r\n";
+    EXPECT_EQ(table.substr(3, header.size()), header);
+    EXPECT_EQ(
+        table.substr(3 + header.size()),
+        "1970-01-01T00:00:00Z;Matrizen - Multiplikation;multiplizieren.skalar;x;-7;falsch;12,3;"
+        "ja\r\n");
+}
+
+Exercise judged(int page, int resultForm) {
+    Exercise e;
+    e.page = page;
+    e.formatA = kFormat2x2;
+    e.formatB = kFormat2x2;
+    e.matrixA = {1, 2, 0, 3, 4, 0, 0, 0, 0};
+    e.resultForm = resultForm;
+    e.answer = {5, -6, 0, 7, 8, 0, 0, 0, 0};
+    return e;
+}
+
+TEST(RecordedAnswer, TheLearnersAnswerInWordsOnEveryKindOfPage) {
+    Exercise reason = judged(kPageDeterminant, kFormNone);
+    reason.detKind = kDetEqualRows;
+    reason.chosenKind = kDetZeroColumn;
+    Exercise value = judged(kPageDeterminant, kFormNone);
+    value.detKind = kFirstComputedDetKind;
+    value.answer[0] = -3;
+    Exercise inverse = judged(kPageInverse, kFormat2x2);
+    inverse.solution[0] = -2;
+    Exercise special = judged(kPageSpecial, kFormNone);
+    special.chosenKind = kSpecialSymmetric;
+    Exercise unanswered = judged(kPageSpecial, kFormNone);
+    Exercise scalar = judged(kPageProduct, kFormScalar);
+    scalar.answer[0] = -11;
+
+    const struct {
+        const char* what;
+        Exercise exercise;
+        const char* words;
+    } cases[] = {
+        {"a matrix in the chosen form", judged(kPageTranspose, kFormat2x2), "(5, -6; 7, 8)"},
+        {"not defined", judged(kPageSum, kFormNotDefined), "nicht definiert"},
+        {"no form chosen", judged(kPageScalar, kFormNone), "keine Ergebnisform"},
+        {"a scalar product", scalar, "-11"},
+        {"a reason button", reason, "eine Nullspalte"},
+        {"a determinant", value, "-3"},
+        {"an inverse", inverse, "1/(-2) · (5, -6; 7, 8)"},
+        {"a kind button", special, "symmetrische Matrix"},
+        {"no button", unanswered, "keine Antwort"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(progress::answerText(c.exercise), c.words) << c.what;
+    }
+}
+
+TEST(RecordedAnswer, CarriesPageSkillExerciseAndVerdict) {
+    Exercise e = judged(kPageTranspose, kFormat2x2);
+    e.answerRight = true;
+    const progress::RecordedAnswer row = progress::recordedAnswer(e, 42, 3.5, true);
+    EXPECT_EQ(row.timeUtc, 42);
+    EXPECT_EQ(row.page, kPageTranspose);
+    EXPECT_EQ(row.skill, "transponieren.2x2");
+    EXPECT_EQ(row.exercise.substr(0, 18), "A = (1, 2; 3, 4). ");
+    EXPECT_EQ(row.answer, "(5, -6; 7, 8)");
+    EXPECT_TRUE(row.right);
+    EXPECT_DOUBLE_EQ(row.seconds, 3.5);
+    EXPECT_TRUE(row.solutionOpened);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The real main window records into the learner's file: opened only after the first frame, and
+// one row for every way of answering (Enter, the check button, an answer button, a number key),
+// with the worked solution noted when the learner opens it or it is open as the answer comes.
+
+#include "dialogdriver.h"
+#include "wronganswer.h"
+
+#include "progress/skill.h"
+#include "progress/sqliteanswerlog.h"
+#include "solution/solutionwindow.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<progress::SqliteAnswerLog> logAt(const QString& file) {
+    return std::make_unique<progress::SqliteAnswerLog>(progress::LogFiles{file, {}, false});
+}
+
+// Notes whether the learner's file existed when the window painted its first frame.
+class FirstPaint final : public QObject {
+  public:
+    explicit FirstPaint(QString file) : file_(std::move(file)) {}
+    bool seen = false;
+    bool fileExisted = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            fileExisted = QFileInfo::exists(file_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QString file_;
+};
+
+TEST(RecordingWindow, TheFileIsOpenedOnlyAfterTheFirstFrame) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lernstand.sqlite"));
+    CTrainerDlg dialog;
+    dialog.progressRecorder.attach(logAt(file));
+    FirstPaint paint(file);
+    dialog.installEventFilter(&paint);
+    dialog.initialise();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.progressRecorder.log()->isOpen(); }, 5000));
+    EXPECT_TRUE(paint.seen);
+    EXPECT_FALSE(paint.fileExisted);
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+TEST(RecordingWindow, EveryWayOfAnsweringIsOneRow) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lernstand.sqlite"));
+    DialogDriver d;
+    d->progressRecorder.attach(logAt(file));
+    d->progressRecorder.openLog();
+
+    d.openPage(kPageTranspose);
+    chooseLargestForm(d);
+    typeWrongAnswer(d);
+    d.enter();
+    d.pressKey(Qt::Key_L, Qt::ControlModifier); // the worked solution of that answer
+
+    d.openPage(kPageScalar);
+    chooseLargestForm(d);
+    typeWrongAnswer(d);
+    d.click(DialogDriver::Check_Button); // the open window shows its worked solution at once
+    d->solutionControl.window()->close();
+    d.flush();
+
+    d.openPage(kPageSpecial);
+    d.click(centreOf(kSpecialAnswerButtons[0]));
+    d.pressKey(Qt::Key_2);
+
+    const auto answers = d->progressRecorder.log()->recordedAnswers();
+    ASSERT_TRUE(answers.has_value());
+    ASSERT_EQ(answers->size(), 4u);
+    const int pages[] = {kPageTranspose, kPageScalar, kPageSpecial, kPageSpecial};
+    const bool solutionSeen[] = {true, true, false, false};
+    for (std::size_t k = 0; k < answers->size(); ++k) {
+        const progress::RecordedAnswer& a = (*answers)[k];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a.page, pages[k]);
+        EXPECT_EQ(progress::pageOfSkill(a.skill), pages[k]);
+        EXPECT_FALSE(a.exercise.empty());
+        EXPECT_FALSE(a.answer.empty());
+        EXPECT_GE(a.seconds, 0.0);
+        EXPECT_EQ(a.solutionOpened, solutionSeen[k]);
+    }
+    EXPECT_FALSE((*answers)[0].right);
+    EXPECT_EQ((*answers)[0].answer, "(-88, -88, -88; -88, -88, -88; -88, -88, -88)");
+    EXPECT_EQ((*answers)[2].answer, "Nullmatrix");
+    EXPECT_EQ((*answers)[3].answer, "Einheitsmatrix");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "progress/progresscommand.h"
+
+#include "exercise/trainertexts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace progress {
+
+namespace {
+
+namespace words = trainertexts;
+
+constexpr std::string_view kFileOption = "--progress";
+constexpr std::string_view kExportOption = "--export-progress";
+constexpr std::string_view kFolderName = "korvina";
+constexpr std::string_view kFileName = "lernstand.sqlite";
+constexpr std::string_view kSettingsName = "korvina.ini";
+constexpr int kUnreadableOrUnwritable = 1;
+constexpr int kBadCommandLine = 2;
+
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+int fail(int status, const std::string& message) {
+    std::fprintf(stderr, "Korvina: %s\n", message.c_str());
+    return status;
+}
+
+} // namespace
+
+std::variant<ProgressOptions, std::string>
+parseProgressOptions(const std::vector<std::string>& arguments) {
+    ProgressOptions options;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string& argument = arguments[k];
+        const bool isFile = argument == kFileOption;
+        if (!isFile && argument != kExportOption) {
+            continue;
+        }
+        if (k + 1 >= arguments.size() || arguments[k + 1].empty()) {
+            return std::string(isFile ? words::kProgressNeedsFile : words::kCsvNeedsFile);
+        }
+        (isFile ? options.file : options.exportTarget) = arguments[++k];
+    }
+    return options;
+}
+
+std::string defaultProgressFile() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    QString base = dataHome ? QString::fromLocal8Bit(dataHome) : QString();
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    }
+    return QDir(base)
+        .filePath(QString::fromUtf8(kFolderName.data()) + QLatin1Char('/') +
+                  QString::fromUtf8(kFileName.data()))
+        .toStdString();
+}
+
+LogFiles logFilesFor(const ProgressOptions& options) {
+    LogFiles files;
+    files.createFolder = !options.file.has_value();
+    files.database = QString::fromStdString(options.file.value_or(defaultProgressFile()));
+    files.settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                     QLatin1Char('/') + QString::fromUtf8(kFolderName.data()) + QLatin1Char('/') +
+                     QString::fromUtf8(kSettingsName.data());
+    return files;
+}
+
+bool isExportCommand(int argc, char** argv) {
+    const auto parsed = parseProgressOptions(argumentsOf(argc, argv));
+    const auto* options = std::get_if<ProgressOptions>(&parsed);
+    if (options == nullptr) {
+        // A bad value of either option: the export command reports it, if it was asked for.
+        const std::vector<std::string> arguments = argumentsOf(argc, argv);
+        return std::find(arguments.begin(), arguments.end(), kExportOption) != arguments.end();
+    }
+    return options->exportTarget.has_value();
+}
+
+int runExportCommand(int argc, char** argv) {
+    const auto parsed = parseProgressOptions(argumentsOf(argc, argv));
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        return fail(kBadCommandLine, *message);
+    }
+    const ProgressOptions& options = std::get<ProgressOptions>(parsed);
+    // Qt SQL loads its SQLite driver through the application; no GUI, so no display.
+    int count = 1;
+    std::string program = argc > 0 ? argv[0] : "Korvina";
+    char* programArgument[] = {program.data(), nullptr};
+    const QCoreApplication application(count, programArgument);
+
+    std::string error;
+    const auto answers = readAnswers(logFilesFor(options).database, error);
+    if (!answers) {
+        return fail(kUnreadableOrUnwritable, error);
+    }
+    if (!writeCsv(*answers, *options.exportTarget, error)) {
+        return fail(kUnreadableOrUnwritable, error);
+    }
+    return 0;
+}
+
+} // namespace progress

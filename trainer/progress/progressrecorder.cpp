@@ -1,0 +1,43 @@
+#include "progress/progressrecorder.h"
+
+#include <QDateTime>
+
+namespace progress {
+
+namespace {
+constexpr double kMillisecondsPerSecond = 1000.0;
+}
+
+void ProgressRecorder::attach(std::unique_ptr<SqliteAnswerLog> log) {
+    log_ = std::move(log);
+}
+
+void ProgressRecorder::openLog() {
+    if (log_) {
+        log_->open();
+    }
+}
+
+void ProgressRecorder::exerciseShown(const Exercise&) {
+    shownClock_.start();
+}
+
+void ProgressRecorder::answerJudged(const Exercise& judged) {
+    solutionMarked_ = false;
+    if (!log_) {
+        return;
+    }
+    const double seconds = shownClock_.isValid()
+                               ? static_cast<double>(shownClock_.elapsed()) / kMillisecondsPerSecond
+                               : 0.0;
+    log_->record(recordedAnswer(judged, QDateTime::currentSecsSinceEpoch(), seconds, false));
+}
+
+void ProgressRecorder::solutionShown() {
+    if (log_ && !solutionMarked_) {
+        solutionMarked_ = true;
+        log_->markLastSolutionOpened();
+    }
+}
+
+} // namespace progress

@@ -1,0 +1,38 @@
+#pragma once
+
+// One evaluated answer as the learner's file keeps it and the teacher's table shows it: when,
+// which page and skill, the exercise and the answer in readable text, the verdict, how long the
+// learner took and whether the worked solution was looked at. No Qt.
+
+#include "exercise/exercise.h"
+
+#include <cstdint>
+#include <string>
+
+namespace progress {
+
+struct RecordedAnswer {
+    // Seconds since 1970-01-01 00:00 UTC.
+    std::int64_t timeUtc = 0;
+    int page = 0;
+    std::string skill;
+    std::string exercise;
+    std::string answer;
+    bool right = false;
+    // From the exercise appearing on the board to the answer.
+    double seconds = 0.0;
+    bool solutionOpened = false;
+};
+
+// The row of a judged exercise (the session's last answered one).
+RecordedAnswer recordedAnswer(const Exercise& judged, std::int64_t timeUtc, double seconds,
+                              bool solutionOpened);
+
+// The exercise as the board shows it, "A = (1, 2; 3, 4). Gesucht: die Transponierte von A.".
+std::string exerciseText(const Exercise& judged);
+
+// What the learner answered: the matrix in the chosen result form, a number, "nicht definiert",
+// or the words of the answer button. Numbers keep the ASCII minus, so a spreadsheet reads them.
+std::string answerText(const Exercise& judged);
+
+} // namespace progress
