@@ -5,6 +5,7 @@
 
 #include "benchresults.h"
 #include "instructions.h"
+#include "sessionbus.h"
 #include "startup.h"
 #include "xscreen.h"
 
@@ -76,14 +77,16 @@ double medianRatioPerTurn(const Contender& a, const Contender& b, double Startup
 
 // The environment every contender starts in: this one, without anything that would change how
 // Qt draws, on the X server, with a throwaway home so that kbruch finds no settings of a user and
-// writes none.
+// writes none. No bus of the caller's: the session bus, where there is one, is the comparison's
+// own.
 std::vector<std::string> contenderEnvironment(const QString& home) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
         if (name.rfind("QT_", 0) == 0 || name.rfind("KORVINA_", 0) == 0 ||
-            name.rfind("XDG_", 0) == 0 || name == "HOME") {
+            name.rfind("XDG_", 0) == 0 || name == "HOME" || name == "DBUS_SESSION_BUS_ADDRESS" ||
+            name == "AT_SPI_BUS_ADDRESS") {
             continue;
         }
         env.push_back(entry);
@@ -104,17 +107,18 @@ const char* verdict(bool met) {
     return met ? "ok" : "OVER";
 }
 
-void printStartup(const std::vector<Contender>& contenders) {
+// One table of start-ups: Korvina, the floor and, where it ran, the peer.
+void printStartup(const char* title, const std::vector<Contender>& contenders) {
     const Contender& korvina = contenders[0];
     const Contender& floor = contenders[1];
-    const Contender& peer = contenders[2];
-    const bool havePeer = !peer.runs.empty();
-    std::printf("%-34s %10s %10s %10s %8s %9s\n", "Start-up (median of runs)", korvina.label,
-                floor.label, peer.label, "K/floor", "K/kbruch");
+    const Contender* peer =
+        contenders.size() > 2 && !contenders[2].runs.empty() ? &contenders[2] : nullptr;
+    std::printf("%-34s %10s %10s %10s %8s %9s\n", title, korvina.label, floor.label,
+                peer ? peer->label : "-", "K/floor", "K/peer");
     std::printf("%-34s %10s %10s %10s\n", "  window, px",
                 korvina.runs.empty() ? "-" : korvina.runs[0].windowSize.c_str(),
                 floor.runs.empty() ? "-" : floor.runs[0].windowSize.c_str(),
-                havePeer ? peer.runs[0].windowSize.c_str() : "-");
+                peer ? peer->runs[0].windowSize.c_str() : "-");
     struct Row {
         const char* name;
         double StartupRun::*field;
@@ -122,17 +126,17 @@ void printStartup(const std::vector<Contender>& contenders) {
     };
     const Row rows[] = {
         {"  window mapped, wall ms", &StartupRun::mappedMs, 0.0},
-        {"  first painted frame, wall ms", &StartupRun::firstFrameMs, kStartupTarget},
+        {"  first painted frame, wall ms", &StartupRun::firstFrameMs, 0.0},
         {"  CPU ms up to the first frame", &StartupRun::cpuMs, 0.0},
         {"  peak memory (max RSS), MiB", &StartupRun::maxRssMiB, kMemoryTarget},
     };
     for (const Row& row : rows) {
         const double k = medianOf(korvina, row.field);
         const double f = medianOf(floor, row.field);
-        const double p = havePeer ? medianOf(peer, row.field) : 0.0;
         char peerText[16] = "-";
         char peerRatio[16] = "-";
-        if (havePeer) {
+        if (peer) {
+            const double p = medianOf(*peer, row.field);
             std::snprintf(peerText, sizeof peerText, "%.1f", p);
             std::snprintf(peerRatio, sizeof peerRatio, "%.2f", k / p);
         }
@@ -143,10 +147,15 @@ void printStartup(const std::vector<Contender>& contenders) {
         }
         std::printf("\n");
     }
-    const double paired = medianRatioPerTurn(korvina, floor, &StartupRun::firstFrameMs);
-    std::printf("%-34s %10s %10s %10s %8.2f %9s   K/floor <= %.1f: %s\n",
-                "  first frame, ratio within a turn", "", "", "", paired, "", kStartupTarget,
-                verdict(paired <= kStartupTarget));
+    const Row paired[] = {
+        {"  mapped, ratio within a turn", &StartupRun::mappedMs, kStartupTarget},
+        {"  first frame, ratio within a turn", &StartupRun::firstFrameMs, kStartupTarget},
+    };
+    for (const Row& row : paired) {
+        const double ratio = medianRatioPerTurn(korvina, floor, row.field);
+        std::printf("%-34s %10s %10s %10s %8.2f %9s   K/floor <= %.1f: %s\n", row.name, "", "", "",
+                    ratio, "", row.target, verdict(ratio <= row.target));
+    }
 }
 
 std::string pageName(int page) {
@@ -261,48 +270,42 @@ Medians merged(std::initializer_list<Medians> parts) {
     return all;
 }
 
-// Which parts to run: all of them, or those named on the command line.
+// Which parts to run: all of them, or those named on the command line. korvina=PATH measures
+// another build of the program at start-up (an earlier one, for a before and after).
 struct Parts {
     bool startup = true;
     bool inProgram = true;
     bool instructions = true;
     bool solution = true;
+    std::string korvinaProgram = KORVINA_PROGRAM;
 };
 
 Parts partsFrom(int argc, char** argv) {
-    if (argc < 2) {
-        return {};
-    }
     Parts parts{false, false, false, false};
+    bool named = false;
     for (int i = 1; i < argc; ++i) {
         const std::string part = argv[i];
+        if (part.rfind("korvina=", 0) == 0) {
+            parts.korvinaProgram = part.substr(std::string("korvina=").size());
+            continue;
+        }
+        named = true;
         parts.startup |= part == "startup";
         parts.inProgram |= part == "inprogram";
         parts.instructions |= part == "instructions";
         parts.solution |= part == "solution";
     }
+    if (!named) {
+        parts.startup = parts.inProgram = parts.instructions = parts.solution = true;
+    }
     return parts;
 }
 
-std::vector<Contender> measureStartups(compare::XScreen& screen) {
-    QTemporaryDir home;
-    for (const char* sub : {"config", "data", "cache", "runtime"}) {
-        QDir(home.path()).mkpath(QString::fromLatin1(sub));
-    }
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const std::vector<std::string> env = contenderEnvironment(home.path());
-    const QString kbruch = QStandardPaths::findExecutable(QStringLiteral("kbruch"));
-
-    std::vector<Contender> contenders = {
-        {"Korvina", KORVINA_PROGRAM, {}},
-        {"bare Qt", BARE_WINDOW_PROGRAM, {}},
-        {"kbruch", kbruch.toStdString(), {}},
-    };
-    // One start each that is not counted: it fills the file cache, and kbruch builds its caches in
-    // the throwaway home. The counted runs take turns, so that a busy moment of the machine does
-    // not fall on one contender only.
-    std::fprintf(stderr, "Start-up: %d runs of each contender...\n", kStartupRuns);
+// The contenders take turns, so that a busy moment of the machine does not fall on one of them
+// only. One start each that is not counted comes first: it fills the file cache, and kbruch builds
+// its caches in the throwaway home.
+void measureStartups(compare::XScreen& screen, std::vector<Contender>& contenders,
+                     const std::vector<std::string>& env) {
     for (int round = 0; round <= kStartupRuns; ++round) {
         for (Contender& c : contenders) {
             if (c.program.empty()) {
@@ -319,7 +322,48 @@ std::vector<Contender> measureStartups(compare::XScreen& screen) {
             }
         }
     }
-    return contenders;
+}
+
+// Start-ups without a session bus, as under CI, beside kbruch too; then Korvina and the floor
+// again with a session bus and the AT-SPI bus, as on a desktop.
+struct Startups {
+    std::vector<Contender> withoutBus;
+    std::vector<Contender> withBus;
+};
+
+Startups measureStartups(compare::XScreen& screen, const std::string& korvinaProgram) {
+    QTemporaryDir home;
+    for (const char* sub : {"config", "data", "cache", "runtime"}) {
+        QDir(home.path()).mkpath(QString::fromLatin1(sub));
+    }
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    std::vector<std::string> env = contenderEnvironment(home.path());
+    const QString kbruch = QStandardPaths::findExecutable(QStringLiteral("kbruch"));
+
+    Startups startups;
+    startups.withoutBus = {
+        {"Korvina", korvinaProgram, {}},
+        {"bare Qt", BARE_WINDOW_PROGRAM, {}},
+        {"kbruch", kbruch.toStdString(), {}},
+    };
+    std::fprintf(stderr, "Start-up without a session bus: %d runs of each contender...\n",
+                 kStartupRuns);
+    measureStartups(screen, startups.withoutBus, env);
+
+    const compare::SessionBus bus;
+    if (!bus.isRunning()) {
+        return startups;
+    }
+    env.push_back(bus.environmentEntry());
+    startups.withBus = {
+        {"Korvina", korvinaProgram, {}},
+        {"bare Qt", BARE_WINDOW_PROGRAM, {}},
+    };
+    std::fprintf(stderr, "Start-up with a session bus: %d runs of each contender...\n",
+                 kStartupRuns);
+    measureStartups(screen, startups.withBus, env);
+    return startups;
 }
 
 } // namespace
@@ -332,8 +376,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "No X server (run under xvfb-run -a).\n");
         return 1;
     }
-    const std::vector<Contender> contenders =
-        parts.startup ? measureStartups(screen) : std::vector<Contender>{};
+    const Startups startups =
+        parts.startup ? measureStartups(screen, parts.korvinaProgram) : Startups{};
 
     Medians inProgram;
     Medians scaled;
@@ -392,21 +436,29 @@ int main(int argc, char** argv) {
         "counted by callgrind on the offscreen platform, per operation, averaged over %d.\n",
         kStartupRuns, kBenchmarkRepetitions, kSceneRepeats);
     rule();
-    if (!contenders.empty()) {
-        printStartup(contenders);
+    if (!startups.withoutBus.empty()) {
+        printStartup("Start-up, no session bus", startups.withoutBus);
         std::printf("  (Korvina's worked-solution window is never opened here: it is made only\n"
                     "   when first asked for)\n");
-        if (contenders[2].program.empty()) {
+        if (startups.withoutBus[2].program.empty()) {
             std::printf("  (kbruch is not installed; `make bench` installs it)\n");
         }
         std::printf("\n");
+        if (startups.withBus.empty()) {
+            std::printf("  (no session bus could be started: dbus-daemon and at-spi2-core)\n\n");
+        } else {
+            printStartup("Start-up, session and AT-SPI bus", startups.withBus);
+            std::printf("\n");
+        }
     }
-    std::printf("%-34s %9s %9s %9s\n", "In the program", "wall ms", "CPU ms", "M instr");
-    printResponse("Enter -> feedback -> next", exercisePages, inProgram, "BM_AnswerCycle", counts,
-                  "cycle");
-    printResponse("Page switch to", {1, 2, 3, 4, 5, 6, 7, 101, 102, 103}, inProgram,
-                  "BM_PageSwitch", counts, "switch");
-    printRepaint(exercisePages, inProgram, scaled, counts, countsScaled);
+    if (parts.inProgram || parts.instructions) {
+        std::printf("%-34s %9s %9s %9s\n", "In the program", "wall ms", "CPU ms", "M instr");
+        printResponse("Enter -> feedback -> next", exercisePages, inProgram, "BM_AnswerCycle",
+                      counts, "cycle");
+        printResponse("Page switch to", {1, 2, 3, 4, 5, 6, 7, 101, 102, 103}, inProgram,
+                      "BM_PageSwitch", counts, "switch");
+        printRepaint(exercisePages, inProgram, scaled, counts, countsScaled);
+    }
     if (parts.solution) {
         printSolution(exercisePages, solution);
     }
