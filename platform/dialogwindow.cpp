@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <cmath>
@@ -53,7 +54,6 @@ void DialogWindow::initialise() {
     }
     initialised_ = true;
     qApp->installEventFilter(this);
-    awaitFontConfiguration();
     onInitDialog();
     if (const QScreen* s = screen()) {
         QRect frame = frameGeometry();
@@ -61,6 +61,22 @@ void DialogWindow::initialise() {
         move(frame.topLeft());
     }
     show();
+    // Nothing before the map lays out text, so the font configuration is read meanwhile.
+    awaitFontConfiguration();
+    onShown();
+}
+
+void DialogWindow::completeWindow() {
+    if (completed_ || !initialised_) {
+        return;
+    }
+    completed_ = true;
+    onCompleteWindow();
+    // Input that comes before the first paint event meets the first page as later input does.
+    if (!pagePainted_) {
+        repaintPending_ = true;
+        runPendingRepaint();
+    }
 }
 
 DialogResult DialogWindow::exec() {
@@ -108,6 +124,7 @@ void DialogWindow::runPendingRepaint() {
         return;
     }
     repaintPending_ = false;
+    pagePainted_ = true;
     if (!eraseOnRepaint_.isEmpty()) {
         QPainter& painter = beginCanvasPainting();
         painter.resetTransform();
@@ -121,7 +138,10 @@ void DialogWindow::runPendingRepaint() {
 }
 
 void DialogWindow::canvasChanged() {
-    update();
+    // The first page is painted inside the paint event that shows it.
+    if (!paintingFirstPage_) {
+        update();
+    }
 }
 
 qreal DialogWindow::wantedPixelRatio() const {
@@ -185,8 +205,36 @@ bool DialogWindow::isOwnWidget(const QObject* object) const {
     return widget == this || isAncestorOf(widget);
 }
 
+namespace {
+
+// What a learner does: the window is complete before any of these is handled.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (!completed_ && isInput(type) && (watched == windowHandle() || isOwnWidget(watched))) {
+        completeWindow();
+    }
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || dispatchingKey_ || ended_ ||
         !isOwnWidget(watched)) {
         return QWidget::eventFilter(watched, event);
@@ -240,6 +288,14 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
         makeCanvas();
         requestFullRepaint();
     }
+    if (!pagePainted_) {
+        // The first page is painted here rather than before the map, which need not wait for it;
+        // the frame shows it whole.
+        repaintPending_ = true;
+        paintingFirstPage_ = true;
+        runPendingRepaint();
+        paintingFirstPage_ = false;
+    }
     QPainter painter(this);
     const QRect r = event->rect();
     const qreal ratio = canvasPixelRatio();
@@ -248,7 +304,10 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
     if (!framePainted_) {
         framePainted_ = true;
         // Queued: the frame is flushed to the screen when this handler returns.
-        QTimer::singleShot(0, this, [this] { onFirstFrame(); });
+        QTimer::singleShot(0, this, [this] {
+            completeWindow();
+            onFirstFrame();
+        });
     }
 }
 
@@ -275,16 +334,6 @@ void DialogWindow::changeEvent(QEvent* event) {
         }
     }
     QWidget::changeEvent(event);
-}
-
-void DialogWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!shownOnce_) {
-        // The first page is painted before the first frame, so the window never shows blank.
-        shownOnce_ = true;
-        repaintPending_ = true;
-        runPendingRepaint();
-    }
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

@@ -41,6 +41,11 @@ class DialogWindow : public QWidget {
 
     // Runs the initialisation hook once and shows the window (tests drive it from here).
     void initialise();
+    // Runs the completion hook now, unless it has run. The window completes itself before it
+    // handles its first input event, or right after its first frame if that comes first; a path
+    // that needs what the first frame does not show calls this before it.
+    void completeWindow();
+    bool isComplete() const { return completed_; }
     // initialise(), then runs the event loop until endDialog(); returns the result.
     DialogResult exec();
     void endDialog(DialogResult result);
@@ -73,12 +78,20 @@ class DialogWindow : public QWidget {
     void moveFocusToSink();
 
   protected:
-    // The hooks. onInitDialog runs once before the window first shows.
+    // The hooks. onInitDialog runs once before the window first shows: only what the map needs.
     virtual void onInitDialog() {}
+    // Once, right after the window has been put on the screen and before its first frame: the
+    // controls that frame shows, with their texts. Each text and name tells screen readers of the
+    // change, which before the map would make it wait for the accessibility bridge.
+    virtual void onShown() {}
+    // Once, when the window completes itself (see completeWindow): the controls, fonts and names
+    // that the first frame does not show.
+    virtual void onCompleteWindow() {}
     // The page's full repaint: first show, restore from minimised, after child fields were
     // destroyed.
     virtual void onPaint() {}
-    // Once, right after the first frame is on the screen: work that must not delay it.
+    // Once, right after the first frame is on the screen and the window is complete: work that
+    // must not delay it.
     virtual void onFirstFrame() {}
     virtual void onLeftButtonDown(Point) {}
     virtual void onLeftButtonUp(Point) {}
@@ -93,7 +106,6 @@ class DialogWindow : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -117,7 +129,9 @@ class DialogWindow : public QWidget {
     QPointer<QWidget> focusSink_;
     QEventLoop* loop_ = nullptr;
     bool initialised_ = false;
-    bool shownOnce_ = false;
+    bool completed_ = false;
+    bool pagePainted_ = false;
+    bool paintingFirstPage_ = false;
     bool framePainted_ = false;
     bool repaintPending_ = false;
     bool dispatchingKey_ = false;

@@ -121,31 +121,38 @@ QImage PictureLibrary::picture(int number, qreal devicePixelRatio) const {
 
 bool PictureLibrary::showPicture(int number, qreal devicePixelRatio,
                                  const std::function<void(const QImage&)>& show) const {
+    return tryShowPicture(number, devicePixelRatio, show) == Shown::Yes;
+}
+
+PictureLibrary::Shown
+PictureLibrary::tryShowPicture(int number, qreal devicePixelRatio,
+                               const std::function<void(const QImage&)>& show) const {
     return visit(number, devicePixelRatio, [&show](const QImage& picture, bool) { show(picture); });
 }
 
-bool PictureLibrary::visit(int number, qreal devicePixelRatio,
-                           const std::function<void(const QImage&, bool)>& show) const {
+PictureLibrary::Shown
+PictureLibrary::visit(int number, qreal devicePixelRatio,
+                      const std::function<void(const QImage&, bool)>& show) const {
     const Binding binding(filePath_);
     if (!binding.isBound()) {
-        return false;
+        return Shown::NoLibrary;
     }
     const bool doubleSize = devicePixelRatio > 1.0;
     const qreal ratio = doubleSize ? 2.0 : 1.0;
     const QResource resource(resourcePath(number, doubleSize));
     if (!resource.isValid()) {
-        return false;
+        return Shown::NoSuchPicture;
     }
     const QByteArrayView stored(resource.data(), resource.size());
     if (resource.compressionAlgorithm() == QResource::NoCompression) {
         // Stored as it is drawn: shown straight from the library's memory, no copy needed.
         QImage view = bildwerk::viewRawPicture(stored);
         if (view.isNull()) {
-            return false;
+            return Shown::NoSuchPicture;
         }
         view.setDevicePixelRatio(ratio);
         show(view, true);
-        return true;
+        return Shown::Yes;
     }
     // Unpacking a button costs about as much again as binding the library, and the same buttons
     // are drawn on every page. So the image unpacked last time is used again while the bound
@@ -156,11 +163,11 @@ bool PictureLibrary::visit(int number, qreal devicePixelRatio,
     if (const auto kept = decoded_.constFind(key);
         kept != decoded_.constEnd() && QByteArrayView(kept->bytes) == stored) {
         show(kept->image, false);
-        return true;
+        return Shown::Yes;
     }
     QImage image = bildwerk::decodeRawPicture(resource.uncompressedData());
     if (image.isNull()) {
-        return false;
+        return Shown::NoSuchPicture;
     }
     image.setDevicePixelRatio(ratio);
     if (image.sizeInBytes() <= kLargestKeptPicture) {
@@ -169,7 +176,7 @@ bool PictureLibrary::visit(int number, qreal devicePixelRatio,
         decoded_.remove(key);
     }
     show(image, false);
-    return true;
+    return Shown::Yes;
 }
 
 bool isLibraryMapped(const QString& filePath) {

@@ -36,10 +36,16 @@ class PictureLibrary {
     bool showPicture(int number, qreal devicePixelRatio,
                      const std::function<void(const QImage&)>& show) const;
 
+    enum class Shown { Yes, NoSuchPicture, NoLibrary };
+    // showPicture(), telling a library that cannot be bound apart from a picture it lacks: the
+    // first picture's binding doubles as the test whether the library is there at all.
+    Shown tryShowPicture(int number, qreal devicePixelRatio,
+                         const std::function<void(const QImage&)>& show) const;
+
   private:
     // showPicture(), telling whether the picture lies in the library's memory.
-    bool visit(int number, qreal devicePixelRatio,
-               const std::function<void(const QImage& picture, bool inLibraryMemory)>& show) const;
+    Shown visit(int number, qreal devicePixelRatio,
+                const std::function<void(const QImage& picture, bool inLibraryMemory)>& show) const;
 
     // A picture as last decoded, with the library's bytes it was decoded from.
     struct Decoded {

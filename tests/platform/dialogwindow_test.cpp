@@ -33,10 +33,14 @@ TEST(DialogFrame, FixedSizeMinimisableNotMaximisable) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Test"));
 }
 
-TEST(Repaint, FirstShowPaintsOnceBeforeAnyEventRuns) {
+TEST(Repaint, FirstPageIsPaintedOnceByTheFirstPaintEvent) {
     TestWindow window;
     window.initialise();
+    EXPECT_EQ(window.paints, 0); // the map does not wait for it
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
     EXPECT_EQ(window.paints, 1);
+    EXPECT_FALSE(window.isRepaintPending());
     QApplication::processEvents();
     EXPECT_EQ(window.paints, 1);
 }
@@ -44,6 +48,9 @@ TEST(Repaint, FirstShowPaintsOnceBeforeAnyEventRuns) {
 TEST(Repaint, RequestsAreMergedIntoOneQueuedPaint) {
     TestWindow window;
     window.initialise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    ASSERT_EQ(window.paints, 1);
     window.requestFullRepaint();
     window.requestFullRepaint();
     window.requestFullRepaint();
@@ -59,6 +66,52 @@ TEST(Repaint, RequestsAreMergedIntoOneQueuedPaint) {
     QApplication::processEvents();
     EXPECT_EQ(window.paints, 3);
 }
+
+// The window completes itself once: right after its first frame, or before the first input that
+// comes sooner, however early that is.
+TEST(Completion, RightAfterTheFirstFrame) {
+    TestWindow window;
+    window.initialise();
+    EXPECT_FALSE(window.isComplete());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    EXPECT_EQ(window.completions, 1);
+    EXPECT_TRUE(window.completeAtFirstFrame);
+    window.completeWindow();
+    EXPECT_EQ(window.completions, 1);
+}
+
+struct EarlyInput {
+    const char* name;
+    void (*send)(QWidget&);
+};
+
+class CompletionBeforeInput : public ::testing::TestWithParam<EarlyInput> {};
+
+TEST_P(CompletionBeforeInput, ComesFirst) {
+    TestWindow window;
+    window.initialise();
+    ASSERT_EQ(window.completions, 0);
+    GetParam().send(window);
+    EXPECT_TRUE(window.completeAtFirstInput);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    EXPECT_EQ(window.completions, 1);
+    EXPECT_EQ(window.firstFrames, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CompletionBeforeInput,
+    ::testing::Values(EarlyInput{"Press",
+                                 [](QWidget& w) {
+                                     QTest::mousePress(&w, Qt::LeftButton, {}, {20, 20});
+                                 }},
+                      EarlyInput{"Release",
+                                 [](QWidget& w) {
+                                     QTest::mouseRelease(&w, Qt::LeftButton, {}, {20, 20});
+                                 }},
+                      EarlyInput{"Key", [](QWidget& w) { QTest::keyPress(&w, Qt::Key_A); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Repaint, RestoringFromMinimisedRepaints) {
     TestWindow window;

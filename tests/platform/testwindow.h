@@ -12,6 +12,11 @@ class TestWindow : public platform::DialogWindow {
     TestWindow() : platform::DialogWindow(QStringLiteral("Test"), QSize(917, 629)) {}
 
     int paints = 0;
+    int completions = 0;
+    int firstFrames = 0;
+    // Whether the window was complete when a hook first saw input, and at its first frame.
+    bool completeAtFirstInput = false;
+    bool completeAtFirstFrame = false;
     std::vector<platform::KeyMessage> keys;
     std::vector<platform::Point> presses;
     std::vector<platform::Point> releases;
@@ -19,11 +24,27 @@ class TestWindow : public platform::DialogWindow {
 
   protected:
     void onPaint() override { ++paints; }
-    void onLeftButtonDown(platform::Point p) override { presses.push_back(p); }
-    void onLeftButtonUp(platform::Point p) override { releases.push_back(p); }
+    void onCompleteWindow() override { ++completions; }
+    void onFirstFrame() override { completeAtFirstFrame = firstFrames++ == 0 && completions == 1; }
+    void onLeftButtonDown(platform::Point p) override {
+        noteInput();
+        presses.push_back(p);
+    }
+    void onLeftButtonUp(platform::Point p) override {
+        noteInput();
+        releases.push_back(p);
+    }
     bool preTranslateKey(const platform::KeyMessage& m) override {
+        noteInput();
         keys.push_back(m);
         return m.key == consumeKey;
+    }
+
+  private:
+    void noteInput() {
+        if (keys.empty() && presses.empty() && releases.empty()) {
+            completeAtFirstInput = completions == 1;
+        }
     }
 };
 

@@ -206,6 +206,8 @@ QStringList ButtonChild::keyBindingsForAction(const QString& actionName) const {
 
 void ButtonChild::doAction(const QString& actionName) {
     CTrainerDlg& dialog = owner_.dialog();
+    // A press can come over the bus before the first input event.
+    dialog.completeWindow();
     if (actionName != pressAction() || !reacts() || dialog.hasEnded()) {
         return;
     }
@@ -473,9 +475,12 @@ void announce(CTrainerDlg& dialog, const std::string& words) {
     }
 }
 
-void install(CTrainerDlg& dialog) {
+void install(CTrainerDlg&) {
     QAccessible::installFactory(&dialogFactory);
     platform::tellFocusBeforeCaret();
+}
+
+void replacePlainTree(CTrainerDlg& dialog) {
     if (!QAccessible::isActive()) {
         return;
     }

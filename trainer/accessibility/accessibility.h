@@ -11,8 +11,13 @@ class CTrainerDlg;
 
 namespace accessibility {
 
-// Call once the dialog is fully built (at the start of its initialisation).
+// Call once the dialog is fully built (at the start of its initialisation). Raises nothing that a
+// screen reader hears, so the map never waits for the accessibility bridge.
 void install(CTrainerDlg& dialog);
+
+// Call once the window is on the screen: a screen reader that listened while it was being built
+// may hold the plain tree of the window, which this replaces.
+void replacePlainTree(CTrainerDlg& dialog);
 
 // Whether a client such as a screen reader has asked for the dialog's tree.
 bool isHeard(const CTrainerDlg& dialog);

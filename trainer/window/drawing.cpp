@@ -43,10 +43,17 @@ platform::Point bracketAnchor(int page) {
 } // namespace
 
 void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
-    Bitmap_Library.showPicture(number, canvasPixelRatio(), [&](const QImage& picture) {
-        platform::DrawingContext ctx(*this);
-        ctx.drawPicture(picture, x, y, width, height);
-    });
+    const auto shown =
+        Bitmap_Library.tryShowPicture(number, canvasPixelRatio(), [&](const QImage& picture) {
+            platform::DrawingContext ctx(*this);
+            ctx.drawPicture(picture, x, y, width, height);
+        });
+    if (!Library_Tested) {
+        Library_Tested = true;
+        if (shown == platform::PictureLibrary::Shown::NoLibrary) {
+            session.start(kPageResourceError);
+        }
+    }
 }
 
 void CTrainerDlg::Draw_Board() {

@@ -13,8 +13,11 @@ using buttondrawing::drawPicture;
 
 void CTrainerDlg::Paint_Page() {
     const auto& quit = picturebuttons::pictureButton(picturebuttons::Button::Quit);
+    // At start this is the first picture, whose binding may turn the page into the error page.
     Draw_Bitmap(quit.normal, quit.place.x, quit.place.y, quit.place.w, quit.place.h);
     if (session.page() != kPageMainMenu) {
+        // Only the main menu can be painted before the window is complete.
+        completeWindow();
         drawPicture(*this, picturebuttons::Header_Picture);
     }
     switch (session.page()) {
@@ -50,6 +53,7 @@ void CTrainerDlg::Paint_Page() {
         controls.Instruction_Edit.setText(Text(kPageResourceError, kErrorMessageLine));
         Reset_Answer_Input();
         controls.Exit_Button.setVisible(true);
+        worksheetControl.setShown(false);
         break;
     case kPageHints:
     case kPageInfo:

@@ -111,6 +111,24 @@ CTrainerDlg::~CTrainerDlg() = default;
 
 void CTrainerDlg::onInitDialog() {
     accessibility::install(*this);
+    setWindowIcon(App_Icon);
+    // Described only: a font is looked up when it is first drawn with.
+    fonts.Font_Title = platform::Font(kTitleFont);
+    fonts.Font_Instruction = platform::Font(kInstructionFont);
+    for (const auto& font : kBoardFonts) {
+        fonts.*font.member = platform::Font(font.spec);
+    }
+    // The first page's first picture tells whether the picture library is there.
+    session.start(kPageMainMenu);
+}
+
+void CTrainerDlg::onShown() {
+    accessibility::replacePlainTree(*this);
+    worksheetControl.create(*this, kWorksheetButtonId);
+    worksheetControl.setFont(platform::Font(kDialogFont));
+}
+
+void CTrainerDlg::onCompleteWindow() {
     // The template's controls.
     controls.Exit_Button.create(*this, controlRect(kExitButtonId), kExitButtonId,
                                 "terminate application");
@@ -145,31 +163,22 @@ void CTrainerDlg::onInitDialog() {
     controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
     solutionControl.create(*this, kSolutionButtonId, [this] { keyactions::openSolution(*this); });
-    worksheetControl.create(*this, kWorksheetButtonId);
+    // Made before all of these when the window was built at once: screen readers and the
+    // stacking still meet the controls in that order.
+    worksheetControl.button().widget()->raise();
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
     const platform::Font dialogFont(kDialogFont);
     controls.Exit_Button.setFont(dialogFont);
     solutionControl.setFont(dialogFont);
-    worksheetControl.setFont(dialogFont);
     controls.Form_Box.setFont(dialogFont);
     controls.Product_Form_Box.setFont(dialogFont);
 
-    setWindowIcon(App_Icon);
-
-    fonts.Font_Title = platform::Font(kTitleFont);
     controls.Title_Edit.setFont(fonts.Font_Title);
-    fonts.Font_Instruction = platform::Font(kInstructionFont);
     controls.Instruction_Edit.setFont(fonts.Font_Instruction);
-    for (const auto& font : kBoardFonts) {
-        fonts.*font.member = platform::Font(font.spec);
-    }
 
     controls.Form_Box.setVisible(false);
     controls.Product_Form_Box.setVisible(false);
-
-    session.start(Bitmap_Library.isAvailable() ? kPageMainMenu : kPageResourceError);
-    worksheetControl.setShown(session.page() == kPageMainMenu);
 }
 
 void CTrainerDlg::onPaint() {

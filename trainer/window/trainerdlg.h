@@ -54,7 +54,12 @@ class CTrainerDlg : public platform::DialogWindow {
     ~CTrainerDlg() override;
 
     // --- start-up and window (trainerdlg.cpp) ---
+    // Before the map: the icon and the session; the fonts are only described.
     void onInitDialog() override;
+    // The main menu's own control, which the first frame shows.
+    void onShown() override;
+    // The template's controls, hidden on the main menu or empty there, with their fonts and names.
+    void onCompleteWindow() override;
     void onPaint() override;
     // Opens the learner's answer file, which the first frame never waits for.
     void onFirstFrame() override;
@@ -165,4 +170,7 @@ class CTrainerDlg : public platform::DialogWindow {
     void Draw_Special_Feedback();
 
     QIcon App_Icon;
+    // The first picture drawn binds the picture library for the first time, which is the start-up
+    // test for it (see Draw_Bitmap).
+    bool Library_Tested = false;
 };

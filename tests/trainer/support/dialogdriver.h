@@ -33,6 +33,15 @@ class DialogDriver {
         flush();
     }
 
+    // Only put on the screen: nothing painted or handled yet, as in the first milliseconds after
+    // the map.
+    struct JustMapped {};
+    explicit DialogDriver(JustMapped, QString pictureDirectory = {}) {
+        matwerk::internal::seed(kDefaultSeed);
+        dialog_ = std::make_unique<CTrainerDlg>(std::move(pictureDirectory));
+        dialog_->initialise();
+    }
+
     CTrainerDlg& dialog() { return *dialog_; }
     CTrainerDlg* operator->() { return dialog_.get(); }
 

@@ -83,6 +83,69 @@ TEST(StartUp, ControlsStandWhereTheTemplatePutsThem) {
     }
 }
 
+// What the learner does in the first milliseconds after the map, before the first frame, does
+// what it does later.
+struct FirstAction {
+    const char* name;
+    void (*act)(DialogDriver&);
+};
+
+struct Outcome {
+    int page = 0;
+    bool ended = false;
+    platform::DialogResult result = platform::DialogResult::None;
+    std::string instruction;
+    bool formBoxShown = false;
+    QImage canvas;
+};
+
+Outcome outcomeOf(DialogDriver& d) {
+    return {d->session.page(),
+            d.ended(),
+            d->result(),
+            d->controls.Instruction_Edit.text(),
+            d->controls.Form_Box.isVisible(),
+            d->canvas().copy()};
+}
+
+class EarlyAction : public ::testing::TestWithParam<FirstAction> {};
+
+TEST_P(EarlyAction, DoesWhatItDoesLater) {
+    Outcome later;
+    {
+        DialogDriver d;
+        GetParam().act(d);
+        d.flush();
+        later = outcomeOf(d);
+    }
+    DialogDriver d{DialogDriver::JustMapped{}};
+    ASSERT_FALSE(d->isComplete());
+    GetParam().act(d);
+    EXPECT_TRUE(d->isComplete());
+    const Outcome early = outcomeOf(d);
+    EXPECT_EQ(early.ended, later.ended);
+    EXPECT_EQ(early.result, later.result);
+    if (later.ended) {
+        return; // closed before its first frame: nothing more to see
+    }
+    (void)QTest::qWaitForWindowExposed(&d.dialog());
+    d.flush();
+    const Outcome shown = outcomeOf(d);
+    EXPECT_EQ(shown.page, later.page);
+    EXPECT_EQ(shown.instruction, later.instruction);
+    EXPECT_EQ(shown.formBoxShown, later.formBoxShown);
+    EXPECT_TRUE(sameCanvas(shown.canvas, later.canvas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstInput, EarlyAction,
+    ::testing::Values(FirstAction{"ClickPage1", [](DialogDriver& d) { d.openPage(1); }},
+                      FirstAction{"ClickHints", [](DialogDriver& d) { d.openPage(kPageHints); }},
+                      FirstAction{"AltFour",
+                                  [](DialogDriver& d) { d.pressKey(Qt::Key_4, Qt::AltModifier); }},
+                      FirstAction{"Escape", [](DialogDriver& d) { d.pressKey(Qt::Key_Escape); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class WithoutPictureLibrary : public ::testing::Test {
   protected:
     QTemporaryDir empty;
@@ -97,6 +160,17 @@ TEST_F(WithoutPictureLibrary, ShowsOnlyTheErrorLineAndTheExitButton) {
     EXPECT_EQ(d->controls.Exit_Button.widget()->text(), QStringLiteral("terminate application"));
     EXPECT_FALSE(d->controls.Form_Box.isVisible());
     EXPECT_TRUE(allPixels(d, {0, 0, 917, 629}, kWhite)); // no picture, no board
+}
+
+TEST(WithoutPictureLibraryAtOnce, AKeyBeforeTheFirstFrameFindsTheErrorPage) {
+    QTemporaryDir empty;
+    DialogDriver d{DialogDriver::JustMapped{}, empty.path()};
+    d.pressKey(Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(d->session.page(), kPageResourceError);
+    EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(100, 0));
+    EXPECT_TRUE(d->controls.Exit_Button.isVisible());
+    EXPECT_FALSE(d->controls.Form_Box.isVisible());
+    EXPECT_EQ(existingGridCells(d.dialog()), 0);
 }
 
 TEST_F(WithoutPictureLibrary, ClicksAreIgnored) {
