@@ -3,8 +3,9 @@
 namespace platform {
 
 // Reading the system's font configuration takes several milliseconds, and the window needs it
-// only when it makes its first text field. Started first thing in main(), the reading overlaps
-// the connection to the display and the making of the application object.
+// only once it is mapped, for the first text it shows. Started right after the application
+// object, the reading overlaps the making and mapping of the window, which mostly wait for the
+// display; started before it, it slows the loading of the platform plugin instead.
 void preloadFontConfiguration();
 
 // Returns once a preload has finished, at once when there is none. Called before the first font

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     if (progress::isExportCommand(argc, argv)) {
         return progress::runExportCommand(argc, argv);
     }
-    platform::preloadFontConfiguration();
     CTrainerApp app(argc, argv);
+    platform::preloadFontConfiguration();
     return app.InitInstance();
 }

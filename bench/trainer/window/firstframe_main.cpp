@@ -44,7 +44,7 @@ class FirstFrameReport : public QObject {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    platform::preloadFontConfiguration();
     CTrainerApp app(argc, argv);
+    platform::preloadFontConfiguration();
     return app.InitInstance([](CTrainerDlg& dialog) { new FirstFrameReport(dialog); });
 }
