@@ -16,8 +16,9 @@ PACKAGES := cmake ninja-build g++ pkg-config \
             dpkg-dev file desktop-file-utils appstream ccache
 
 # Only `make bench` needs these: the peer it is measured against (kbruch, a Qt fraction trainer
-# that pulls in a good part of KDE) and the profiler. Kept apart so that `make test` stays lean.
-BENCH_PACKAGES := kbruch valgrind libx11-dev
+# that pulls in a good part of KDE), the profiler, and strace for the system calls before the map
+# (bench/compare/syscalls_before_map.py). Kept apart so that `make test` stays lean.
+BENCH_PACKAGES := kbruch valgrind libx11-dev strace
 
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
