@@ -87,8 +87,8 @@ class DialogWindow : public QWidget {
     // Once, when the window completes itself (see completeWindow): the controls, fonts and names
     // that the first frame does not show.
     virtual void onCompleteWindow() {}
-    // The page's full repaint: first show, restore from minimised, after child fields were
-    // destroyed.
+    // The page's full repaint: the first paint event, restore from minimised, after child fields
+    // were destroyed.
     virtual void onPaint() {}
     // Once, right after the first frame is on the screen and the window is complete: work that
     // must not delay it.

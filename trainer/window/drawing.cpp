@@ -48,8 +48,8 @@ void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
             platform::DrawingContext ctx(*this);
             ctx.drawPicture(picture, x, y, width, height);
         });
-    if (!Library_Tested) {
-        Library_Tested = true;
+    if (!pictureLibraryTested) {
+        pictureLibraryTested = true;
         if (shown == platform::PictureLibrary::Shown::NoLibrary) {
             session.start(kPageResourceError);
         }

@@ -163,8 +163,8 @@ void CTrainerDlg::onCompleteWindow() {
     controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
     solutionControl.create(*this, kSolutionButtonId, [this] { keyactions::openSolution(*this); });
-    // Made before all of these when the window was built at once: screen readers and the
-    // stacking still meet the controls in that order.
+    // The main menu's control was made first, for the first frame; it belongs after the template's
+    // controls, where screen readers and the stacking meet it.
     worksheetControl.button().widget()->raise();
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });

@@ -172,5 +172,5 @@ class CTrainerDlg : public platform::DialogWindow {
     QIcon App_Icon;
     // The first picture drawn binds the picture library for the first time, which is the start-up
     // test for it (see Draw_Bitmap).
-    bool Library_Tested = false;
+    bool pictureLibraryTested = false;
 };

@@ -83,6 +83,26 @@ TEST(StartUp, ControlsStandWhereTheTemplatePutsThem) {
     }
 }
 
+// Mapped, the window holds only what the main menu shows; right after its first frame, the rest.
+TEST(StartUp, HiddenControlsComeAfterTheFirstFrame) {
+    DialogDriver d{DialogDriver::JustMapped{}};
+    EXPECT_TRUE(d->worksheetControl.isShown());
+    EXPECT_EQ(d->controls.Exit_Button.widget(), nullptr);
+    EXPECT_EQ(d->controls.Form_Box.widget(), nullptr);
+    EXPECT_EQ(d->controls.Product_Form_Box.widget(), nullptr);
+    EXPECT_FALSE(d->controls.Title_Edit.exists());
+    EXPECT_FALSE(d->controls.Instruction_Edit.exists());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog()));
+    d.flush();
+    EXPECT_TRUE(d->isComplete());
+    EXPECT_TRUE(d->controls.Title_Edit.exists());
+    EXPECT_TRUE(d->controls.Instruction_Edit.exists());
+    ASSERT_NE(d->controls.Form_Box.widget(), nullptr);
+    EXPECT_FALSE(d->controls.Form_Box.isVisible());
+    ASSERT_NE(d->controls.Exit_Button.widget(), nullptr);
+    EXPECT_FALSE(d->controls.Exit_Button.isVisible());
+}
+
 // What the learner does in the first milliseconds after the map, before the first frame, does
 // what it does later.
 struct FirstAction {
