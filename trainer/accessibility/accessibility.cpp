@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <bit>
@@ -454,9 +455,16 @@ void DialogAccessible::notifyChanges() {
     told_ = std::move(now);
 }
 
+// Whether a client has turned accessibility on (the watcher below).
+bool isAccessibilityOn();
+
 QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
     // Only the finished main window: while it is being built or torn down the cast fails and
-    // the plain widget interface serves.
+    // the plain widget interface serves. So it does while nobody listens (the window's show asks
+    // for its interface all the same): the tree is built once a client turns accessibility on.
+    if (!isAccessibilityOn()) {
+        return nullptr;
+    }
     if (auto* dialog = dynamic_cast<CTrainerDlg*>(object)) {
         return new DialogAccessible(*dialog);
     }
@@ -475,17 +483,56 @@ void announce(CTrainerDlg& dialog, const std::string& words) {
     }
 }
 
-void install(CTrainerDlg&) {
+namespace {
+
+// Tells when a client turns accessibility on or off, and then swaps the main window's plain
+// interface for its tree.
+class ActivationWatcher final : public QAccessible::ActivationObserver {
+  public:
+    ActivationWatcher() { QAccessible::installActivationObserver(this); }
+
+    void watch(CTrainerDlg& dialog) { dialog_ = &dialog; }
+    // Qt knows where it has a bridge; where it has none (offscreen), only its observers are told.
+    bool isOn() const { return on_ || QAccessible::isActive(); }
+
+    void accessibilityActiveChanged(bool active) override {
+        on_ = active;
+        if (active && dialog_) {
+            replacePlainTree(*dialog_);
+        }
+    }
+
+  private:
+    QPointer<CTrainerDlg> dialog_;
+    bool on_ = false;
+};
+
+// Made at load, so that it hears a client that turns accessibility on before any window exists;
+// it lives as long as the program.
+ActivationWatcher& activationWatcher() {
+    static auto* const watcher = new ActivationWatcher;
+    return *watcher;
+}
+[[maybe_unused]] const ActivationWatcher& watcherAtLoad = activationWatcher();
+
+bool isAccessibilityOn() {
+    return activationWatcher().isOn();
+}
+
+} // namespace
+
+void install(CTrainerDlg& dialog) {
     QAccessible::installFactory(&dialogFactory);
     platform::tellFocusBeforeCaret();
+    activationWatcher().watch(dialog);
 }
 
 void replacePlainTree(CTrainerDlg& dialog) {
-    if (!QAccessible::isActive()) {
+    if (!isAccessibilityOn()) {
         return;
     }
-    // A screen reader already listening may have been handed the plain interface while the
-    // window was built; dropping it makes the next query ask the factory.
+    // A screen reader may have been handed the plain interface while the window was built or
+    // before it listened; dropping it makes the next query ask the factory.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&dialog);
     if (iface && !dynamic_cast<DialogAccessible*>(iface)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));

@@ -12,7 +12,8 @@ class CTrainerDlg;
 namespace accessibility {
 
 // Call once the dialog is fully built (at the start of its initialisation). Raises nothing that a
-// screen reader hears, so the map never waits for the accessibility bridge.
+// screen reader hears, so the map never waits for the accessibility bridge. The tree is built
+// only while accessibility is on: when a client turns it on later, it replaces the plain one.
 void install(CTrainerDlg& dialog);
 
 // Call once the window is on the screen: a screen reader that listened while it was being built
