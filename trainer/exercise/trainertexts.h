@@ -264,6 +264,62 @@ inline constexpr std::string_view kCsvHeader =
 inline constexpr std::string_view kYesWord = "ja";
 inline constexpr std::string_view kNoWord = "nein";
 
+// ---- The progress window "Lernstand", its ways in and the review.
+
+inline constexpr std::string_view kProgressButton = "Lernstand …";
+inline constexpr std::string_view kProgressButtonName = "Lernstand anzeigen";
+inline constexpr std::string_view kReviewButton = "Wiederholen";
+inline constexpr std::string_view kReviewButtonName = "Fällige Aufgaben wiederholen";
+inline constexpr std::string_view kReviewGoOnButton = "Weiter wiederholen";
+inline constexpr std::string_view kReviewGoOnName =
+    "Mit der nächsten fälligen Aufgabe weitermachen";
+inline constexpr std::string_view kProgressTitle = "Lernstand";
+inline constexpr std::string_view kProgressTableName = "Lernstand je Modus und Fähigkeit";
+inline constexpr std::string_view kColumnMode = "Modus";
+inline constexpr std::string_view kColumnSkill = "Fähigkeit";
+inline constexpr std::string_view kColumnAnswers = "Antworten";
+inline constexpr std::string_view kColumnShareAll = "richtig (gesamt)";
+inline constexpr std::string_view kColumnShareRecent = "richtig (letzte 20)";
+inline constexpr std::string_view kColumnBox = "Fach";
+inline constexpr std::string_view kColumnDue = "fällig";
+inline constexpr std::string_view kAllSkills = "alle";
+inline constexpr std::string_view kPercentValue = "%1 %";
+inline constexpr std::string_view kNoValue = "–";
+inline constexpr std::string_view kDueNow = "jetzt";
+inline constexpr std::string_view kNextDue = "Als Nächstes fällig: %1.";
+inline constexpr std::string_view kNothingAnswered =
+    "Noch nichts fällig: Wiederholt wird, was schon einmal beantwortet wurde.";
+inline constexpr std::string_view kDueCount = "Fällig zur Wiederholung: %1.";
+inline constexpr std::string_view kNothingDue = "Gerade ist nichts zur Wiederholung fällig.";
+inline constexpr std::string_view kNothingDueUntil =
+    "Gerade ist nichts zur Wiederholung fällig. Als Nächstes fällig: %1.";
+inline constexpr std::string_view kReviewDone = "Alles Fällige ist wiederholt. %1";
+inline constexpr std::string_view kDateTimeFormat = "dd.MM.yyyy, HH:mm 'Uhr'";
+inline constexpr std::string_view kDayFormat = "dd.MM.";
+inline constexpr std::string_view kPlotName = "Verlauf der letzten 30 Tage";
+inline constexpr std::string_view kPlotAnswersLegend = "Antworten je Tag (Balken)";
+inline constexpr std::string_view kPlotShareLegend = "Anteil richtig (Linie, rechte Achse)";
+inline constexpr std::string_view kPlotModeSentence =
+    "%1: %2 Antworten in den letzten 30 Tagen an %3 Tagen, davon %4 richtig; meiste Antworten "
+    "an einem Tag: %5.";
+inline constexpr std::string_view kPlotModeEmpty = "%1: keine Antworten in den letzten 30 Tagen.";
+inline constexpr std::string_view kRecordingSwitch = "Antworten aufzeichnen";
+inline constexpr std::string_view kRecordingSwitchName =
+    "Antworten in der Lernstand-Datei aufzeichnen";
+inline constexpr std::string_view kExportButton = "Als CSV exportieren …";
+inline constexpr std::string_view kExportDialogTitle = "Lernstand exportieren";
+inline constexpr std::string_view kExportFilter = "CSV-Tabelle (*.csv)";
+inline constexpr std::string_view kExportDefaultName = "lernstand.csv";
+inline constexpr std::string_view kExportDone = "Der Lernstand steht jetzt in „%1“.";
+inline constexpr std::string_view kDeleteButton = "Lernstand löschen";
+inline constexpr std::string_view kDeleteQuestion =
+    "Alle aufgezeichneten Antworten löschen? Das lässt sich nicht rückgängig machen.";
+inline constexpr std::string_view kAfreshButton = "Neu beginnen";
+inline constexpr std::string_view kAfreshQuestion =
+    "Mit einer neuen Lernstand-Datei beginnen? Die alte Datei wird unter einem Namen mit dem "
+    "heutigen Datum beiseitegelegt, nicht gelöscht.";
+inline constexpr std::string_view kCloseButton = "Schließen";
+
 // ---- Worksheets: the printed page.
 
 inline constexpr std::string_view kSheetTitle = "Arbeitsblatt Matrizen";
@@ -299,7 +355,6 @@ inline constexpr std::string_view kPageCount = "%1 Seiten";
 inline constexpr std::string_view kChooseAMode = "Bitte mindestens einen Modus wählen.";
 inline constexpr std::string_view kSavePdfButton = "PDF speichern …";
 inline constexpr std::string_view kPrintButton = "Drucken …";
-inline constexpr std::string_view kCloseButton = "Schließen";
 inline constexpr std::string_view kSaveCaption = "Arbeitsblatt speichern";
 inline constexpr std::string_view kSuggestedFileName = "arbeitsblatt-%1.pdf";
 inline constexpr std::string_view kNotSaved = "Das Arbeitsblatt wurde nicht gespeichert: %1.";

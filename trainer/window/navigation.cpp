@@ -59,6 +59,7 @@ void leavePage(CTrainerDlg& dialog) {
     dialog.session.leavePage();
     dialog.solutionControl.setShown(false);
     dialog.worksheetControl.setShown(false);
+    dialog.progressControl.hide();
     dialog.Reset_Answer_Input();
 }
 
@@ -370,4 +371,5 @@ void CTrainerDlg::Open_Evaluation_Page() {
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Evaluation_Page();
     Draw_Button_Set(kPageEvaluation);
+    progressControl.follow(kPageEvaluation);
 }

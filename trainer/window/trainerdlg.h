@@ -8,6 +8,7 @@
 #include "picturelibrary.h"
 
 #include "exercise/session.h"
+#include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
 #include "worksheet/worksheetcontrol.h"
@@ -111,6 +112,8 @@ class CTrainerDlg : public platform::DialogWindow {
     worksheet::WorksheetControl worksheetControl;
     // Records every judged answer into the learner's file, when the program attached one.
     progress::ProgressRecorder progressRecorder;
+    // "Lernstand …", "Wiederholen" and the review; told of each answer after the recorder.
+    progress::ProgressControl progressControl;
 
   private:
     // --- navigation (navigation.cpp) ---
