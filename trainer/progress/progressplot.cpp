@@ -19,7 +19,7 @@ namespace words = trainertexts;
 // Seven panels and the legend in a grid of two columns.
 constexpr int kColumns = 2;
 constexpr int kRows = 4;
-constexpr int kPanelWidth = 300;
+constexpr int kPanelWidth = 270;
 constexpr int kPanelHeight = 150;
 // Inside a panel: room for the title above, the day labels below, the scales beside.
 constexpr qreal kTitleHeight = 20;

@@ -114,6 +114,7 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
     }
     table_->setHorizontalHeaderLabels(titles);
     table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -164,7 +165,7 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
     layout->addLayout(middle, 1);
     layout->addWidget(message_);
     layout->addLayout(buttons);
-    resize(1180, 700);
+    resize(1460, 720);
 }
 
 void ProgressWindow::refresh() {
