@@ -2,6 +2,7 @@
 // window: the buttons on the pages that have room for them, the keys, and a review that opens
 // the due skills' pages one after another.
 
+#include "../window/windowtesting.h"
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
@@ -269,6 +270,33 @@ TEST_F(ReviewWindow, WithinOneModeTheNextDueSkillFollowsBelowTheFeedback) {
     EXPECT_TRUE(d->session.feedbackShown());
     EXPECT_FALSE(d->progressControl.goOnButton().isVisible());
     EXPECT_EQ(skillOnBoard(), "transponieren.3x1");
+}
+
+TEST(ReviewButtons, EachStandsWhereItsPageDrawsNothing) {
+    DialogDriver d;
+    EXPECT_TRUE(allPixels(d, progress::kReviewPlace, kWhite));
+    EXPECT_TRUE(allPixels(d, progress::kProgressPlace, kWhite));
+    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+        d.openPage(page);
+        if (page <= kPageProduct) {
+            chooseLargestForm(d);
+        }
+        answerWrongly(d);
+        ASSERT_TRUE(d->session.feedbackShown()) << "page " << page;
+        EXPECT_TRUE(allPixels(d, progress::kGoOnPlace, kWhite)) << "page " << page;
+    }
+    d.pressKey(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(allPixels(d, progress::kProgressPlace, kWhite)) << "the evaluation with counts";
+}
+
+TEST_F(ReviewWindow, TheProgressWindowsButtonStartsTheReview) {
+    answeredBefore({{"speziell.einheitsmatrix", 2 * kDay}});
+    d.click(centreOf(progress::kProgressPlace));
+    ASSERT_NE(d->progressControl.window(), nullptr);
+    ASSERT_TRUE(d->progressControl.window()->reviewButton()->isEnabled());
+    d->progressControl.window()->reviewButton()->click();
+    EXPECT_EQ(d->session.page(), kPageSpecial);
+    EXPECT_EQ(skillOnBoard(), "speziell.einheitsmatrix");
 }
 
 TEST_F(ReviewWindow, NothingDueSaysSoAndWhenTheNextFallsDue) {
