@@ -289,7 +289,7 @@ inline constexpr std::string_view kDueNow = "jetzt";
 inline constexpr std::string_view kNextDue = "Als Nächstes fällig: %1.";
 inline constexpr std::string_view kNothingAnswered =
     "Noch nichts fällig: Wiederholt wird, was schon einmal beantwortet wurde.";
-inline constexpr std::string_view kDueCount = "Fällig zur Wiederholung: %1.";
+inline constexpr std::string_view kDueCount = "Fällige Fähigkeiten: %1.";
 inline constexpr std::string_view kNothingDue = "Gerade ist nichts zur Wiederholung fällig.";
 inline constexpr std::string_view kNothingDueUntil =
     "Gerade ist nichts zur Wiederholung fällig. Als Nächstes fällig: %1.";

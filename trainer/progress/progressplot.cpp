@@ -132,7 +132,7 @@ void drawPanel(QPainter& p, const QRectF& panel, const ModeStatistics& mode, QDa
 void drawLegend(QPainter& p, const QRectF& cell) {
     p.setPen(kInk);
     const qreal row = 24;
-    QRectF swatch(cell.left() + kScaleWidth, cell.top() + kTitleHeight + 8, 22, 14);
+    QRectF swatch(cell.left() + kPanelGap, cell.top() + kTitleHeight + 8, 22, 14);
     p.setPen(QPen(kBarFill.darker(130), 1));
     p.setBrush(barBrush());
     p.drawRect(swatch);

@@ -229,6 +229,8 @@ void ProgressWindow::refresh() {
         }
     }
 
+    // No row stands out before the learner picks one.
+    table_->setCurrentItem(nullptr);
     plot_->setStatistics(modes, QDateTime::fromSecsSinceEpoch(now).toLocalTime().date());
 }
 

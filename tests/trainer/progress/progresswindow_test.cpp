@@ -106,7 +106,7 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
     EXPECT_EQ(w.cellText(sum, 3), "100 %");
     EXPECT_EQ(w.cellText(sum, 5), "2");
     EXPECT_EQ(w.cellText(sum, 6), progress::localTimeText(kNow - 3600 + kDay));
-    EXPECT_TRUE(w.window.dueLabel()->text().contains(QStringLiteral("Fällig zur Wiederholung: 1")));
+    EXPECT_TRUE(w.window.dueLabel()->text().contains(QStringLiteral("Fällige Fähigkeiten: 1.")));
     EXPECT_TRUE(w.window.dueLabel()->text().contains(progress::localTimeText(kNow - 3600 + kDay)));
     EXPECT_TRUE(w.window.reviewButton()->isEnabled());
     EXPECT_FALSE(table.accessibleName().isEmpty());
