@@ -6,6 +6,7 @@
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
 #include "progress/skill.h"
+#include "window/keyboard.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -26,8 +27,8 @@ class EmptyLog final : public AnswerLog {
     void setRecordingOn(bool on) override { on_ = on; }
     bool startAfresh(std::string&) override { return true; }
     bool deleteAll(std::string&) override { return true; }
-    bool exportCsv(const std::string&, std::string& error) const override {
-        error = words::fill(words::kProgressCannotRead, {""});
+    bool exportCsv(const std::string& path, std::string& error) const override {
+        error = words::fill(words::kCsvCannotWrite, {path, words::kProgressNotOpen});
         return false;
     }
 
@@ -68,6 +69,16 @@ void ProgressControl::create(platform::DialogWindow& parent, Session& session,
     goOnButton_.create(parent, kGoOnPlace, ids.goOn, words::kReviewGoOnButton);
     goOnButton_.setAccessibleName(words::kReviewGoOnName);
     goOnButton_.onClicked([this] { review(); });
+    // Each button carries its key, so a screen reader names it; the key acts the same either way.
+    const auto progressKeys = keyboard::shortcutOf({keyboard::Action::OpenProgress, 0});
+    const auto reviewKeys = keyboard::shortcutOf({keyboard::Action::Review, 0});
+    if (progressKeys) {
+        progressButton_.setShortcut(*progressKeys);
+    }
+    if (reviewKeys) {
+        reviewButton_.setShortcut(*reviewKeys);
+        goOnButton_.setShortcut(*reviewKeys);
+    }
     for (platform::PushButton* b : {&progressButton_, &reviewButton_, &goOnButton_}) {
         b->setTakesFocus(false);
         b->setVisible(false);

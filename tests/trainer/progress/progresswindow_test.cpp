@@ -13,6 +13,8 @@
 #include "progress/sqliteanswerlog.h"
 #include "progress/statistics.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
@@ -287,6 +289,30 @@ TEST(ReviewButtons, EachStandsWhereItsPageDrawsNothing) {
     }
     d.pressKey(Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(allPixels(d, progress::kProgressPlace, kWhite)) << "the evaluation with counts";
+}
+
+TEST(ReviewButtons, AreNamedWithTheirKeysForScreenReaders) {
+    DialogDriver d;
+    const struct {
+        const platform::PushButton& button;
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {d->progressControl.progressButton(), "Lernstand anzeigen", "Alt+L"},
+        {d->progressControl.reviewButton(), "Fällige Aufgaben wiederholen", "Alt+W"},
+        {d->progressControl.goOnButton(), "Mit der nächsten fälligen Aufgabe weitermachen",
+         "Alt+W"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.button.widget());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QAccessibleActionInterface* action = a->actionInterface();
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{QKeySequence(QString::fromUtf8(c.keys)).toString()});
+    }
 }
 
 TEST_F(ReviewWindow, TheProgressWindowsButtonStartsTheReview) {
