@@ -53,6 +53,8 @@ inline constexpr std::string_view kSpecialCaseCaption = "Sonderfall";
 // ---- The learner's result form and entries.
 
 inline constexpr std::string_view kNoForm = "keine";
+// Rows × columns, as every size the learner reads in the trainer's own words is written.
+inline constexpr std::string_view kShape = "%1×%2";
 inline constexpr std::string_view kSizedMatrix = "%1-Matrix";
 inline constexpr std::string_view kNoFormAnswer = "keine Ergebnisform";
 inline constexpr std::string_view kNoAnswer = "keine Antwort";
@@ -319,6 +321,21 @@ inline constexpr std::string_view kAfreshQuestion =
     "Mit einer neuen Lernstand-Datei beginnen? Die alte Datei wird unter einem Namen mit dem "
     "heutigen Datum beiseitegelegt, nicht gelöscht.";
 inline constexpr std::string_view kCloseButton = "Schließen";
+// The skills as the learner reads them: what the exercise asks, then which variant of it.
+inline constexpr std::string_view kSkillLabel = "%1, %2";
+// A variant that answers "which one?": the reason of a zero determinant, the special kind.
+inline constexpr std::string_view kSkillKindLabel = "%1: %2";
+// By page 1 … 7.
+inline constexpr std::array<std::string_view, 7> kSkillOperations{
+    "Transponieren", "Addition", "Skalarmultiplikation", "Multiplikation",
+    "Determinante",  "Inverse",  "Spezielle Matrix",
+};
+inline constexpr std::string_view kSkillSubtraction = "Subtraktion";
+inline constexpr std::string_view kSkillZeroDeterminant = "Determinante null";
+// Both operands of a sum have the one size.
+inline constexpr std::string_view kSkillSizedMatrices = "%1-Matrizen";
+// A product's variant is its result form.
+inline constexpr std::string_view kSkillProductResult = "Ergebnis %1";
 
 // ---- Worksheets: the printed page.
 

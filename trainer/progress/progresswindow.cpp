@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,14 +53,6 @@ QString shareText(const Tally& tally) {
     const std::optional<int> percent = percentRight(tally);
     return percent ? qs(words::fill(words::kPercentValue, {std::to_string(*percent)}))
                    : qs(words::kNoValue);
-}
-
-// The skill as the learner reads it: the code's words with spaces ("addieren 2x3").
-QString skillText(const std::string& code) {
-    QString text = QString::fromStdString(code);
-    text.replace(QLatin1Char('.'), QLatin1Char(' '));
-    text.replace(QLatin1Char('-'), QLatin1Char(' '));
-    return text;
 }
 
 QTableWidgetItem* cell(const QString& text, bool number) {
@@ -224,7 +217,7 @@ void ProgressWindow::refresh() {
         const QString name = QString::fromStdString(Text(kModeNamesSection, mode.page));
         addRow(name, qs(words::kAllSkills), mode.all, mode.recent, nullptr);
         for (const SkillStatistics& skill : mode.skills) {
-            addRow(name, skillText(skill.skill), skill.all, skill.recent,
+            addRow(name, QString::fromStdString(skillLabel(skill.skill)), skill.all, skill.recent,
                    schedule.find(skill.skill));
         }
     }
@@ -232,6 +225,24 @@ void ProgressWindow::refresh() {
     // No row stands out before the learner picks one.
     table_->setCurrentItem(nullptr);
     plot_->setStatistics(modes, QDateTime::fromSecsSinceEpoch(now).toLocalTime().date());
+    // Before the window shows it widens to what its table needs; while it is open, the width
+    // the learner gave it stands.
+    if (!isVisible()) {
+        widenToTable();
+    }
+}
+
+// Wide enough that no column is cut off and the table needs no sideways scrolling; never
+// narrower than it is.
+void ProgressWindow::widenToTable() {
+    table_->resizeColumnsToContents();
+    const int needed = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                       table_->verticalScrollBar()->sizeHint().width();
+    layout()->activate();
+    const int shortBy = needed - table_->width();
+    if (shortBy > 0) {
+        resize(width() + shortBy, height());
+    }
 }
 
 void ProgressWindow::tell(const std::string& sentence) {

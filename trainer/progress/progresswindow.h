@@ -56,6 +56,7 @@ class ProgressWindow final : public QWidget {
     void deleteAnswers();
     void beginAfresh();
     void tell(const std::string& sentence);
+    void widenToTable();
 
     AnswerLog& log_;
     Clock clock_;

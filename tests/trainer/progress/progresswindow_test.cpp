@@ -16,9 +16,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -96,14 +98,14 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
 
     QTableWidget& table = *w.window.table();
     EXPECT_EQ(table.rowCount(), 7 + 2) << "a row per mode and one per answered skill";
-    const int inverse = w.rowOf(QStringLiteral("inverse 2x2"));
+    const int inverse = w.rowOf(QStringLiteral("Inverse, 2×2-Matrix"));
     ASSERT_GE(inverse, 0);
     EXPECT_EQ(w.cellText(inverse, 2), "22");
     EXPECT_EQ(w.cellText(inverse, 3), "9 %");
     EXPECT_EQ(w.cellText(inverse, 4), "0 %");
     EXPECT_EQ(w.cellText(inverse, 5), "1");
     EXPECT_EQ(w.cellText(inverse, 6), "jetzt");
-    const int sum = w.rowOf(QStringLiteral("addieren 3x3"));
+    const int sum = w.rowOf(QStringLiteral("Addition, 3×3-Matrizen"));
     ASSERT_GE(sum, 0);
     EXPECT_EQ(w.cellText(sum, 3), "100 %");
     EXPECT_EQ(w.cellText(sum, 5), "2");
@@ -112,6 +114,20 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
     EXPECT_TRUE(w.window.dueLabel()->text().contains(progress::localTimeText(kNow - 3600 + kDay)));
     EXPECT_TRUE(w.window.reviewButton()->isEnabled());
     EXPECT_FALSE(table.accessibleName().isEmpty());
+}
+
+TEST(ProgressWindow, OpensWideEnoughForItsLongestSkillsWithoutSidewaysScrolling) {
+    Window w;
+    for (const char* skill : {"determinante.grund-proportionale-spalten",
+                              "speziell.schiefsymmetrisch", "multiplizieren.undefiniert"}) {
+        // Not due yet, so the due column shows a date rather than "jetzt".
+        w.log.table.push_back({kNow - 3600, 0, skill, true});
+    }
+    w.window.refresh();
+    w.window.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(w.rowOf(QStringLiteral("Determinante null: zwei proportionale Spalten")), 0);
+    EXPECT_EQ(w.window.table()->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
