@@ -6,6 +6,7 @@
 #include "accessibility/spokenverdict.h"
 #include "accessiblefocusorder.h"
 #include "accessiblenotice.h"
+#include "exercise/codes.h"
 #include "exercise/trainertexts.h"
 #include "window/trainerdlg.h"
 
@@ -125,8 +126,8 @@ class DialogAccessible final : public QAccessibleWidget {
     int paintedCount() const;
     QAccessibleInterface* paintedChild(int index) const;
     void send(QAccessibleInterface* iface, QAccessible::Event type);
-    // The chosen result form where the page has a box for it, otherwise kFormNone.
-    int boxForm() const;
+    // The chosen result form where the page has a box for it, otherwise ResultForm::None.
+    ResultForm boxForm() const;
     std::string boxFormWords() const;
 
     CTrainerDlg& dialog_;
@@ -137,8 +138,8 @@ class DialogAccessible final : public QAccessibleWidget {
     std::unique_ptr<PaintWatcher> watcher_;
     ab::TreeState told_;
     std::unique_ptr<platform::AccessibleNotice> notice_;
-    int noticePage_ = 0;
-    int toldForm_ = kFormNone;
+    Page noticePage_ = Page::MainMenu;
+    ResultForm toldForm_ = ResultForm::None;
     std::vector<std::string> announced_;
 };
 
@@ -342,10 +343,10 @@ QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
 
 QString DialogAccessible::boardDescription() const {
     const CTrainerDlg& d = dialog_;
-    if (d.session.page() == kPageHints) {
+    if (d.session.page() == Page::Hints) {
         return QString::fromStdString(spokenboard::hintsInWords());
     }
-    if (d.session.page() == kPageEvaluation) {
+    if (d.session.page() == Page::Evaluation) {
         return QString::fromStdString(spokenboard::scoresInWords(d.session.scores()));
     }
     return QString::fromStdString(spokenverdict::boardWords(d));
@@ -364,17 +365,17 @@ ab::TreeState DialogAccessible::currentState() const {
     return state;
 }
 
-int DialogAccessible::boxForm() const {
-    const int page = dialog_.session.page();
-    return page >= kPageTranspose && page <= kPageProduct ? dialog_.session.exercise().resultForm
-                                                          : kFormNone;
+ResultForm DialogAccessible::boxForm() const {
+    const Page page = dialog_.session.page();
+    return page >= Page::Transpose && page <= Page::Product ? dialog_.session.exercise().resultForm
+                                                            : ResultForm::None;
 }
 
 std::string DialogAccessible::boxFormWords() const {
-    const platform::DropDownList& box = dialog_.session.page() == kPageProduct
+    const platform::DropDownList& box = dialog_.session.page() == Page::Product
                                             ? dialog_.controls.Product_Form_Box
                                             : dialog_.controls.Form_Box;
-    return spokenpage::formInWords(box.itemText(boxForm()));
+    return spokenpage::formInWords(box.itemText(boxIndexOf(boxForm())));
 }
 
 void DialogAccessible::announce(const std::string& words) {
@@ -421,8 +422,8 @@ void DialogAccessible::notifyChanges() {
         announce(spokenpage::pageInWords(dialog_.controls.Title_Edit.text(),
                                          dialog_.controls.Instruction_Edit.text()));
     }
-    const int form = boxForm();
-    if (form != kFormNone && (newPage || form != toldForm_)) {
+    const ResultForm form = boxForm();
+    if (form != ResultForm::None && (newPage || form != toldForm_)) {
         announce(boxFormWords());
     }
     toldForm_ = form;

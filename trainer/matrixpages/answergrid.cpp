@@ -1,4 +1,5 @@
 #include "accessibility/fieldnames.h"
+#include "exercise/codes.h"
 #include "matrixpages/gridgeometry.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
@@ -36,19 +37,19 @@ void buildGrid(CTrainerDlg& dialog, gridgeometry::Handler handler) {
 } // namespace
 
 void CTrainerDlg::On_Form_Box_Change() {
-    if (session.page() == kPageInverse) {
+    if (session.page() == Page::Inverse) {
         // The determinant field comes first, so Tab starts there; the caller has set the form.
         createCell(*this, gridgeometry::extraCell());
     } else {
-        session.chooseResultForm(controls.Form_Box.currentIndex());
+        session.chooseResultForm(formOfBoxIndex(controls.Form_Box.currentIndex()));
     }
     destroyGrid(controls.Grid_Cell);
     buildGrid(*this, gridgeometry::Handler::FormBox);
 }
 
 void CTrainerDlg::On_Product_Form_Box_Change() {
-    if (session.page() == kPageProduct) {
-        session.chooseResultForm(controls.Product_Form_Box.currentIndex());
+    if (session.page() == Page::Product) {
+        session.chooseResultForm(formOfBoxIndex(controls.Product_Form_Box.currentIndex()));
     }
     destroyGrid(controls.Grid_Cell);
     buildGrid(*this, gridgeometry::Handler::ProductFormBox);

@@ -1,3 +1,4 @@
+#include "exercise/codes.h"
 #include "matrixpages/feedbacklayouts.h"
 #include "matrixpages/judging.h"
 #include "squarepages/squarelayout.h"
@@ -59,14 +60,14 @@ constexpr std::array<int, 3> kScalarOperandColumns{75, 105, 135};
 constexpr boarddrawing::RowTops kScalarRowTops{{{28, 0, 0}, {15, 40, 0}, {8, 28, 48}}};
 constexpr std::array<int, 3> kScalarBracketTops{28, 10, -8};
 constexpr int kScalarOpen = 50;
-constexpr int kLastCentredProductFormat = 5; // wider products are right-aligned
+constexpr Format kLastCentredProductFormat = Format::Matrix3x1; // wider products are right-aligned
 constexpr int kLineTextTop = 28;
 
 // ---- Page 4: "A . B =" before the product.
 constexpr int kProductLabelEnd = 75;
 constexpr platform::Point kProductDot{38, 23};
 
-std::optional<platform::Rect> bandOf(int page) {
+std::optional<platform::Rect> bandOf(Page page) {
     for (const PageBand& entry : kFeedbackBands) {
         if (entry.page == page) {
             return entry.band;
@@ -103,9 +104,9 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
         return;
     }
     if (judging::isFormat(judged.formatA)) {
-        const int format = judged.formatA;
-        const TransposeLayout& layout = kTransposeLayouts[format];
-        const judging::Shape shape = judging::kFormatShapes[format];
+        const Format format = judged.formatA;
+        const TransposeLayout& layout = kTransposeLayouts[tableIndex(format)];
+        const judging::Shape shape = judging::shapeOf(format);
         const judging::Shape turned{shape.columns, shape.rows};
         const Cells& a = judged.matrixA;
         Cells transposed{};
@@ -129,29 +130,30 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
                                    x0 + layout.operandClose,
                                    y0 + kTransposeBracketTops[shape.rows - 1]);
         int open = layout.transposeOpen;
-        if (format == kFormat1x2 && (a[0] < 0 || a[1] < 0)) {
+        if (format == Format::Matrix1x2 && (a[0] < 0 || a[1] < 0)) {
             open = kNegativeRowOpen;
         }
-        const int turnedTop = format == kFormat1x3 ? kColumnOfThreeBracketTop
-                                                   : kTransposeBracketTops[turned.rows - 1];
+        const int turnedTop = format == Format::Matrix1x3 ? kColumnOfThreeBracketTop
+                                                          : kTransposeBracketTops[turned.rows - 1];
         boarddrawing::drawBrackets(ctx, dialog, turned.rows, x0 + open, x0 + layout.transposeClose,
                                    y0 + turnedTop);
         drawAligned(ctx, TextAlign::Centre, x0 + layout.separator, y0, ";");
         drawAligned(ctx, TextAlign::Centre, x0 + layout.nicht, y0, Text_nicht(99));
     }
 
-    const int form = judged.resultForm;
-    if (!judging::isFormat(form) && form != kFormNotDefined) {
+    const ResultForm form = judged.resultForm;
+    const std::optional<Format> claimed = formatOf(form);
+    if (!claimed && form != ResultForm::NotDefined) {
         return;
     }
     drawAligned(ctx, TextAlign::Right, kClaimLabel.x, kClaimLabel.y, "A   =");
     drawAligned(ctx, TextAlign::Right, kClaimExponent.x, kClaimExponent.y, "T");
-    if (form == kFormNotDefined) {
+    if (form == ResultForm::NotDefined) {
         drawAligned(ctx, TextAlign::Centre, kClaimUndefined.x, kClaimUndefined.y, "undefiniert");
         drawBlueExclamation(dialog, ctx, kClaimUndefinedExclamationX);
         return;
     }
-    const judging::Shape shape = judging::kFormatShapes[form];
+    const judging::Shape shape = judging::shapeOf(*claimed);
     boarddrawing::drawCells(ctx, judged.answer, shape, 0, 0, kClaimColumns, kClaimRowTops,
                             TextAlign::Centre);
     boarddrawing::drawBrackets(ctx, dialog, shape.rows, kClaimOpen, kClaimClose[shape.columns - 1],
@@ -180,12 +182,12 @@ void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
     drawAligned(ctx, TextAlign::Right, x0 + kScalarValue.x, y0 + kScalarValue.y,
                 boarddrawing::numberText(judged.scalar));
     drawAligned(ctx, TextAlign::Right, x0 + kScalarDot.x, y0 + kScalarDot.y, ".");
-    const int format = judged.formatA;
+    const Format format = judged.formatA;
     if (!judging::isFormat(format)) {
         return;
     }
-    const ScalarLayout& layout = kScalarLayouts[format];
-    const judging::Shape shape = judging::kFormatShapes[format];
+    const ScalarLayout& layout = kScalarLayouts[tableIndex(format)];
+    const judging::Shape shape = judging::shapeOf(format);
     const int bracketTop = y0 + kScalarBracketTops[shape.rows - 1];
 
     boarddrawing::drawCells(ctx, judged.matrixA, shape, x0, y0, kScalarOperandColumns,
@@ -229,7 +231,7 @@ void drawProductFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
 } // namespace
 
 void CTrainerDlg::Clear_Answer_Fields() {
-    if (session.exercise().resultForm == kFormNotDefined) {
+    if (session.exercise().resultForm == ResultForm::NotDefined) {
         constexpr int kCaretPosition = 16;
         controls.Grid_Cell[0].setText(Text(99, 0));
         controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
@@ -251,16 +253,16 @@ void CTrainerDlg::Draw_Feedback() {
             ctx.fillRect(*band, colour::kBoardGreen);
         }
         switch (session.page()) {
-        case kPageTranspose:
+        case Page::Transpose:
             drawTransposeFeedback(*this, ctx, session.lastExercise());
             break;
-        case kPageSum:
+        case Page::Sum:
             drawSumFeedback(*this, ctx, session.lastExercise());
             break;
-        case kPageScalar:
+        case Page::Scalar:
             drawScalarFeedback(*this, ctx, session.lastExercise());
             break;
-        case kPageProduct:
+        case Page::Product:
             drawProductFeedback(*this, ctx, session.lastExercise());
             break;
         default:
@@ -268,13 +270,13 @@ void CTrainerDlg::Draw_Feedback() {
         }
     }
     switch (session.page()) {
-    case kPageDeterminant:
+    case Page::Determinant:
         Draw_Determinant_Feedback();
         break;
-    case kPageInverse:
+    case Page::Inverse:
         Draw_Inverse_Feedback();
         break;
-    case kPageSpecial:
+    case Page::Special:
         Draw_Special_Feedback();
         break;
     default:

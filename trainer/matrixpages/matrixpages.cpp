@@ -50,13 +50,13 @@ constexpr platform::Point kScalarPoint{-30, 28};
 constexpr platform::Point kScalarDot{-13, 23};
 constexpr std::array<int, 3> kScalarEquals{110, 125, 140}; // by columns of A
 
-judging::Shape shapeOf(int format) {
-    return judging::isFormat(format) ? judging::kFormatShapes[format] : judging::Shape{};
+judging::Shape shapeOf(Format format) {
+    return judging::isFormat(format) ? judging::shapeOf(format) : judging::Shape{};
 }
 
 // An operand in its parentheses, shifted down by v.
 void drawOperand(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const judging::Cells& m,
-                 int format, int v) {
+                 Format format, int v) {
     const judging::Shape shape = shapeOf(format);
     if (shape.rows == 0) {
         return;
@@ -104,7 +104,7 @@ void beginExercisePainting(CTrainerDlg& dialog, platform::DrawingContext& ctx,
             cell.bringAboveCanvas();
         }
     }
-    if (dialog.session.exercise().resultForm != kFormNotDefined) {
+    if (dialog.session.exercise().resultForm != ResultForm::NotDefined) {
         // Past the end of any short entry, so the learner types straight on.
         constexpr int kCaretPosition = 16;
         dialog.controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);

@@ -1,3 +1,4 @@
+#include "exercise/codes.h"
 #include "matrixpages/judging.h"
 #include "matrixpages/solutionlayouts.h"
 #include "textwerk.h"
@@ -70,9 +71,9 @@ void drawNicht(platform::DrawingContext& ctx, int x, int y) {
 
 // A result matrix of `format` from `cells`, then ", nicht"; returns where the next piece starts.
 int drawResult(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const Cells& cells,
-               int format, int x, int y) {
-    const judging::Shape shape = judging::kFormatShapes[format];
-    const ResultLayout& layout = kResultLayouts[format];
+               Format format, int x, int y) {
+    const judging::Shape shape = judging::shapeOf(format);
+    const ResultLayout& layout = kResultLayouts[tableIndex(format)];
     std::array<int, 3> columns = kResultColumns;
     if (shape.columns == 1 && shape.rows == 2) {
         columns[0] = kSingleColumnResult;
@@ -106,21 +107,21 @@ void CTrainerDlg::Draw_Answer(int x, int y) {
         ctx.setTextColour(colour::kWhite);
     };
 
-    if (judging::isFormat(session.lastExercise().resultForm)) {
-        const judging::Shape shape = judging::kFormatShapes[session.lastExercise().resultForm];
-        const AnswerLayout& layout = kAnswerLayouts[session.lastExercise().resultForm];
+    if (const std::optional<Format> format = formatOf(session.lastExercise().resultForm)) {
+        const judging::Shape shape = judging::shapeOf(*format);
+        const AnswerLayout& layout = kAnswerLayouts[tableIndex(*format)];
         boarddrawing::drawCells(ctx, session.lastExercise().answer, shape, x, y, kAnswerColumns,
                                 kLineRowTops, TextAlign::Right);
         boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kAnswerOpenBracket,
                                    x + layout.closeX, y + kAnswerBracketTops[shape.rows - 1]);
         drawExclamation(shape.rows == 3 ? fonts.Font_Verdana84 : fonts.Font_Verdana64,
                         layout.exclamation);
-    } else if (session.lastExercise().resultForm == kFormNotDefined) {
+    } else if (session.lastExercise().resultForm == ResultForm::NotDefined) {
         Draw_Bitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
                     y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
                     kUndefinedPicture.place.h);
         drawExclamation(fonts.Font_Verdana64, kNotDefinedExclamation);
-    } else if (session.lastExercise().resultForm == kFormScalar) {
+    } else if (session.lastExercise().resultForm == ResultForm::Scalar) {
         drawAligned(ctx, TextAlign::Right, x + kScalarAnswerColumn, y + kLineTextTop,
                     boarddrawing::cellText(session.lastExercise().answer[0]));
         drawExclamation(fonts.Font_Verdana64, kScalarExclamation);
@@ -133,8 +134,8 @@ int CTrainerDlg::Draw_Operand_B(int x, int y) {
     }
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const judging::Shape shape = judging::kFormatShapes[session.lastExercise().formatB];
-    const OperandLayout& layout = kOperandBLayouts[session.lastExercise().formatB];
+    const judging::Shape shape = judging::shapeOf(session.lastExercise().formatB);
+    const OperandLayout& layout = kOperandBLayouts[tableIndex(session.lastExercise().formatB)];
     boarddrawing::drawCells(ctx, session.lastExercise().matrixB, shape, x, y, kOperandColumns,
                             kLineRowTops, TextAlign::Right);
     boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kOperandOpenBracket, x + layout.close.x,
@@ -165,8 +166,8 @@ int CTrainerDlg::Draw_Operand_A(int x, int y) {
     }
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const judging::Shape shape = judging::kFormatShapes[session.lastExercise().formatA];
-    const OperandLayout& layout = kOperandBLayouts[session.lastExercise().formatA];
+    const judging::Shape shape = judging::shapeOf(session.lastExercise().formatA);
+    const OperandLayout& layout = kOperandBLayouts[tableIndex(session.lastExercise().formatA)];
     const int close = x + layout.close.x + kOperandACloseShift;
     boarddrawing::drawCells(ctx, session.lastExercise().matrixA, shape, x, y, kOperandAColumns,
                             kLineRowTops, TextAlign::Right);
@@ -179,18 +180,18 @@ int CTrainerDlg::Draw_Operand_A(int x, int y) {
 int CTrainerDlg::Draw_Product_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
     beginPiece(ctx, *this);
-    const int form =
+    const ResultForm form =
         judging::productForm(session.lastExercise().formatA, session.lastExercise().formatB);
-    if (form == kFormNotDefined) {
+    if (form == ResultForm::NotDefined) {
         return drawUndefinedResult(*this, ctx, x, y);
     }
-    if (form == kFormScalar) {
+    if (form == ResultForm::Scalar) {
         drawAligned(ctx, TextAlign::Right, x + kScalarProductColumn, y + kLineTextTop,
                     boarddrawing::cellText(session.lastExercise().solution[0]));
         drawNicht(ctx, x + kScalarProductNot, y);
         return x + kScalarProductNot + kProductNextAfter;
     }
-    const judging::Shape shape = judging::kFormatShapes[form];
+    const judging::Shape shape = judging::shapeOf(*formatOf(form));
     const int close = x + kProductColumns[shape.columns - 1] + kProductCloseAfter;
     boarddrawing::drawCells(ctx, session.lastExercise().solution, shape, x, y, kProductColumns,
                             kLineRowTops, TextAlign::Right);

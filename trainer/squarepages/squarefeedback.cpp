@@ -1,14 +1,9 @@
+#include "exercise/codes.h"
 #include "exercise/textlines.h"
 #include "squarepages/sketchpainter.h"
 #include "squarepages/squarelayout.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
-
-namespace {
-
-constexpr int kFirstKindSentence = 2;
-
-} // namespace
 
 void CTrainerDlg::Draw_Determinant_Feedback() {
     const DeterminantFeedback feedback{session.lastExercise().answerRight,
@@ -18,7 +13,7 @@ void CTrainerDlg::Draw_Determinant_Feedback() {
                                        session.lastExercise().solution[0],
                                        session.lastExercise().answer[0],
                                        Text_berechnen(1, session.lastExercise().answerRight),
-                                       Text_nicht(session.lastExercise().detKind),
+                                       Text_nicht(zeroReasonCode(session.lastExercise().detKind)),
                                        Text_nicht(kNegationReason)};
     paintSketch(*this, determinantFeedbackSketch(feedback));
 }
@@ -36,6 +31,6 @@ void CTrainerDlg::Draw_Special_Feedback() {
     const SpecialFeedback feedback{
         session.lastExercise().answerRight, session.lastExercise().matrixA,
         session.lastExercise().specialKind, Text_berechnen(1, session.lastExercise().answerRight),
-        Text(kPageSpecial, session.lastExercise().specialKind + kFirstKindSentence)};
+        Text(textSection(Page::Special), specialKindLine(session.lastExercise().specialKind))};
     paintSketch(*this, specialFeedbackSketch(feedback));
 }

@@ -1,4 +1,5 @@
 #include "accessibility/fieldnames.h"
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "squarepages/answerbuttons.h"
@@ -15,11 +16,11 @@ namespace {
 // The engine serves these two pages only with square matrices; other formats are drawn again.
 // The answer buttons that react on the current page: the determinant's while its exercise is
 // answered with them, the special page's always.
-std::span<const AnswerButton> activeAnswerButtons(int page, int detKind) {
+std::span<const AnswerButton> activeAnswerButtons(Page page, DeterminantKind detKind) {
     if (isButtonExercise(page, detKind)) {
         return kDeterminantAnswerButtons;
     }
-    if (page == kPageSpecial) {
+    if (page == Page::Special) {
         return kSpecialAnswerButtons;
     }
     return {};
@@ -41,9 +42,9 @@ constexpr int kDeterminantGridCell = 9;
 
 void CTrainerDlg::Show_Determinant_Page() {
     if (session.showExercise()) {
-        controls.Instruction_Edit.setText(
-            Text(kPageDeterminant, isZeroReason(session.exercise().detKind) ? kButtonInstructionLine
-                                                                            : kInstructionLine));
+        controls.Instruction_Edit.setText(Text(
+            textSection(Page::Determinant),
+            isZeroReason(session.exercise().detKind) ? kButtonInstructionLine : kInstructionLine));
     }
     Draw_Score_Box();
     fillRect(*this, kDeterminantExerciseArea, colour::kBoardGreen);
@@ -68,13 +69,13 @@ void CTrainerDlg::Show_Determinant_Page() {
 }
 
 void CTrainerDlg::Show_Inverse_Page() {
-    controls.Instruction_Edit.setText(Text(kPageInverse, kInstructionLine));
+    controls.Instruction_Edit.setText(Text(textSection(Page::Inverse), kInstructionLine));
     fillRect(*this, kInverseExerciseArea, colour::kBoardGreen);
     if (session.showExercise()) {
         On_Form_Box_Change();
     }
     Draw_Result_Brackets();
-    const std::span<const int> resultCells = session.exercise().formatA == kFormat3x3
+    const std::span<const int> resultCells = session.exercise().formatA == Format::Matrix3x3
                                                  ? std::span<const int>(kGridCells3x3)
                                                  : kGridCells2x2;
     platform::EditField& determinantField = controls.Grid_Cell[kDeterminantGridCell];
@@ -96,7 +97,7 @@ void CTrainerDlg::Show_Inverse_Page() {
 }
 
 void CTrainerDlg::Show_Special_Page() {
-    controls.Instruction_Edit.setText(Text(kPageSpecial, kInstructionLine));
+    controls.Instruction_Edit.setText(Text(textSection(Page::Special), kInstructionLine));
     fillRect(*this, kCheckButtonRect, colour::kWhite);
     session.showExercise();
     Draw_Score_Box();
@@ -126,7 +127,7 @@ bool CTrainerDlg::Release_Answer_Button(platform::Point release) {
     if (!button) {
         return false;
     }
-    const bool determinantPage = session.page() == kPageDeterminant;
+    const bool determinantPage = session.page() == Page::Determinant;
     paintSketch(*this, answerButtonsSketch(std::span(&*button, 1)));
     if (session.answerWithButton(button->kind, Gather_Answer())) {
         Show_Verdict();

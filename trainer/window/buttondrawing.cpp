@@ -1,5 +1,6 @@
 #include "window/buttondrawing.h"
 
+#include "exercise/pagerules.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
 
@@ -48,14 +49,14 @@ void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture) {
 using buttondrawing::drawButton;
 using buttondrawing::Look;
 
-void CTrainerDlg::Draw_Button_Column(int selectedPage) {
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+void CTrainerDlg::Draw_Button_Column(std::optional<Page> selectedPage) {
+    for (const Page page : kExercisePages) {
         drawButton(*this, picturebuttons::columnButton(page),
                    page == selectedPage ? Look::Selected : Look::Normal);
     }
 }
 
-void CTrainerDlg::Draw_Bottom_Row(int selectedPage) {
+void CTrainerDlg::Draw_Bottom_Row(std::optional<Page> selectedPage) {
     for (Button b : {Button::Hints, Button::Info, Button::Evaluation}) {
         drawButton(*this, b,
                    pictureButton(b).ownPage == selectedPage ? Look::Selected : Look::Normal);

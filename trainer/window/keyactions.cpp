@@ -1,4 +1,5 @@
 #include "window/keyactions.h"
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 
 #include "accessibility/accessiblebuttons.h"
@@ -39,7 +40,7 @@ std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
         index < static_cast<int>(kDeterminantAnswerButtons.size())) {
         return ab::kFirstDeterminantAnswer + index;
     }
-    if (dialog.session.page() == kPageSpecial &&
+    if (dialog.session.page() == Page::Special &&
         index < static_cast<int>(kSpecialAnswerButtons.size())) {
         return ab::kFirstSpecialAnswer + index;
     }
@@ -47,8 +48,8 @@ std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
 }
 
 // Pages 1 to 4 choose the result form with Page Up / Page Down.
-bool hasFormBox(int page) {
-    return page >= kPageTranspose && page <= kPageProduct;
+bool hasFormBox(Page page) {
+    return page >= Page::Transpose && page <= Page::Product;
 }
 
 } // namespace
@@ -73,8 +74,9 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
     case Action::Swallow:
         return true;
     case Action::OpenPage:
-        return onDown(
-            [&] { click(dialog, ab::keyOf(picturebuttons::columnButton(command.argument))); });
+        return onDown([&] {
+            click(dialog, ab::keyOf(picturebuttons::columnButton(pageOfMode(command.argument))));
+        });
     case Action::OpenEvaluation:
         return onDown([&] { click(dialog, ab::keyOf(Button::Evaluation)); });
     case Action::OpenInfo:

@@ -1,3 +1,4 @@
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "links.h"
@@ -62,8 +63,8 @@ void leavePage(CTrainerDlg& dialog) {
     dialog.Reset_Answer_Input();
 }
 
-bool leavesLargePicture(int page) {
-    return page == kPageMainMenu || page == kPageInfo;
+bool leavesLargePicture(Page page) {
+    return page == Page::MainMenu || page == Page::Info;
 }
 
 // Lines of a page's texts in the catalogue.
@@ -73,7 +74,7 @@ enum class InstructionTime { BeforeExercise, AfterExercise };
 
 // How opening an exercise page differs from page to page.
 struct ExercisePageSettings {
-    int page;
+    Page page;
     FormBox formBox; // the box with which the learner chooses the result's form
     bool clearsFormLabel;
     InstructionTime instruction;
@@ -84,23 +85,23 @@ struct ExercisePageSettings {
     bool withoutGrid;
 };
 
-constexpr ExercisePageSettings kExercisePages[] = {
-    {kPageTranspose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, false},
-    {kPageSum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
-    {kPageScalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
-    {kPageProduct, FormBox::Product, false, InstructionTime::BeforeExercise, false, false, false},
-    {kPageDeterminant, FormBox::None, true, InstructionTime::AfterExercise, false, false, true},
-    {kPageInverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, false},
-    {kPageSpecial, FormBox::None, true, InstructionTime::AfterExercise, false, true, true},
+constexpr ExercisePageSettings kExercisePageSettings[] = {
+    {Page::Transpose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, false},
+    {Page::Sum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
+    {Page::Scalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
+    {Page::Product, FormBox::Product, false, InstructionTime::BeforeExercise, false, false, false},
+    {Page::Determinant, FormBox::None, true, InstructionTime::AfterExercise, false, false, true},
+    {Page::Inverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, false},
+    {Page::Special, FormBox::None, true, InstructionTime::AfterExercise, false, true, true},
 };
 
-const ExercisePageSettings& exercisePageSettings(int page) {
-    for (const ExercisePageSettings& settings : kExercisePages) {
+const ExercisePageSettings& exercisePageSettings(Page page) {
+    for (const ExercisePageSettings& settings : kExercisePageSettings) {
         if (settings.page == page) {
             return settings;
         }
     }
-    return kExercisePages[0];
+    return kExercisePageSettings[0];
 }
 
 platform::DropDownList* formBoxOf(DialogControls& controls, FormBox box) {
@@ -134,7 +135,7 @@ void CTrainerDlg::onLeftButtonDown(Point p) {
             at = kNowhere;
         }
     };
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (const Page page : kExercisePages) {
         press(pictureButton(picturebuttons::columnButton(page)));
     }
     Press_Answer_Button(at);
@@ -145,7 +146,7 @@ void CTrainerDlg::onLeftButtonDown(Point p) {
 }
 
 void CTrainerDlg::onLeftButtonUp(Point p) {
-    if (session.page() == kPageResourceError) {
+    if (session.page() == Page::ResourceError) {
         return;
     }
     Point at = p;
@@ -159,7 +160,7 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
         }
         return false;
     };
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (const Page page : kExercisePages) {
         if (clicked(picturebuttons::columnButton(page))) {
             Open_Exercise_Page(page);
         }
@@ -205,24 +206,24 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     const bool down = message.kind == platform::KeyMessage::Kind::Down;
     if (down && (message.key == Qt::Key_Return || message.key == Qt::Key_Enter)) {
         switch (session.page()) {
-        case kPageTranspose:
-        case kPageSum:
-        case kPageScalar:
-        case kPageProduct:
-        case kPageInverse:
+        case Page::Transpose:
+        case Page::Sum:
+        case Page::Scalar:
+        case Page::Product:
+        case Page::Inverse:
             Evaluate_Answer();
             Run_Page_Routine(session.page());
             return true;
-        case kPageDeterminant:
+        case Page::Determinant:
             if (!isZeroReason(session.exercise().detKind)) {
                 Evaluate_Answer();
                 Show_Determinant_Page();
             }
             return true;
-        case kPageMainMenu:
-        case kPageSpecial:
-        case kPageHints:
-        case kPageInfo:
+        case Page::MainMenu:
+        case Page::Special:
+        case Page::Hints:
+        case Page::Info:
             return true;
         default:
             return false; // the dialog ends
@@ -233,20 +234,21 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
         return false;
     }
-    const bool formPage = session.page() >= kPageTranspose && session.page() <= kPageScalar;
-    if (!formPage && session.page() != kPageProduct) {
+    const bool formPage = session.page() >= Page::Transpose && session.page() <= Page::Scalar;
+    if (!formPage && session.page() != Page::Product) {
         return false;
     }
-    const int last = formPage ? kFormNotDefined : kFormScalar;
-    if (pageDown ? session.exercise().resultForm >= last : session.exercise().resultForm <= 0) {
+    const ResultForm last = formPage ? ResultForm::NotDefined : ResultForm::Scalar;
+    const ResultForm form = session.exercise().resultForm;
+    if (pageDown ? form >= last : form <= ResultForm::Matrix1x2) {
         return false;
     }
-    session.chooseResultForm(session.exercise().resultForm + (pageDown ? 1 : -1));
+    session.chooseResultForm(formOfBoxIndex(boxIndexOf(form) + (pageDown ? 1 : -1)));
     if (formPage) {
-        controls.Form_Box.setCurrentIndex(session.exercise().resultForm);
+        controls.Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Form_Box_Change();
     } else {
-        controls.Product_Form_Box.setCurrentIndex(session.exercise().resultForm);
+        controls.Product_Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Product_Form_Box_Change();
     }
     return true;
@@ -256,8 +258,8 @@ void CTrainerDlg::Restore_Buttons() {
     Draw_Button_Set(session.page());
 }
 
-void CTrainerDlg::Draw_Button_Set(int page) {
-    if (page == kPageMainMenu) {
+void CTrainerDlg::Draw_Button_Set(Page page) {
+    if (page == Page::MainMenu) {
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(kNoSelectedPage);
         drawButton(*this, Button::Quit, Look::Normal);
@@ -266,7 +268,7 @@ void CTrainerDlg::Draw_Button_Set(int page) {
     if (isExercisePage(page)) {
         Draw_Button_Column(page);
         Draw_Bottom_Row(kNoSelectedPage);
-    } else if (page == kPageHints || page == kPageInfo || page == kPageEvaluation) {
+    } else if (page == Page::Hints || page == Page::Info || page == Page::Evaluation) {
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(page);
     } else {
@@ -276,17 +278,17 @@ void CTrainerDlg::Draw_Button_Set(int page) {
     drawPicture(*this, picturebuttons::Header_Picture);
     if (isButtonExercise(page, session.exercise().detKind)) {
         Draw_Determinant_Answer_Buttons();
-    } else if (page == kPageSpecial) {
+    } else if (page == Page::Special) {
         Draw_Special_Answer_Buttons();
     } else if (isExercisePage(page)) {
         drawButton(*this, Button::Check, Look::Normal);
-    } else if (page == kPageInfo) {
+    } else if (page == Page::Info) {
         drawButton(*this, Button::WebLink, Look::Normal);
         drawButton(*this, Button::MailLink, Look::Normal);
     }
 }
 
-void CTrainerDlg::Open_Exercise_Page(int page) {
+void CTrainerDlg::Open_Exercise_Page(Page page) {
     const ExercisePageSettings& settings = exercisePageSettings(page);
     platform::DropDownList* formBox = formBoxOf(controls, settings.formBox);
     leavePage(*this);
@@ -301,9 +303,9 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
         fillWhite(*this, kFormLabelArea);
     }
     session.openExercisePage(page);
-    controls.Title_Edit.setText(Text(page, kTitleLine));
+    controls.Title_Edit.setText(Text(textSection(page), kTitleLine));
     if (settings.instruction == InstructionTime::BeforeExercise) {
-        controls.Instruction_Edit.setText(Text(page, kInstructionLine));
+        controls.Instruction_Edit.setText(Text(textSection(page), kInstructionLine));
     }
     fillWhite(*this, picturebuttons::kRightPicture.place);
     if (settings.boardBeforeButtons) {
@@ -314,7 +316,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
     drawButton(*this, Button::Quit, Look::Normal);
     drawPicture(*this, picturebuttons::Header_Picture);
     if (formBox) {
-        session.chooseResultForm(kFormat1x2);
+        session.chooseResultForm(ResultForm::Matrix1x2);
         formBox->setCurrentIndex(0);
         runFormBoxHandler(*this, settings.formBox);
     }
@@ -325,7 +327,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
         }
     }
     if (settings.withoutGrid) {
-        session.chooseResultForm(kFormNone);
+        session.chooseResultForm(ResultForm::None);
         On_Product_Form_Box_Change();
     }
     Run_Page_Routine(page);
@@ -336,7 +338,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
         // Page 5 asks for a value or for a reason, as its new exercise needs.
         const bool reasonAsked = isButtonExercise(page, session.exercise().detKind);
         controls.Instruction_Edit.setText(
-            Text(page, reasonAsked ? kButtonInstructionLine : kInstructionLine));
+            Text(textSection(page), reasonAsked ? kButtonInstructionLine : kInstructionLine));
     }
 }
 
@@ -345,19 +347,19 @@ void CTrainerDlg::Open_Hints_Page() {
     if (leavesLargePicture(session.page())) {
         fillWhite(*this, kLargePictureArea);
     }
-    session.openPage(kPageHints);
+    session.openPage(Page::Hints);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Hints_Page();
-    Draw_Button_Set(kPageHints);
+    Draw_Button_Set(Page::Hints);
 }
 
 void CTrainerDlg::Open_Info_Page() {
     leavePage(*this);
     fillWhite(*this, kLargePictureArea);
-    session.openPage(kPageInfo);
+    session.openPage(Page::Info);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Info_Page();
-    Draw_Button_Set(kPageInfo);
+    Draw_Button_Set(Page::Info);
 }
 
 void CTrainerDlg::Open_Evaluation_Page() {
@@ -366,8 +368,8 @@ void CTrainerDlg::Open_Evaluation_Page() {
         fillWhite(*this, kLargePictureArea);
     }
     fillWhite(*this, kFormLabelArea);
-    session.openPage(kPageEvaluation);
+    session.openPage(Page::Evaluation);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Evaluation_Page();
-    Draw_Button_Set(kPageEvaluation);
+    Draw_Button_Set(Page::Evaluation);
 }

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The fonts of the board and the two text lines above it, made once at start-up.
 struct DialogFonts {
@@ -63,11 +64,11 @@ class CTrainerDlg : public platform::DialogWindow {
     void onLeftButtonDown(platform::Point p) override;
     void onLeftButtonUp(platform::Point p) override;
     bool preTranslateKey(const platform::KeyMessage& message) override;
-    void Open_Exercise_Page(int page);
+    void Open_Exercise_Page(Page page);
 
     // --- the top paint dispatcher (pagedispatch.cpp) ---
     void Paint_Page();
-    void Run_Page_Routine(int page);
+    void Run_Page_Routine(Page page);
 
     // --- drawing routines every page calls (drawing.cpp) ---
     void Draw_Bitmap(int number, int x, int y, int width, int height);
@@ -118,14 +119,14 @@ class CTrainerDlg : public platform::DialogWindow {
     void Open_Hints_Page();
     void Open_Info_Page();
     void Open_Evaluation_Page();
-    void Draw_Button_Set(int page);
-    static constexpr int kNoSelectedPage = -1;
+    void Draw_Button_Set(Page page);
+    static constexpr std::optional<Page> kNoSelectedPage = std::nullopt;
 
     // --- picture buttons (buttondrawing.cpp) ---
     // The left column with the button of selectedPage selected (kNoSelectedPage: none).
-    void Draw_Button_Column(int selectedPage);
+    void Draw_Button_Column(std::optional<Page> selectedPage);
     // Hints, information and evaluation buttons, the one of selectedPage selected.
-    void Draw_Bottom_Row(int selectedPage);
+    void Draw_Bottom_Row(std::optional<Page> selectedPage);
 
     // --- pages without exercises (infopages.cpp) ---
     void Show_Hints_Page();

@@ -3,6 +3,7 @@
 // beside the same cycle with it never opened, so that the difference is what following an answer
 // costs.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
@@ -30,7 +31,7 @@ class PaintSeen final : public QObject {
 };
 
 void answerCycle(DialogDriver& d) {
-    if (d->session.page() <= kPageProduct) {
+    if (d->session.page() <= Page::Product) {
         chooseLargestForm(d);
     }
     answerWrongly(d);
@@ -84,12 +85,13 @@ void BM_AnswerCycleSolution(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SolutionOpen)
-    ->DenseRange(kPageTranspose, kPageSpecial)
+    ->DenseRange(number(Page::Transpose), number(Page::Special))
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerCycleSolution)
-    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kPageSpecial, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(number(Page::Transpose), number(Page::Special), 1),
+                   {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 // answer. A window that ends (Escape, Enter where nothing consumes it, the quit button) is
 // replaced by a new one and the run goes on.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "exercise/pagerules.h"
 #include "monkeyevents.h"
@@ -75,7 +76,7 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
     int buttons = 0;
     if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         buttons = places::kDeterminantButtonCount;
-    } else if (d.session.page() == kPageSpecial) {
+    } else if (d.session.page() == Page::Special) {
         buttons = places::kAnswerButtonCount;
     }
     for (int i = 0; i < buttons; ++i) {
@@ -91,7 +92,7 @@ int answerButtonsShown(const CTrainerDlg& d) {
     if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         return places::kDeterminantButtonCount;
     }
-    return d.session.page() == kPageSpecial ? places::kAnswerButtonCount : 0;
+    return d.session.page() == Page::Special ? places::kAnswerButtonCount : 0;
 }
 
 // The answer button a plain digit key stands for on this page, or -1.
@@ -128,19 +129,20 @@ bool enterAnswers(const CTrainerDlg& d) {
 enum class Expect { None, One, NoneOrOne };
 
 struct Tallies {
-    std::array<int, Scores::kSlots> right{};
-    std::array<int, Scores::kSlots> wrong{};
+    PageCounts right{};
+    PageCounts wrong{};
 };
 
 Tallies talliesOf(const CTrainerDlg& d) {
     return {d.session.scores().Right_Count, d.session.scores().Wrong_Count};
 }
 
-::testing::AssertionResult countedTruthfully(const CTrainerDlg& d, int pageBefore,
+::testing::AssertionResult countedTruthfully(const CTrainerDlg& d, Page pageBefore,
                                              const Tallies& before, Expect expect) {
     const Tallies after = talliesOf(d);
     int evaluations = 0;
-    for (int page = 0; page < Scores::kSlots; ++page) {
+    for (int code = 0; code < Scores::kSlots; ++code) {
+        const Page page = asPage(code);
         const double right = after.right[page] - before.right[page];
         const double wrong = after.wrong[page] - before.wrong[page];
         if (right == 0.0 && wrong == 0.0) {
@@ -336,7 +338,7 @@ class Monkey {
 ::testing::AssertionResult applyCounted(Monkey& monkey, const Event& event) {
     CTrainerDlg& d = monkey.dialog();
     for (const Event& step : keyByKey(d, event)) {
-        const int page = d.session.page();
+        const Page page = d.session.page();
         const Tallies before = talliesOf(d);
         const Expect expect = monkey.apply(step);
         ::testing::AssertionResult counted = countedTruthfully(d, page, before, expect);
@@ -366,9 +368,9 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         const Tallies before = talliesOf(d);
         ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         for (int p = 0; p < 10; ++p) {
-            evaluations[p] +=
-                static_cast<long>(d.session.scores().Right_Count[p] - before.right[p] +
-                                  d.session.scores().Wrong_Count[p] - before.wrong[p]);
+            evaluations[p] += static_cast<long>(
+                d.session.scores().Right_Count[asPage(p)] - before.right[asPage(p)] +
+                d.session.scores().Wrong_Count[asPage(p)] - before.wrong[asPage(p)]);
         }
         if (d.hasEnded()) {
             monkey.startOver();
@@ -382,7 +384,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
     std::string summary = "windows " + std::to_string(monkey.windows()) + ", evaluations";
-    for (int p = kPageTranspose; p <= kPageSpecial; ++p) {
+    for (int p = number(Page::Transpose); p <= number(Page::Special); ++p) {
         summary += " " + std::to_string(evaluations[p]);
     }
     summary += ", links " + std::to_string(links.urls.size()) + ", long pastes landed " +
@@ -392,7 +394,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     // The run is only worth something if it reached every page's answers and the links.
     if (events >= 10000) {
-        for (int p = kPageTranspose; p <= kPageSpecial; ++p) {
+        for (int p = number(Page::Transpose); p <= number(Page::Special); ++p) {
             EXPECT_GT(evaluations[p], 0) << "no answer was given on page " << p;
         }
         EXPECT_GT(monkey.windows(), 1);

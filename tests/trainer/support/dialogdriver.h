@@ -4,6 +4,7 @@
 // clicks at client points, keys to whatever has the focus, text typed into a field. Header-only;
 // tests link korvina_trainer, matwerk_internal and Qt6::Test.
 
+#include "codenumbers.h"
 #include "matwerk_seed.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
@@ -111,18 +112,20 @@ class DialogDriver {
     platform::Rgb pixel(int x, int y) const { return dialog_->canvasPixel({x, y}); }
 
     // Opens a page by clicking its picture button: 1 .. 7 on the left, 101 .. 103 at the bottom.
-    void openPage(int page) { click(buttonCentre(page)); }
+    void openPage(Page page) { click(buttonCentre(page)); }
+    void openPage(int page) { openPage(asPage(page)); }
 
-    static platform::Point buttonCentre(int page) {
+    static platform::Point buttonCentre(int page) { return buttonCentre(asPage(page)); }
+    static platform::Point buttonCentre(Page page) {
         switch (page) {
-        case kPageHints:
+        case Page::Hints:
             return {660, 602};
-        case kPageInfo:
+        case Page::Info:
             return {490, 602};
-        case kPageEvaluation:
+        case Page::Evaluation:
             return {320, 602};
         default:
-            return {85, yButton_Position(page - 1) + 12};
+            return {85, yButton_Position(number(page) - 1) + 12};
         }
     }
     static constexpr platform::Point Check_Button{830, 512};
