@@ -40,13 +40,13 @@ DialogDriver& driver() {
     return *window;
 }
 
-bool answeredByButton(const CTrainerDlg& d) {
+bool answeredByButton(const TrainerDlgTestAccess& d) {
     return isAnsweredByButtons(d.session.page(), d.session.exercise().detKind);
 }
 
 // On page 1 a 2 x 3 or 3 x 2 exercise ignores the learner's cells outside the transposed
 // result, and these may read as 0 in the snapshot of the judged exercise.
-bool ignoredTransposeCell(const CTrainerDlg& d, int k) {
+bool ignoredTransposeCell(const TrainerDlgTestAccess& d, int k) {
     if (d.session.page() != Page::Transpose) {
         return false;
     }
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         header[1] | header[2] << 8 | header[3] << 16 | static_cast<std::uint32_t>(header[4]) << 24;
 
     DialogDriver& d = driver();
-    CTrainerDlg& dialog = d.dialog();
+    TrainerDlgTestAccess& dialog = d.inside();
     DialogDriver::seed(seed);
     dialog.Open_Exercise_Page(page);
     if (page <= Page::Scalar) {

@@ -25,11 +25,11 @@
 
 namespace accessibility {
 
-namespace {
-
 namespace ab = accessiblebuttons;
 
 class DialogAccessible;
+
+namespace {
 
 // A child that exists only as painting: no object of its own, always under the dialog.
 class PaintedChild : public QAccessibleInterface {
@@ -95,6 +95,9 @@ class PaintWatcher final : public QObject {
     DialogAccessible& owner_;
 };
 
+} // namespace
+
+// The dialog's own tree; it reads the session and the fields, which the dialog keeps private.
 class DialogAccessible final : public QAccessibleWidget {
   public:
     explicit DialogAccessible(CTrainerDlg& dialog);
@@ -106,6 +109,7 @@ class DialogAccessible final : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override;
 
     CTrainerDlg& dialog() const { return dialog_; }
+    const Session& session() const { return dialog_.session; }
     std::uint32_t shownButtons() const {
         return ab::shownButtons(dialog_.session.page(), dialog_.session.exercise().detKind);
     }
@@ -143,6 +147,8 @@ class DialogAccessible final : public QAccessibleWidget {
     std::vector<std::string> announced_;
 };
 
+namespace {
+
 // The tree of the one main window, while a client has asked for it.
 DialogAccessible* liveTree = nullptr;
 
@@ -172,7 +178,7 @@ QString ButtonChild::text(QAccessible::Text t) const {
 
 bool ButtonChild::reacts() const {
     return isValid() && ab::isShown(owner_.shownButtons(), key_) &&
-           !ab::isSelected(key_, owner_.dialog().session.page());
+           !ab::isSelected(key_, owner_.session().page());
 }
 
 QAccessible::State ButtonChild::state() const {
@@ -184,7 +190,7 @@ QAccessible::State ButtonChild::state() const {
     s.invisible = !ab::isShown(owner_.shownButtons(), key_);
     s.checkable = ab::isCheckable(key_);
     // The page's own button shows it is selected and takes no click.
-    s.checked = s.disabled = ab::isSelected(key_, owner_.dialog().session.page());
+    s.checked = s.disabled = ab::isSelected(key_, owner_.session().page());
     return s;
 }
 
@@ -250,6 +256,8 @@ bool PaintWatcher::eventFilter(QObject*, QEvent* event) {
     }
     return false;
 }
+
+} // namespace
 
 // ---- DialogAccessible
 
@@ -349,7 +357,7 @@ QString DialogAccessible::boardDescription() const {
     if (d.session.page() == Page::Evaluation) {
         return QString::fromStdString(spokenboard::scoresInWords(d.session.scores()));
     }
-    return QString::fromStdString(spokenverdict::boardWords(d));
+    return QString::fromStdString(spokenverdict::boardWords(d.session));
 }
 
 void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -452,6 +460,8 @@ void DialogAccessible::notifyChanges() {
     }
     told_ = std::move(now);
 }
+
+namespace {
 
 QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
     // Only the finished main window: while it is being built or torn down the cast fails and

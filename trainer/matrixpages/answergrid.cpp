@@ -12,14 +12,14 @@ void destroyGrid(std::array<platform::EditField, 10>& cells) {
     }
 }
 
-void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placement) {
+void createCell(platform::DialogWindow& window, platform::EditField& cell, const Session& session,
+                const gridgeometry::CellPlacement& placement) {
     platform::EditField::Style style;
     style.readOnly = placement.readOnly;
     style.align = platform::TextAlign::Centre;
-    platform::EditField& cell = dialog.controls.Grid_Cell[placement.index];
-    cell.create(dialog, placement.rect, placement.id, style);
-    cell.setAccessibleName(fieldnames::gridCellName(
-        dialog.session.page(), dialog.session.exercise().resultForm, placement.index));
+    cell.create(window, placement.rect, placement.id, style);
+    cell.setAccessibleName(
+        fieldnames::gridCellName(session.page(), session.exercise().resultForm, placement.index));
     cell.setAccessibleEmptyValue(fieldnames::kEmptyValue);
     if (placement.readOnly) {
         cell.setText(Text(99, 0));
@@ -27,10 +27,11 @@ void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placemen
 }
 
 // Cells are created in the list's order, which is the order Tab follows.
-void buildGrid(CTrainerDlg& dialog, gridgeometry::Handler handler) {
-    for (const auto& placement : gridgeometry::gridCells(handler, dialog.session.page(),
-                                                         dialog.session.exercise().resultForm)) {
-        createCell(dialog, placement);
+void buildGrid(platform::DialogWindow& window, DialogControls& controls, const Session& session,
+               gridgeometry::Handler handler) {
+    for (const auto& placement :
+         gridgeometry::gridCells(handler, session.page(), session.exercise().resultForm)) {
+        createCell(window, controls.Grid_Cell[placement.index], session, placement);
     }
 }
 
@@ -39,12 +40,13 @@ void buildGrid(CTrainerDlg& dialog, gridgeometry::Handler handler) {
 void CTrainerDlg::On_Form_Box_Change() {
     if (session.page() == Page::Inverse) {
         // The determinant field comes first, so Tab starts there; the caller has set the form.
-        createCell(*this, gridgeometry::extraCell());
+        createCell(*this, controls.Grid_Cell[gridgeometry::kExtraCellIndex], session,
+                   gridgeometry::extraCell());
     } else {
         session.chooseResultForm(formOfBoxIndex(controls.Form_Box.currentIndex()));
     }
     destroyGrid(controls.Grid_Cell);
-    buildGrid(*this, gridgeometry::Handler::FormBox);
+    buildGrid(*this, controls, session, gridgeometry::Handler::FormBox);
 }
 
 void CTrainerDlg::On_Product_Form_Box_Change() {
@@ -52,5 +54,5 @@ void CTrainerDlg::On_Product_Form_Box_Change() {
         session.chooseResultForm(formOfBoxIndex(controls.Product_Form_Box.currentIndex()));
     }
     destroyGrid(controls.Grid_Cell);
-    buildGrid(*this, gridgeometry::Handler::ProductFormBox);
+    buildGrid(*this, controls, session, gridgeometry::Handler::ProductFormBox);
 }

@@ -77,30 +77,30 @@ std::optional<platform::Rect> bandOf(Page page) {
 }
 
 // Verdict text and picture; true when the answer was wrong and a solution line follows.
-bool drawVerdict(CTrainerDlg& dialog, platform::DrawingContext& ctx, const Exercise& judged,
+bool drawVerdict(const Painting& paint, platform::DrawingContext& ctx, const Exercise& judged,
                  int top) {
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(paint.fonts.Font_Verdana20);
     const picturebuttons::Picture& verdict =
         judged.answerRight ? picturebuttons::kRightPicture : picturebuttons::kWrongPicture;
-    dialog.Draw_Bitmap(verdict.number, verdict.place.x, verdict.place.y, verdict.place.w,
-                       verdict.place.h);
+    paint.drawBitmap(verdict.number, verdict.place.x, verdict.place.y, verdict.place.w,
+                     verdict.place.h);
     ctx.setTextColour(judged.answerRight ? colour::kRightGreen : colour::kWrongRed);
     drawAligned(ctx, TextAlign::Left, kVerdictLeft, top, Text_berechnen(1, judged.answerRight));
     ctx.setTextColour(colour::kWhite);
     return !judged.answerRight;
 }
 
-void drawBlueExclamation(CTrainerDlg& dialog, platform::DrawingContext& ctx, int x) {
-    ctx.selectFont(dialog.fonts.Font_Verdana64);
+void drawBlueExclamation(const DialogFonts& fonts, platform::DrawingContext& ctx, int x) {
+    ctx.selectFont(fonts.Font_Verdana64);
     ctx.setTextColour(colour::kExclamationBlue);
     drawAligned(ctx, TextAlign::Centre, x, kClaimExclamationTop, "!");
     ctx.setTextColour(colour::kWhite);
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(fonts.Font_Verdana20);
 }
 
-void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
+void drawTransposeFeedback(const Painting& paint, platform::DrawingContext& ctx,
                            const Exercise& judged) {
-    if (!drawVerdict(dialog, ctx, judged, kTransposeVerdictTop)) {
+    if (!drawVerdict(paint, ctx, judged, kTransposeVerdictTop)) {
         return;
     }
     if (judging::isFormat(judged.formatA)) {
@@ -126,7 +126,7 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
                                 TextAlign::Right);
         boarddrawing::drawCells(ctx, transposed, turned, x0, y0, kTransposeResultColumns,
                                 kTransposeRowTops, TextAlign::Right);
-        boarddrawing::drawBrackets(ctx, dialog, shape.rows, x0 + layout.operandOpen,
+        boarddrawing::drawBrackets(ctx, paint.fonts, shape.rows, x0 + layout.operandOpen,
                                    x0 + layout.operandClose,
                                    y0 + kTransposeBracketTops[shape.rows - 1]);
         int open = layout.transposeOpen;
@@ -135,8 +135,8 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
         }
         const int turnedTop = format == Format::Matrix1x3 ? kColumnOfThreeBracketTop
                                                           : kTransposeBracketTops[turned.rows - 1];
-        boarddrawing::drawBrackets(ctx, dialog, turned.rows, x0 + open, x0 + layout.transposeClose,
-                                   y0 + turnedTop);
+        boarddrawing::drawBrackets(ctx, paint.fonts, turned.rows, x0 + open,
+                                   x0 + layout.transposeClose, y0 + turnedTop);
         drawAligned(ctx, TextAlign::Centre, x0 + layout.separator, y0, ";");
         drawAligned(ctx, TextAlign::Centre, x0 + layout.nicht, y0, Text_nicht(99));
     }
@@ -150,32 +150,22 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
     drawAligned(ctx, TextAlign::Right, kClaimExponent.x, kClaimExponent.y, "T");
     if (form == ResultForm::NotDefined) {
         drawAligned(ctx, TextAlign::Centre, kClaimUndefined.x, kClaimUndefined.y, "undefiniert");
-        drawBlueExclamation(dialog, ctx, kClaimUndefinedExclamationX);
+        drawBlueExclamation(paint.fonts, ctx, kClaimUndefinedExclamationX);
         return;
     }
     const judging::Shape shape = judging::shapeOf(*claimed);
     boarddrawing::drawCells(ctx, judged.answer, shape, 0, 0, kClaimColumns, kClaimRowTops,
                             TextAlign::Centre);
-    boarddrawing::drawBrackets(ctx, dialog, shape.rows, kClaimOpen, kClaimClose[shape.columns - 1],
-                               kClaimBracketTops[shape.rows - 1]);
-    drawBlueExclamation(dialog, ctx, kClaimExclamationX[shape.columns - 1]);
+    boarddrawing::drawBrackets(ctx, paint.fonts, shape.rows, kClaimOpen,
+                               kClaimClose[shape.columns - 1], kClaimBracketTops[shape.rows - 1]);
+    drawBlueExclamation(paint.fonts, ctx, kClaimExclamationX[shape.columns - 1]);
 }
 
-void drawSumFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx, const Exercise& judged) {
-    if (!drawVerdict(dialog, ctx, judged, kLineVerdictTop)) {
-        return;
-    }
-    const int y = kSolutionLine.y;
-    int x = dialog.Draw_Operand_A(kSumLineStart, y);
-    x = dialog.Draw_Operand_B(x, y);
-    x = dialog.Draw_Sum_Solution(x, y);
-    dialog.Draw_Answer(x, y);
-}
-
-void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
-                        const Exercise& judged) {
-    if (!drawVerdict(dialog, ctx, judged, kLineVerdictTop)) {
-        return;
+// Page 3's verdict and solution line; where the learner's answer goes after it, if anywhere.
+std::optional<platform::Point>
+drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const Exercise& judged) {
+    if (!drawVerdict(paint, ctx, judged, kLineVerdictTop)) {
+        return std::nullopt;
     }
     const int x0 = kSolutionLine.x;
     const int y0 = kSolutionLine.y;
@@ -184,7 +174,7 @@ void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
     drawAligned(ctx, TextAlign::Right, x0 + kScalarDot.x, y0 + kScalarDot.y, ".");
     const Format format = judged.formatA;
     if (!judging::isFormat(format)) {
-        return;
+        return std::nullopt;
     }
     const ScalarLayout& layout = kScalarLayouts[tableIndex(format)];
     const judging::Shape shape = judging::shapeOf(format);
@@ -192,8 +182,8 @@ void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
 
     boarddrawing::drawCells(ctx, judged.matrixA, shape, x0, y0, kScalarOperandColumns,
                             kScalarRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, dialog, shape.rows, x0 + kScalarOpen, x0 + layout.operandClose,
-                               bracketTop);
+    boarddrawing::drawBrackets(ctx, paint.fonts, shape.rows, x0 + kScalarOpen,
+                               x0 + layout.operandClose, bracketTop);
     drawAligned(ctx, TextAlign::Right, x0 + layout.equals, y0 + kLineTextTop, "=");
 
     // Recomputed on every repaint from the snapshot; nothing is stored.
@@ -206,26 +196,13 @@ void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
         format <= kLastCentredProductFormat ? TextAlign::Centre : TextAlign::Right;
     boarddrawing::drawCells(ctx, product, shape, x0, y0, layout.productColumns, kScalarRowTops,
                             productAlign);
-    ctx.selectFont(boarddrawing::bracketFont(dialog, shape.rows));
+    ctx.selectFont(boarddrawing::bracketFont(paint.fonts, shape.rows));
     drawAligned(ctx, productAlign, x0 + layout.productOpen, bracketTop, "(");
     drawAligned(ctx, productAlign, x0 + layout.productClose, bracketTop, ")");
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(paint.fonts.Font_Verdana20);
 
     drawAligned(ctx, TextAlign::Left, x0 + layout.nicht, y0 + kLineTextTop, Text_nicht(99));
-    dialog.Draw_Answer(x0 + layout.answer, y0);
-}
-
-void drawProductFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
-                         const Exercise& judged) {
-    if (!drawVerdict(dialog, ctx, judged, kLineVerdictTop)) {
-        return;
-    }
-    const int x0 = kSolutionLine.x;
-    const int y0 = kSolutionLine.y;
-    drawAligned(ctx, TextAlign::Right, x0 + kProductLabelEnd, y0 + kLineTextTop, "A   B =");
-    drawAligned(ctx, TextAlign::Right, x0 + kProductDot.x, y0 + kProductDot.y, ".");
-    const int x = dialog.Draw_Product_Solution(x0 + kProductLabelEnd, y0);
-    dialog.Draw_Answer(x, y0);
+    return platform::Point{x0 + layout.answer, y0};
 }
 
 } // namespace
@@ -254,16 +231,32 @@ void CTrainerDlg::Draw_Feedback() {
         }
         switch (session.page()) {
         case Page::Transpose:
-            drawTransposeFeedback(*this, ctx, session.lastExercise());
+            drawTransposeFeedback(painting(), ctx, session.lastExercise());
             break;
         case Page::Sum:
-            drawSumFeedback(*this, ctx, session.lastExercise());
+            if (drawVerdict(painting(), ctx, session.lastExercise(), kLineVerdictTop)) {
+                const int y = kSolutionLine.y;
+                int x = Draw_Operand_A(kSumLineStart, y);
+                x = Draw_Operand_B(x, y);
+                x = Draw_Sum_Solution(x, y);
+                Draw_Answer(x, y);
+            }
             break;
         case Page::Scalar:
-            drawScalarFeedback(*this, ctx, session.lastExercise());
+            if (const auto answerAt = drawScalarFeedback(painting(), ctx, session.lastExercise())) {
+                Draw_Answer(answerAt->x, answerAt->y);
+            }
             break;
         case Page::Product:
-            drawProductFeedback(*this, ctx, session.lastExercise());
+            if (drawVerdict(painting(), ctx, session.lastExercise(), kLineVerdictTop)) {
+                const int x0 = kSolutionLine.x;
+                const int y0 = kSolutionLine.y;
+                drawAligned(ctx, TextAlign::Right, x0 + kProductLabelEnd, y0 + kLineTextTop,
+                            "A   B =");
+                drawAligned(ctx, TextAlign::Right, x0 + kProductDot.x, y0 + kProductDot.y, ".");
+                const int x = Draw_Product_Solution(x0 + kProductLabelEnd, y0);
+                Draw_Answer(x, y0);
+            }
             break;
         default:
             break;

@@ -59,9 +59,9 @@ constexpr int kScalarProductColumn = 70;
 constexpr int kScalarProductNot = 82;
 
 // Every piece starts the same way, on its own drawing context.
-void beginPiece(platform::DrawingContext& ctx, const CTrainerDlg& dialog) {
+void beginPiece(platform::DrawingContext& ctx, const DialogFonts& fonts) {
     ctx.setBackgroundTransparent(true);
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(fonts.Font_Verdana20);
     ctx.setTextColour(colour::kWhite);
 }
 
@@ -70,7 +70,7 @@ void drawNicht(platform::DrawingContext& ctx, int x, int y) {
 }
 
 // A result matrix of `format` from `cells`, then ", nicht"; returns where the next piece starts.
-int drawResult(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const Cells& cells,
+int drawResult(platform::DrawingContext& ctx, const DialogFonts& fonts, const Cells& cells,
                Format format, int x, int y) {
     const judging::Shape shape = judging::shapeOf(format);
     const ResultLayout& layout = kResultLayouts[tableIndex(format)];
@@ -79,16 +79,16 @@ int drawResult(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const C
         columns[0] = kSingleColumnResult;
     }
     boarddrawing::drawCells(ctx, cells, shape, x, y, columns, kLineRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, dialog, shape.rows, x + kResultOpenBracket, x + layout.close.x,
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x + kResultOpenBracket, x + layout.close.x,
                                y + layout.close.y);
     drawNicht(ctx, x + layout.notText, y);
     return x + layout.next;
 }
 
-int drawUndefinedResult(CTrainerDlg& dialog, platform::DrawingContext& ctx, int x, int y) {
-    dialog.Draw_Bitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
-                       y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
-                       kUndefinedPicture.place.h);
+int drawUndefinedResult(const Painting& paint, platform::DrawingContext& ctx, int x, int y) {
+    paint.drawBitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
+                     y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
+                     kUndefinedPicture.place.h);
     drawNicht(ctx, x + kUndefinedNotText, y);
     return x + kUndefinedNext;
 }
@@ -97,7 +97,7 @@ int drawUndefinedResult(CTrainerDlg& dialog, platform::DrawingContext& ctx, int 
 
 void CTrainerDlg::Draw_Answer(int x, int y) {
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
+    beginPiece(ctx, fonts);
 
     const auto drawExclamation = [&](const platform::Font& font, platform::Point at) {
         ctx.selectFont(font);
@@ -112,7 +112,7 @@ void CTrainerDlg::Draw_Answer(int x, int y) {
         const AnswerLayout& layout = kAnswerLayouts[tableIndex(*format)];
         boarddrawing::drawCells(ctx, session.lastExercise().answer, shape, x, y, kAnswerColumns,
                                 kLineRowTops, TextAlign::Right);
-        boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kAnswerOpenBracket,
+        boarddrawing::drawBrackets(ctx, fonts, shape.rows, x + kAnswerOpenBracket,
                                    x + layout.closeX, y + kAnswerBracketTops[shape.rows - 1]);
         drawExclamation(shape.rows == 3 ? fonts.Font_Verdana84 : fonts.Font_Verdana64,
                         layout.exclamation);
@@ -133,12 +133,12 @@ int CTrainerDlg::Draw_Operand_B(int x, int y) {
         return x;
     }
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
+    beginPiece(ctx, fonts);
     const judging::Shape shape = judging::shapeOf(session.lastExercise().formatB);
     const OperandLayout& layout = kOperandBLayouts[tableIndex(session.lastExercise().formatB)];
     boarddrawing::drawCells(ctx, session.lastExercise().matrixB, shape, x, y, kOperandColumns,
                             kLineRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kOperandOpenBracket, x + layout.close.x,
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x + kOperandOpenBracket, x + layout.close.x,
                                y + layout.close.y);
     drawAligned(ctx, TextAlign::Right, x + layout.equals, y + kLineTextTop, "=");
     return x + layout.next;
@@ -146,9 +146,9 @@ int CTrainerDlg::Draw_Operand_B(int x, int y) {
 
 int CTrainerDlg::Draw_Sum_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
+    beginPiece(ctx, fonts);
     if (session.lastExercise().formatA != session.lastExercise().formatB) {
-        return drawUndefinedResult(*this, ctx, x, y);
+        return drawUndefinedResult(painting(), ctx, x, y);
     }
     if (!judging::isFormat(session.lastExercise().formatA)) {
         return x;
@@ -157,7 +157,7 @@ int CTrainerDlg::Draw_Sum_Solution(int x, int y) {
     const Cells sum =
         judging::combineCells(session.lastExercise().matrixA, session.lastExercise().matrixB,
                               session.lastExercise().operatorCode);
-    return drawResult(ctx, *this, sum, session.lastExercise().formatA, x, y);
+    return drawResult(ctx, fonts, sum, session.lastExercise().formatA, x, y);
 }
 
 int CTrainerDlg::Draw_Operand_A(int x, int y) {
@@ -165,13 +165,13 @@ int CTrainerDlg::Draw_Operand_A(int x, int y) {
         return x;
     }
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
+    beginPiece(ctx, fonts);
     const judging::Shape shape = judging::shapeOf(session.lastExercise().formatA);
     const OperandLayout& layout = kOperandBLayouts[tableIndex(session.lastExercise().formatA)];
     const int close = x + layout.close.x + kOperandACloseShift;
     boarddrawing::drawCells(ctx, session.lastExercise().matrixA, shape, x, y, kOperandAColumns,
                             kLineRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, x, close, y + layout.close.y);
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x, close, y + layout.close.y);
     drawAligned(ctx, TextAlign::Centre, close + kOperandASign, y + kLineTextTop,
                 session.lastExercise().operatorCode == judging::kAddition ? "+" : "-");
     return close + kOperandANext;
@@ -179,11 +179,11 @@ int CTrainerDlg::Draw_Operand_A(int x, int y) {
 
 int CTrainerDlg::Draw_Product_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
+    beginPiece(ctx, fonts);
     const ResultForm form =
         judging::productForm(session.lastExercise().formatA, session.lastExercise().formatB);
     if (form == ResultForm::NotDefined) {
-        return drawUndefinedResult(*this, ctx, x, y);
+        return drawUndefinedResult(painting(), ctx, x, y);
     }
     if (form == ResultForm::Scalar) {
         drawAligned(ctx, TextAlign::Right, x + kScalarProductColumn, y + kLineTextTop,
@@ -195,7 +195,7 @@ int CTrainerDlg::Draw_Product_Solution(int x, int y) {
     const int close = x + kProductColumns[shape.columns - 1] + kProductCloseAfter;
     boarddrawing::drawCells(ctx, session.lastExercise().solution, shape, x, y, kProductColumns,
                             kLineRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kResultOpenBracket, close,
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x + kResultOpenBracket, close,
                                y + kProductBracketTops[shape.rows - 1]);
     drawNicht(ctx, close + kProductNotAfter, y);
     return close + kProductNotAfter + kProductNextAfter;

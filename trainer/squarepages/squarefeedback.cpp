@@ -15,7 +15,7 @@ void CTrainerDlg::Draw_Determinant_Feedback() {
                                        Text_berechnen(1, session.lastExercise().answerRight),
                                        Text_nicht(zeroReasonCode(session.lastExercise().detKind)),
                                        Text_nicht(kNegationReason)};
-    paintSketch(*this, determinantFeedbackSketch(feedback));
+    paintSketch(painting(), determinantFeedbackSketch(feedback));
 }
 
 void CTrainerDlg::Draw_Inverse_Feedback() {
@@ -24,7 +24,7 @@ void CTrainerDlg::Draw_Inverse_Feedback() {
         session.lastExercise().formatA,     session.lastExercise().solution[0],
         session.lastExercise().answer,      Text_berechnen(1, session.lastExercise().answerRight),
         Text_nicht(kNegationReason)};
-    paintSketch(*this, inverseFeedbackSketch(feedback));
+    paintSketch(painting(), inverseFeedbackSketch(feedback));
 }
 
 void CTrainerDlg::Draw_Special_Feedback() {
@@ -32,5 +32,5 @@ void CTrainerDlg::Draw_Special_Feedback() {
         session.lastExercise().answerRight, session.lastExercise().matrixA,
         session.lastExercise().specialKind, Text_berechnen(1, session.lastExercise().answerRight),
         Text(textSection(Page::Special), specialKindLine(session.lastExercise().specialKind))};
-    paintSketch(*this, specialFeedbackSketch(feedback));
+    paintSketch(painting(), specialFeedbackSketch(feedback));
 }

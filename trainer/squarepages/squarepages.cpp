@@ -26,7 +26,7 @@ std::span<const AnswerButton> activeAnswerButtons(Page page, DeterminantKind det
     return {};
 }
 
-void fillRect(CTrainerDlg& dialog, const platform::Rect& rect, platform::Rgb colour) {
+void fillRect(platform::DialogWindow& dialog, const platform::Rect& rect, platform::Rgb colour) {
     platform::DrawingContext ctx(dialog);
     ctx.fillRect(rect, colour);
 }
@@ -48,8 +48,8 @@ void CTrainerDlg::Show_Determinant_Page() {
     }
     Draw_Score_Box();
     fillRect(*this, kDeterminantExerciseArea, colour::kBoardGreen);
-    paintSketch(*this, determinantBoard(session.exercise().matrixA, session.exercise().formatA,
-                                        session.exercise().detKind));
+    paintSketch(painting(), determinantBoard(session.exercise().matrixA, session.exercise().formatA,
+                                             session.exercise().detKind));
 
     platform::EditField& field = controls.Grid_Cell[0];
     if (isZeroReason(session.exercise().detKind)) {
@@ -88,7 +88,7 @@ void CTrainerDlg::Show_Inverse_Page() {
         }
     }
     Draw_Score_Box();
-    paintSketch(*this, inverseBoard(session.exercise().matrixA, session.exercise().formatA));
+    paintSketch(painting(), inverseBoard(session.exercise().matrixA, session.exercise().formatA));
     if (determinantField.exists()) {
         determinantField.setFocus();
     }
@@ -102,22 +102,23 @@ void CTrainerDlg::Show_Special_Page() {
     session.showExercise();
     Draw_Score_Box();
     fillRect(*this, kSpecialExerciseArea, colour::kBoardGreen);
-    paintSketch(*this, specialBoard(session.exercise().matrixA, session.exercise().specialKind));
+    paintSketch(painting(),
+                specialBoard(session.exercise().matrixA, session.exercise().specialKind));
 }
 
 void CTrainerDlg::Draw_Determinant_Answer_Buttons() {
-    paintSketch(*this, answerButtonsSketch(kDeterminantAnswerButtons));
+    paintSketch(painting(), answerButtonsSketch(kDeterminantAnswerButtons));
 }
 
 void CTrainerDlg::Draw_Special_Answer_Buttons() {
-    paintSketch(*this, answerButtonsSketch(kSpecialAnswerButtons));
+    paintSketch(painting(), answerButtonsSketch(kSpecialAnswerButtons));
 }
 
 void CTrainerDlg::Press_Answer_Button(platform::Point p) {
     const auto button =
         answerButtonAt(activeAnswerButtons(session.page(), session.exercise().detKind), p);
     if (button) {
-        paintSketch(*this, pressedAnswerButtonSketch(*button));
+        paintSketch(painting(), pressedAnswerButtonSketch(*button));
     }
 }
 
@@ -128,7 +129,7 @@ bool CTrainerDlg::Release_Answer_Button(platform::Point release) {
         return false;
     }
     const bool determinantPage = session.page() == Page::Determinant;
-    paintSketch(*this, answerButtonsSketch(std::span(&*button, 1)));
+    paintSketch(painting(), answerButtonsSketch(std::span(&*button, 1)));
     if (session.answerWithButton(button->kind, Gather_Answer())) {
         Show_Verdict();
     }

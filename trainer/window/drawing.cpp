@@ -43,11 +43,15 @@ platform::Point bracketAnchor(Page page) {
 
 } // namespace
 
-void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
-    Bitmap_Library.showPicture(number, canvasPixelRatio(), [&](const QImage& picture) {
-        platform::DrawingContext ctx(*this);
+void Painting::drawBitmap(int number, int x, int y, int width, int height) const {
+    pictures.showPicture(number, window.canvasPixelRatio(), [&](const QImage& picture) {
+        platform::DrawingContext ctx(window);
         ctx.drawPicture(picture, x, y, width, height);
     });
+}
+
+void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
+    painting().drawBitmap(number, x, y, width, height);
 }
 
 void CTrainerDlg::Draw_Board() {

@@ -36,7 +36,9 @@ void CTrainerDlg::Show_Info_Page() {
     controls.Title_Edit.setText(Text(textSection(session.page()), kTitleLine));
     controls.Instruction_Edit.setText(Text(textSection(session.page()), kInstructionLine));
     const auto& picture = picturebuttons::kInfoPagePicture;
-    buttondrawing::drawPicture(*this, picture);
-    buttondrawing::drawButton(*this, picturebuttons::Button::WebLink, buttondrawing::Look::Normal);
-    buttondrawing::drawButton(*this, picturebuttons::Button::MailLink, buttondrawing::Look::Normal);
+    buttondrawing::drawPicture(painting(), picture);
+    buttondrawing::drawButton(painting(), picturebuttons::Button::WebLink,
+                              buttondrawing::Look::Normal);
+    buttondrawing::drawButton(painting(), picturebuttons::Button::MailLink,
+                              buttondrawing::Look::Normal);
 }

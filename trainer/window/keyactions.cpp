@@ -35,13 +35,12 @@ void click(CTrainerDlg& dialog, int key) {
 }
 
 // The key of the answer button at `index` of the page's table, if the page shows its buttons.
-std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
-    if (isButtonExercise(dialog.session.page(), dialog.session.exercise().detKind) &&
+std::optional<int> answerButtonKey(const Session& session, int index) {
+    if (isButtonExercise(session.page(), session.exercise().detKind) &&
         index < static_cast<int>(kDeterminantAnswerButtons.size())) {
         return ab::kFirstDeterminantAnswer + index;
     }
-    if (dialog.session.page() == Page::Special &&
-        index < static_cast<int>(kSpecialAnswerButtons.size())) {
+    if (session.page() == Page::Special && index < static_cast<int>(kSpecialAnswerButtons.size())) {
         return ab::kFirstSpecialAnswer + index;
     }
     return std::nullopt;
@@ -89,7 +88,7 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
         return onDown([&] { dialog.worksheetControl.open(); });
     case Action::AnswerButton: {
         // Pressed while the key is down, counted when it is let go, like the mouse button.
-        const std::optional<int> key = answerButtonKey(dialog, command.argument);
+        const std::optional<int> key = answerButtonKey(dialog.session, command.argument);
         if (!key) {
             return false; // a digit typed into a field
         }

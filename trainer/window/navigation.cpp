@@ -36,31 +36,20 @@ Rect hitRectOf(const PictureButton& b) {
     return r;
 }
 
-bool checkButtonShown(const CTrainerDlg& dialog) {
-    return isCheckButtonShown(dialog.session.page(), dialog.session.exercise().detKind);
-}
-
-bool reacts(const CTrainerDlg& dialog, const PictureButton& b) {
-    if (b.ownPage == dialog.session.page()) {
+bool reacts(const Session& session, const PictureButton& b) {
+    if (b.ownPage == session.page()) {
         return false;
     }
-    if (b.onlyPage != picturebuttons::kAnyPage && b.onlyPage != dialog.session.page()) {
+    if (b.onlyPage != picturebuttons::kAnyPage && b.onlyPage != session.page()) {
         return false;
     }
-    return b.button != Button::Check || checkButtonShown(dialog);
+    return b.button != Button::Check ||
+           isCheckButtonShown(session.page(), session.exercise().detKind);
 }
 
-void fillWhite(CTrainerDlg& dialog, const Rect& r) {
+void fillWhite(platform::DialogWindow& dialog, const Rect& r) {
     platform::DrawingContext ctx(dialog);
     ctx.fillRect(r, colour::kWhite);
-}
-
-// The shared first steps of every page switch.
-void leavePage(CTrainerDlg& dialog) {
-    dialog.session.leavePage();
-    dialog.solutionControl.setShown(false);
-    dialog.worksheetControl.setShown(false);
-    dialog.Reset_Answer_Input();
 }
 
 bool leavesLargePicture(Page page) {
@@ -116,22 +105,21 @@ platform::DropDownList* formBoxOf(DialogControls& controls, FormBox box) {
     return nullptr;
 }
 
-void runFormBoxHandler(CTrainerDlg& dialog, FormBox box) {
-    if (box == FormBox::Form) {
-        dialog.On_Form_Box_Change();
-    } else if (box == FormBox::Product) {
-        dialog.On_Product_Form_Box_Change();
-    }
-}
-
 } // namespace
+
+void CTrainerDlg::Leave_Page() {
+    session.leavePage();
+    solutionControl.setShown(false);
+    worksheetControl.setShown(false);
+    Reset_Answer_Input();
+}
 
 void CTrainerDlg::onLeftButtonDown(Point p) {
     Press_Point = p;
     Point at = p;
     auto press = [&](const PictureButton& b) {
-        if (reacts(*this, b) && platform::hits(hitRectOf(b), at)) {
-            drawButton(*this, b, Look::Pressed);
+        if (reacts(session, b) && platform::hits(hitRectOf(b), at)) {
+            drawButton(painting(), b, Look::Pressed);
             at = kNowhere;
         }
     };
@@ -153,7 +141,7 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
     // A click counts when the press and the release both fall on the button.
     auto clicked = [&](Button button) {
         const PictureButton& b = pictureButton(button);
-        if (reacts(*this, b) && platform::hits(hitRectOf(b), at) &&
+        if (reacts(session, b) && platform::hits(hitRectOf(b), at) &&
             platform::hits(hitRectOf(b), Press_Point)) {
             at = kNowhere;
             return true;
@@ -185,11 +173,11 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
     // again at once (nothing else would redraw them).
     if (clicked(Button::WebLink)) {
         platform::openWebAddress(KORVINA_WEB_ADDRESS);
-        drawButton(*this, Button::WebLink, Look::Normal);
+        drawButton(painting(), Button::WebLink, Look::Normal);
     }
     if (clicked(Button::MailLink)) {
         platform::openMailMessage(KORVINA_MAIL_ADDRESS, kMailSubject);
-        drawButton(*this, Button::MailLink, Look::Normal);
+        drawButton(painting(), Button::MailLink, Look::Normal);
     }
     if (clicked(Button::Evaluation)) {
         Open_Evaluation_Page();
@@ -262,7 +250,7 @@ void CTrainerDlg::Draw_Button_Set(Page page) {
     if (page == Page::MainMenu) {
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(kNoSelectedPage);
-        drawButton(*this, Button::Quit, Look::Normal);
+        drawButton(painting(), Button::Quit, Look::Normal);
         return;
     }
     if (isExercisePage(page)) {
@@ -274,24 +262,24 @@ void CTrainerDlg::Draw_Button_Set(Page page) {
     } else {
         return;
     }
-    drawButton(*this, Button::Quit, Look::Normal);
-    drawPicture(*this, picturebuttons::Header_Picture);
+    drawButton(painting(), Button::Quit, Look::Normal);
+    drawPicture(painting(), picturebuttons::Header_Picture);
     if (isButtonExercise(page, session.exercise().detKind)) {
         Draw_Determinant_Answer_Buttons();
     } else if (page == Page::Special) {
         Draw_Special_Answer_Buttons();
     } else if (isExercisePage(page)) {
-        drawButton(*this, Button::Check, Look::Normal);
+        drawButton(painting(), Button::Check, Look::Normal);
     } else if (page == Page::Info) {
-        drawButton(*this, Button::WebLink, Look::Normal);
-        drawButton(*this, Button::MailLink, Look::Normal);
+        drawButton(painting(), Button::WebLink, Look::Normal);
+        drawButton(painting(), Button::MailLink, Look::Normal);
     }
 }
 
 void CTrainerDlg::Open_Exercise_Page(Page page) {
     const ExercisePageSettings& settings = exercisePageSettings(page);
     platform::DropDownList* formBox = formBoxOf(controls, settings.formBox);
-    leavePage(*this);
+    Leave_Page();
     if (formBox) {
         formBox->setVisible(true);
         formBox->setCurrentIndex(-1);
@@ -313,12 +301,16 @@ void CTrainerDlg::Open_Exercise_Page(Page page) {
     }
     Draw_Button_Column(page);
     Draw_Bottom_Row(kNoSelectedPage);
-    drawButton(*this, Button::Quit, Look::Normal);
-    drawPicture(*this, picturebuttons::Header_Picture);
+    drawButton(painting(), Button::Quit, Look::Normal);
+    drawPicture(painting(), picturebuttons::Header_Picture);
     if (formBox) {
         session.chooseResultForm(ResultForm::Matrix1x2);
         formBox->setCurrentIndex(0);
-        runFormBoxHandler(*this, settings.formBox);
+        if (settings.formBox == FormBox::Form) {
+            On_Form_Box_Change();
+        } else {
+            On_Product_Form_Box_Change();
+        }
     }
     if (!settings.boardBeforeButtons) {
         Draw_Board();
@@ -343,7 +335,7 @@ void CTrainerDlg::Open_Exercise_Page(Page page) {
 }
 
 void CTrainerDlg::Open_Hints_Page() {
-    leavePage(*this);
+    Leave_Page();
     if (leavesLargePicture(session.page())) {
         fillWhite(*this, kLargePictureArea);
     }
@@ -354,7 +346,7 @@ void CTrainerDlg::Open_Hints_Page() {
 }
 
 void CTrainerDlg::Open_Info_Page() {
-    leavePage(*this);
+    Leave_Page();
     fillWhite(*this, kLargePictureArea);
     session.openPage(Page::Info);
     fillWhite(*this, picturebuttons::kRightPicture.place);
@@ -363,7 +355,7 @@ void CTrainerDlg::Open_Info_Page() {
 }
 
 void CTrainerDlg::Open_Evaluation_Page() {
-    leavePage(*this);
+    Leave_Page();
     if (leavesLargePicture(session.page())) {
         fillWhite(*this, kLargePictureArea);
     }

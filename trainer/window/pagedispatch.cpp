@@ -16,13 +16,13 @@ void CTrainerDlg::Paint_Page() {
     const auto& quit = picturebuttons::pictureButton(picturebuttons::Button::Quit);
     Draw_Bitmap(quit.normal, quit.place.x, quit.place.y, quit.place.w, quit.place.h);
     if (session.page() != Page::MainMenu) {
-        drawPicture(*this, picturebuttons::Header_Picture);
+        drawPicture(painting(), picturebuttons::Header_Picture);
     }
     switch (session.page()) {
     case Page::MainMenu:
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(kNoSelectedPage);
-        drawPicture(*this, picturebuttons::kMainMenuPicture);
+        drawPicture(painting(), picturebuttons::kMainMenuPicture);
         break;
     case Page::Transpose:
     case Page::Sum:

@@ -178,6 +178,10 @@ void CTrainerDlg::onPaint() {
     Paint_Page();
 }
 
+void CTrainerDlg::attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log) {
+    progressRecorder.attach(std::move(log));
+}
+
 void CTrainerDlg::onFirstFrame() {
     progressRecorder.openLog();
 }

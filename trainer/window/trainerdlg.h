@@ -10,27 +10,15 @@
 #include "exercise/session.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
+#include "window/painting.h"
 #include "worksheet/worksheetcontrol.h"
 
 #include <QIcon>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
-
-// The fonts of the board and the two text lines above it, made once at start-up.
-struct DialogFonts {
-    platform::Font Font_Verdana20;
-    platform::Font Font_Verdana48;
-    platform::Font Font_Verdana64;
-    platform::Font Font_Verdana80;
-    platform::Font Font_Verdana84;
-    platform::Font Font_Verdana14;
-    platform::Font Font_Sans12;
-    platform::Font Font_Sans14;
-    platform::Font Font_Title;
-    platform::Font Font_Instruction;
-};
 
 // The real child widgets of the window.
 struct DialogControls {
@@ -44,15 +32,29 @@ struct DialogControls {
     platform::DropDownList Product_Form_Box;
 };
 
+class CTrainerDlg;
+namespace accessibility {
+class DialogAccessible;
+}
+namespace keyactions {
+bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
+void openSolution(CTrainerDlg& dialog);
+} // namespace keyactions
+class TrainerDlgTestAccess;
+
 // The main window: one object that owns every piece of the trainer's state. Its member routines
 // live in one source unit per concern (start-up, navigation, paint dispatch, drawing, pages, answer
-// grid, evaluation, scores, feedback).
+// grid, evaluation, scores, feedback). Only what Qt and main need is public; the session is the
+// dialog's own, and the routines gather input for it and paint what it holds.
 class CTrainerDlg : public platform::DialogWindow {
   public:
     // pictureDirectory: where the picture library is bound from; empty means the program's own
     // directory.
     explicit CTrainerDlg(QString pictureDirectory = {});
     ~CTrainerDlg() override;
+
+    // Records every judged answer into the learner's file from the first frame on.
+    void attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log);
 
     // --- start-up and window (trainerdlg.cpp) ---
     void onInitDialog() override;
@@ -64,7 +66,22 @@ class CTrainerDlg : public platform::DialogWindow {
     void onLeftButtonDown(platform::Point p) override;
     void onLeftButtonUp(platform::Point p) override;
     bool preTranslateKey(const platform::KeyMessage& message) override;
+
+  private:
+    // The keyboard acts as the buttons do, and the screen reader's tree reads the board and
+    // presses the buttons; tests reach inside through their own peer.
+    friend class accessibility::DialogAccessible;
+    friend bool keyactions::handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
+    friend void keyactions::openSolution(CTrainerDlg& dialog);
+    friend class TrainerDlgTestAccess;
+
+    // What the drawing helpers paint with.
+    Painting painting() { return {*this, fonts, Bitmap_Library}; }
+
+    // --- navigation (navigation.cpp) ---
     void Open_Exercise_Page(Page page);
+    // The shared first steps of every page switch.
+    void Leave_Page();
 
     // --- the top paint dispatcher (pagedispatch.cpp) ---
     void Paint_Page();
@@ -113,7 +130,6 @@ class CTrainerDlg : public platform::DialogWindow {
     // Records every judged answer into the learner's file, when the program attached one.
     progress::ProgressRecorder progressRecorder;
 
-  private:
     // --- navigation (navigation.cpp) ---
     void Restore_Buttons();
     void Open_Hints_Page();
@@ -133,6 +149,9 @@ class CTrainerDlg : public platform::DialogWindow {
     void Show_Info_Page();
 
     // --- exercise pages with result matrices (matrixpages.cpp) ---
+    // Steps shared by the four pages: the exercise area cleared, the score box, the prompt and
+    // the answer grid on top with the caret in its first cell; white board text selected.
+    void Begin_Exercise_Painting(platform::DrawingContext& ctx, const platform::Rect& area);
     void Show_Transpose_Page();
     void Show_Sum_Page();
     void Show_Scalar_Page();

@@ -46,7 +46,7 @@ void BM_SolutionOpen(benchmark::State& state) {
         PaintSeen seen;
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(d.operator->(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(&d.dialog(), Qt::Key_L, Qt::ControlModifier);
         solution::SolutionWindow* window = d->solutionControl.window();
         if (!window) {
             state.SkipWithError("Ctrl+L opened no window");
@@ -70,7 +70,7 @@ void BM_AnswerCycleSolution(benchmark::State& state) {
     d.openPage(page);
     answerCycle(d);
     if (open) {
-        QTest::keyClick(d.operator->(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(&d.dialog(), Qt::Key_L, Qt::ControlModifier);
         d.flush();
         d->activateWindow(); // the learner answers in the main window again
         d.flush();

@@ -109,7 +109,7 @@ class MatrixPages : public testing::Test {
 
     void SetUp() override { driver_ = std::make_unique<DialogDriver>(kSeed); }
 
-    CTrainerDlg& dlg() { return driver_->dialog(); }
+    TrainerDlgTestAccess& dlg() { return driver_->inside(); }
     DialogDriver& driver() { return *driver_; }
 
     void click(int x, int y) { driver_->click({x, y}); }

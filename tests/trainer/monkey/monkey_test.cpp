@@ -61,14 +61,14 @@ long environmentNumber(const char* name, long fallback) {
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-bool checkButtonShown(const CTrainerDlg& d) {
+bool checkButtonShown(const TrainerDlgTestAccess& d) {
     return isCheckButtonShown(d.session.page(), d.session.exercise().detKind);
 }
 
 // Whether a release at p, with the last press where the window recorded it, is a counted
 // answer: the check button where it is shown, or an answer button of page 5 or 7.
-bool releaseAnswers(const CTrainerDlg& d, Point p) {
-    const Point pressed = d.Press_Point;
+bool releaseAnswers(const TrainerDlgTestAccess& d, Point p) {
+    const Point pressed = d.pressPoint();
     if (checkButtonShown(d) && hits(places::Check_Button, pressed) &&
         hits(places::Check_Button, p)) {
         return true;
@@ -88,7 +88,7 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
 }
 
 // The answer buttons the page shows (page 5 with a reason to name, page 7), 0 elsewhere.
-int answerButtonsShown(const CTrainerDlg& d) {
+int answerButtonsShown(const TrainerDlgTestAccess& d) {
     if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         return places::kDeterminantButtonCount;
     }
@@ -96,13 +96,13 @@ int answerButtonsShown(const CTrainerDlg& d) {
 }
 
 // The answer button a plain digit key stands for on this page, or -1.
-int digitButton(const CTrainerDlg& d, int key) {
+int digitButton(const TrainerDlgTestAccess& d, int key) {
     const int index = key - Qt::Key_1;
     return index >= 0 && index < answerButtonsShown(d) ? index : -1;
 }
 
 // Where digits answer, text is typed and checked key by key: each digit is an answer.
-std::vector<Event> keyByKey(const CTrainerDlg& d, const Event& event) {
+std::vector<Event> keyByKey(const TrainerDlgTestAccess& d, const Event& event) {
     std::vector<Event> steps{event};
     if (event.action == Action::Type && answerButtonsShown(d) > 0) {
         steps.clear();
@@ -120,7 +120,7 @@ Point centreOfButton(int index) {
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-bool enterAnswers(const CTrainerDlg& d) {
+bool enterAnswers(const TrainerDlgTestAccess& d) {
     return checkButtonShown(d);
 }
 
@@ -133,11 +133,11 @@ struct Tallies {
     PageCounts wrong{};
 };
 
-Tallies talliesOf(const CTrainerDlg& d) {
+Tallies talliesOf(const TrainerDlgTestAccess& d) {
     return {d.session.scores().Right_Count, d.session.scores().Wrong_Count};
 }
 
-::testing::AssertionResult countedTruthfully(const CTrainerDlg& d, Page pageBefore,
+::testing::AssertionResult countedTruthfully(const TrainerDlgTestAccess& d, Page pageBefore,
                                              const Tallies& before, Expect expect) {
     const Tallies after = talliesOf(d);
     int evaluations = 0;
@@ -186,12 +186,12 @@ class Monkey {
         startOver();
     }
 
-    CTrainerDlg& dialog() { return driver_->dialog(); }
+    TrainerDlgTestAccess& dialog() { return driver_->inside(); }
     int windows() const { return windows_; }
 
     // Applies the event and says how many evaluations it must cause.
     Expect apply(const Event& e) {
-        CTrainerDlg& d = dialog();
+        TrainerDlgTestAccess& d = dialog();
         Expect expect = Expect::None;
         switch (e.action) {
         case Action::Press:
@@ -273,7 +273,7 @@ class Monkey {
   private:
     QWidget* keyTarget() {
         QWidget* focus = QApplication::focusWidget();
-        QWidget* window = &dialog();
+        QWidget* window = &dialog().window();
         return focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
     }
 
@@ -288,7 +288,7 @@ class Monkey {
 
     // Returns whether the window itself (not a child) received the event.
     bool mouse(Point p, bool down) {
-        QWidget* window = &dialog();
+        QWidget* window = &dialog().window();
         QWidget* target = down ? nullptr : pressTarget_.data();
         if (!target) {
             QWidget* child = window->childAt(QPoint(p.x, p.y));
@@ -336,7 +336,7 @@ class Monkey {
 // Applies one generated event, key by key where digits answer, and checks after each step that
 // the counters tell the truth.
 ::testing::AssertionResult applyCounted(Monkey& monkey, const Event& event) {
-    CTrainerDlg& d = monkey.dialog();
+    TrainerDlgTestAccess& d = monkey.dialog();
     for (const Event& step : keyByKey(d, event)) {
         const Page page = d.session.page();
         const Tallies before = talliesOf(d);
@@ -364,7 +364,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     for (long i = 0; i < events; ++i) {
         const Event event = generator.next();
-        CTrainerDlg& d = monkey.dialog();
+        TrainerDlgTestAccess& d = monkey.dialog();
         const Tallies before = talliesOf(d);
         ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         for (int p = 0; p < 10; ++p) {
@@ -460,7 +460,7 @@ TEST(Monkey, GoesOnWhileThePictureLibraryIsCutShort) {
                 << "event " << i;
         }
         const Event event = generator.next();
-        CTrainerDlg& d = monkey.dialog();
+        TrainerDlgTestAccess& d = monkey.dialog();
         ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         withoutPictures += stages[stage].length != whole.size() ? 1 : 0;
         if (d.hasEnded()) {

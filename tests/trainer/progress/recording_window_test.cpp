@@ -45,12 +45,13 @@ TEST(RecordingWindow, TheFileIsOpenedOnlyAfterTheFirstFrame) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("lernstand.sqlite"));
     CTrainerDlg dialog;
-    dialog.progressRecorder.attach(logAt(file));
+    dialog.attachAnswerLog(logAt(file));
     FirstPaint paint(file);
     dialog.installEventFilter(&paint);
     dialog.initialise();
     EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.progressRecorder.log()->isOpen(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return TrainerDlgTestAccess(dialog).progressRecorder.log()->isOpen(); }, 5000));
     EXPECT_TRUE(paint.seen);
     EXPECT_FALSE(paint.fileExisted);
     EXPECT_TRUE(QFileInfo::exists(file));

@@ -32,7 +32,7 @@ struct Table {
     std::string name;
     Rows rows;
     // The rows the window shows right now.
-    std::function<Rows(const CTrainerDlg&)> drawn;
+    std::function<Rows(const TrainerDlgTestAccess&)> drawn;
 };
 
 std::string formName(ResultForm form) {
@@ -62,7 +62,7 @@ Rows formsUpTo(int count) {
 }
 
 // The feedback to a wrong answer on `page` is on the board.
-bool wrongFeedbackOn(const CTrainerDlg& dlg, Page page) {
+bool wrongFeedbackOn(const TrainerDlgTestAccess& dlg, Page page) {
     return dlg.session.page() == page && dlg.session.feedbackShown() &&
            !dlg.session.lastExercise().answerRight;
 }
@@ -130,7 +130,7 @@ Table resultBrackets() {
             }
         }
     }
-    table.drawn = [](const CTrainerDlg& dlg) -> Rows {
+    table.drawn = [](const TrainerDlgTestAccess& dlg) -> Rows {
         const ResultForm form = dlg.session.exercise().resultForm;
         if (gridPage(dlg.session.page()) && hasBrackets(form)) {
             return {onPage(dlg.session.page(), formName(form))};
@@ -147,7 +147,7 @@ Table gridCells() {
             table.rows.push_back(onPage(p.page, formName(form)));
         }
     }
-    table.drawn = [](const CTrainerDlg& dlg) -> Rows {
+    table.drawn = [](const TrainerDlgTestAccess& dlg) -> Rows {
         const ResultForm form = dlg.session.exercise().resultForm;
         if (gridPage(dlg.session.page()) && form != ResultForm::None &&
             dlg.controls.Grid_Cell[0].exists()) {
@@ -163,7 +163,7 @@ Table feedbackBands() {
     for (const PageBand& band : kFeedbackBands) {
         table.rows.push_back("page " + std::to_string(number(band.page)));
     }
-    table.drawn = [](const CTrainerDlg& dlg) -> Rows {
+    table.drawn = [](const TrainerDlgTestAccess& dlg) -> Rows {
         if (dlg.session.feedbackShown()) {
             return {"page " + std::to_string(number(dlg.session.page()))};
         }
@@ -175,7 +175,7 @@ Table feedbackBands() {
 // A table of the wrong-answer feedback on `page` whose row is chosen by `row`.
 Table wrongFeedback(std::string name, Page page, Rows rows,
                     std::function<Rows(const Exercise&)> row) {
-    return {std::move(name), std::move(rows), [page, row](const CTrainerDlg& dlg) -> Rows {
+    return {std::move(name), std::move(rows), [page, row](const TrainerDlgTestAccess& dlg) -> Rows {
                 return wrongFeedbackOn(dlg, page) ? row(dlg.session.lastExercise()) : Rows{};
             }};
 }
@@ -223,7 +223,7 @@ std::vector<Table> matrixFeedback() {
                   formatsAndNotDefined(kAnswerLayouts.size()),
                   {}};
     answers.rows.push_back(formName(ResultForm::Scalar));
-    answers.drawn = [](const CTrainerDlg& dlg) -> Rows {
+    answers.drawn = [](const TrainerDlgTestAccess& dlg) -> Rows {
         for (const Page page : {Page::Sum, Page::Scalar, Page::Product}) {
             if (wrongFeedbackOn(dlg, page)) {
                 return chosenForm(dlg.session.lastExercise());
@@ -262,7 +262,7 @@ std::vector<Table> squarePages() {
 
     std::vector<Table> tables;
     const auto board = [](Page page, std::function<std::string(const Exercise&)> row) {
-        return [page, row](const CTrainerDlg& dlg) {
+        return [page, row](const TrainerDlgTestAccess& dlg) {
             return dlg.session.page() == page ? Rows{row(dlg.session.exercise())} : Rows{};
         };
     };
@@ -333,7 +333,7 @@ TEST(SceneCoverage, EveryTableRowIsDrawnByAScene) {
         scene.run(driver);
         driver.flush();
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            for (const std::string& row : tables[t].drawn(driver.dialog())) {
+            for (const std::string& row : tables[t].drawn(driver.inside())) {
                 drawnBy[t][row].push_back(scene.name);
             }
         }

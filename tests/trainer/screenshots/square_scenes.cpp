@@ -13,7 +13,7 @@
 
 namespace {
 
-using ExerciseWanted = std::function<bool(CTrainerDlg&)>;
+using ExerciseWanted = std::function<bool(TrainerDlgTestAccess&)>;
 
 // Opens `page` afresh until its exercise is the one wanted (the seed is fixed per scene, so the
 // result is the same on every run).
@@ -21,7 +21,7 @@ void openUntil(DialogDriver& d, Page page, const ExerciseWanted& wanted) {
     for (int attempt = 0; attempt < 200; ++attempt) {
         d.openPage(Page::Hints);
         d.openPage(page);
-        if (wanted(d.dialog())) {
+        if (wanted(d.inside())) {
             return;
         }
     }
@@ -35,7 +35,7 @@ int determinantOf(const Cells& a, Format format) {
     return cellmath::determinant(a, format).value_or(0);
 }
 
-bool value3x3(CTrainerDlg& dlg) {
+bool value3x3(TrainerDlgTestAccess& dlg) {
     return dlg.session.exercise().detKind >= DeterminantKind::FirstComputed &&
            dlg.session.exercise().formatA == Format::Matrix3x3;
 }
@@ -84,7 +84,7 @@ const SceneRegistration kScenes[] = {
         {"square_5_value_3x3", [](DialogDriver& d) { openUntil(d, Page::Determinant, value3x3); }}},
     SceneRegistration{{"square_5_buttons_3x3_proportional",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Determinant, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Determinant, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().formatA == Format::Matrix3x3 &&
                                       dlg.session.exercise().detKind ==
                                           DeterminantKind::ProportionalColumns;
@@ -92,14 +92,14 @@ const SceneRegistration kScenes[] = {
                        }}},
     SceneRegistration{{"square_5_buttons_2x2",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Determinant, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Determinant, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().formatA == Format::Matrix2x2 &&
                                       dlg.session.exercise().detKind == DeterminantKind::EqualRows;
                            });
                        }}},
     SceneRegistration{{"square_5_button_pressed",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Determinant, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Determinant, [](TrainerDlgTestAccess& dlg) {
                                return isZeroReason(dlg.session.exercise().detKind);
                            });
                            d.press(centreOf(kDeterminantAnswerButtons[3]));
@@ -123,7 +123,7 @@ const SceneRegistration kScenes[] = {
                        }}},
     SceneRegistration{{"square_5_feedback_wrong_button",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Determinant, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Determinant, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().formatA == Format::Matrix3x3 &&
                                       dlg.session.exercise().detKind == DeterminantKind::ZeroColumn;
                            });
@@ -131,7 +131,7 @@ const SceneRegistration kScenes[] = {
                        }}},
     SceneRegistration{{"square_5_feedback_wrong_button_proportional",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Determinant, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Determinant, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().formatA == Format::Matrix3x3 &&
                                       dlg.session.exercise().detKind ==
                                           DeterminantKind::ProportionalColumns;
@@ -180,20 +180,20 @@ const SceneRegistration kScenes[] = {
     // Page 7: the three shapes of matrix, and its feedback.
     SceneRegistration{{"square_7_special_square",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Special, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Special, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().specialKind ==
                                       SpecialKind::SkewSymmetric;
                            });
                        }}},
     SceneRegistration{{"square_7_special_column",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Special, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Special, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().specialKind == SpecialKind::Column;
                            });
                        }}},
     SceneRegistration{{"square_7_special_row",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Special, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Special, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().specialKind == SpecialKind::Row;
                            });
                        }}},
@@ -204,7 +204,7 @@ const SceneRegistration kScenes[] = {
                        }}},
     SceneRegistration{{"square_7_feedback_wrong_square",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Special, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Special, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().specialKind ==
                                       SpecialKind::SkewSymmetric;
                            });
@@ -212,14 +212,14 @@ const SceneRegistration kScenes[] = {
                        }}},
     SceneRegistration{{"square_7_feedback_wrong_column",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Special, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Special, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().specialKind == SpecialKind::Column;
                            });
                            answerSpecial(d, SpecialKind::Row);
                        }}},
     SceneRegistration{{"square_7_feedback_wrong_row",
                        [](DialogDriver& d) {
-                           openUntil(d, Page::Special, [](CTrainerDlg& dlg) {
+                           openUntil(d, Page::Special, [](TrainerDlgTestAccess& dlg) {
                                return dlg.session.exercise().specialKind == SpecialKind::Row;
                            });
                            answerSpecial(d, SpecialKind::Column);
@@ -237,7 +237,7 @@ std::string kindName(DeterminantKind detKind) {
 }
 
 ExerciseWanted determinantExercise(Format format, DeterminantKind detKind) {
-    return [format, detKind](CTrainerDlg& dlg) {
+    return [format, detKind](TrainerDlgTestAccess& dlg) {
         return dlg.session.exercise().formatA == format &&
                (isZeroReason(detKind) ? dlg.session.exercise().detKind == detKind
                                       : !isZeroReason(dlg.session.exercise().detKind));
@@ -245,7 +245,7 @@ ExerciseWanted determinantExercise(Format format, DeterminantKind detKind) {
 }
 
 ExerciseWanted specialExercise(SpecialKind kind) {
-    return [kind](CTrainerDlg& dlg) { return dlg.session.exercise().specialKind == kind; };
+    return [kind](TrainerDlgTestAccess& dlg) { return dlg.session.exercise().specialKind == kind; };
 }
 
 std::vector<Scene> kindScenes() {

@@ -52,7 +52,7 @@ std::pair<int, int> rowsNear(const SketchItem& item) {
 
 class InkChecker {
   public:
-    explicit InkChecker(CTrainerDlg& dialog) : dialog_(dialog) {
+    explicit InkChecker(TrainerDlgTestAccess& dialog) : dialog_(dialog) {
         // Logical and canvas pixels coincide on the offscreen platform.
         EXPECT_EQ(dialog.canvasPixelRatio(), 1.0);
     }
@@ -76,7 +76,7 @@ class InkChecker {
             }
             {
                 const auto [rowFrom, rowTo] = rowsNear(items[n]);
-                platform::DrawingContext ctx(dialog_);
+                platform::DrawingContext ctx(dialog_.window());
                 ctx.fillRect({x0, rowFrom, x1 - x0, rowTo - rowFrom}, {0, 0, 0});
             }
             Sketch single;
@@ -86,7 +86,7 @@ class InkChecker {
                 const auto& line = std::get<SketchLine>(items[n]);
                 single.line(line.from, line.to, line.width, line.colour);
             }
-            paintSketch(dialog_, single);
+            paintSketch(dialog_.painting(), single);
             bool outside = false;
             int overlapWith = -1;
             bool anyInk = false;
@@ -127,7 +127,7 @@ class InkChecker {
     }
 
   private:
-    CTrainerDlg& dialog_;
+    TrainerDlgTestAccess& dialog_;
 };
 
 const std::string kVerdictRight = Text_berechnen(1, true);
@@ -244,7 +244,7 @@ std::vector<LayoutCase> specialCases() {
 class SquareLayout : public ::testing::Test {
   protected:
     DialogDriver driver;
-    InkChecker checker{driver.dialog()};
+    InkChecker checker{driver.inside()};
 
     void checkAll(const std::vector<LayoutCase>& cases) {
         for (const LayoutCase& c : cases) {

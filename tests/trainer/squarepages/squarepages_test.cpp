@@ -144,7 +144,7 @@ bool verdictShows(DialogDriver& driver, const platform::Rect& band, bool right) 
 }
 
 QImage grab(DialogDriver& driver, const platform::Rect& r) {
-    return driver.dialog().canvas().copy(r.x, r.y, r.w + 1, r.h + 1);
+    return driver.inside().canvas().copy(r.x, r.y, r.w + 1, r.h + 1);
 }
 
 struct Counts {
@@ -152,14 +152,14 @@ struct Counts {
     int wrong;
 };
 
-Counts countsOf(CTrainerDlg& d, Page page) {
+Counts countsOf(TrainerDlgTestAccess& d, Page page) {
     return {d.session.scores().Right_Count[page], d.session.scores().Wrong_Count[page]};
 }
 
 class SquarePages : public ::testing::Test {
   protected:
     DialogDriver driver;
-    CTrainerDlg& d = driver.dialog();
+    TrainerDlgTestAccess& d = driver.inside();
 
     // One answer must move exactly one counter of the page by one.
     void expectCounted(const Counts& before, Page page, bool right) {

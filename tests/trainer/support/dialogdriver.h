@@ -7,6 +7,7 @@
 #include "codenumbers.h"
 #include "matwerk_seed.h"
 #include "textwerk.h"
+#include "trainerdlgaccess.h"
 #include "window/trainerdlg.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ class DialogDriver {
     explicit DialogDriver(std::uint32_t seed = kDefaultSeed, QString pictureDirectory = {}) {
         matwerk::internal::seed(seed);
         dialog_ = std::make_unique<CTrainerDlg>(std::move(pictureDirectory));
+        inside_ = std::make_unique<TrainerDlgTestAccess>(*dialog_);
         dialog_->initialise();
         dialog_->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog_.get());
@@ -35,7 +37,9 @@ class DialogDriver {
     }
 
     CTrainerDlg& dialog() { return *dialog_; }
-    CTrainerDlg* operator->() { return dialog_.get(); }
+    // The window's insides, through the tests' peer.
+    TrainerDlgTestAccess& inside() { return *inside_; }
+    TrainerDlgTestAccess* operator->() { return inside_.get(); }
 
     // Fixes the engine's random sequence from here on.
     static void seed(std::uint32_t value) { matwerk::internal::seed(value); }
@@ -161,5 +165,6 @@ class DialogDriver {
     }
 
     std::unique_ptr<CTrainerDlg> dialog_;
+    std::unique_ptr<TrainerDlgTestAccess> inside_;
     QPointer<QWidget> pressTarget_;
 };

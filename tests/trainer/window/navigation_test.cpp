@@ -90,7 +90,7 @@ TEST_P(BottomButton, OpensItsPageWithItsButtonSelected) {
         for (const auto& left : kLeftButtons) {
             EXPECT_TRUE(showsPicture(d, left.normal, left.place));
         }
-        EXPECT_EQ(existingGridCells(d.dialog()), 0);
+        EXPECT_EQ(existingGridCells(d.inside()), 0);
         EXPECT_FALSE(d->controls.Form_Box.isVisible());
         EXPECT_FALSE(d->controls.Product_Form_Box.isVisible());
         EXPECT_EQ(d->session.exercise().resultForm, ResultForm::None);
@@ -254,7 +254,7 @@ TEST_P(PageKeys, StepThroughTheFormsAndStopAtTheEnds) {
     }
     EXPECT_EQ(d->session.exercise().resultForm, ResultForm::Matrix1x2);
     EXPECT_EQ(box.currentIndex(), 0);
-    EXPECT_EQ(existingGridCells(d.dialog()), 2); // the 1x2 grid again
+    EXPECT_EQ(existingGridCells(d.inside()), 2); // the 1x2 grid again
 }
 
 INSTANTIATE_TEST_SUITE_P(FormPages, PageKeys,

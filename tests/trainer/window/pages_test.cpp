@@ -50,7 +50,7 @@ TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
     EXPECT_EQ(d->controls.Title_Edit.text(), Text(101, 0));
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(101, 1));
     EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
-    EXPECT_EQ(existingGridCells(d.dialog()), 0);
+    EXPECT_EQ(existingGridCells(d.inside()), 0);
     EXPECT_FALSE(d->controls.Form_Box.isVisible());
     for (int line = 0; line < 12; ++line) {
         SCOPED_TRACE(line);
@@ -82,7 +82,7 @@ TEST(InfoPage, ClearsEverythingOfThePageBefore) {
         EXPECT_TRUE(showsPicture(d, 124, {180, 60, 450, 481}));
         EXPECT_TRUE(showsPicture(d, 125, {638, 195, 150, 25}));
         EXPECT_TRUE(showsPicture(d, 127, {638, 141, 150, 25}));
-        EXPECT_EQ(existingGridCells(d.dialog()), 0);
+        EXPECT_EQ(existingGridCells(d.inside()), 0);
     }
 }
 

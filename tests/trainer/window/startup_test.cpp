@@ -7,7 +7,7 @@ namespace {
 
 TEST(StartUp, MainMenuWithEverythingAtRest) {
     DialogDriver d;
-    CTrainerDlg& dlg = d.dialog();
+    TrainerDlgTestAccess& dlg = d.inside();
     EXPECT_EQ(dlg.session.page(), Page::MainMenu);
     EXPECT_EQ(dlg.session.exercise().resultForm, ResultForm::None);
     EXPECT_TRUE(dlg.session.newExerciseDue());
@@ -22,9 +22,9 @@ TEST(StartUp, MainMenuWithEverythingAtRest) {
     }
     EXPECT_EQ(dlg.controls.Title_Edit.text(), "");
     EXPECT_EQ(dlg.controls.Instruction_Edit.text(), "");
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Korvina"));
-    EXPECT_EQ(dlg.size(), QSize(917, 629));
-    EXPECT_FALSE(dlg.windowIcon().isNull());
+    EXPECT_EQ(dlg.window().windowTitle(), QStringLiteral("Korvina"));
+    EXPECT_EQ(dlg.window().size(), QSize(917, 629));
+    EXPECT_FALSE(dlg.window().windowIcon().isNull());
 }
 
 TEST(StartUp, MainMenuShowsItsPicturesButNoHeader) {

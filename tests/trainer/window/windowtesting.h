@@ -61,7 +61,7 @@ inline int countPixels(DialogDriver& d, platform::Rect area, platform::Rgb colou
     return n;
 }
 
-inline int existingGridCells(CTrainerDlg& dialog) {
+inline int existingGridCells(TrainerDlgTestAccess& dialog) {
     int n = 0;
     for (const auto& cell : dialog.controls.Grid_Cell) {
         n += cell.exists();
