@@ -107,9 +107,9 @@ AnswerLog& ProgressControl::log() const {
     return log ? *log : *emptyLog_;
 }
 
-void ProgressControl::follow(int page) {
-    progressButton_.setVisible(page == kPageMainMenu || page == kPageEvaluation);
-    reviewButton_.setVisible(page == kPageMainMenu);
+void ProgressControl::follow(Page page) {
+    progressButton_.setVisible(page == Page::MainMenu || page == Page::Evaluation);
+    reviewButton_.setVisible(page == Page::MainMenu);
     goOnButton_.setVisible(false);
 }
 
@@ -141,7 +141,7 @@ void ProgressControl::review() {
 
 void ProgressControl::startReview() {
     // Without pictures there are no pages to review on.
-    if (session_->page() == kPageResourceError) {
+    if (session_->page() == Page::ResourceError) {
         return;
     }
     schedule_ = ReviewSchedule(log().rows());
@@ -163,7 +163,7 @@ void ProgressControl::goOn() {
 
 void ProgressControl::wish(const std::string& skill) {
     wished_ = skill;
-    const int page = pageOfSkill(skill);
+    const Page page = pageOfSkill(skill);
     // On the wished skill's page only: the learner may leave the review for any other page.
     session_->setExerciseWish(
         [this, page](const Exercise& e) { return e.page != page || skillOf(e) == wished_; });

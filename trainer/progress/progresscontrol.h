@@ -43,7 +43,7 @@ struct ProgressControlIds {
 
 class ProgressControl final : public SessionListener {
   public:
-    using OpenPage = std::function<void(int page)>;
+    using OpenPage = std::function<void(Page page)>;
     using Clock = std::function<std::int64_t()>;
 
     ProgressControl();
@@ -61,7 +61,7 @@ class ProgressControl final : public SessionListener {
     void setClock(Clock clock);
 
     // The page now shown: the buttons that belong to it appear, the others go.
-    void follow(int page);
+    void follow(Page page);
     // A page switch begins: every button goes until the new page shows its own.
     void hide();
 

@@ -1,5 +1,6 @@
 #include "progress/progressplot.h"
 
+#include "exercise/codes.h"
 #include "exercise/textlines.h"
 #include "exercise/trainertexts.h"
 #include "textwerk.h"
@@ -34,8 +35,8 @@ const QColor kBarFill(90, 130, 100);
 const QColor kLine(0, 60, 150);
 const QColor kGrid(210, 210, 210);
 
-QString modeName(int page) {
-    return QString::fromStdString(Text(kModeNamesSection, page));
+QString modeName(Page page) {
+    return QString::fromStdString(Text(kModeNamesSection, modeNameLine(page)));
 }
 
 QString filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
@@ -160,7 +161,7 @@ QString plotSentence(const ModeStatistics& mode) {
         days += day.answers > 0 ? 1 : 0;
         most = std::max(most, day.answers);
     }
-    const std::string name = Text(kModeNamesSection, mode.page);
+    const std::string name = Text(kModeNamesSection, modeNameLine(mode.page));
     if (month.answers == 0) {
         return filled(words::kPlotModeEmpty, {name});
     }

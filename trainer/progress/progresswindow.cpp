@@ -1,5 +1,6 @@
 #include "progress/progresswindow.h"
 
+#include "exercise/codes.h"
 #include "exercise/textlines.h"
 #include "exercise/trainertexts.h"
 #include "progress/progressplot.h"
@@ -214,7 +215,8 @@ void ProgressWindow::refresh() {
         table_->setItem(r, kDueColumn, cell(due, false));
     };
     for (const ModeStatistics& mode : modes) {
-        const QString name = QString::fromStdString(Text(kModeNamesSection, mode.page));
+        const QString name =
+            QString::fromStdString(Text(kModeNamesSection, modeNameLine(mode.page)));
         addRow(name, qs(words::kAllSkills), mode.all, mode.recent, nullptr);
         for (const SkillStatistics& skill : mode.skills) {
             addRow(name, QString::fromStdString(skillLabel(skill.skill)), skill.all, skill.recent,

@@ -1,6 +1,7 @@
 #include "progress/review.h"
 
 #include "exercise/exercise.h"
+#include "exercise/pagerules.h"
 #include "progress/skill.h"
 #include "progress/statistics.h"
 
@@ -31,8 +32,8 @@ ReviewSchedule::ReviewSchedule(const std::vector<AnswerRow>& rows) {
 }
 
 void ReviewSchedule::record(const AnswerRow& row) {
-    const int page = pageOfSkill(row.skill);
-    if (page < kPageTranspose || page > kPageSpecial) {
+    const Page page = pageOfSkill(row.skill);
+    if (!isExercisePage(page)) {
         return;
     }
     auto [at, isNew] = index_.try_emplace(row.skill, boxes_.size());
@@ -77,7 +78,7 @@ std::optional<std::int64_t> ReviewSchedule::nextDueUtc(std::int64_t nowUtc) cons
 
 std::optional<std::string> ReviewSchedule::nextSkill(std::int64_t nowUtc,
                                                      std::string_view previous) const {
-    const int previousPage = previous.empty() ? kPageMainMenu : pageOfSkill(previous);
+    const Page previousPage = previous.empty() ? Page::MainMenu : pageOfSkill(previous);
     // Ranked by: another skill than the previous, another mode, then the most overdue.
     const SkillBox* best = nullptr;
     auto rank = [&](const SkillBox& b) {

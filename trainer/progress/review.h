@@ -5,6 +5,7 @@
 // interval has passed since its latest answer. A skill never answered is not due. No Qt, so the
 // choice of the next skill is tested on tables of rows with a fixed "now".
 
+#include "exercise/exercise.h"
 #include "progress/answerrow.h"
 
 #include <array>
@@ -24,7 +25,7 @@ inline constexpr int kLastBox = static_cast<int>(kBoxIntervalDays.size());
 
 struct SkillBox {
     std::string skill;
-    int page = 0;
+    Page page = Page::MainMenu;
     int box = kFirstBox;
     std::int64_t lastAnswerUtc = 0;
     std::int64_t dueUtc = 0;

@@ -1,6 +1,8 @@
 #include "progress/statistics.h"
 
+#include "exercise/codes.h"
 #include "exercise/exercise.h"
+#include "exercise/pagerules.h"
 #include "progress/skill.h"
 
 #include <unordered_map>
@@ -29,6 +31,11 @@ Tally latest(const std::vector<bool>& verdicts) {
     return t;
 }
 
+// The place of an exercise page among the seven modes, which follow the pages' order.
+std::size_t modeIndexOf(Page page) {
+    return tableIndex(page) - tableIndex(Page::Transpose);
+}
+
 void count(Tally& tally, bool right) {
     ++tally.answers;
     tally.right += right ? 1 : 0;
@@ -46,23 +53,24 @@ std::optional<int> percentRight(const Tally& tally) {
 std::vector<ModeStatistics> statisticsOf(const std::vector<AnswerRow>& rows,
                                          StatisticsClock clock) {
     std::vector<ModeStatistics> modes;
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (const Page page : kExercisePages) {
         ModeStatistics mode;
         mode.page = page;
         modes.push_back(std::move(mode));
     }
-    std::array<std::vector<bool>, kPageSpecial + 1> modeVerdicts;
+    std::array<std::vector<bool>, kExercisePages.size()> modeVerdicts;
     std::unordered_map<std::string, std::vector<bool>> skillVerdicts;
     const std::int64_t today = dayOf(clock.nowUtc, clock.utcOffsetSeconds);
 
     for (const AnswerRow& row : rows) {
-        const int page = pageOfSkill(row.skill);
-        if (page < kPageTranspose || page > kPageSpecial) {
+        const Page page = pageOfSkill(row.skill);
+        if (!isExercisePage(page)) {
             continue;
         }
-        ModeStatistics& mode = modes[static_cast<std::size_t>(page - kPageTranspose)];
+        const std::size_t modeIndex = modeIndexOf(page);
+        ModeStatistics& mode = modes[modeIndex];
         count(mode.all, row.right);
-        modeVerdicts[static_cast<std::size_t>(page)].push_back(row.right);
+        modeVerdicts[modeIndex].push_back(row.right);
         const std::int64_t back = today - dayOf(row.timeUtc, clock.utcOffsetSeconds);
         if (back >= 0 && back < kPlotDays) {
             count(mode.days[static_cast<std::size_t>(kPlotDays - 1 - back)], row.right);
@@ -77,7 +85,7 @@ std::vector<ModeStatistics> statisticsOf(const std::vector<AnswerRow>& rows,
     }
 
     for (ModeStatistics& mode : modes) {
-        mode.recent = latest(modeVerdicts[static_cast<std::size_t>(mode.page)]);
+        mode.recent = latest(modeVerdicts[modeIndexOf(mode.page)]);
         for (SkillStatistics& skill : mode.skills) {
             const std::vector<bool>& verdicts = skillVerdicts[skill.skill];
             for (bool right : verdicts) {

@@ -4,6 +4,7 @@
 // skill the answers in all, how many were right over all time and over the latest ones, and a
 // tally per day over the last weeks. No Qt, so it is tested on tables of rows with a fixed "now".
 
+#include "exercise/exercise.h"
 #include "progress/answerrow.h"
 
 #include <array>
@@ -36,7 +37,7 @@ struct SkillStatistics {
 };
 
 struct ModeStatistics {
-    int page = 0;
+    Page page = Page::MainMenu;
     Tally all;
     Tally recent;
     // Oldest first: days[kPlotDays - 1] is today.

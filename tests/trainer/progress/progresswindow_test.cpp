@@ -6,6 +6,7 @@
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
+#include "exercise/pagerules.h"
 #include "progress/progresscontrol.h"
 #include "progress/progressplot.h"
 #include "progress/progresswindow.h"
@@ -91,9 +92,9 @@ struct Window {
 TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) {
     Window w;
     for (int n = 0; n < 22; ++n) {
-        w.log.table.push_back({kNow - 3 * kDay + n, 0, "inverse.2x2", n < 2});
+        w.log.table.push_back({kNow - 3 * kDay + n, Page::MainMenu, "inverse.2x2", n < 2});
     }
-    w.log.table.push_back({kNow - 3600, 0, "addieren.3x3", true});
+    w.log.table.push_back({kNow - 3600, Page::MainMenu, "addieren.3x3", true});
     w.window.refresh();
 
     QTableWidget& table = *w.window.table();
@@ -121,7 +122,7 @@ TEST(ProgressWindow, OpensWideEnoughForItsLongestSkillsWithoutSidewaysScrolling)
     for (const char* skill : {"determinante.grund-proportionale-spalten",
                               "speziell.schiefsymmetrisch", "multiplizieren.undefiniert"}) {
         // Not due yet, so the due column shows a date rather than "jetzt".
-        w.log.table.push_back({kNow - 3600, 0, skill, true});
+        w.log.table.push_back({kNow - 3600, Page::MainMenu, skill, true});
     }
     w.window.refresh();
     w.window.show();
@@ -132,10 +133,10 @@ TEST(ProgressWindow, OpensWideEnoughForItsLongestSkillsWithoutSidewaysScrolling)
 
 TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
     Window w;
-    w.log.table = {{kNow - 2 * kDay, 0, "transponieren.2x3", true},
-                   {kNow - 2 * kDay + 1, 0, "transponieren.2x3", false},
-                   {kNow - kDay, 0, "transponieren.1x3", true},
-                   {kNow - 40 * kDay, 0, "speziell.nullmatrix", true}};
+    w.log.table = {{kNow - 2 * kDay, Page::MainMenu, "transponieren.2x3", true},
+                   {kNow - 2 * kDay + 1, Page::MainMenu, "transponieren.2x3", false},
+                   {kNow - kDay, Page::MainMenu, "transponieren.1x3", true},
+                   {kNow - 40 * kDay, Page::MainMenu, "speziell.nullmatrix", true}};
     w.window.refresh();
     const QString description = w.window.plot()->accessibleDescription();
     EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")), 7);
@@ -149,7 +150,7 @@ TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
 
 TEST(ProgressWindow, DeletingAsksFirstAndAnUnusableFileOffersAFreshStartWithItsReason) {
     Window w;
-    w.log.table = {{kNow, 0, "inverse.2x2", true}};
+    w.log.table = {{kNow, Page::MainMenu, "inverse.2x2", true}};
     w.window.refresh();
     EXPECT_TRUE(w.window.reasonLabel()->isHidden());
     EXPECT_TRUE(w.window.afreshButton()->isHidden());
@@ -226,7 +227,7 @@ TEST_F(ReviewWindow, TheButtonsStandOnTheMainMenuAndTheEvaluationOnlyAndTheKeyOp
     answeredBefore({{"inverse.2x2", 60}});
     EXPECT_TRUE(d->progressControl.progressButton().isVisible());
     EXPECT_TRUE(d->progressControl.reviewButton().isVisible());
-    d.openPage(kPageScalar);
+    d.openPage(Page::Scalar);
     EXPECT_FALSE(d->progressControl.progressButton().isVisible());
     EXPECT_FALSE(d->progressControl.reviewButton().isVisible());
     d.pressKey(Qt::Key_A, Qt::AltModifier);
@@ -241,9 +242,10 @@ TEST_F(ReviewWindow, TheButtonsStandOnTheMainMenuAndTheEvaluationOnlyAndTheKeyOp
     EXPECT_EQ(d->progressControl.window()->table()->rowCount(), 8);
 
     // A new answer shows in the open window.
-    d.openPage(kPageInverse);
+    d.openPage(Page::Inverse);
     answerWrongly(d);
-    const int inverseMode = kPageInverse - kPageTranspose; // no skill row before it
+    const int inverseMode =
+        number(Page::Inverse) - number(Page::Transpose); // no skill row before it
     EXPECT_EQ(d->progressControl.window()->table()->item(inverseMode, 2)->text(), "2");
 }
 
@@ -252,7 +254,7 @@ TEST_F(ReviewWindow, AReviewOpensTheMostOverdueSkillAndGoesOnToTheNextDueOne) {
                     {"transponieren.3x1", 2 * kDay},
                     {"determinante.grund-nullzeile", 1 * kDay + 60}});
     d.pressKey(Qt::Key_W, Qt::AltModifier);
-    ASSERT_EQ(d->session.page(), kPageTranspose);
+    ASSERT_EQ(d->session.page(), Page::Transpose);
     EXPECT_EQ(skillOnBoard(), "transponieren.2x3");
 
     // Next: another mode, so the feedback stays and the way on is a button.
@@ -261,21 +263,21 @@ TEST_F(ReviewWindow, AReviewOpensTheMostOverdueSkillAndGoesOnToTheNextDueOne) {
     EXPECT_TRUE(d->session.feedbackShown());
     EXPECT_TRUE(d->progressControl.goOnButton().isVisible());
     d.click({kReviewGoOnCentreX, kReviewGoOnCentreY});
-    ASSERT_EQ(d->session.page(), kPageDeterminant);
+    ASSERT_EQ(d->session.page(), Page::Determinant);
     EXPECT_EQ(skillOnBoard(), "determinante.grund-nullzeile");
     EXPECT_FALSE(d->progressControl.goOnButton().isVisible());
 
     // Back to the transpose page for the most overdue skill left, then the other mode again.
     answerWrongly(d);
     d.pressKey(Qt::Key_W, Qt::AltModifier);
-    ASSERT_EQ(d->session.page(), kPageTranspose);
+    ASSERT_EQ(d->session.page(), Page::Transpose);
     EXPECT_EQ(skillOnBoard(), "transponieren.3x1");
     answerWrongly(d);
     EXPECT_EQ(d->progressControl.reviewSkill(), "determinante.grund-nullzeile");
-    EXPECT_EQ(d->session.scores().Wrong_Count[kPageTranspose], 2) << "counted on their pages";
+    EXPECT_EQ(d->session.scores().Wrong_Count[Page::Transpose], 2) << "counted on their pages";
 
     // Leaving for another page ends the review there.
-    d.openPage(kPageScalar);
+    d.openPage(Page::Scalar);
     answerWrongly(d);
     EXPECT_FALSE(d->progressControl.reviewing());
 }
@@ -294,9 +296,9 @@ TEST(ReviewButtons, EachStandsWhereItsPageDrawsNothing) {
     DialogDriver d;
     EXPECT_TRUE(allPixels(d, progress::kReviewPlace, kWhite));
     EXPECT_TRUE(allPixels(d, progress::kProgressPlace, kWhite));
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (const Page page : kExercisePages) {
         d.openPage(page);
-        if (page <= kPageProduct) {
+        if (page <= Page::Product) {
             chooseLargestForm(d);
         }
         answerWrongly(d);
@@ -337,14 +339,14 @@ TEST_F(ReviewWindow, TheProgressWindowsButtonStartsTheReview) {
     ASSERT_NE(d->progressControl.window(), nullptr);
     ASSERT_TRUE(d->progressControl.window()->reviewButton()->isEnabled());
     d->progressControl.window()->reviewButton()->click();
-    EXPECT_EQ(d->session.page(), kPageSpecial);
+    EXPECT_EQ(d->session.page(), Page::Special);
     EXPECT_EQ(skillOnBoard(), "speziell.einheitsmatrix");
 }
 
 TEST_F(ReviewWindow, NothingDueSaysSoAndWhenTheNextFallsDue) {
     answeredBefore({{"inverse.2x2", 60}}, true);
     d.pressKey(Qt::Key_W, Qt::AltModifier);
-    EXPECT_EQ(d->session.page(), kPageMainMenu);
+    EXPECT_EQ(d->session.page(), Page::MainMenu);
     EXPECT_FALSE(d->progressControl.reviewing());
     const std::string notice = d->progressControl.notice();
     EXPECT_NE(notice.find("nichts zur Wiederholung fällig"), std::string::npos) << notice;

@@ -1,5 +1,6 @@
 #include "progress/review.h"
 
+#include "codenumbers.h"
 #include "exercise/session.h"
 #include "matwerk_seed.h"
 #include "progress/skill.h"
@@ -20,7 +21,7 @@ constexpr std::int64_t kNow = 1'800'000'000;
 constexpr std::int64_t kDay = kSecondsPerDay;
 
 AnswerRow at(std::int64_t time, const char* skill, bool right) {
-    return {time, 0, skill, right};
+    return {time, Page::MainMenu, skill, right};
 }
 
 TEST(LeitnerBoxes, RightMovesUpOneBoxWrongBackToTheFirstEachWithItsInterval) {
@@ -138,7 +139,7 @@ TEST(ReviewChoice, AReviewRunMixesModesAndEndsWhenEveryAnswerIsRight) {
 TEST(ReviewWish, TheSessionDrawsUntilTheWishedSkillAndOnlyWhileAWishIsSet) {
     matwerk::internal::seed(5);
     Session wished;
-    wished.start(kPageMainMenu);
+    wished.start(Page::MainMenu);
     const char* skills[] = {"determinante.grund-nullspalte", "speziell.schiefsymmetrisch",
                             "subtrahieren.3x2", "multiplizieren.skalar", "transponieren.1x3"};
     for (const char* skill : skills) {
@@ -153,8 +154,8 @@ TEST(ReviewWish, TheSessionDrawsUntilTheWishedSkillAndOnlyWhileAWishIsSet) {
     // A wish taken back: the same seed gives the same exercises as a session that never had one.
     const auto firstProduct = [](Session& s) {
         matwerk::internal::seed(6);
-        s.start(kPageMainMenu);
-        s.openExercisePage(kPageProduct);
+        s.start(Page::MainMenu);
+        s.openExercisePage(Page::Product);
         s.showExercise();
         return s.exercise();
     };

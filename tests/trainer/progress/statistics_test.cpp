@@ -1,6 +1,8 @@
 #include "progress/statistics.h"
 
+#include "codenumbers.h"
 #include "exercise/exercise.h"
+#include "exercise/pagerules.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +19,17 @@ using progress::Tally;
 constexpr std::int64_t kNow = 1'800'000'000 / kSecondsPerDay * kSecondsPerDay + kSecondsPerDay / 2;
 
 AnswerRow row(std::int64_t secondsAgo, const char* skill, bool right) {
-    return {kNow - secondsAgo, 0, skill, right};
+    return {kNow - secondsAgo, Page::MainMenu, skill, right};
 }
 
-const progress::ModeStatistics& mode(const std::vector<progress::ModeStatistics>& all, int page) {
-    return all.at(static_cast<std::size_t>(page - kPageTranspose));
+const progress::ModeStatistics& mode(const std::vector<progress::ModeStatistics>& all, Page page) {
+    return all.at(static_cast<std::size_t>(number(page) - number(Page::Transpose)));
 }
 
 TEST(ProgressStatistics, EveryModeIsThereInPageOrderEvenWithoutAnswers) {
     const auto all = progress::statisticsOf({}, {kNow, 0});
     ASSERT_EQ(all.size(), 7u);
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (const Page page : kExercisePages) {
         EXPECT_EQ(mode(all, page).page, page);
         EXPECT_EQ(mode(all, page).all, Tally{});
         EXPECT_TRUE(mode(all, page).skills.empty());
@@ -46,13 +48,13 @@ TEST(ProgressStatistics, CountsPerModeAndSkillAllTimeAndOverTheLatestTwenty) {
     rows.push_back(row(60, "unbekannt.3x3", true));
 
     const auto all = progress::statisticsOf(rows, {kNow, 0});
-    const auto& product = mode(all, kPageProduct);
+    const auto& product = mode(all, Page::Product);
     EXPECT_EQ(product.all, (Tally{25, 5}));
     EXPECT_EQ(product.recent, (Tally{20, 0}));
     ASSERT_EQ(product.skills.size(), 1u);
     EXPECT_EQ(product.skills[0].recent, (Tally{20, 0}));
 
-    const auto& sum = mode(all, kPageSum);
+    const auto& sum = mode(all, Page::Sum);
     EXPECT_EQ(sum.all, (Tally{3, 2}));
     ASSERT_EQ(sum.skills.size(), 2u);
     EXPECT_EQ(sum.skills[0].skill, "addieren.2x3");
@@ -86,9 +88,9 @@ TEST(ProgressStatistics, DaysRunBackThirtyDaysFromTheLearnersMidnight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto all = progress::statisticsOf({{c.time, 0, "inverse.3x3", false}},
+        const auto all = progress::statisticsOf({{c.time, Page::MainMenu, "inverse.3x3", false}},
                                                 StatisticsClock{kNow, c.offset});
-        const auto& inverse = mode(all, kPageInverse);
+        const auto& inverse = mode(all, Page::Inverse);
         EXPECT_EQ(inverse.all, (Tally{1, 0}));
         for (int d = 0; d < progress::kPlotDays; ++d) {
             EXPECT_EQ(inverse.days[static_cast<std::size_t>(d)].answers, d == c.day ? 1 : 0)
