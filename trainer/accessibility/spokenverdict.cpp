@@ -10,22 +10,22 @@
 
 namespace spokenverdict {
 
-std::string boardWords(const CTrainerDlg& d) {
+std::string boardWords(const Session& session) {
     std::optional<Exercise> judged;
-    if (d.session.feedbackShown()) {
-        judged = d.session.lastExercise();
+    if (session.feedbackShown()) {
+        judged = session.lastExercise();
     }
-    return spokenboard::boardInWords(d.session.page(), d.session.exercise(), judged);
+    return spokenboard::boardInWords(session.page(), session.exercise(), judged);
 }
 
-void answerJudged(CTrainerDlg& dialog) {
+void answerJudged(CTrainerDlg& dialog, const Session& session) {
     if (!accessibility::isHeard(dialog)) {
         return;
     }
     // Queued: the judging handler draws the next exercise after this call returns. The dialog
     // is the context, so a call left over when it closes is dropped.
     QMetaObject::invokeMethod(
-        &dialog, [&dialog] { accessibility::announce(dialog, boardWords(dialog)); },
+        &dialog, [&dialog, &session] { accessibility::announce(dialog, boardWords(session)); },
         Qt::QueuedConnection);
 }
 

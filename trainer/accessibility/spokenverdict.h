@@ -7,13 +7,15 @@
 
 #include <string>
 
+class Session;
+
 class CTrainerDlg;
 
 namespace spokenverdict {
 
-void answerJudged(CTrainerDlg& dialog);
+void answerJudged(CTrainerDlg& dialog, const Session& session);
 
 // What the board says now, in words: the exercise, after an answer with the verdict first.
-std::string boardWords(const CTrainerDlg& dialog);
+std::string boardWords(const Session& session);
 
 } // namespace spokenverdict

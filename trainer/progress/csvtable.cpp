@@ -1,5 +1,6 @@
 #include "progress/csvtable.h"
 
+#include "exercise/codes.h"
 #include "exercise/textlines.h"
 #include "exercise/trainertexts.h"
 #include "textwerk.h"
@@ -25,8 +26,8 @@ std::string secondsText(double seconds) {
     return std::to_string(tenths / kTenths) + "," + std::to_string(std::llabs(tenths % kTenths));
 }
 
-std::string modeName(int page) {
-    return Text(kModeNamesSection, page);
+std::string modeName(Page page) {
+    return Text(kModeNamesSection, modeNameLine(page));
 }
 
 } // namespace

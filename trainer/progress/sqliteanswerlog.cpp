@@ -1,9 +1,12 @@
 #include "progress/sqliteanswerlog.h"
 
+#include "exercise/codes.h"
+
 #include "exercise/trainertexts.h"
 #include "progress/csvtable.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +22,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace progress {
@@ -74,6 +79,10 @@ constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 constexpr int kPrimaryCodeMask = 0xff;
+
+// Between two tries of a step that SQLite refuses at once, without waiting, while another
+// Korvina holds the file.
+constexpr std::chrono::milliseconds kBusyRetryPause{5};
 
 // The fixed start of every SQLite file, and where its header says how long the file is.
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
@@ -181,7 +190,7 @@ std::optional<std::vector<RecordedAnswer>> selectAnswers(const QSqlDatabase& db)
     while (query.next()) {
         RecordedAnswer a;
         a.timeUtc = query.value(0).toLongLong();
-        a.page = query.value(1).toInt();
+        a.page = pageFromStored(query.value(1).toInt());
         a.skill = query.value(2).toString().toStdString();
         a.exercise = query.value(3).toString().toStdString();
         a.answer = query.value(4).toString().toStdString();
@@ -191,6 +200,28 @@ std::optional<std::vector<RecordedAnswer>> selectAnswers(const QSqlDatabase& db)
         answers.push_back(std::move(a));
     }
     return answers;
+}
+
+bool isBusy(const QSqlError& error) {
+    return (error.nativeErrorCode().toInt() & kPrimaryCodeMask) == kSqliteBusy;
+}
+
+// Switching to the write-ahead log reads the file's header and then rewrites it. When another
+// Korvina writes in between (two making the same new file at once), SQLite answers "busy" at
+// once instead of waiting, since waiting for the write while holding the read could deadlock.
+// So the switch is tried again for as long as any other write would wait; a file held longer
+// stays locked.
+bool switchToWal(QSqlQuery& query) {
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    while (true) {
+        if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()) {
+            return true;
+        }
+        if (!isBusy(query.lastError()) || deadline.hasExpired()) {
+            return false;
+        }
+        std::this_thread::sleep_for(kBusyRetryPause);
+    }
 }
 
 // The schema version, and whether the file holds any table or index: read in one statement,
@@ -307,7 +338,7 @@ LogProblem SqliteAnswerLog::openFile() {
     if (query.value(0).toString() != QStringLiteral("ok")) {
         return LogProblem::Damaged;
     }
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
+    if (!switchToWal(query)) {
         return problemOf(query.lastError());
     }
     if (query.value(0).toString() != QStringLiteral("wal")) {
@@ -371,7 +402,7 @@ bool SqliteAnswerLog::writeOne(RecordedAnswer& a) {
         "INSERT INTO answers (time_utc, page, skill, exercise, answer, correct, seconds,"
         " solution_opened) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.addBindValue(static_cast<qlonglong>(a.timeUtc));
-    insert.addBindValue(a.page);
+    insert.addBindValue(storedCode(a.page));
     insert.addBindValue(QString::fromStdString(a.skill));
     insert.addBindValue(QString::fromStdString(a.exercise));
     insert.addBindValue(QString::fromStdString(a.answer));
@@ -436,7 +467,7 @@ std::vector<AnswerRow> SqliteAnswerLog::rows() const {
     if (query.exec(QStringLiteral("SELECT time_utc, page, skill, correct FROM answers"
                                   " ORDER BY time_utc, id"))) {
         while (query.next()) {
-            rows.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
+            rows.push_back({query.value(0).toLongLong(), pageFromStored(query.value(1).toInt()),
                             query.value(2).toString().toStdString(), query.value(3).toInt() != 0});
         }
     }

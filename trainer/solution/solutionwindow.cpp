@@ -98,8 +98,6 @@ struct Geometry {
     qreal markGap = 1;
     qreal stackIndent = 32;     // stacked lines without an "=" to align under
     qreal maxAlignShare = 0.55; // an "=" further right than this share of the width is not used
-    // Of the screen's available width and height, the most the window opens with or grows to.
-    qreal screenShare = 0.9;
 };
 constexpr Geometry kGeometry{};
 
@@ -858,10 +856,6 @@ TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth) {
 
 namespace {
 
-int share(int length) {
-    return static_cast<int>(length * kGeometry.screenShare);
-}
-
 // Forwarded to the main window, as if pressed there: switching pages and opening the other
 // pages, and the worked solution itself.
 bool isMainWindowKey(const QKeyEvent& event) {
@@ -878,10 +872,6 @@ bool isMainWindowKey(const QKeyEvent& event) {
 }
 
 } // namespace
-
-QSize openingSize(QSize natural, QSize available) {
-    return natural.boundedTo(QSize(share(available.width()), share(available.height())));
-}
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QString::fromUtf8(words::kSolutionTitle));

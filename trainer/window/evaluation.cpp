@@ -36,5 +36,5 @@ void CTrainerDlg::Show_Verdict() {
     // Emptied here, once: a later repaint of the feedback keeps what the learner types next.
     Clear_Answer_Fields();
     Draw_Feedback();
-    spokenverdict::answerJudged(*this);
+    spokenverdict::answerJudged(*this, session);
 }

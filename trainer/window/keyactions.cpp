@@ -1,4 +1,5 @@
 #include "window/keyactions.h"
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 
 #include "accessibility/accessiblebuttons.h"
@@ -11,7 +12,8 @@
 
 static_assert(keyboard::kKey1 == Qt::Key_1 && keyboard::kKeyA == Qt::Key_A &&
               keyboard::kKeyH == Qt::Key_H && keyboard::kKeyI == Qt::Key_I &&
-              keyboard::kKeyL == Qt::Key_L && keyboard::kKeyP == Qt::Key_P);
+              keyboard::kKeyL == Qt::Key_L && keyboard::kKeyP == Qt::Key_P &&
+              keyboard::kKeyW == Qt::Key_W);
 static_assert(keyboard::kKeyEscape == Qt::Key_Escape && keyboard::kKeyReturn == Qt::Key_Return &&
               keyboard::kKeyEnter == Qt::Key_Enter && keyboard::kKeyPageUp == Qt::Key_PageUp &&
               keyboard::kKeyPageDown == Qt::Key_PageDown);
@@ -34,21 +36,20 @@ void click(CTrainerDlg& dialog, int key) {
 }
 
 // The key of the answer button at `index` of the page's table, if the page shows its buttons.
-std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
-    if (isButtonExercise(dialog.session.page(), dialog.session.exercise().detKind) &&
+std::optional<int> answerButtonKey(const Session& session, int index) {
+    if (isButtonExercise(session.page(), session.exercise().detKind) &&
         index < static_cast<int>(kDeterminantAnswerButtons.size())) {
         return ab::kFirstDeterminantAnswer + index;
     }
-    if (dialog.session.page() == kPageSpecial &&
-        index < static_cast<int>(kSpecialAnswerButtons.size())) {
+    if (session.page() == Page::Special && index < static_cast<int>(kSpecialAnswerButtons.size())) {
         return ab::kFirstSpecialAnswer + index;
     }
     return std::nullopt;
 }
 
 // Pages 1 to 4 choose the result form with Page Up / Page Down.
-bool hasFormBox(int page) {
-    return page >= kPageTranspose && page <= kPageProduct;
+bool hasFormBox(Page page) {
+    return page >= Page::Transpose && page <= Page::Product;
 }
 
 } // namespace
@@ -73,8 +74,9 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
     case Action::Swallow:
         return true;
     case Action::OpenPage:
-        return onDown(
-            [&] { click(dialog, ab::keyOf(picturebuttons::columnButton(command.argument))); });
+        return onDown([&] {
+            click(dialog, ab::keyOf(picturebuttons::columnButton(pageOfMode(command.argument))));
+        });
     case Action::OpenEvaluation:
         return onDown([&] { click(dialog, ab::keyOf(Button::Evaluation)); });
     case Action::OpenInfo:
@@ -85,9 +87,13 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
         return onDown([&] { openSolution(dialog); });
     case Action::OpenWorksheet:
         return onDown([&] { dialog.worksheetControl.open(); });
+    case Action::OpenProgress:
+        return onDown([&] { dialog.progressControl.openWindow(); });
+    case Action::Review:
+        return onDown([&] { dialog.progressControl.review(); });
     case Action::AnswerButton: {
         // Pressed while the key is down, counted when it is let go, like the mouse button.
-        const std::optional<int> key = answerButtonKey(dialog, command.argument);
+        const std::optional<int> key = answerButtonKey(dialog.session, command.argument);
         if (!key) {
             return false; // a digit typed into a field
         }

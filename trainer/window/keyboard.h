@@ -17,6 +17,7 @@ inline constexpr int kKeyH = 0x48;
 inline constexpr int kKeyI = 0x49;
 inline constexpr int kKeyL = 0x4c;
 inline constexpr int kKeyP = 0x50;
+inline constexpr int kKeyW = 0x57;
 inline constexpr int kKeyEscape = 0x01000000;
 inline constexpr int kKeyTab = 0x01000001;
 inline constexpr int kKeyReturn = 0x01000004;
@@ -40,6 +41,8 @@ enum class Action {
     AnswerButton, // argument: the answer button's place in its table, from 0
     OpenSolution, // the worked solution of the last answer
     OpenWorksheet,
+    OpenProgress, // the progress window "Lernstand"
+    Review,       // starts a review, or goes on with it
     Check,        // the plain Enter: checks the answer
     PreviousForm, // the plain Page Up / Page Down: the result form before or after
     NextForm,

@@ -3,11 +3,13 @@
 // The picture buttons of the main window and the large pictures of its pages: which pictures
 // show them, where, and on which pages they react.
 
+#include "exercise/codes.h"
 #include "exercise/exercise.h"
 #include "geometry.h"
 #include "picturenumbers.h"
 
 #include <iterator>
+#include <optional>
 
 namespace picturebuttons {
 
@@ -31,7 +33,7 @@ enum class Button {
 };
 
 inline constexpr int kNoPicture = 0;
-inline constexpr int kAnyPage = -1;
+inline constexpr std::optional<Page> kAnyPage = std::nullopt;
 
 struct PictureButton {
     Button button;
@@ -40,8 +42,8 @@ struct PictureButton {
     int selected;         // kNoPicture: never shown selected
     platform::Rect place; // where its pictures go; the column's y comes from the text catalogue
     int hitWidth;         // hit rectangle from place.x to place.x + hitWidth, both included
-    int ownPage;          // the page on which it is shown selected and does not react
-    int onlyPage;         // the one page on which it reacts, or kAnyPage
+    std::optional<Page> ownPage;  // the page on which it is shown selected and does not react
+    std::optional<Page> onlyPage; // the one page on which it reacts, or kAnyPage
 };
 
 // In the order the press handler tests them.
@@ -52,7 +54,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kTransposeSelected,
      {10, 0, 150, 25},
      150,
-     kPageTranspose,
+     Page::Transpose,
      kAnyPage},
     {Button::Column2,
      pn::kSumNormal,
@@ -60,7 +62,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kSumSelected,
      {10, 0, 150, 25},
      150,
-     kPageSum,
+     Page::Sum,
      kAnyPage},
     {Button::Column3,
      pn::kScalarNormal,
@@ -68,7 +70,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kScalarSelected,
      {10, 0, 150, 25},
      150,
-     kPageScalar,
+     Page::Scalar,
      kAnyPage},
     {Button::Column4,
      pn::kProductNormal,
@@ -76,7 +78,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kProductSelected,
      {10, 0, 150, 25},
      150,
-     kPageProduct,
+     Page::Product,
      kAnyPage},
     {Button::Column5,
      pn::kDeterminantNormal,
@@ -84,7 +86,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kDeterminantSelected,
      {10, 0, 150, 25},
      150,
-     kPageDeterminant,
+     Page::Determinant,
      kAnyPage},
     {Button::Column6,
      pn::kInverseNormal,
@@ -92,7 +94,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kInverseSelected,
      {10, 0, 150, 25},
      150,
-     kPageInverse,
+     Page::Inverse,
      kAnyPage},
     {Button::Column7,
      pn::kSpecialNormal,
@@ -100,7 +102,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kSpecialSelected,
      {10, 0, 150, 25},
      150,
-     kPageSpecial,
+     Page::Special,
      kAnyPage},
     {Button::Quit,
      pn::kQuitNormal,
@@ -124,7 +126,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kHintsSelected,
      {585, 590, 150, 25},
      150,
-     kPageHints,
+     Page::Hints,
      kAnyPage},
     {Button::Evaluation,
      pn::kEvaluationNormal,
@@ -132,7 +134,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kEvaluationSelected,
      {245, 590, 150, 25},
      150,
-     kPageEvaluation,
+     Page::Evaluation,
      kAnyPage},
     {Button::Info,
      pn::kInfoNormal,
@@ -140,7 +142,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kInfoSelected,
      {415, 590, 150, 25},
      150,
-     kPageInfo,
+     Page::Info,
      kAnyPage},
     // Their hit rectangles are narrower than their pictures.
     {Button::WebLink,
@@ -150,7 +152,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      {638, 195, 150, 25},
      145,
      kAnyPage,
-     kPageInfo},
+     Page::Info},
     {Button::MailLink,
      pn::kMailNormal,
      pn::kMailPressed,
@@ -158,7 +160,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      {638, 141, 150, 25},
      145,
      kAnyPage,
-     kPageInfo},
+     Page::Info},
 };
 
 inline constexpr int kColumnSize = 7;
@@ -177,8 +179,10 @@ constexpr const PictureButton& pictureButton(Button b) {
     return kPictureButtons[static_cast<int>(b)];
 }
 
-constexpr Button columnButton(int page) {
-    return static_cast<Button>(static_cast<int>(Button::Column1) + page - 1);
+// The column button of an exercise page.
+constexpr Button columnButton(Page page) {
+    return static_cast<Button>(static_cast<std::size_t>(Button::Column1) + tableIndex(page) -
+                               tableIndex(Page::Transpose));
 }
 
 struct Picture {

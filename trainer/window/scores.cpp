@@ -1,3 +1,5 @@
+#include "exercise/codes.h"
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
@@ -64,13 +66,6 @@ constexpr int kTableLineWidth = 2;
 constexpr ScoreBoxLayout kBlockOffsets{{0, 0},   {-60, 26}, {60, 26}, {-60, 46},
                                        {60, 46}, {0, 70},   {0, 90}};
 
-constexpr int kFirstMode = 1;
-constexpr int kLastMode = 7;
-
-int countOf(const std::array<int, Scores::kSlots>& counts, int page) {
-    return page >= 0 && page < Scores::kSlots ? counts[static_cast<std::size_t>(page)] : 0;
-}
-
 platform::Point offset(platform::Point p, platform::Point by) {
     return {p.x + by.x, p.y + by.y};
 }
@@ -101,16 +96,16 @@ void CTrainerDlg::Draw_Score_Box() {
     ctx.fillRect(kScoreInsideArea, kScoreInside);
 
     // Opaque text, each on a white cell of its own size, as the box has always looked.
-    if (session.page() >= kFirstMode && session.page() <= kLastMode) {
+    if (isExercisePage(session.page())) {
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kScoreModeName);
         drawAligned(ctx, TextAlign::Centre, kScoreBox.modeName.x, kScoreBox.modeName.y,
-                    Text(kModeNamesSection, session.page()));
+                    Text(kModeNamesSection, modeNameLine(session.page())));
     }
     ctx.selectFont(fonts.Font_Sans14);
     ctx.setTextColour(colour::kBlack);
-    drawCounts(ctx, kScoreBox, {0, 0}, countOf(session.scores().Right_Count, session.page()),
-               countOf(session.scores().Wrong_Count, session.page()));
+    drawCounts(ctx, kScoreBox, {0, 0}, session.scores().Right_Count.countOf(session.page()),
+               session.scores().Wrong_Count.countOf(session.page()));
 }
 
 void CTrainerDlg::Show_Evaluation_Page() {
@@ -120,16 +115,18 @@ void CTrainerDlg::Show_Evaluation_Page() {
     for (const Line& line : kTableLines) {
         ctx.drawLine(line.from, line.to, colour::kBlack, kTableLineWidth);
     }
-    controls.Title_Edit.setText(Text(kPageEvaluation, kTitleLine));
-    controls.Instruction_Edit.setText(Text(kPageEvaluation, kInstructionLine));
+    controls.Title_Edit.setText(Text(textSection(Page::Evaluation), kTitleLine));
+    controls.Instruction_Edit.setText(Text(textSection(Page::Evaluation), kInstructionLine));
     ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
 
     ctx.setBackgroundTransparent(true);
-    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
-        const platform::Point block = kModeBlocks[mode - kFirstMode];
+    for (std::size_t k = 0; k < kExercisePages.size(); ++k) {
+        const Page mode = kExercisePages[k];
+        const platform::Point block = kModeBlocks[k];
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kEvaluationModeName);
-        drawAligned(ctx, TextAlign::Centre, block.x, block.y, Text(kModeNamesSection, mode));
+        drawAligned(ctx, TextAlign::Centre, block.x, block.y,
+                    Text(kModeNamesSection, modeNameLine(mode)));
         ctx.selectFont(fonts.Font_Sans14);
         ctx.setTextColour(colour::kWhite);
         drawCounts(ctx, kBlockOffsets, block, session.scores().Right_Count[mode],

@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "accessibility/fieldnames.h"
 #include "appicon.h"
+#include "exercise/codes.h"
 #include "exercise/resultforms.h"
 #include "textwerk.h"
 #include "window/colours.h"
@@ -43,6 +44,9 @@ enum ControlId : int {
     kProductFormBoxId = 1006,
     kSolutionButtonId = 1007,
     kWorksheetButtonId = 1008,
+    kProgressButtonId = 1009,
+    kReviewButtonId = 1010,
+    kReviewGoOnButtonId = 1011,
 };
 
 struct TemplateControl {
@@ -105,6 +109,7 @@ CTrainerDlg::CTrainerDlg(QString pictureDirectory)
     : platform::DialogWindow(QStringLiteral("Korvina"), QSize(917, 629)),
       Bitmap_Library(ownDirectoryOr(pictureDirectory)), App_Icon(applicationIcon()) {
     session.addListener(&progressRecorder);
+    session.addListener(&progressControl);
 }
 
 CTrainerDlg::~CTrainerDlg() = default;
@@ -119,13 +124,19 @@ void CTrainerDlg::onInitDialog() {
         fonts.*font.member = platform::Font(font.spec);
     }
     // The first page's first picture tells whether the picture library is there.
-    session.start(kPageMainMenu);
+    session.start(Page::MainMenu);
 }
 
 void CTrainerDlg::onShown() {
     accessibility::replacePlainTree(*this);
+    const platform::Font dialogFont(kDialogFont);
     worksheetControl.create(*this, kWorksheetButtonId);
-    worksheetControl.setFont(platform::Font(kDialogFont));
+    worksheetControl.setFont(dialogFont);
+    progressControl.create(*this, session,
+                           {kProgressButtonId, kReviewButtonId, kReviewGoOnButtonId},
+                           [this](Page page) { Open_Exercise_Page(page); });
+    progressControl.setLogSource([this] { return progressRecorder.log(); });
+    progressControl.setFont(dialogFont);
 }
 
 void CTrainerDlg::onCompleteWindow() {
@@ -155,22 +166,29 @@ void CTrainerDlg::onCompleteWindow() {
                                      true);
     // The product's box offers the scalar first, then the items of the other box: the formats
     // and "nicht definiert".
-    controls.Product_Form_Box.addItem(resultFormLabel(kFormScalar));
-    for (int form = kFormat1x2; form <= kFormNotDefined; ++form) {
-        controls.Form_Box.addItem(resultFormLabel(form));
-        controls.Product_Form_Box.addItem(resultFormLabel(form));
+    controls.Product_Form_Box.addItem(resultFormLabel(ResultForm::Scalar));
+    for (int index = boxIndexOf(ResultForm::Matrix1x2); index <= boxIndexOf(ResultForm::NotDefined);
+         ++index) {
+        controls.Form_Box.addItem(resultFormLabel(formOfBoxIndex(index)));
+        controls.Product_Form_Box.addItem(resultFormLabel(formOfBoxIndex(index)));
     }
     controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
     solutionControl.create(*this, kSolutionButtonId, [this] { keyactions::openSolution(*this); });
-    // The main menu's control was made first, for the first frame; it belongs after the template's
-    // controls, where screen readers and the stacking meet it.
-    worksheetControl.button().widget()->raise();
+    // The main menu's controls were made first, for the first frame; they belong after the
+    // template's controls, where screen readers and the stacking meet them.
+    for (QPushButton* made :
+         {worksheetControl.button().widget(), progressControl.progressButton().widget(),
+          progressControl.reviewButton().widget()}) {
+        made->raise();
+    }
+    progressControl.createHidden();
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
     const platform::Font dialogFont(kDialogFont);
     controls.Exit_Button.setFont(dialogFont);
     solutionControl.setFont(dialogFont);
+    progressControl.setFont(dialogFont);
     controls.Form_Box.setFont(dialogFont);
     controls.Product_Form_Box.setFont(dialogFont);
 
@@ -183,6 +201,10 @@ void CTrainerDlg::onCompleteWindow() {
 
 void CTrainerDlg::onPaint() {
     Paint_Page();
+}
+
+void CTrainerDlg::attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log) {
+    progressRecorder.attach(std::move(log));
 }
 
 void CTrainerDlg::onFirstFrame() {

@@ -5,6 +5,7 @@
 // answer. A window that ends (Escape, Enter where nothing consumes it, the quit button) is
 // replaced by a new one and the run goes on.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "exercise/pagerules.h"
 #include "monkeyevents.h"
@@ -60,14 +61,14 @@ long environmentNumber(const char* name, long fallback) {
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-bool checkButtonShown(const CTrainerDlg& d) {
+bool checkButtonShown(const TrainerDlgTestAccess& d) {
     return isCheckButtonShown(d.session.page(), d.session.exercise().detKind);
 }
 
 // Whether a release at p, with the last press where the window recorded it, is a counted
 // answer: the check button where it is shown, or an answer button of page 5 or 7.
-bool releaseAnswers(const CTrainerDlg& d, Point p) {
-    const Point pressed = d.Press_Point;
+bool releaseAnswers(const TrainerDlgTestAccess& d, Point p) {
+    const Point pressed = d.pressPoint();
     if (checkButtonShown(d) && hits(places::Check_Button, pressed) &&
         hits(places::Check_Button, p)) {
         return true;
@@ -75,7 +76,7 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
     int buttons = 0;
     if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         buttons = places::kDeterminantButtonCount;
-    } else if (d.session.page() == kPageSpecial) {
+    } else if (d.session.page() == Page::Special) {
         buttons = places::kAnswerButtonCount;
     }
     for (int i = 0; i < buttons; ++i) {
@@ -87,21 +88,21 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
 }
 
 // The answer buttons the page shows (page 5 with a reason to name, page 7), 0 elsewhere.
-int answerButtonsShown(const CTrainerDlg& d) {
+int answerButtonsShown(const TrainerDlgTestAccess& d) {
     if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         return places::kDeterminantButtonCount;
     }
-    return d.session.page() == kPageSpecial ? places::kAnswerButtonCount : 0;
+    return d.session.page() == Page::Special ? places::kAnswerButtonCount : 0;
 }
 
 // The answer button a plain digit key stands for on this page, or -1.
-int digitButton(const CTrainerDlg& d, int key) {
+int digitButton(const TrainerDlgTestAccess& d, int key) {
     const int index = key - Qt::Key_1;
     return index >= 0 && index < answerButtonsShown(d) ? index : -1;
 }
 
 // Where digits answer, text is typed and checked key by key: each digit is an answer.
-std::vector<Event> keyByKey(const CTrainerDlg& d, const Event& event) {
+std::vector<Event> keyByKey(const TrainerDlgTestAccess& d, const Event& event) {
     std::vector<Event> steps{event};
     if (event.action == Action::Type && answerButtonsShown(d) > 0) {
         steps.clear();
@@ -119,7 +120,7 @@ Point centreOfButton(int index) {
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-bool enterAnswers(const CTrainerDlg& d) {
+bool enterAnswers(const TrainerDlgTestAccess& d) {
     return checkButtonShown(d);
 }
 
@@ -128,19 +129,20 @@ bool enterAnswers(const CTrainerDlg& d) {
 enum class Expect { None, One, NoneOrOne };
 
 struct Tallies {
-    std::array<int, Scores::kSlots> right{};
-    std::array<int, Scores::kSlots> wrong{};
+    PageCounts right{};
+    PageCounts wrong{};
 };
 
-Tallies talliesOf(const CTrainerDlg& d) {
+Tallies talliesOf(const TrainerDlgTestAccess& d) {
     return {d.session.scores().Right_Count, d.session.scores().Wrong_Count};
 }
 
-::testing::AssertionResult countedTruthfully(const CTrainerDlg& d, int pageBefore,
+::testing::AssertionResult countedTruthfully(const TrainerDlgTestAccess& d, Page pageBefore,
                                              const Tallies& before, Expect expect) {
     const Tallies after = talliesOf(d);
     int evaluations = 0;
-    for (int page = 0; page < Scores::kSlots; ++page) {
+    for (int code = 0; code < Scores::kSlots; ++code) {
+        const Page page = asPage(code);
         const double right = after.right[page] - before.right[page];
         const double wrong = after.wrong[page] - before.wrong[page];
         if (right == 0.0 && wrong == 0.0) {
@@ -184,12 +186,12 @@ class Monkey {
         startOver();
     }
 
-    CTrainerDlg& dialog() { return driver_->dialog(); }
+    TrainerDlgTestAccess& dialog() { return driver_->inside(); }
     int windows() const { return windows_; }
 
     // Applies the event and says how many evaluations it must cause.
     Expect apply(const Event& e) {
-        CTrainerDlg& d = dialog();
+        TrainerDlgTestAccess& d = dialog();
         Expect expect = Expect::None;
         switch (e.action) {
         case Action::Press:
@@ -271,7 +273,7 @@ class Monkey {
   private:
     QWidget* keyTarget() {
         QWidget* focus = QApplication::focusWidget();
-        QWidget* window = &dialog();
+        QWidget* window = &dialog().window();
         return focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
     }
 
@@ -286,7 +288,7 @@ class Monkey {
 
     // Returns whether the window itself (not a child) received the event.
     bool mouse(Point p, bool down) {
-        QWidget* window = &dialog();
+        QWidget* window = &dialog().window();
         QWidget* target = down ? nullptr : pressTarget_.data();
         if (!target) {
             QWidget* child = window->childAt(QPoint(p.x, p.y));
@@ -334,9 +336,9 @@ class Monkey {
 // Applies one generated event, key by key where digits answer, and checks after each step that
 // the counters tell the truth.
 ::testing::AssertionResult applyCounted(Monkey& monkey, const Event& event) {
-    CTrainerDlg& d = monkey.dialog();
+    TrainerDlgTestAccess& d = monkey.dialog();
     for (const Event& step : keyByKey(d, event)) {
-        const int page = d.session.page();
+        const Page page = d.session.page();
         const Tallies before = talliesOf(d);
         const Expect expect = monkey.apply(step);
         ::testing::AssertionResult counted = countedTruthfully(d, page, before, expect);
@@ -362,13 +364,13 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     for (long i = 0; i < events; ++i) {
         const Event event = generator.next();
-        CTrainerDlg& d = monkey.dialog();
+        TrainerDlgTestAccess& d = monkey.dialog();
         const Tallies before = talliesOf(d);
         ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         for (int p = 0; p < 10; ++p) {
-            evaluations[p] +=
-                static_cast<long>(d.session.scores().Right_Count[p] - before.right[p] +
-                                  d.session.scores().Wrong_Count[p] - before.wrong[p]);
+            evaluations[p] += static_cast<long>(
+                d.session.scores().Right_Count[asPage(p)] - before.right[asPage(p)] +
+                d.session.scores().Wrong_Count[asPage(p)] - before.wrong[asPage(p)]);
         }
         if (d.hasEnded()) {
             monkey.startOver();
@@ -382,7 +384,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
     std::string summary = "windows " + std::to_string(monkey.windows()) + ", evaluations";
-    for (int p = kPageTranspose; p <= kPageSpecial; ++p) {
+    for (int p = number(Page::Transpose); p <= number(Page::Special); ++p) {
         summary += " " + std::to_string(evaluations[p]);
     }
     summary += ", links " + std::to_string(links.urls.size()) + ", long pastes landed " +
@@ -392,7 +394,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     // The run is only worth something if it reached every page's answers and the links.
     if (events >= 10000) {
-        for (int p = kPageTranspose; p <= kPageSpecial; ++p) {
+        for (int p = number(Page::Transpose); p <= number(Page::Special); ++p) {
             EXPECT_GT(evaluations[p], 0) << "no answer was given on page " << p;
         }
         EXPECT_GT(monkey.windows(), 1);
@@ -458,7 +460,7 @@ TEST(Monkey, GoesOnWhileThePictureLibraryIsCutShort) {
                 << "event " << i;
         }
         const Event event = generator.next();
-        CTrainerDlg& d = monkey.dialog();
+        TrainerDlgTestAccess& d = monkey.dialog();
         ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         withoutPictures += stages[stage].length != whole.size() ? 1 : 0;
         if (d.hasEnded()) {

@@ -1,12 +1,14 @@
+#include "codenumbers.h"
 #include "progress/skill.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
 
-Exercise exerciseOn(int page) {
+Exercise exerciseOn(Page page) {
     Exercise e;
     e.page = page;
     return e;
@@ -19,55 +21,55 @@ struct SkillCase {
 };
 
 SkillCase transpose2x3() {
-    Exercise e = exerciseOn(kPageTranspose);
-    e.formatA = kFormat2x3;
+    Exercise e = exerciseOn(Page::Transpose);
+    e.formatA = Format::Matrix2x3;
     return {"transpose", e, "transponieren.2x3"};
 }
 SkillCase subtractionUndefined() {
-    Exercise e = exerciseOn(kPageSum);
+    Exercise e = exerciseOn(Page::Sum);
     e.operatorCode = 1;
-    e.formatA = kFormat2x3;
-    e.formatB = kFormat3x2;
+    e.formatA = Format::Matrix2x3;
+    e.formatB = Format::Matrix3x2;
     return {"subtraction of different formats", e, "subtrahieren.undefiniert"};
 }
 SkillCase additionDefined() {
-    Exercise e = exerciseOn(kPageSum);
-    e.formatA = e.formatB = kFormat3x1;
+    Exercise e = exerciseOn(Page::Sum);
+    e.formatA = asFormat(e.formatB = Format::Matrix3x1);
     return {"addition", e, "addieren.3x1"};
 }
 SkillCase productScalar() {
-    Exercise e = exerciseOn(kPageProduct);
-    e.formatA = kFormat1x3;
-    e.formatB = kFormat3x1;
+    Exercise e = exerciseOn(Page::Product);
+    e.formatA = Format::Matrix1x3;
+    e.formatB = Format::Matrix3x1;
     return {"row times column", e, "multiplizieren.skalar"};
 }
 SkillCase productMatrix() {
-    Exercise e = exerciseOn(kPageProduct);
-    e.formatA = kFormat3x1;
-    e.formatB = kFormat1x2;
+    Exercise e = exerciseOn(Page::Product);
+    e.formatA = Format::Matrix3x1;
+    e.formatB = Format::Matrix1x2;
     return {"column times row", e, "multiplizieren.3x2"};
 }
 SkillCase productUndefined() {
-    Exercise e = exerciseOn(kPageProduct);
-    e.formatA = kFormat2x3;
-    e.formatB = kFormat2x3;
+    Exercise e = exerciseOn(Page::Product);
+    e.formatA = Format::Matrix2x3;
+    e.formatB = Format::Matrix2x3;
     return {"undefined product", e, "multiplizieren.undefiniert"};
 }
 SkillCase determinantReason() {
-    Exercise e = exerciseOn(kPageDeterminant);
-    e.formatA = kFormat3x3;
-    e.detKind = kDetProportionalColumns;
+    Exercise e = exerciseOn(Page::Determinant);
+    e.formatA = Format::Matrix3x3;
+    e.detKind = DeterminantKind::ProportionalColumns;
     return {"zero reason", e, "determinante.grund-proportionale-spalten"};
 }
 SkillCase determinantValue() {
-    Exercise e = exerciseOn(kPageDeterminant);
-    e.formatA = kFormat2x2;
-    e.detKind = kFirstComputedDetKind + 2;
+    Exercise e = exerciseOn(Page::Determinant);
+    e.formatA = Format::Matrix2x2;
+    e.detKind = asReason(number(DeterminantKind::FirstComputed) + 2);
     return {"value", e, "determinante.2x2"};
 }
 SkillCase special() {
-    Exercise e = exerciseOn(kPageSpecial);
-    e.specialKind = kSpecialSkewSymmetric;
+    Exercise e = exerciseOn(Page::Special);
+    e.specialKind = SpecialKind::SkewSymmetric;
     return {"special kind", e, "speziell.schiefsymmetrisch"};
 }
 
@@ -82,11 +84,11 @@ TEST(Skill, NamesPageAndVariantAndMapsBackToItsPage) {
 }
 
 TEST(Skill, OffTheExercisePagesThereIsNone) {
-    for (int page : {kPageMainMenu, kPageHints, kPageEvaluation, kPageResourceError}) {
+    for (Page page : {Page::MainMenu, Page::Hints, Page::Evaluation, Page::ResourceError}) {
         EXPECT_EQ(progress::skillOf(exerciseOn(page)), "");
     }
-    EXPECT_EQ(progress::pageOfSkill("gauss.3x3"), kPageMainMenu);
-    EXPECT_EQ(progress::pageOfSkill(""), kPageMainMenu);
+    EXPECT_EQ(progress::pageOfSkill("gauss.3x3"), Page::MainMenu);
+    EXPECT_EQ(progress::pageOfSkill(""), Page::MainMenu);
 }
 
 // Every variant the pages can show has a code of its own.
@@ -94,19 +96,100 @@ TEST(Skill, EveryVariantIsDistinct) {
     std::set<std::string> codes;
     int variants = 0;
     for (int kind = 0; kind < 8; ++kind) {
-        Exercise e = exerciseOn(kPageSpecial);
-        e.specialKind = kind;
+        Exercise e = exerciseOn(Page::Special);
+        e.specialKind = asKind(kind);
         codes.insert(progress::skillOf(e));
         ++variants;
     }
-    for (int kind = 0; kind <= kFirstComputedDetKind; ++kind) {
-        Exercise e = exerciseOn(kPageDeterminant);
-        e.detKind = kind;
-        e.formatA = kFormat3x3;
+    for (int kind = 0; kind <= number(DeterminantKind::FirstComputed); ++kind) {
+        Exercise e = exerciseOn(Page::Determinant);
+        e.detKind = asReason(kind);
+        e.formatA = Format::Matrix3x3;
         codes.insert(progress::skillOf(e));
         ++variants;
     }
     EXPECT_EQ(static_cast<int>(codes.size()), variants);
+}
+
+// Every code the pages can make, from every page, operation, pair of formats, determinant kind
+// and special kind.
+std::set<std::string> everyCode() {
+    std::set<std::string> codes;
+    auto add = [&](const Exercise& e) { codes.insert(progress::skillOf(e)); };
+    for (int a = number(Format::Matrix1x2); a <= number(Format::Matrix3x3); ++a) {
+        for (Page page : {Page::Transpose, Page::Scalar, Page::Inverse}) {
+            Exercise e = exerciseOn(page);
+            e.formatA = asFormat(a);
+            add(e);
+        }
+        for (int b = number(Format::Matrix1x2); b <= number(Format::Matrix3x3); ++b) {
+            for (int op : {0, 1}) {
+                Exercise e = exerciseOn(Page::Sum);
+                e.operatorCode = op;
+                e.formatA = asFormat(a);
+                e.formatB = asFormat(b);
+                add(e);
+            }
+            Exercise e = exerciseOn(Page::Product);
+            e.formatA = asFormat(a);
+            e.formatB = asFormat(b);
+            add(e);
+        }
+        for (int kind = 0; kind <= number(DeterminantKind::FirstComputed); ++kind) {
+            Exercise e = exerciseOn(Page::Determinant);
+            e.formatA = asFormat(a);
+            e.detKind = asReason(kind);
+            add(e);
+        }
+    }
+    for (int kind = number(SpecialKind::Zero); kind <= number(SpecialKind::Row); ++kind) {
+        Exercise e = exerciseOn(Page::Special);
+        e.specialKind = asKind(kind);
+        add(e);
+    }
+    return codes;
+}
+
+TEST(SkillLabel, EveryCodeHasALabelOfItsOwn) {
+    std::map<std::string, std::string> codeOfLabel;
+    for (const std::string& code : everyCode()) {
+        SCOPED_TRACE(code);
+        const std::string label = progress::skillLabel(code);
+        EXPECT_FALSE(label.empty());
+        EXPECT_NE(label, code) << "shown as a code";
+        const auto [at, isNew] = codeOfLabel.try_emplace(label, code);
+        EXPECT_TRUE(isNew) << "\"" << label << "\" is also the label of " << at->second;
+    }
+}
+
+TEST(SkillLabel, SaysWhatTheExerciseAsksAndWhichVariant) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"transponieren.2x3", "Transponieren, 2×3-Matrix"},
+        {"addieren.2x2", "Addition, 2×2-Matrizen"},
+        {"subtrahieren.undefiniert", "Subtraktion, nicht definiert"},
+        {"vervielfachen.3x1", "Skalarmultiplikation, 3×1-Matrix"},
+        {"multiplizieren.3x2", "Multiplikation, Ergebnis 3×2-Matrix"},
+        {"multiplizieren.skalar", "Multiplikation, Ergebnis Skalar"},
+        {"multiplizieren.undefiniert", "Multiplikation, nicht definiert"},
+        {"determinante.3x3", "Determinante, 3×3-Matrix"},
+        {"determinante.grund-nullzeile", "Determinante null: eine Nullzeile"},
+        {"determinante.grund-gleiche-spalten", "Determinante null: zwei gleiche Spalten"},
+        {"determinante.grund-proportionale-zeilen", "Determinante null: zwei proportionale Zeilen"},
+        {"inverse.2x2", "Inverse, 2×2-Matrix"},
+        {"speziell.symmetrisch", "Spezielle Matrix: symmetrische Matrix"},
+        {"speziell.spaltenvektor", "Spezielle Matrix: Spaltenmatrix"},
+    };
+    for (const auto& [code, label] : cases) {
+        EXPECT_EQ(progress::skillLabel(code), label) << code;
+    }
+}
+
+// A file written by a newer version may hold codes this one does not know.
+TEST(SkillLabel, AnUnknownCodeShowsAsItself) {
+    for (const char* code : {"gauss.3x3", "addieren.4x4", "transponieren.skalar",
+                             "determinante.undefiniert", "speziell.orthogonal", "inverse", ""}) {
+        EXPECT_EQ(progress::skillLabel(code), code);
+    }
 }
 
 } // namespace

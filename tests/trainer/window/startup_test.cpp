@@ -1,3 +1,4 @@
+#include "codenumbers.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -6,9 +7,9 @@ namespace {
 
 TEST(StartUp, MainMenuWithEverythingAtRest) {
     DialogDriver d;
-    CTrainerDlg& dlg = d.dialog();
-    EXPECT_EQ(dlg.session.page(), kPageMainMenu);
-    EXPECT_EQ(dlg.session.exercise().resultForm, kFormNone);
+    TrainerDlgTestAccess& dlg = d.inside();
+    EXPECT_EQ(dlg.session.page(), Page::MainMenu);
+    EXPECT_EQ(dlg.session.exercise().resultForm, ResultForm::None);
     EXPECT_TRUE(dlg.session.newExerciseDue());
     EXPECT_FALSE(dlg.session.feedbackShown());
     EXPECT_FALSE(dlg.controls.Form_Box.isVisible());
@@ -16,14 +17,14 @@ TEST(StartUp, MainMenuWithEverythingAtRest) {
     EXPECT_FALSE(dlg.controls.Exit_Button.isVisible());
     EXPECT_EQ(existingGridCells(dlg), 0);
     for (int page = 0; page < 10; ++page) {
-        EXPECT_EQ(dlg.session.scores().Right_Count[page], 0.0);
-        EXPECT_EQ(dlg.session.scores().Wrong_Count[page], 0.0);
+        EXPECT_EQ(dlg.session.scores().Right_Count[asPage(page)], 0.0);
+        EXPECT_EQ(dlg.session.scores().Wrong_Count[asPage(page)], 0.0);
     }
     EXPECT_EQ(dlg.controls.Title_Edit.text(), "");
     EXPECT_EQ(dlg.controls.Instruction_Edit.text(), "");
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Korvina"));
-    EXPECT_EQ(dlg.size(), QSize(917, 629));
-    EXPECT_FALSE(dlg.windowIcon().isNull());
+    EXPECT_EQ(dlg.window().windowTitle(), QStringLiteral("Korvina"));
+    EXPECT_EQ(dlg.window().size(), QSize(917, 629));
+    EXPECT_FALSE(dlg.window().windowIcon().isNull());
 }
 
 TEST(StartUp, MainMenuShowsItsPicturesButNoHeader) {
@@ -52,7 +53,7 @@ TEST(StartUp, FormBoxIndexesAreTheFormCodes) {
         EXPECT_EQ(d->controls.Form_Box.itemText(i), formats[i]);
         EXPECT_EQ(d->controls.Product_Form_Box.itemText(i), formats[i]);
     }
-    EXPECT_EQ(d->controls.Product_Form_Box.itemText(kFormScalar), "Skalar");
+    EXPECT_EQ(d->controls.Product_Form_Box.itemText(boxIndexOf(ResultForm::Scalar)), "Skalar");
 }
 
 TEST(StartUp, TextFieldsNeverKeepTheFocus) {
@@ -87,6 +88,9 @@ TEST(StartUp, ControlsStandWhereTheTemplatePutsThem) {
 TEST(StartUp, HiddenControlsComeAfterTheFirstFrame) {
     DialogDriver d{DialogDriver::JustMapped{}};
     EXPECT_TRUE(d->worksheetControl.isShown());
+    EXPECT_TRUE(d->progressControl.progressButton().isVisible());
+    EXPECT_TRUE(d->progressControl.reviewButton().isVisible());
+    EXPECT_EQ(d->progressControl.goOnButton().widget(), nullptr);
     EXPECT_EQ(d->controls.Exit_Button.widget(), nullptr);
     EXPECT_EQ(d->controls.Form_Box.widget(), nullptr);
     EXPECT_EQ(d->controls.Product_Form_Box.widget(), nullptr);
@@ -101,6 +105,49 @@ TEST(StartUp, HiddenControlsComeAfterTheFirstFrame) {
     EXPECT_FALSE(d->controls.Form_Box.isVisible());
     ASSERT_NE(d->controls.Exit_Button.widget(), nullptr);
     EXPECT_FALSE(d->controls.Exit_Button.isVisible());
+    ASSERT_NE(d->progressControl.goOnButton().widget(), nullptr);
+    EXPECT_FALSE(d->progressControl.goOnButton().isVisible());
+}
+
+// The main menu's buttons are made before the template's controls, yet screen readers and the
+// stacking meet them after those, in the order the window always had.
+TEST(StartUp, ButtonsStackInTheWindowsOrder) {
+    DialogDriver d;
+    QStringList buttons;
+    for (QWidget* w : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->objectName().startsWith(QStringLiteral("PushButton"))) {
+            buttons << w->objectName().mid(10);
+        }
+    }
+    EXPECT_EQ(buttons, (QStringList{"2", "1007", "1008", "1009", "1010", "1011"}));
+}
+
+// Counts the widgets given to the window while the window is not yet shown.
+class EarlyChildren final : public QObject {
+  public:
+    int made = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType() && !static_cast<QWidget*>(watched)->isVisible()) {
+                ++made;
+            }
+        }
+        return false;
+    }
+};
+
+// A control made before the map gets its text and name there, which tells screen readers and so
+// makes the map wait for their bus: every control comes once the window is on the screen.
+TEST(StartUp, NoControlIsMadeBeforeTheMap) {
+    CTrainerDlg dialog;
+    EarlyChildren early;
+    dialog.installEventFilter(&early);
+    dialog.initialise();
+    EXPECT_EQ(early.made, 0);
+    TrainerDlgTestAccess inside(dialog);
+    EXPECT_TRUE(inside.progressControl.reviewButton().isVisible());
 }
 
 // What the learner does in the first milliseconds after the map, before the first frame, does
@@ -111,7 +158,7 @@ struct FirstAction {
 };
 
 struct Outcome {
-    int page = 0;
+    Page page = Page::MainMenu;
     bool ended = false;
     platform::DialogResult result = platform::DialogResult::None;
     std::string instruction;
@@ -160,7 +207,7 @@ TEST_P(EarlyAction, DoesWhatItDoesLater) {
 INSTANTIATE_TEST_SUITE_P(
     FirstInput, EarlyAction,
     ::testing::Values(FirstAction{"ClickPage1", [](DialogDriver& d) { d.openPage(1); }},
-                      FirstAction{"ClickHints", [](DialogDriver& d) { d.openPage(kPageHints); }},
+                      FirstAction{"ClickHints", [](DialogDriver& d) { d.openPage(Page::Hints); }},
                       FirstAction{"AltFour",
                                   [](DialogDriver& d) { d.pressKey(Qt::Key_4, Qt::AltModifier); }},
                       FirstAction{"Escape", [](DialogDriver& d) { d.pressKey(Qt::Key_Escape); }}),
@@ -173,7 +220,7 @@ class WithoutPictureLibrary : public ::testing::Test {
 };
 
 TEST_F(WithoutPictureLibrary, ShowsOnlyTheErrorLineAndTheExitButton) {
-    EXPECT_EQ(d->session.page(), kPageResourceError);
+    EXPECT_EQ(d->session.page(), Page::ResourceError);
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(100, 0));
     EXPECT_EQ(d->controls.Title_Edit.text(), "");
     EXPECT_TRUE(d->controls.Exit_Button.isVisible());
@@ -186,11 +233,11 @@ TEST(WithoutPictureLibraryAtOnce, AKeyBeforeTheFirstFrameFindsTheErrorPage) {
     QTemporaryDir empty;
     DialogDriver d{DialogDriver::JustMapped{}, empty.path()};
     d.pressKey(Qt::Key_1, Qt::AltModifier);
-    EXPECT_EQ(d->session.page(), kPageResourceError);
+    EXPECT_EQ(d->session.page(), Page::ResourceError);
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(100, 0));
     EXPECT_TRUE(d->controls.Exit_Button.isVisible());
     EXPECT_FALSE(d->controls.Form_Box.isVisible());
-    EXPECT_EQ(existingGridCells(d.dialog()), 0);
+    EXPECT_EQ(existingGridCells(d.inside()), 0);
 }
 
 TEST_F(WithoutPictureLibrary, ClicksAreIgnored) {
@@ -198,7 +245,7 @@ TEST_F(WithoutPictureLibrary, ClicksAreIgnored) {
         d.openPage(page);
     }
     d.click(DialogDriver::Quit_Button);
-    EXPECT_EQ(d->session.page(), kPageResourceError);
+    EXPECT_EQ(d->session.page(), Page::ResourceError);
     EXPECT_FALSE(d.ended());
 }
 

@@ -1,0 +1,378 @@
+#include "progress/progresswindow.h"
+
+#include "exercise/codes.h"
+#include "exercise/textlines.h"
+#include "exercise/trainertexts.h"
+#include "progress/progressplot.h"
+#include "progress/review.h"
+#include "progress/skill.h"
+#include "progress/statistics.h"
+#include "textwerk.h"
+#include "window/windowsize.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace progress {
+
+namespace {
+
+namespace words = trainertexts;
+
+// The mode and its skills share the first column, so that the table fits a small laptop.
+enum Column : int {
+    kNameColumn,
+    kAnswersColumn,
+    kShareAllColumn,
+    kShareRecentColumn,
+    kBoxColumn,
+    kDueColumn,
+    kColumnCount,
+};
+
+struct ColumnTitle {
+    std::string_view title;
+    std::string_view meaning;
+};
+
+constexpr std::array<ColumnTitle, kColumnCount> kColumnTitles{{
+    {words::kColumnModeSkill, words::kColumnModeSkillMeaning},
+    {words::kColumnAnswers, words::kColumnAnswersMeaning},
+    {words::kColumnShareAll, words::kColumnShareAllMeaning},
+    {words::kColumnShareRecent, words::kColumnShareRecentMeaning},
+    {words::kColumnBox, words::kColumnBoxMeaning},
+    {words::kColumnDue, words::kColumnDueMeaning},
+}};
+
+// How far a skill's name stands in from its mode's.
+constexpr int kSkillIndent = 18;
+// Marks the cells drawn indented.
+constexpr int kIndentedRole = Qt::UserRole + 1;
+
+QString qs(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString shareText(const Tally& tally) {
+    const std::optional<int> percent = percentRight(tally);
+    return percent ? qs(words::fill(words::kPercentValue, {std::to_string(*percent)}))
+                   : qs(words::kNoValue);
+}
+
+QTableWidgetItem* cell(const QString& text, bool number) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (number) {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return item;
+}
+
+// Draws a skill's name indented under its mode's and asks room for the indent, so that the
+// column is sized with it. The selection still fills the whole cell.
+class IndentingDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!index.data(kIndentedRole).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem whole(option);
+        initStyleOption(&whole, index);
+        const QWidget* view = option.widget;
+        QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &whole, painter, view);
+        QStyleOptionViewItem indented(option);
+        indented.rect.adjust(kSkillIndent, 0, 0, 0);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.data(kIndentedRole).toBool()) {
+            size.rwidth() += kSkillIndent;
+        }
+        return size;
+    }
+};
+
+bool askWithMessageBox(QWidget* parent, std::string_view question) {
+    return QMessageBox::question(parent, qs(words::kProgressTitle), qs(question)) ==
+           QMessageBox::Yes;
+}
+
+int utcOffsetAt(std::int64_t timeUtc) {
+    return QDateTime::fromSecsSinceEpoch(timeUtc).toLocalTime().offsetFromUtc();
+}
+
+} // namespace
+
+QString localTimeText(std::int64_t timeUtc) {
+    return QDateTime::fromSecsSinceEpoch(timeUtc).toLocalTime().toString(
+        qs(words::kDateTimeFormat));
+}
+
+ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview, QWidget* parent)
+    : QWidget(parent, Qt::Window), log_(log),
+      clock_([] { return QDateTime::currentSecsSinceEpoch(); }),
+      asker_([this](std::string_view question) { return askWithMessageBox(this, question); }),
+      chooser_([this] {
+          return QFileDialog::getSaveFileName(this, qs(words::kExportDialogTitle),
+                                              QDir::home().filePath(qs(words::kExportDefaultName)),
+                                              qs(words::kExportFilter));
+      }) {
+    setWindowTitle(qs(words::kProgressTitle));
+
+    reason_ = new QLabel;
+    reason_->setWordWrap(true);
+    reason_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    due_ = new QLabel;
+    due_->setWordWrap(true);
+    message_ = new QLabel;
+    message_->setWordWrap(true);
+
+    table_ = new QTableWidget(0, kColumnCount);
+    table_->setAccessibleName(qs(words::kProgressTableName));
+    for (int c = 0; c < kColumnCount; ++c) {
+        const ColumnTitle& title = kColumnTitles[static_cast<std::size_t>(c)];
+        auto* header = new QTableWidgetItem(qs(title.title));
+        header->setToolTip(qs(title.meaning));
+        header->setData(Qt::AccessibleDescriptionRole, qs(title.meaning));
+        table_->setHorizontalHeaderItem(c, header);
+    }
+    table_->setItemDelegateForColumn(kNameColumn, new IndentingDelegate(table_));
+    table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    plot_ = new ProgressPlot;
+    plotArea_ = new QScrollArea;
+    plotArea_->setWidget(plot_);
+    plotArea_->setWidgetResizable(false);
+    plotArea_->setFrameShape(QFrame::NoFrame);
+    // The area is as wide as its plots, so only a column that is too tall scrolls.
+    plotArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plotArea_->setFixedWidth(plotAreaWidth());
+
+    middle_ = new QHBoxLayout;
+    middle_->addWidget(table_, 1);
+    middle_->addWidget(plotArea_);
+
+    switch_ = new QCheckBox(qs(words::kRecordingSwitch));
+    switch_->setAccessibleName(qs(words::kRecordingSwitchName));
+    connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
+        log_.setRecordingOn(on);
+        refresh();
+    });
+    review_ = new QPushButton(qs(words::kReviewButton));
+    review_->setAccessibleName(qs(words::kReviewButtonName));
+    connect(review_, &QPushButton::clicked, this, [startReview] {
+        if (startReview) {
+            startReview();
+        }
+    });
+    export_ = new QPushButton(qs(words::kExportButton));
+    connect(export_, &QPushButton::clicked, this, [this] { exportTable(); });
+    delete_ = new QPushButton(qs(words::kDeleteButton));
+    connect(delete_, &QPushButton::clicked, this, [this] { deleteAnswers(); });
+    afresh_ = new QPushButton(qs(words::kAfreshButton));
+    connect(afresh_, &QPushButton::clicked, this, [this] { beginAfresh(); });
+    auto* close = new QPushButton(qs(words::kCloseButton));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(switch_);
+    buttons->addStretch(1);
+    for (QPushButton* b : {review_, export_, delete_, afresh_, close}) {
+        buttons->addWidget(b);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(reason_);
+    layout->addWidget(due_);
+    layout->addLayout(middle_, 1);
+    layout->addWidget(message_);
+    layout->addLayout(buttons);
+}
+
+void ProgressWindow::refresh() {
+    const std::int64_t now = clock_();
+    const std::vector<AnswerRow> rows = log_.rows();
+    const std::vector<ModeStatistics> modes = statisticsOf(rows, {now, utcOffsetAt(now)});
+    const ReviewSchedule schedule(rows);
+
+    const std::string reason = log_.unusableReason();
+    reason_->setText(qs(reason));
+    reason_->setVisible(!reason.empty());
+    // The file itself cannot be used (rather than the learner switched recording off).
+    const bool unusable = !reason.empty() && log_.recordingOn();
+    afresh_->setVisible(unusable);
+    delete_->setEnabled(!unusable);
+    export_->setEnabled(!unusable);
+    {
+        const QSignalBlocker quiet(switch_);
+        switch_->setChecked(log_.recordingOn());
+    }
+
+    const std::size_t dueCount = schedule.dueSkills(now).size();
+    const std::optional<std::int64_t> next = schedule.nextDueUtc(now);
+    std::string dueText;
+    if (schedule.boxes().empty()) {
+        dueText = words::kNothingAnswered;
+    } else {
+        dueText = words::fill(words::kDueCount, {std::to_string(dueCount)});
+        if (next) {
+            dueText += ' ';
+            dueText += words::fill(words::kNextDue, {localTimeText(*next).toStdString()});
+        }
+    }
+    due_->setText(qs(dueText));
+    review_->setEnabled(dueCount > 0);
+
+    table_->setRowCount(0);
+    // A mode's row names it in bold; its skills' rows follow, indented.
+    auto addRow = [&](QTableWidgetItem* name, const Tally& all, const Tally& recent,
+                      const SkillBox* box) {
+        const int r = table_->rowCount();
+        table_->insertRow(r);
+        table_->setItem(r, kNameColumn, name);
+        table_->setItem(r, kAnswersColumn, cell(QString::number(all.answers), true));
+        table_->setItem(r, kShareAllColumn, cell(shareText(all), true));
+        table_->setItem(r, kShareRecentColumn, cell(shareText(recent), true));
+        table_->setItem(r, kBoxColumn,
+                        cell(box ? QString::number(box->box) : qs(words::kNoValue), true));
+        QString due = qs(words::kNoValue);
+        if (box) {
+            due = schedule.isDue(*box, now) ? qs(words::kDueNow) : localTimeText(box->dueUtc);
+        }
+        table_->setItem(r, kDueColumn, cell(due, false));
+    };
+    for (const ModeStatistics& mode : modes) {
+        const std::string name = Text(kModeNamesSection, modeNameLine(mode.page));
+        QTableWidgetItem* modeCell = cell(QString::fromStdString(name), false);
+        QFont bold = modeCell->font();
+        bold.setBold(true);
+        modeCell->setFont(bold);
+        modeCell->setData(Qt::AccessibleDescriptionRole, qs(words::kModeRowMeaning));
+        addRow(modeCell, mode.all, mode.recent, nullptr);
+        const QString skillMeaning = qs(words::fill(words::kSkillRowMeaning, {name}));
+        for (const SkillStatistics& skill : mode.skills) {
+            QTableWidgetItem* skillCell =
+                cell(QString::fromStdString(skillLabel(skill.skill)), false);
+            skillCell->setData(kIndentedRole, true);
+            skillCell->setData(Qt::AccessibleDescriptionRole, skillMeaning);
+            addRow(skillCell, skill.all, skill.recent, schedule.find(skill.skill));
+        }
+    }
+
+    // No row stands out before the learner picks one.
+    table_->setCurrentItem(nullptr);
+    plot_->setStatistics(modes, QDateTime::fromSecsSinceEpoch(now).toLocalTime().date());
+    if (!isVisible()) {
+        resize(openingSizeOn(availableSize()));
+    }
+}
+
+int ProgressWindow::tableWidthNeeded() const {
+    table_->resizeColumnsToContents();
+    return table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+           table_->verticalScrollBar()->sizeHint().width();
+}
+
+int ProgressWindow::plotAreaWidth() const {
+    // Room for a vertical scroll bar is kept whether or not one shows, so that the plots do not
+    // move when it comes or goes.
+    return plot_->sizeHint().width() + plotArea_->verticalScrollBar()->sizeHint().width() +
+           2 * plotArea_->frameWidth();
+}
+
+QSize ProgressWindow::availableSize() const {
+    const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    return shown->availableGeometry().size();
+}
+
+QSize ProgressWindow::openingSizeOn(QSize available) {
+    const QSize most = windowsize::openingSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, available);
+    const QMargins margins = layout()->contentsMargins();
+    const int table = tableWidthNeeded();
+    auto widthWith = [&](int columns) {
+        plot_->setColumns(columns);
+        plotArea_->setFixedWidth(plotAreaWidth());
+        return margins.left() + table + middle_->spacing() + plotAreaWidth() + margins.right();
+    };
+    int width = widthWith(ProgressPlot::kMostColumns);
+    if (width > most.width()) {
+        width = widthWith(1);
+    }
+    // As tall as the taller of the whole table and the plots, with the lines and buttons around.
+    layout()->activate();
+    const int around = layout()->sizeHint().height() - middle_->sizeHint().height();
+    const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
+                            table_->verticalHeader()->length() + 2 * table_->frameWidth();
+    const int height = around + std::max(tableHeight, plot_->sizeHint().height());
+    return QSize(width, height).boundedTo(most);
+}
+
+void ProgressWindow::tell(const std::string& sentence) {
+    message_->setText(qs(sentence));
+}
+
+void ProgressWindow::exportTable() {
+    const QString target = chooser_();
+    if (target.isEmpty()) {
+        return;
+    }
+    std::string error;
+    if (log_.exportCsv(target.toStdString(), error)) {
+        tell(words::fill(words::kExportDone, {QDir::toNativeSeparators(target).toStdString()}));
+    } else {
+        tell(error);
+    }
+}
+
+void ProgressWindow::deleteAnswers() {
+    if (!asker_(words::kDeleteQuestion)) {
+        return;
+    }
+    std::string error;
+    if (!log_.deleteAll(error)) {
+        tell(error);
+    }
+    refresh();
+}
+
+void ProgressWindow::beginAfresh() {
+    if (!asker_(words::kAfreshQuestion)) {
+        return;
+    }
+    std::string error;
+    if (!log_.startAfresh(error)) {
+        tell(error);
+    }
+    refresh();
+}
+
+} // namespace progress
