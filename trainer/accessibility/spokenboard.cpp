@@ -1,4 +1,5 @@
 #include "accessibility/spokenboard.h"
+#include "exercise/modename.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 
@@ -222,12 +223,12 @@ std::string scoresInWords(const Scores& scores) {
     const auto& right = scores.Right_Count;
     const auto& wrong = scores.Wrong_Count;
     std::string words;
-    for (std::size_t mode = 1; mode <= 7; ++mode) {
+    for (std::size_t mode = kPageTranspose; mode <= kLastExercisePage; ++mode) {
         if (!words.empty()) {
             words += ' ';
         }
         words += fill(trainertexts::kSpokenScores,
-                      {Text(kModeNamesSection, static_cast<int>(mode)),
+                      {modeName(static_cast<int>(mode)),
                        scoretext::countText(right[mode]), scoretext::countText(wrong[mode]),
                        std::to_string(scoretext::roundedPercentage(right[mode], wrong[mode]))});
     }

@@ -2,6 +2,7 @@
 
 #include "accessibility/accessibility.h"
 #include "accessibility/spokenboard.h"
+#include "gausspage/spokengauss.h"
 #include "window/trainerdlg.h"
 
 #include <QMetaObject>
@@ -11,6 +12,9 @@
 namespace spokenverdict {
 
 std::string boardWords(const CTrainerDlg& d) {
+    if (d.session.page() == kPageGauss) {
+        return spokengauss::spokenPage(d.gaussPage.model());
+    }
     std::optional<Exercise> judged;
     if (d.session.feedbackShown()) {
         judged = d.session.lastExercise();

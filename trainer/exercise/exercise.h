@@ -21,11 +21,17 @@ enum Page : int {
     kPageDeterminant = 5,
     kPageInverse = 6,
     kPageSpecial = 7,
+    kPageGauss = 8,
     kPageResourceError = 100,
     kPageHints = 101,
     kPageInfo = 102,
     kPageEvaluation = 103,
 };
+
+// The exercise pages run from kPageTranspose to kLastExercisePage; those up to kLastEnginePage
+// take their exercises from the engine, the row-reduction page makes its own.
+inline constexpr int kLastEnginePage = kPageSpecial;
+inline constexpr int kLastExercisePage = kPageGauss;
 
 // Format codes of Matrix_Format, formatA, formatB and resultForm: rows x columns.
 enum FormatCode : int {

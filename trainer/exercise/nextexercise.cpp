@@ -1,4 +1,5 @@
 #include "exercise/nextexercise.h"
+#include "exercise/pagerules.h"
 
 #include "matrixpages/judging.h"
 
@@ -56,7 +57,7 @@ bool makeProduct(Exercise& e, ExerciseEngine& engine) {
 } // namespace
 
 bool makeNextExercise(int page, Exercise& e, ExerciseEngine& engine) {
-    if (page < kPageTranspose || page > kPageSpecial) {
+    if (!isEnginePage(page)) {
         return false;
     }
     e.page = page;

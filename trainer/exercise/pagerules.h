@@ -7,7 +7,12 @@
 #include "exercise/exercise.h"
 
 constexpr bool isExercisePage(int page) {
-    return page >= kPageTranspose && page <= kPageSpecial;
+    return page >= kPageTranspose && page <= kLastExercisePage;
+}
+
+// An exercise page whose exercises and verdicts come from the engine.
+constexpr bool isEnginePage(int page) {
+    return page >= kPageTranspose && page <= kLastEnginePage;
 }
 
 // A determinant kind that names a reason why the value is zero (not a value to compute).

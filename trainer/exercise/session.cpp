@@ -35,7 +35,8 @@ void Session::leavePage() {
 
 void Session::openExercisePage(int page) {
     page_ = page;
-    newExerciseDue_ = true;
+    // The row-reduction page has an exercise of its own at all times.
+    newExerciseDue_ = isEnginePage(page);
     exercise_.chosenKind = kNoChosenKind;
 }
 
@@ -70,8 +71,8 @@ void Session::chooseResultForm(int form) {
 }
 
 bool Session::answer(const FieldAnswer& fields) {
-    // Only the seven exercise pages have counters; anywhere else there is nothing to judge.
-    if (!isExercisePage(page_)) {
+    // Only the engine's pages are judged here; the row-reduction page judges its own steps.
+    if (!isEnginePage(page_)) {
         return false;
     }
     exercise_.answer = fields.cells;
@@ -94,6 +95,11 @@ bool Session::answer(const FieldAnswer& fields) {
         listener->answerJudged(lastExercise_);
     }
     return true;
+}
+
+void Session::finishRowReduction(bool right) {
+    auto& counts = right ? scores_.Right_Count : scores_.Wrong_Count;
+    ++counts[static_cast<std::size_t>(kPageGauss)];
 }
 
 bool Session::answerWithButton(int kind, const FieldAnswer& fields) {

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-// Right and wrong answers, counted by page code; only the exercise pages 1 .. 7 count, the
+// Right and wrong answers, counted by page code; only the exercise pages count, the
 // other slots stay empty.
 struct Scores {
     static constexpr int kSlots = 10;
@@ -72,6 +72,10 @@ class Session {
     // The learner clicks an answer button of page 5 or 7 naming `kind`; the fields count as well,
     // as they do for any answer.
     bool answerWithButton(int kind, const FieldAnswer& fields);
+
+    // The learner reaches the goal of a row-reduction exercise: right when no step was rejected on
+    // the way. Counted on that page; the engine is not asked.
+    void finishRowReduction(bool right);
 
     void addListener(SessionListener* listener) { listeners_.push_back(listener); }
 

@@ -82,7 +82,7 @@ int pageOfSkill(std::string_view skill) {
     if (first == kSubtractionWord) {
         return kPageSum;
     }
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (int page = kPageTranspose; page <= kLastEnginePage; ++page) {
         if (first == kPageWords[page]) {
             return page;
         }

@@ -10,17 +10,9 @@ using platform::Rect;
 
 namespace buttondrawing {
 
-namespace {
-
-bool isColumnButton(const PictureButton& b) {
-    return b.button <= Button::Column7;
-}
-
-} // namespace
-
 Rect placeOf(const PictureButton& b) {
     Rect r = b.place;
-    if (isColumnButton(b)) {
+    if (picturebuttons::isCataloguedColumnButton(b.button)) {
         r.y = yButton_Position(static_cast<int>(b.button) - static_cast<int>(Button::Column1));
     }
     return r;
@@ -49,7 +41,7 @@ using buttondrawing::drawButton;
 using buttondrawing::Look;
 
 void CTrainerDlg::Draw_Button_Column(int selectedPage) {
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (int page = kPageTranspose; page <= kLastExercisePage; ++page) {
         drawButton(*this, picturebuttons::columnButton(page),
                    page == selectedPage ? Look::Selected : Look::Normal);
     }

@@ -83,6 +83,7 @@ void CTrainerDlg::Reset_Answer_Input() {
     for (auto& cell : controls.Grid_Cell) {
         cell.destroy();
     }
+    gaussPage.removeInput(*this);
     session.chooseResultForm(kFormNone);
     platform::DrawingContext ctx(*this);
     ctx.fillRect(kScoreBoxPlace, colour::kWhite);

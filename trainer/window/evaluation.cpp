@@ -22,6 +22,10 @@ FieldAnswer CTrainerDlg::Gather_Answer() const {
 }
 
 void CTrainerDlg::Evaluate_Answer() {
+    if (session.page() == kPageGauss) {
+        gaussPage.submitStep(*this);
+        return;
+    }
     if (session.answer(Gather_Answer())) {
         Show_Verdict();
     }

@@ -11,7 +11,8 @@
 
 static_assert(keyboard::kKey1 == Qt::Key_1 && keyboard::kKeyA == Qt::Key_A &&
               keyboard::kKeyH == Qt::Key_H && keyboard::kKeyI == Qt::Key_I &&
-              keyboard::kKeyL == Qt::Key_L && keyboard::kKeyP == Qt::Key_P);
+              keyboard::kKeyL == Qt::Key_L && keyboard::kKeyP == Qt::Key_P &&
+              keyboard::kKeyZ == Qt::Key_Z);
 static_assert(keyboard::kKeyEscape == Qt::Key_Escape && keyboard::kKeyReturn == Qt::Key_Return &&
               keyboard::kKeyEnter == Qt::Key_Enter && keyboard::kKeyPageUp == Qt::Key_PageUp &&
               keyboard::kKeyPageDown == Qt::Key_PageDown);
@@ -83,6 +84,11 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
         return onDown([&] { click(dialog, ab::keyOf(Button::Hints)); });
     case Action::OpenSolution:
         return onDown([&] { openSolution(dialog); });
+    case Action::ClaimGoal:
+        if (dialog.session.page() != kPageGauss) {
+            return false;
+        }
+        return onDown([&] { dialog.gaussPage.claimGoal(dialog); });
     case Action::OpenWorksheet:
         return onDown([&] { dialog.worksheetControl.open(); });
     case Action::AnswerButton: {

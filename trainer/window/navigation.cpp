@@ -134,7 +134,7 @@ void CTrainerDlg::onLeftButtonDown(Point p) {
             at = kNowhere;
         }
     };
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (int page = kPageTranspose; page <= kLastExercisePage; ++page) {
         press(pictureButton(picturebuttons::columnButton(page)));
     }
     Press_Answer_Button(at);
@@ -159,7 +159,7 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
         }
         return false;
     };
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (int page = kPageTranspose; page <= kLastExercisePage; ++page) {
         if (clicked(picturebuttons::columnButton(page))) {
             Open_Exercise_Page(page);
         }
@@ -212,6 +212,9 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
         case kPageInverse:
             Evaluate_Answer();
             Run_Page_Routine(session.page());
+            return true;
+        case kPageGauss:
+            gaussPage.enter(*this);
             return true;
         case kPageDeterminant:
             if (!isZeroReason(session.exercise().detKind)) {
@@ -287,6 +290,19 @@ void CTrainerDlg::Draw_Button_Set(int page) {
 }
 
 void CTrainerDlg::Open_Exercise_Page(int page) {
+    if (page == kPageGauss) {
+        // Its own fields and texts, and nothing asked of the engine.
+        leavePage(*this);
+        if (leavesLargePicture(session.page())) {
+            fillWhite(*this, kLargePictureArea);
+        }
+        fillWhite(*this, kFormLabelArea);
+        session.openExercisePage(page);
+        fillWhite(*this, picturebuttons::kRightPicture.place);
+        Draw_Button_Set(page);
+        gaussPage.open(*this);
+        return;
+    }
     const ExercisePageSettings& settings = exercisePageSettings(page);
     platform::DropDownList* formBox = formBoxOf(controls, settings.formBox);
     leavePage(*this);

@@ -46,6 +46,11 @@ void CTrainerDlg::Paint_Page() {
             Draw_Feedback();
         }
         break;
+    case kPageGauss:
+        Draw_Button_Column(session.page());
+        Draw_Bottom_Row(kNoSelectedPage);
+        Run_Page_Routine(session.page());
+        break;
     case kPageResourceError:
         controls.Instruction_Edit.setText(Text(kPageResourceError, kErrorMessageLine));
         Reset_Answer_Input();
@@ -91,6 +96,9 @@ void CTrainerDlg::Run_Page_Routine(int page) {
         break;
     case kPageSpecial:
         Show_Special_Page();
+        break;
+    case kPageGauss:
+        gaussPage.paint(*this);
         break;
     default:
         break;

@@ -14,13 +14,14 @@ namespace picturebuttons {
 namespace pn = bildwerk::number;
 
 enum class Button {
-    Column1, // the left column: one button per exercise page, 1 .. 7
+    Column1, // the left column: one button per exercise page, from page 1
     Column2,
     Column3,
     Column4,
     Column5,
     Column6,
     Column7,
+    Column8,
     Quit,
     Check,
     Hints,
@@ -38,7 +39,8 @@ struct PictureButton {
     int normal;
     int pressed;
     int selected;         // kNoPicture: never shown selected
-    platform::Rect place; // where its pictures go; the column's y comes from the text catalogue
+    // Where its pictures go; the y of the catalogued column buttons comes from the text catalogue.
+    platform::Rect place;
     int hitWidth;         // hit rectangle from place.x to place.x + hitWidth, both included
     int ownPage;          // the page on which it is shown selected and does not react
     int onlyPage;         // the one page on which it reacts, or kAnyPage
@@ -102,6 +104,15 @@ inline constexpr PictureButton kPictureButtons[] = {
      150,
      kPageSpecial,
      kAnyPage},
+    // Below the seven the text catalogue places, on the same pitch.
+    {Button::Column8,
+     pn::kGaussNormal,
+     pn::kGaussPressed,
+     pn::kGaussSelected,
+     {10, 380, 150, 25},
+     150,
+     kPageGauss,
+     kAnyPage},
     {Button::Quit,
      pn::kQuitNormal,
      pn::kQuitPressed,
@@ -161,7 +172,17 @@ inline constexpr PictureButton kPictureButtons[] = {
      kPageInfo},
 };
 
-inline constexpr int kColumnSize = 7;
+inline constexpr int kColumnSize = kLastExercisePage;
+// The column buttons whose y the text catalogue gives (yButton_Position of their index).
+inline constexpr int kCataloguedColumnSize = kLastEnginePage;
+
+constexpr bool isColumnButton(Button b) {
+    return b >= Button::Column1 && static_cast<int>(b) < static_cast<int>(Button::Column1) + kColumnSize;
+}
+constexpr bool isCataloguedColumnButton(Button b) {
+    return b >= Button::Column1 &&
+           static_cast<int>(b) < static_cast<int>(Button::Column1) + kCataloguedColumnSize;
+}
 
 constexpr bool tableFollowsButtons() {
     for (int i = 0; i < static_cast<int>(std::size(kPictureButtons)); ++i) {

@@ -1,3 +1,4 @@
+#include "exercise/modename.h"
 #include "exercise/textlines.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
@@ -39,8 +40,9 @@ struct ScoreBoxLayout {
 constexpr ScoreBoxLayout kScoreBox{{125, 498}, {47, 527},  {199, 527}, {47, 547},
                                    {199, 547}, {125, 573}, {120, 593}};
 
-// The evaluation page: a block per mode, centred on these points, inside a table of lines.
-constexpr std::array<platform::Point, 7> kModeBlocks{{
+// The evaluation page: a block per mode, centred on these points, inside a table of lines. The
+// row-reduction page takes the cell left of the product's.
+constexpr std::array<platform::Point, kLastExercisePage> kModeBlocks{{
     {300, 130},
     {535, 130},
     {770, 130},
@@ -48,6 +50,7 @@ constexpr std::array<platform::Point, 7> kModeBlocks{{
     {300, 350},
     {535, 350},
     {770, 350},
+    {300, 240},
 }};
 struct Line {
     platform::Point from;
@@ -64,8 +67,8 @@ constexpr int kTableLineWidth = 2;
 constexpr ScoreBoxLayout kBlockOffsets{{0, 0},   {-60, 26}, {60, 26}, {-60, 46},
                                        {60, 46}, {0, 70},   {0, 90}};
 
-constexpr int kFirstMode = 1;
-constexpr int kLastMode = 7;
+constexpr int kFirstMode = kPageTranspose;
+constexpr int kLastMode = kLastExercisePage;
 
 int countOf(const std::array<int, Scores::kSlots>& counts, int page) {
     return page >= 0 && page < Scores::kSlots ? counts[static_cast<std::size_t>(page)] : 0;
@@ -105,7 +108,7 @@ void CTrainerDlg::Draw_Score_Box() {
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kScoreModeName);
         drawAligned(ctx, TextAlign::Centre, kScoreBox.modeName.x, kScoreBox.modeName.y,
-                    Text(kModeNamesSection, session.page()));
+                    modeName(session.page()));
     }
     ctx.selectFont(fonts.Font_Sans14);
     ctx.setTextColour(colour::kBlack);
@@ -129,7 +132,7 @@ void CTrainerDlg::Show_Evaluation_Page() {
         const platform::Point block = kModeBlocks[mode - kFirstMode];
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kEvaluationModeName);
-        drawAligned(ctx, TextAlign::Centre, block.x, block.y, Text(kModeNamesSection, mode));
+        drawAligned(ctx, TextAlign::Centre, block.x, block.y, modeName(mode));
         ctx.selectFont(fonts.Font_Sans14);
         ctx.setTextColour(colour::kWhite);
         drawCounts(ctx, kBlockOffsets, block, session.scores().Right_Count[mode],

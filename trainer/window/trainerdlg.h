@@ -8,6 +8,7 @@
 #include "picturelibrary.h"
 
 #include "exercise/session.h"
+#include "gausspage/gausspage.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
 #include "worksheet/worksheetcontrol.h"
@@ -111,6 +112,8 @@ class CTrainerDlg : public platform::DialogWindow {
     worksheet::WorksheetControl worksheetControl;
     // Records every judged answer into the learner's file, when the program attached one.
     progress::ProgressRecorder progressRecorder;
+    // The row-reduction page: its exercises, the learner's path and its fields.
+    gausspage::GaussPage gaussPage{gausspage::clockSeed()};
 
   private:
     // --- navigation (navigation.cpp) ---

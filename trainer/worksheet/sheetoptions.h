@@ -3,6 +3,8 @@
 // What a teacher chooses for a worksheet, and the command line that chooses it without a window.
 // Plain C++ without Qt, so every rule of the choice is tested as a table.
 
+#include "exercise/exercise.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@ namespace worksheet {
 enum class KeyLevel { None, Results, Steps };
 
 inline constexpr int kFirstMode = 1;
-inline constexpr int kLastMode = 7;
+inline constexpr int kLastMode = kLastEnginePage;
 inline constexpr int kMinCount = 1;
 inline constexpr int kMaxCount = 20;
 inline constexpr int kDefaultCount = 5;

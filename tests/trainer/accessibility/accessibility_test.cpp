@@ -24,7 +24,7 @@ namespace {
 const std::vector<std::string> kColumn{
     "Transponierte Matrix",      "Addition / Subtraktion", "Multiplikation mit Skalar",
     "Matrizen - Multiplikation", "Determinanten",          "Inverse Matrix",
-    "Spezielle Matrizen"};
+    "Spezielle Matrizen",        "Gau\u00DF-Verfahren"};
 const std::vector<std::string> kBottomRow{"Auswertung", "Info", "Hinweise", "Beenden"};
 const std::vector<std::string> kReasons{"Nullzeile",
                                         "Nullspalte",
@@ -141,6 +141,7 @@ TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
         {4, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {6, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {7, setOf({kColumn, kBottomRow, kKinds})},
+        {kPageGauss, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {kPageHints, setOf({kColumn, kBottomRow})},
         {kPageInfo, setOf({kColumn, kBottomRow, {"Web-Seite", "E-Mail"}})},
         {kPageEvaluation, setOf({kColumn, kBottomRow})},

@@ -65,10 +65,12 @@ bool checkButtonShown(const CTrainerDlg& d) {
 }
 
 // Whether a release at p, with the last press where the window recorded it, is a counted
-// answer: the check button where it is shown, or an answer button of page 5 or 7.
+// answer: the check button where it is shown, or an answer button of page 5 or 7. On the
+// row-reduction page the check button is a step, counted only when it was the last of the
+// exercise, which the monkey cannot foresee.
 bool releaseAnswers(const CTrainerDlg& d, Point p) {
     const Point pressed = d.Press_Point;
-    if (checkButtonShown(d) && hits(places::Check_Button, pressed) &&
+    if (checkButtonShown(d) && isEnginePage(d.session.page()) && hits(places::Check_Button, pressed) &&
         hits(places::Check_Button, p)) {
         return true;
     }
@@ -120,7 +122,21 @@ Point centreOfButton(int index) {
 }
 
 bool enterAnswers(const CTrainerDlg& d) {
-    return checkButtonShown(d);
+    return checkButtonShown(d) && isEnginePage(d.session.page());
+}
+
+// Where a step or "Ziel erreicht" may finish an exercise, or not.
+bool mayFinishRowReduction(const CTrainerDlg& d) {
+    return d.session.page() == kPageGauss;
+}
+
+// The verdict of the answer just counted on `page`.
+bool lastVerdict(const CTrainerDlg& d, int page) {
+    if (page == kPageGauss) {
+        const auto& finished = d.gaussPage.model().lastFinished();
+        return finished && finished->right;
+    }
+    return d.session.lastExercise().answerRight;
 }
 
 // How many evaluations an event must cause: exactly none, exactly one, or (when a child widget
@@ -152,13 +168,17 @@ Tallies talliesOf(const CTrainerDlg& d) {
                    << "page " << page << " counted right +" << right << ", wrong +" << wrong
                    << " while page " << pageBefore << " was shown";
         }
-        if ((right == 1.0) != d.session.lastExercise().answerRight) {
+        if ((right == 1.0) != lastVerdict(d, page)) {
             return ::testing::AssertionFailure()
                    << "page " << page << " counted the verdict the other way round";
         }
         ++evaluations;
     }
-    if (evaluations == 1 && (!d.session.feedbackShown() || d.session.page() != pageBefore)) {
+    const bool feedbackShown = pageBefore == kPageGauss
+                                   ? d.gaussPage.model().feedback().outcome ==
+                                         gausspage::Outcome::GoalReached
+                                   : d.session.feedbackShown();
+    if (evaluations == 1 && (!feedbackShown || d.session.page() != pageBefore)) {
         return ::testing::AssertionFailure() << "an answer was counted but no feedback shown";
     }
     if (expect == Expect::None && evaluations != 0) {
@@ -190,6 +210,7 @@ class Monkey {
     // Applies the event and says how many evaluations it must cause.
     Expect apply(const Event& e) {
         CTrainerDlg& d = dialog();
+        const bool onRowReduction = mayFinishRowReduction(d);
         Expect expect = Expect::None;
         switch (e.action) {
         case Action::Press:
@@ -245,6 +266,9 @@ class Monkey {
                 }
             }
             break;
+        }
+        if (expect == Expect::None && onRowReduction && e.action != Action::Press) {
+            expect = Expect::NoneOrOne;
         }
         // A box's list that a click opened is closed again, as a click elsewhere would.
         while (QWidget* popup = QApplication::activePopupWidget()) {
@@ -382,7 +406,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
     std::string summary = "windows " + std::to_string(monkey.windows()) + ", evaluations";
-    for (int p = kPageTranspose; p <= kPageSpecial; ++p) {
+    for (int p = kPageTranspose; p <= kLastExercisePage; ++p) {
         summary += " " + std::to_string(evaluations[p]);
     }
     summary += ", links " + std::to_string(links.urls.size()) + ", long pastes landed " +
@@ -392,7 +416,8 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     // The run is only worth something if it reached every page's answers and the links.
     if (events >= 10000) {
-        for (int p = kPageTranspose; p <= kPageSpecial; ++p) {
+        // A random learner never finishes a row reduction; it only has to do no harm there.
+        for (int p = kPageTranspose; p <= kLastEnginePage; ++p) {
             EXPECT_GT(evaluations[p], 0) << "no answer was given on page " << p;
         }
         EXPECT_GT(monkey.windows(), 1);

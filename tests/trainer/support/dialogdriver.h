@@ -6,6 +6,7 @@
 
 #include "matwerk_seed.h"
 #include "textwerk.h"
+#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ class DialogDriver {
     explicit DialogDriver(std::uint32_t seed = kDefaultSeed, QString pictureDirectory = {}) {
         matwerk::internal::seed(seed);
         dialog_ = std::make_unique<CTrainerDlg>(std::move(pictureDirectory));
+        // The row-reduction page follows the same seed, so its scenes repeat too.
+        dialog_->gaussPage.model().restart(seed);
         dialog_->initialise();
         dialog_->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog_.get());
@@ -110,7 +113,8 @@ class DialogDriver {
     platform::Rgb pixel(platform::Point p) const { return dialog_->canvasPixel(p); }
     platform::Rgb pixel(int x, int y) const { return dialog_->canvasPixel({x, y}); }
 
-    // Opens a page by clicking its picture button: 1 .. 7 on the left, 101 .. 103 at the bottom.
+    // Opens a page by clicking its picture button: the exercise pages on the left, 101 .. 103 at
+    // the bottom.
     void openPage(int page) { click(buttonCentre(page)); }
 
     static platform::Point buttonCentre(int page) {
@@ -121,6 +125,8 @@ class DialogDriver {
             return {490, 602};
         case kPageEvaluation:
             return {320, 602};
+        case kPageGauss:
+            return {85, picturebuttons::pictureButton(picturebuttons::Button::Column8).place.y + 12};
         default:
             return {85, yButton_Position(page - 1) + 12};
         }
