@@ -228,8 +228,8 @@ std::string scoresInWords(const Scores& scores) {
             words += ' ';
         }
         words += fill(trainertexts::kSpokenScores,
-                      {modeName(static_cast<int>(mode)),
-                       scoretext::countText(right[mode]), scoretext::countText(wrong[mode]),
+                      {modeName(static_cast<int>(mode)), scoretext::countText(right[mode]),
+                       scoretext::countText(wrong[mode]),
                        std::to_string(scoretext::roundedPercentage(right[mode], wrong[mode]))});
     }
     return words;

@@ -256,14 +256,14 @@ bool GaussModel::claimGoal(std::string_view result) {
     case stufenwerk::GoalOutcome::Reached:
         break;
     }
-    lastFinished_ = FinishedExercise{exercise_, path(),        current(),
-                                     *reading.claim, wrongClaims_, !faulted()};
+    lastFinished_ =
+        FinishedExercise{exercise_, path(), current(), *reading.claim, wrongClaims_, !faulted()};
     const int faults = attempt_.rejectedSteps() + wrongClaims_;
     newExercise();
     feedback_.outcome = Outcome::GoalReached;
-    feedback_.message = faults == 0 ? std::string(texts::kFinishedRight)
-                                    : stufenwerk::texts::fill(texts::kFinishedWrong,
-                                                              {std::to_string(faults)});
+    feedback_.message =
+        faults == 0 ? std::string(texts::kFinishedRight)
+                    : stufenwerk::texts::fill(texts::kFinishedWrong, {std::to_string(faults)});
     return true;
 }
 

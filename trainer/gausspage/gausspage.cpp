@@ -76,8 +76,8 @@ void drawValue(DrawingContext& ctx, const CTrainerDlg& dialog, Point centre,
     }
     ctx.selectFont(dialog.fonts.Font_Sans12);
     ctx.drawText(centre.x, centre.y + kNumeratorTop, std::to_string(numerator));
-    ctx.drawLine({centre.x - kFractionHalfWidth, centre.y}, {centre.x + kFractionHalfWidth, centre.y},
-                 colour::kWhite, 1);
+    ctx.drawLine({centre.x - kFractionHalfWidth, centre.y},
+                 {centre.x + kFractionHalfWidth, centre.y}, colour::kWhite, 1);
     ctx.drawText(centre.x, centre.y + kDenominatorTop, std::to_string(value.denominator()));
     if (value.sign() < 0) {
         ctx.drawText(centre.x + kMinusOffset, centre.y + kIntegerTop, "\u2212");
@@ -94,7 +94,8 @@ void drawFrame(DrawingContext& ctx, const gausslayout::MatrixPlace& place, int r
     const int bottom = last.y + kBracketOverhang;
     const int left = first.x - kBracketReach;
     const int right = last.x + kBracketReach;
-    for (const auto& [x, serif] : {std::pair{left, kBracketSerif}, std::pair{right, -kBracketSerif}}) {
+    for (const auto& [x, serif] :
+         {std::pair{left, kBracketSerif}, std::pair{right, -kBracketSerif}}) {
         ctx.drawLine({x, top}, {x, bottom}, colour::kWhite, 2);
         ctx.drawLine({x, top}, {x + serif, top}, colour::kWhite, 2);
         ctx.drawLine({x, bottom}, {x + serif, bottom}, colour::kWhite, 2);
@@ -118,8 +119,7 @@ void drawMark(DrawingContext& ctx, const CTrainerDlg& dialog, Point centre) {
 } // namespace
 
 std::uint64_t clockSeed() {
-    return static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 platform::EditField& GaussPage::cellField(int row, int column) {
@@ -168,9 +168,9 @@ void GaussPage::createFields(CTrainerDlg& dialog) {
     result_.create(dialog, gausslayout::kResultField, kResultFieldId, style);
     result_.setFont(dialog.fonts.Font_Sans12);
     result_.setAccessibleName(texts::kResultLabel);
-    result_.widget()->setAccessibleDescription(QString::fromUtf8(
-        resultHintOf(model_.exercise().kind).data(),
-        static_cast<qsizetype>(resultHintOf(model_.exercise().kind).size())));
+    result_.widget()->setAccessibleDescription(
+        QString::fromUtf8(resultHintOf(model_.exercise().kind).data(),
+                          static_cast<qsizetype>(resultHintOf(model_.exercise().kind).size())));
     QWidget::setTabOrder(result_.widget(), goal_.widget());
     goal_.setVisible(true);
     fillCells();
@@ -239,8 +239,7 @@ void GaussPage::markCells() {
             for (const CellMark& mark : feedback.marks) {
                 marked = marked || (onFields && mark.row == r && mark.column == c);
             }
-            cellField(r, c).setColours(marked ? colour::kWrongRed : colour::kBlack,
-                                       colour::kWhite);
+            cellField(r, c).setColours(marked ? colour::kWrongRed : colour::kBlack, colour::kWhite);
         }
     }
 }
@@ -276,8 +275,7 @@ void GaussPage::paint(CTrainerDlg& dialog) {
         ctx.setTextAlign(TextAlign::Left);
         ctx.drawText(gausslayout::kCommandLabel.x, gausslayout::kCommandLabel.y,
                      texts::kCommandLabel);
-        ctx.drawText(gausslayout::kResultLabel.x, gausslayout::kResultLabel.y,
-                     texts::kResultLabel);
+        ctx.drawText(gausslayout::kResultLabel.x, gausslayout::kResultLabel.y, texts::kResultLabel);
         ctx.drawText(gausslayout::kResultHint.x, gausslayout::kResultHint.y,
                      resultHintOf(exercise.kind));
 
@@ -338,8 +336,9 @@ void GaussPage::submitStep(CTrainerDlg& dialog) {
         command_.setFocus();
     } else {
         markCells();
-        (feedback.commandFault ? command_ : cellField(feedback.marks.empty() ? 0 : feedback.marks[0].row,
-                                                      feedback.marks.empty() ? 0 : feedback.marks[0].column))
+        (feedback.commandFault ? command_
+                               : cellField(feedback.marks.empty() ? 0 : feedback.marks[0].row,
+                                           feedback.marks.empty() ? 0 : feedback.marks[0].column))
             .setFocus();
     }
     afterTry(dialog);

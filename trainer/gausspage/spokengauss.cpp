@@ -13,16 +13,16 @@ namespace {
 using stufenwerk::texts::fill;
 
 constexpr std::array<std::string_view, 20> kSmall{
-    "null",   "eins",   "zwei",     "drei",     "vier",     "f\u00FCnf",    "sechs",
-    "sieben", "acht",   "neun",     "zehn",     "elf",      "zw\u00F6lf",   "dreizehn",
+    "null",     "eins",          "zwei",     "drei",     "vier",     "f\u00FCnf",  "sechs",
+    "sieben",   "acht",          "neun",     "zehn",     "elf",      "zw\u00F6lf", "dreizehn",
     "vierzehn", "f\u00FCnfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
 constexpr std::array<std::string_view, 10> kTens{
-    "", "", "zwanzig", "drei\u00DFig", "vierzig", "f\u00FCnfzig",
+    "",        "",        "zwanzig", "drei\u00DFig", "vierzig", "f\u00FCnfzig",
     "sechzig", "siebzig", "achtzig", "neunzig"};
 // The denominators the exercises keep to, as the fraction's noun; index = denominator.
 constexpr std::array<std::string_view, 13> kParts{
-    "",        "",        "Halbe",    "Drittel", "Viertel",      "F\u00FCnftel", "Sechstel",
-    "Siebtel", "Achtel",  "Neuntel",  "Zehntel", "Elftel",       "Zw\u00F6lftel"};
+    "",        "",       "Halbe",   "Drittel", "Viertel", "F\u00FCnftel", "Sechstel",
+    "Siebtel", "Achtel", "Neuntel", "Zehntel", "Elftel",  "Zw\u00F6lftel"};
 
 // 0 … 99 in words; larger numbers in digits.
 std::string numberWords(std::int64_t n) {
@@ -55,7 +55,8 @@ std::string spokenRational(const stufenwerk::Rational& value) {
     }
     if (n == 1) {
         // "ein Halb", "ein Drittel"
-        const std::string_view part = d == 2 ? std::string_view("Halb") : kParts[static_cast<std::size_t>(d)];
+        const std::string_view part =
+            d == 2 ? std::string_view("Halb") : kParts[static_cast<std::size_t>(d)];
         return sign + "ein " + std::string(part);
     }
     return sign + numberWords(n) + " " + std::string(kParts[static_cast<std::size_t>(d)]);
@@ -83,9 +84,9 @@ std::string spokenFeedback(const gausspage::Feedback& feedback) {
     std::string words = feedback.message;
     for (const stufenwerk::CellMark& mark : feedback.marks) {
         words += ". ";
-        words += fill(mark.likely ? gausspage::texts::kLikelyMarkedCell
-                                  : gausspage::texts::kMarkedCell,
-                      {std::to_string(mark.row + 1), std::to_string(mark.column + 1)});
+        words +=
+            fill(mark.likely ? gausspage::texts::kLikelyMarkedCell : gausspage::texts::kMarkedCell,
+                 {std::to_string(mark.row + 1), std::to_string(mark.column + 1)});
     }
     return words.empty() ? words : words + ".";
 }

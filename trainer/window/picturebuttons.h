@@ -38,12 +38,12 @@ struct PictureButton {
     Button button;
     int normal;
     int pressed;
-    int selected;         // kNoPicture: never shown selected
+    int selected; // kNoPicture: never shown selected
     // Where its pictures go; the y of the catalogued column buttons comes from the text catalogue.
     platform::Rect place;
-    int hitWidth;         // hit rectangle from place.x to place.x + hitWidth, both included
-    int ownPage;          // the page on which it is shown selected and does not react
-    int onlyPage;         // the one page on which it reacts, or kAnyPage
+    int hitWidth; // hit rectangle from place.x to place.x + hitWidth, both included
+    int ownPage;  // the page on which it is shown selected and does not react
+    int onlyPage; // the one page on which it reacts, or kAnyPage
 };
 
 // In the order the press handler tests them.
@@ -177,7 +177,8 @@ inline constexpr int kColumnSize = kLastExercisePage;
 inline constexpr int kCataloguedColumnSize = kLastEnginePage;
 
 constexpr bool isColumnButton(Button b) {
-    return b >= Button::Column1 && static_cast<int>(b) < static_cast<int>(Button::Column1) + kColumnSize;
+    return b >= Button::Column1 &&
+           static_cast<int>(b) < static_cast<int>(Button::Column1) + kColumnSize;
 }
 constexpr bool isCataloguedColumnButton(Button b) {
     return b >= Button::Column1 &&

@@ -70,8 +70,8 @@ bool checkButtonShown(const CTrainerDlg& d) {
 // exercise, which the monkey cannot foresee.
 bool releaseAnswers(const CTrainerDlg& d, Point p) {
     const Point pressed = d.Press_Point;
-    if (checkButtonShown(d) && isEnginePage(d.session.page()) && hits(places::Check_Button, pressed) &&
-        hits(places::Check_Button, p)) {
+    if (checkButtonShown(d) && isEnginePage(d.session.page()) &&
+        hits(places::Check_Button, pressed) && hits(places::Check_Button, p)) {
         return true;
     }
     int buttons = 0;
@@ -174,10 +174,9 @@ Tallies talliesOf(const CTrainerDlg& d) {
         }
         ++evaluations;
     }
-    const bool feedbackShown = pageBefore == kPageGauss
-                                   ? d.gaussPage.model().feedback().outcome ==
-                                         gausspage::Outcome::GoalReached
-                                   : d.session.feedbackShown();
+    const bool feedbackShown = pageBefore == kPageGauss ? d.gaussPage.model().feedback().outcome ==
+                                                              gausspage::Outcome::GoalReached
+                                                        : d.session.feedbackShown();
     if (evaluations == 1 && (!feedbackShown || d.session.page() != pageBefore)) {
         return ::testing::AssertionFailure() << "an answer was counted but no feedback shown";
     }

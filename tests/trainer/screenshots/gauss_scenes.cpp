@@ -10,15 +10,15 @@ using stufenwerk::ExerciseKind;
 using stufenwerk::KindChoice;
 
 const SceneRegistration kScenes[] = {
-    SceneRegistration{{"gauss_system_opened",
-                       [](DialogDriver& d) { gaussscenes::open(d, KindChoice::System); }}},
+    SceneRegistration{
+        {"gauss_system_opened", [](DialogDriver& d) { gaussscenes::open(d, KindChoice::System); }}},
     SceneRegistration{{"gauss_system_step_right",
                        [](DialogDriver& d) {
                            gaussscenes::open(d, KindChoice::System);
                            gaussscenes::eliminate(d, gaussscenes::Slip::None);
                        }}},
-    SceneRegistration{{"gauss_rank_opened",
-                       [](DialogDriver& d) { gaussscenes::open(d, KindChoice::Rank); }}},
+    SceneRegistration{
+        {"gauss_rank_opened", [](DialogDriver& d) { gaussscenes::open(d, KindChoice::Rank); }}},
     SceneRegistration{{"gauss_rank_step_wrong_cell",
                        [](DialogDriver& d) {
                            gaussscenes::open(d, KindChoice::Rank);

@@ -126,7 +126,8 @@ class DialogDriver {
         case kPageEvaluation:
             return {320, 602};
         case kPageGauss:
-            return {85, picturebuttons::pictureButton(picturebuttons::Button::Column8).place.y + 12};
+            return {85,
+                    picturebuttons::pictureButton(picturebuttons::Button::Column8).place.y + 12};
         default:
             return {85, yButton_Position(page - 1) + 12};
         }

@@ -38,7 +38,8 @@ inline std::optional<stufenwerk::RowOperation> nextOperation(const stufenwerk::M
             return RowOperation::swap(step, found);
         }
         if (m.at(step, c) != stufenwerk::whole(1)) {
-            return RowOperation::scale(step, *stufenwerk::divide(stufenwerk::whole(1), m.at(step, c)));
+            return RowOperation::scale(step,
+                                       *stufenwerk::divide(stufenwerk::whole(1), m.at(step, c)));
         }
         for (int r = 0; r < m.rows(); ++r) {
             if (r != step && !m.at(r, c).isZero()) {
@@ -55,9 +56,8 @@ enum class Slip { None, OneCell };
 // The command as typed on a plain keyboard: "Z2 = Z2 - 3/2*Z1", "Z1 <-> Z3".
 inline std::string typedCommand(const stufenwerk::RowOperation& op) {
     std::string text = op.text();
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\u2212", "-"},
-                                   {"\u00B7", "*"},
-                                   {"\u2194", "<->"}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"\u2212", "-"}, {"\u00B7", "*"}, {"\u2194", "<->"}}) {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from)) {
             text.replace(at, from.size(), to);
         }
@@ -69,6 +69,8 @@ inline std::string typedCommand(const stufenwerk::RowOperation& op) {
 inline void typeStep(DialogDriver& d, const stufenwerk::RowOperation& op, Slip slip) {
     auto& page = d->gaussPage;
     const stufenwerk::Matrix next = *stufenwerk::apply(page.model().current(), op);
+    // What a rejected try left in the field goes first, as a learner selects it and types anew.
+    DialogDriver::setText(page.commandField(), "");
     d.type(page.commandField(), typedCommand(op));
     bool slipped = false;
     const auto changed = page.model().changedRows(op.text());
@@ -161,7 +163,8 @@ inline std::string resultText(const stufenwerk::Exercise& e, const stufenwerk::M
                 v[static_cast<std::size_t>(lead)] = -m.at(r, free);
             }
         }
-        text += " + t*(" + v[0].asciiText() + "; " + v[1].asciiText() + "; " + v[2].asciiText() + ")";
+        text +=
+            " + t*(" + v[0].asciiText() + "; " + v[1].asciiText() + "; " + v[2].asciiText() + ")";
     }
     return text;
 }

@@ -18,7 +18,7 @@ constexpr PageKey kPageKeys[] = {
     {kPageTranspose, Qt::Key_1}, {kPageSum, Qt::Key_2},         {kPageScalar, Qt::Key_3},
     {kPageProduct, Qt::Key_4},   {kPageDeterminant, Qt::Key_5}, {kPageInverse, Qt::Key_6},
     {kPageSpecial, Qt::Key_7},   {kPageEvaluation, Qt::Key_A},  {kPageInfo, Qt::Key_I},
-    {kPageHints, Qt::Key_H},
+    {kPageHints, Qt::Key_H},     {kPageGauss, Qt::Key_8},
 };
 
 struct Outcome {

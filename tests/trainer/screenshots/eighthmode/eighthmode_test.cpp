@@ -1,8 +1,8 @@
 // The approved pictures of the seven-mode window, re-approved when the eighth mode came, may
 // differ from their former selves only where that mode shows: its button in the left column, the
-// main menu's label that counts the modes and, on the evaluation page, the cell of its counts. Each former picture is kept as a hash of its pixels
-// with those two rectangles painted white; the test paints the same rectangles onto today's
-// approved picture and compares the hashes.
+// main menu's label that counts the modes and, on the evaluation page, the cell of its counts. Each
+// former picture is kept as a hash of its pixels with those two rectangles painted white; the test
+// paints the same rectangles onto today's approved picture and compares the hashes.
 //
 // `eighthmode_test --list` prints the table for the approved pictures as they are now.
 
@@ -38,9 +38,9 @@ std::uint64_t maskedHash(QImage image, int scale, bool evaluation) {
             painter.fillRect(QRect(r.topLeft() * scale, r.size() * scale), Qt::white);
         }
         if (evaluation) {
-            painter.fillRect(QRect(kEvaluationCell.topLeft() * scale,
-                                   kEvaluationCell.size() * scale),
-                             Qt::white);
+            painter.fillRect(
+                QRect(kEvaluationCell.topLeft() * scale, kEvaluationCell.size() * scale),
+                Qt::white);
         }
     }
     // FNV-1a over the rows, without the padding at their ends.
@@ -97,8 +97,8 @@ void listHashes() {
         for (const QString& file : scaled.entryList({"*.png"}, QDir::Files, QDir::Name)) {
             const QString name = QString::fromLatin1(folder) + "/" + file.chopped(4);
             std::printf("    {\"%s\", 0x%016llxULL},\n", name.toLatin1().constData(),
-                        static_cast<unsigned long long>(
-                            maskedHash(QImage(scaled.filePath(file)), scaleOf(name), showsEvaluation(name))));
+                        static_cast<unsigned long long>(maskedHash(
+                            QImage(scaled.filePath(file)), scaleOf(name), showsEvaluation(name))));
         }
     }
 }
