@@ -75,7 +75,7 @@ void BM_RecordOneAnswer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AnswerCycleRecording)
-    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kPageSpecial, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kLastEnginePage, 1), {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);
 

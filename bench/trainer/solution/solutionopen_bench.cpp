@@ -84,12 +84,12 @@ void BM_AnswerCycleSolution(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SolutionOpen)
-    ->DenseRange(kPageTranspose, kPageSpecial)
+    ->DenseRange(kPageTranspose, kLastEnginePage)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerCycleSolution)
-    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kPageSpecial, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kLastEnginePage, 1), {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,7 +22,7 @@ void openSolutionByKey(DialogDriver& d) {
 }
 
 TEST(SolutionControl, ComesWithTheFeedbackOnEveryPageAndCoversNothingDrawn) {
-    for (int page = kPageTranspose; page <= kPageSpecial; ++page) {
+    for (int page = kPageTranspose; page <= kLastEnginePage; ++page) {
         DialogDriver d;
         d.openPage(page);
         EXPECT_FALSE(d->solutionControl.isShown()) << "page " << page << " before an answer";

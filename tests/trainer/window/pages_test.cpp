@@ -100,7 +100,7 @@ TEST(PageSwitch, LeavesNoFormLabelBehindOnPagesWithoutTheBox) {
 }
 
 TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
-    for (int page = 1; page <= 7; ++page) {
+    for (int page = kPageTranspose; page <= kLastExercisePage; ++page) {
         SCOPED_TRACE(page);
         DialogDriver d;
         d.openPage(page);
