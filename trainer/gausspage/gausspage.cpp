@@ -4,6 +4,7 @@
 #include "accessibility/fieldnames.h"
 #include "gausspage/gausslayout.h"
 #include "gausspage/gausspagetexts.h"
+#include "gausspage/gausssteps.h"
 #include "gausspage/spokengauss.h"
 #include "gausstexts.h"
 #include "window/buttondrawing.h"
@@ -350,6 +351,8 @@ void GaussPage::claimGoal(CTrainerDlg& dialog) {
     }
     if (model_.claimGoal(result_.text())) {
         dialog.session.finishRowReduction(model_.lastFinished()->right);
+        dialog.solutionControl.follow(gaussSolution(*model_.lastFinished()));
+        dialog.solutionControl.setShown(true);
         // The next exercise may be of another kind and size.
         createFields(dialog);
     } else {

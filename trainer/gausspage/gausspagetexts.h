@@ -52,4 +52,20 @@ inline constexpr std::string_view kFinishedRight = "Ziel erreicht, ohne Fehler. 
 inline constexpr std::string_view kFinishedWrong =
     "Ziel erreicht. Abgelehnte Versuche: %1. Neue Aufgabe.";
 
+// The worked solution of a finished exercise.
+inline constexpr std::string_view kSystemHeading = "Gau\u00DF-Verfahren: Gleichungssystem";
+inline constexpr std::string_view kRankHeading = "Gau\u00DF-Verfahren: Rang";
+inline constexpr std::string_view kInverseHeading = "Gau\u00DF-Verfahren: Inverse";
+inline constexpr std::string_view kStartLabel = "Start: ";
+inline constexpr std::string_view kYourStep = "Dein Weg, Schritt %1: %2";
+inline constexpr std::string_view kYourRejectedStep =
+    "Dein Weg, Schritt %1: %2 \u2013 abgelehnt: %3";
+inline constexpr std::string_view kWithoutCommand = "ohne Umformung";
+inline constexpr std::string_view kWayOn = "So geht es weiter: %1";
+inline constexpr std::string_view kResultCaption = "Ergebnis";
+inline constexpr std::string_view kInverseIs = "A\u207B\u00B9 =";
+inline constexpr std::string_view kInvertible = "invertierbar";
+inline constexpr std::string_view kSolutionIs = "x =";
+inline constexpr std::string_view kRejectedCount = "Abgelehnte Versuche: %1";
+
 } // namespace gausspage::texts

@@ -2,6 +2,7 @@
 #include "exercise/pagerules.h"
 
 #include "accessibility/accessiblebuttons.h"
+#include "gausspage/gausssteps.h"
 #include "squarepages/answerbuttons.h"
 #include "window/keyboard.h"
 #include "window/picturebuttons.h"
@@ -55,6 +56,13 @@ bool hasFormBox(int page) {
 } // namespace
 
 void openSolution(CTrainerDlg& dialog) {
+    if (dialog.session.page() == kPageGauss) {
+        if (dialog.solutionControl.isShown() && dialog.gaussPage.model().lastFinished()) {
+            dialog.solutionControl.open(
+                gausspage::gaussSolution(*dialog.gaussPage.model().lastFinished()));
+        }
+        return;
+    }
     if (dialog.session.feedbackShown() && isExercisePage(dialog.session.page())) {
         dialog.solutionControl.open(dialog.session.lastExercise());
         dialog.progressRecorder.solutionShown();

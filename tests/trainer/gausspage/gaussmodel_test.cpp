@@ -1,7 +1,9 @@
 // The row-reduction page's model: reading the stated result, a step with and without a
 // command, what a rejected try leaves, and when a finished exercise counts as right.
 
+#include "exercise/exercise.h"
 #include "gausspage/gaussmodel.h"
+#include "gausspage/gausssteps.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,41 @@ TEST(GaussModel, AnExerciseFinishedWithoutAFaultIsRight) {
     }
     EXPECT_TRUE(model.claimGoal("2"));
     EXPECT_TRUE(model.lastFinished()->right);
+}
+
+// Stopped at row-echelon form, the worked solution goes on to the reduced form from the
+// learner's own last matrix, after the path with its rejected try.
+TEST(GaussSolution, ShowsThePathThenTheWayOnThenTheResult) {
+    GaussModel model(5);
+    model.placeExercise(rankExercise());
+    model.step("Z2 = Z2 - 1/2*Z1", {"", "", "", "0", "1", "3", "", "", ""});
+    model.step("Z2 = Z2 - 1/2*Z1", {"", "", "", "0", "1", "2", "", "", ""});
+    model.step("", {"2", "4", "6", "0", "1", "2", "0", "0", "0"});
+    ASSERT_TRUE(model.claimGoal("Rang = 2"));
+    const worksteps::WorkedSolution s = gaussSolution(*model.lastFinished());
+    EXPECT_EQ(s.page, kPageGauss);
+    EXPECT_EQ(s.heading, "Gau\u00DF-Verfahren: Rang");
+    std::vector<std::string> captions;
+    for (const worksteps::Step& step : s.steps) {
+        captions.push_back(step.caption);
+    }
+    const std::vector<std::string> expected{
+        "Dein Weg, Schritt 1: Z2 = Z2 \u2212 1/2\u00B7Z1 \u2013 abgelehnt: Rechenfehler in Zeile "
+        "2, "
+        "Spalte 3: Z2 \u2212 1/2\u00B7Z1 ergibt 2",
+        "Dein Weg, Schritt 2: Z2 = Z2 \u2212 1/2\u00B7Z1",
+        "Dein Weg, Schritt 3: ohne Umformung",
+        "So geht es weiter: Z1 = 1/2\u00B7Z1",
+        "So geht es weiter: Z1 = Z1 \u2212 2\u00B7Z2",
+        "Ergebnis",
+    };
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(worksteps::plainText(s.steps[0].formula),
+              "Z1: (2, 4, 6), Z2: (0, 1, 3 [falsch]), Z3: (1, 1, 1)");
+    EXPECT_EQ(worksteps::plainText(s.steps[4].formula),
+              "Z1: (1, 0, \u22121), Z2: (0, 1, 2), Z3: (0, 0, 0)");
+    EXPECT_EQ(worksteps::plainText(s.steps.back().formula), "Rang = 2");
+    EXPECT_FALSE(s.learner.right);
 }
 
 TEST(GaussModel, TheSequenceIsAFunctionOfTheSeed) {

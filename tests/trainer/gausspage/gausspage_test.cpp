@@ -6,9 +6,12 @@
 #include "gausspage/gausslayout.h"
 #include "gaussscenesupport.h"
 #include "picturenumbers.h"
+#include "solution/solutionwindow.h"
 #include "window/picturebuttons.h"
 
 #include <QLineEdit>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,31 @@ TEST(GaussPage, FieldsAreNamedForScreenReaders) {
     EXPECT_EQ(page.commandField().widget()->accessibleName().toStdString(), "Umformung");
     EXPECT_NE(page.commandField().widget()->accessibleDescription().indexOf("Z1 \u2194 Z3"), -1);
     EXPECT_EQ(page.resultField().widget()->accessibleName().toStdString(), "Ergebnis");
+}
+
+TEST(GaussPage, TheWorkedSolutionShowsTheLearnersPathTheWayOnAndTheResult) {
+    DialogDriver d;
+    gaussscenes::open(d, KindChoice::Inverse);
+    EXPECT_FALSE(d->solutionControl.isShown());
+    d.pressKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(d->solutionControl.isWindowOpen()) << "nothing finished yet";
+
+    gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+    gaussscenes::solve(d);
+    ASSERT_EQ(d->gaussPage.model().feedback().outcome, gausspage::Outcome::GoalReached);
+    EXPECT_TRUE(d->solutionControl.isShown());
+    d.pressKey(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(d->solutionControl.isWindowOpen());
+    const std::string text = d->solutionControl.window()->plainText().toStdString();
+    EXPECT_NE(text.find("Dein Weg, Schritt 1:"), std::string::npos) << text;
+    EXPECT_NE(text.find("abgelehnt: Rechenfehler"), std::string::npos) << text;
+    EXPECT_NE(text.find("[falsch]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ergebnis: nicht invertierbar"), std::string::npos) << text;
+    EXPECT_NE(text.find("Abgelehnte Versuche: 1"), std::string::npos) << text;
+    if (const char* folder = std::getenv("KORVINA_GAUSS_SOLUTION_PICTURE")) {
+        d->solutionControl.window()->grab().save(QString::fromLocal8Bit(folder));
+    }
+    d->solutionControl.window()->close();
 }
 
 // The same seed, once with visits to page 8 and tries there between the answers on page 1 and
