@@ -4,13 +4,17 @@
 
 #include "dialogdriver.h"
 #include "gausspage/gausslayout.h"
+#include "gausspage/gausssteps.h"
 #include "gaussscenesupport.h"
 #include "picturenumbers.h"
 #include "solution/solutionwindow.h"
 #include "window/picturebuttons.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -167,6 +171,77 @@ TEST(GaussPage, TheWorkedSolutionShowsTheLearnersPathTheWayOnAndTheResult) {
         d->solutionControl.window()->grab().save(QString::fromLocal8Bit(folder));
     }
     d->solutionControl.window()->close();
+}
+
+// Keys to whatever has the focus, as a keyboard sends them.
+void typeKeys(DialogDriver& d, const std::string& text) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
+    d.flush();
+}
+
+// One whole exercise of each kind with nothing but keys: the command typed, Tab to each changed
+// cell (Tab selects what the cell holds, so typing replaces it), Enter; at the end Tab through
+// to "Ergebnis", the result typed and Enter. The transcript is printed for the record.
+TEST(GaussPage, WholeExercisesByKeyboardOnly) {
+    struct Case {
+        KindChoice kind;
+        bool invertible; // the scenes' inverse is singular; this one is the next invertible one
+    };
+    for (const Case c : {Case{KindChoice::System, false}, Case{KindChoice::Rank, false},
+                         Case{KindChoice::Inverse, false}, Case{KindChoice::Inverse, true}}) {
+        const KindChoice kind = c.kind;
+        DialogDriver d;
+        std::uint64_t seed = gaussscenes::kSceneSeed;
+        while (c.invertible && stufenwerk::generateExercise(seed, kind).rank <
+                                   stufenwerk::generateExercise(seed, kind).leftColumns) {
+            ++seed;
+        }
+        d->gaussPage.model().placeExercise(stufenwerk::generateExercise(seed, kind));
+        d.pressKey(Qt::Key_8, Qt::AltModifier);
+        auto& model = d->gaussPage.model();
+        const int left = model.exercise().leftColumns;
+        std::string transcript = "Alt+8\n";
+        for (int guard = 0; guard < 30; ++guard) {
+            const auto op = gausspage::nextGaussJordanStep(model.current(), left);
+            if (!op) {
+                break;
+            }
+            const stufenwerk::Matrix next = *stufenwerk::apply(model.current(), *op);
+            const std::string command = gaussscenes::typedCommand(*op);
+            ASSERT_TRUE(d->gaussPage.commandField().hasFocus());
+            typeKeys(d, command);
+            transcript += "  " + command;
+            const auto changed = model.changedRows(command);
+            for (int r = 0; r < next.rows(); ++r) {
+                if (!changed[static_cast<std::size_t>(r)]) {
+                    continue;
+                }
+                transcript += " | Z" + std::to_string(r + 1) + ":";
+                for (int c = 0; c < next.columns(); ++c) {
+                    d.pressKey(Qt::Key_Tab);
+                    ASSERT_TRUE(d->gaussPage.cellField(r, c).hasFocus()) << r << ", " << c;
+                    typeKeys(d, next.at(r, c).asciiText());
+                    transcript += " " + next.at(r, c).asciiText();
+                }
+            }
+            d.enter();
+            transcript += "  Enter: " + model.feedback().message + "\n";
+            ASSERT_EQ(model.feedback().outcome, gausspage::Outcome::StepAccepted) << transcript;
+        }
+        const int cells = model.current().rows() * model.current().columns();
+        for (int k = 0; k <= cells; ++k) {
+            d.pressKey(Qt::Key_Tab);
+        }
+        ASSERT_TRUE(d->gaussPage.resultField().hasFocus());
+        const std::string result = gaussscenes::resultText(model.exercise(), model.current());
+        typeKeys(d, result);
+        d.enter();
+        transcript += "  Tab \u00D7 " + std::to_string(cells + 1) + ", Ergebnis: \"" + result +
+                      "\"  Enter: " + model.feedback().message + "\n";
+        ASSERT_EQ(model.feedback().outcome, gausspage::Outcome::GoalReached) << transcript;
+        EXPECT_EQ(d->session.scores().Right_Count[kPageGauss], 1);
+        std::printf("%s", transcript.c_str());
+    }
 }
 
 // The same seed, once with visits to page 8 and tries there between the answers on page 1 and
