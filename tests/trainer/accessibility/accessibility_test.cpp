@@ -3,8 +3,10 @@
 // and the board with the exercise and the verdict in words.
 
 #include "../support/dialogdriver.h"
+#include "../support/gaussscenesupport.h"
 
 #include "accessibility/spokenboard.h"
+#include "gausspage/spokengauss.h"
 #include "squarepages/answerbuttons.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +294,29 @@ TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
     // Leaving the page ends the feedback.
     driver.openPage(2);
     EXPECT_EQ(Board().rfind("A = (", 0), 0U) << Board();
+}
+
+TEST_F(Accessibility, TheRowReductionBoardSpeaksItsFractionsAndTheMarkedCells) {
+    gaussscenes::open(driver, stufenwerk::KindChoice::System);
+    auto& page = driver->gaussPage;
+    const std::string first = Board();
+    EXPECT_EQ(first.rfind("Die Matrix: Zeile 1: ", 0), 0U) << first;
+    EXPECT_EQ(first, spokengauss::spokenPage(page.model()));
+
+    // The scenes' system starts with Z1 = −1/2·Z1: halves on the board.
+    gaussscenes::typeStep(
+        driver, stufenwerk::RowOperation::scale(0, *stufenwerk::Rational::fraction(-1, 2)),
+        gaussscenes::Slip::None);
+    EXPECT_EQ(Board().rfind("Richtig umgeformt. Die Matrix: Zeile 1: eins, eins, minus ein Halb, "
+                            "Strich, ein Halb.",
+                            0),
+              0U)
+        << Board();
+
+    gaussscenes::eliminate(driver, gaussscenes::Slip::OneCell);
+    const std::string after = Board();
+    EXPECT_EQ(after.rfind("Rechenfehler in Zeile ", 0), 0U) << after;
+    EXPECT_NE(after.find(" ist falsch. Die Matrix: "), std::string::npos) << after;
 }
 
 // Every way of answering is read out once, by a notice that names the verdict and the next
