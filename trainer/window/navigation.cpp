@@ -222,13 +222,13 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
                 Show_Determinant_Page();
             }
             return true;
-        case kPageMainMenu:
-        case kPageSpecial:
-        case kPageHints:
-        case kPageInfo:
-            return true;
+        case kPageResourceError:
+        case kPageEvaluation:
+            return false; // the dialog ends, as it always has here
         default:
-            return false; // the dialog ends
+            // The main menu, page 7, the hints and the information page, and any page added
+            // later: Enter does nothing rather than end the program.
+            return true;
         }
     }
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -36,6 +37,11 @@ TEST(GaussPage, EnterEndsTheProgramOnlyWhereItAlwaysDid) {
         d.enter();
         EXPECT_EQ(d.ended(), page == kPageEvaluation);
     }
+    QTemporaryDir noPictures;
+    DialogDriver d{DialogDriver::kDefaultSeed, noPictures.path()};
+    ASSERT_EQ(d->session.page(), kPageResourceError);
+    d.enter();
+    EXPECT_TRUE(d.ended());
 }
 
 TEST(GaussPage, OpensByItsButtonAndByAlt8WithItsButtonSelected) {
