@@ -26,7 +26,8 @@ inline constexpr int kBracketReach = 26;
 inline constexpr int kBracketOverhang = 24;
 inline constexpr int kBracketSerif = 6;
 
-inline constexpr platform::Point kArrow{505, 0}; // y: the middle row's centre
+// The arrow's text: y from the centre of the middle row.
+inline constexpr platform::Point kArrow{505, -13};
 inline constexpr platform::Point kCommandLabel{215, 332};
 inline constexpr platform::Rect kCommandField{320, 328, 380, 26};
 inline constexpr platform::Point kResultLabel{215, 382};

@@ -34,7 +34,6 @@ constexpr int kDenominatorTop = 1;
 constexpr int kIntegerTop = -9;
 constexpr int kFractionHalfWidth = 9;
 constexpr int kMinusOffset = -16;
-constexpr int kMarkLabelTop = -9;
 
 std::string_view instructionOf(ExerciseKind kind) {
     switch (kind) {
@@ -270,7 +269,7 @@ void GaussPage::paint(CTrainerDlg& dialog) {
         const int middle = cellCentre(gausslayout::kBoardMatrix, board.rows() / 2, 0, 0).y;
         ctx.selectFont(dialog.fonts.Font_Verdana20);
         ctx.setTextAlign(TextAlign::Centre);
-        ctx.drawText(gausslayout::kArrow.x, middle + kMarkLabelTop - 4, "\u2192");
+        ctx.drawText(gausslayout::kArrow.x, middle + gausslayout::kArrow.y, "\u2192");
 
         ctx.selectFont(dialog.fonts.Font_Sans12);
         ctx.setTextAlign(TextAlign::Left);
@@ -337,10 +336,12 @@ void GaussPage::submitStep(CTrainerDlg& dialog) {
         command_.setFocus();
     } else {
         markCells();
-        (feedback.commandFault ? command_
-                               : cellField(feedback.marks.empty() ? 0 : feedback.marks[0].row,
-                                           feedback.marks.empty() ? 0 : feedback.marks[0].column))
-            .setFocus();
+        // The learner lands where the fault is: the command, or the first marked cell.
+        if (feedback.commandFault || feedback.marks.empty()) {
+            command_.setFocus();
+        } else {
+            cellField(feedback.marks.front().row, feedback.marks.front().column).setFocus();
+        }
     }
     afterTry(dialog);
 }
