@@ -12,6 +12,7 @@
 // matrix row by row and the result field. Only a finished exercise counts; a try that is not
 // accepted leaves the board as it was, and an accepted step keeps its reduced form.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "exercise/pagerules.h"
 #include "fuzzcheck.h"
@@ -46,18 +47,18 @@ DialogDriver& driver() {
     return *window;
 }
 
-bool answeredByButton(const CTrainerDlg& d) {
+bool answeredByButton(const TrainerDlgTestAccess& d) {
     return isAnsweredByButtons(d.session.page(), d.session.exercise().detKind);
 }
 
 // On page 1 a 2 x 3 or 3 x 2 exercise ignores the learner's cells outside the transposed
 // result, and these may read as 0 in the snapshot of the judged exercise.
-bool ignoredTransposeCell(const CTrainerDlg& d, int k) {
-    if (d.session.page() != kPageTranspose) {
+bool ignoredTransposeCell(const TrainerDlgTestAccess& d, int k) {
+    if (d.session.page() != Page::Transpose) {
         return false;
     }
-    return (d.session.lastExercise().formatA == 4 && k % 3 == 2) ||
-           (d.session.lastExercise().formatA == 6 && k >= 6);
+    return (d.session.lastExercise().formatA == Format::Matrix2x3 && k % 3 == 2) ||
+           (d.session.lastExercise().formatA == Format::Matrix3x2 && k >= 6);
 }
 
 // The next text of the input, up to its '\n'.
@@ -69,10 +70,10 @@ std::string_view nextText(std::string_view& rest) {
 }
 
 void tryRowReduction(DialogDriver& d, std::uint32_t seed, bool claimsGoal, std::string_view rest) {
-    CTrainerDlg& dialog = d.dialog();
+    TrainerDlgTestAccess& dialog = d.inside();
     auto& page = dialog.gaussPage;
     page.model().restart(seed);
-    dialog.Open_Exercise_Page(kPageGauss);
+    dialog.Open_Exercise_Page(Page::Gauss);
     const stufenwerk::Matrix before = page.model().current();
     page.commandField().setText(nextText(rest));
     for (int r = 0; r < before.rows(); ++r) {
@@ -88,20 +89,21 @@ void tryRowReduction(DialogDriver& d, std::uint32_t seed, bool claimsGoal, std::
     const auto right = dialog.session.scores().Right_Count;
     const auto wrong = dialog.session.scores().Wrong_Count;
     if (claimsGoal) {
-        page.claimGoal(dialog);
+        page.claimGoal(dialog.window());
     } else {
         dialog.Evaluate_Answer();
     }
-    dialog.Run_Page_Routine(kPageGauss);
+    dialog.Run_Page_Routine(Page::Gauss);
     d.flush();
 
     const gausspage::Outcome outcome = page.model().feedback().outcome;
     const bool finished = outcome == gausspage::Outcome::GoalReached;
-    for (int p = 0; p < 10; ++p) {
+    for (int code = 0; code < Scores::kSlots; ++code) {
+        const Page p = asPage(code);
         const double grown = dialog.session.scores().Right_Count[p] - right[p] +
                              dialog.session.scores().Wrong_Count[p] - wrong[p];
-        FUZZ_CHECK(grown == (p == kPageGauss && finished ? 1.0 : 0.0),
-                   "page 8: %g answers counted on page %d", grown, p);
+        FUZZ_CHECK(grown == (p == Page::Gauss && finished ? 1.0 : 0.0),
+                   "page 8: %g answers counted on page %d", grown, code);
     }
     FUZZ_CHECK(page.commandField().exists(), "page 8 lost its fields");
     if (outcome == gausspage::Outcome::StepAccepted) {
@@ -120,12 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < kHeaderSize && i < size; ++i) {
         header[i] = data[i];
     }
-    const int page = kPageTranspose + header[0] % kLastExercisePage;
+    const Page page = kExercisePages[header[0] % kExercisePages.size()];
     const std::uint32_t seed =
         header[1] | header[2] << 8 | header[3] << 16 | static_cast<std::uint32_t>(header[4]) << 24;
 
     DialogDriver& d = driver();
-    if (page == kPageGauss) {
+    if (page == Page::Gauss) {
         std::string_view texts;
         if (size > kHeaderSize) {
             texts = std::string_view(reinterpret_cast<const char*>(data) + kHeaderSize,
@@ -134,12 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tryRowReduction(d, seed, (header[6] & 2) != 0, texts);
         return 0;
     }
-    CTrainerDlg& dialog = d.dialog();
+    TrainerDlgTestAccess& dialog = d.inside();
     DialogDriver::seed(seed);
     dialog.Open_Exercise_Page(page);
-    if (page <= kPageScalar) {
+    if (page <= Page::Scalar) {
         d.choose(dialog.controls.Form_Box, header[5] % dialog.controls.Form_Box.count());
-    } else if (page == kPageProduct) {
+    } else if (page == Page::Product) {
         d.choose(dialog.controls.Product_Form_Box,
                  header[5] % dialog.controls.Product_Form_Box.count());
     }
@@ -173,23 +175,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.flush();
 
     for (int p = 0; p < 10; ++p) {
-        const double grown = dialog.session.scores().Right_Count[p] - right[p] +
-                             dialog.session.scores().Wrong_Count[p] - wrong[p];
-        FUZZ_CHECK(grown == (p == page ? 1.0 : 0.0), "page %d: %g answers counted on page %d", page,
-                   grown, p);
+        const double grown = dialog.session.scores().Right_Count[asPage(p)] - right[asPage(p)] +
+                             dialog.session.scores().Wrong_Count[asPage(p)] - wrong[asPage(p)];
+        FUZZ_CHECK(grown == (asPage(p) == page ? 1.0 : 0.0),
+                   "page %d: %g answers counted on page %d", number(page), grown, p);
     }
     FUZZ_CHECK((dialog.session.scores().Right_Count[page] > right[page]) ==
                    dialog.session.lastExercise().answerRight,
-               "page %d counted the verdict the other way round", page);
-    FUZZ_CHECK(dialog.session.feedbackShown(), "page %d shows no feedback after the answer", page);
-    FUZZ_CHECK(!dialog.session.newExerciseDue(), "page %d has no new exercise", page);
+               "page %d counted the verdict the other way round", number(page));
+    FUZZ_CHECK(dialog.session.feedbackShown(), "page %d shows no feedback after the answer",
+               number(page));
+    FUZZ_CHECK(!dialog.session.newExerciseDue(), "page %d has no new exercise", number(page));
     for (int k = 0; k < 9; ++k) {
         const int got = dialog.session.lastExercise().answer[k];
         FUZZ_CHECK(got == expected[k] || (got == 0 && ignoredTransposeCell(dialog, k)),
-                   "page %d: cell %d reads as %d, the C library reads %d", page, k, got,
+                   "page %d: cell %d reads as %d, the C library reads %d", number(page), k, got,
                    expected[k]);
     }
-    if (page == kPageInverse) {
+    if (page == Page::Inverse) {
         FUZZ_CHECK(dialog.session.lastExercise().solution[0] == expected[9],
                    "page 6: the determinant field reads as %d, the C library reads %d",
                    dialog.session.lastExercise().solution[0], expected[9]);

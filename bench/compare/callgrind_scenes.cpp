@@ -22,8 +22,9 @@
 
 namespace {
 
-constexpr int kExercisePages[] = {1, 2, 3, 4, 5, 6, 7};
-constexpr int kSwitchTargets[] = {1, 2, 3, 4, 5, 6, 7, kPageHints, kPageInfo, kPageEvaluation};
+constexpr Page kSwitchTargets[] = {Page::Transpose,   Page::Sum,       Page::Scalar,  Page::Product,
+                                   Page::Determinant, Page::Inverse,   Page::Special, Page::Hints,
+                                   Page::Info,        Page::Evaluation};
 
 // Runs `step` once uncounted (first-use costs are not what a learner waits for each time), then
 // `repeats` times counted, each followed by `undo` uncounted, and dumps the count under `name`.
@@ -42,33 +43,33 @@ void countScene(
 }
 
 // The page open, with the largest answer form chosen where there is a choice.
-void openForAnswers(DialogDriver& d, int page) {
+void openForAnswers(DialogDriver& d, Page page) {
     d.openPage(page);
-    if (page <= kPageProduct) {
+    if (page <= Page::Product) {
         chooseLargestForm(d);
     }
 }
 
 void repaints(int repeats) {
-    for (const int page : kExercisePages) {
+    for (const Page page : kEnginePages) {
         DialogDriver d;
         openForAnswers(d, page);
         answerWrongly(d); // the feedback is part of every repaint from now on
-        countScene("repaint/" + std::to_string(page), repeats, [&] { d.repaint(); });
+        countScene("repaint/" + std::to_string(number(page)), repeats, [&] { d.repaint(); });
     }
 }
 
 void cyclesAndSwitches(int repeats) {
-    for (const int page : kExercisePages) {
+    for (const Page page : kEnginePages) {
         DialogDriver d;
         openForAnswers(d, page);
-        countScene("cycle/" + std::to_string(page), repeats, [&] { answerWrongly(d); });
+        countScene("cycle/" + std::to_string(number(page)), repeats, [&] { answerWrongly(d); });
     }
-    for (const int page : kSwitchTargets) {
+    for (const Page page : kSwitchTargets) {
         DialogDriver d;
         d.openPage(pageBefore(page));
         countScene(
-            "switch/" + std::to_string(page), repeats, [&] { d.openPage(page); },
+            "switch/" + std::to_string(number(page)), repeats, [&] { d.openPage(page); },
             [&] { d.openPage(pageBefore(page)); });
     }
 }

@@ -5,23 +5,23 @@
 
 #include "window/trainerdlg.h"
 
-inline int pageBefore(int page) {
+inline Page pageBefore(Page page) {
     switch (page) {
-    case kPageTranspose:
-        return kPageSum;
-    case kPageSum:
-        return kPageTranspose;
-    case kPageScalar:
-        return kPageProduct;
-    case kPageProduct:
-        return kPageScalar;
-    case kPageDeterminant:
-        return kPageInverse;
-    case kPageInverse:
-        return kPageSpecial;
-    case kPageSpecial:
-        return kPageDeterminant;
+    case Page::Transpose:
+        return Page::Sum;
+    case Page::Sum:
+        return Page::Transpose;
+    case Page::Scalar:
+        return Page::Product;
+    case Page::Product:
+        return Page::Scalar;
+    case Page::Determinant:
+        return Page::Inverse;
+    case Page::Inverse:
+        return Page::Special;
+    case Page::Special:
+        return Page::Determinant;
     default:
-        return kPageProduct;
+        return Page::Product;
     }
 }

@@ -11,7 +11,7 @@
 namespace {
 
 void BM_PageSwitch(benchmark::State& state) {
-    const int page = static_cast<int>(state.range(0));
+    const Page page = asPage(static_cast<int>(state.range(0)));
     DialogDriver d;
     d.openPage(pageBefore(page));
     // The way back is not timed.
@@ -24,8 +24,8 @@ void BM_PageSwitch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PageSwitch)
-    ->DenseRange(kPageDeterminant, kPageSpecial)
-    ->DenseRange(kPageHints, kPageEvaluation)
+    ->DenseRange(number(Page::Determinant), number(Page::Special))
+    ->DenseRange(number(Page::Hints), number(Page::Evaluation))
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "accessibility/spokenverdict.h"
 #include "accessiblefocusorder.h"
 #include "accessiblenotice.h"
+#include "exercise/codes.h"
 #include "exercise/trainertexts.h"
 #include "window/trainerdlg.h"
 
@@ -24,11 +25,11 @@
 
 namespace accessibility {
 
-namespace {
-
 namespace ab = accessiblebuttons;
 
 class DialogAccessible;
+
+namespace {
 
 // A child that exists only as painting: no object of its own, always under the dialog.
 class PaintedChild : public QAccessibleInterface {
@@ -94,6 +95,9 @@ class PaintWatcher final : public QObject {
     DialogAccessible& owner_;
 };
 
+} // namespace
+
+// The dialog's own tree; it reads the session and the fields, which the dialog keeps private.
 class DialogAccessible final : public QAccessibleWidget {
   public:
     explicit DialogAccessible(CTrainerDlg& dialog);
@@ -105,6 +109,7 @@ class DialogAccessible final : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override;
 
     CTrainerDlg& dialog() const { return dialog_; }
+    const Session& session() const { return dialog_.session; }
     std::uint32_t shownButtons() const {
         return ab::shownButtons(dialog_.session.page(), dialog_.session.exercise().detKind);
     }
@@ -125,8 +130,8 @@ class DialogAccessible final : public QAccessibleWidget {
     int paintedCount() const;
     QAccessibleInterface* paintedChild(int index) const;
     void send(QAccessibleInterface* iface, QAccessible::Event type);
-    // The chosen result form where the page has a box for it, otherwise kFormNone.
-    int boxForm() const;
+    // The chosen result form where the page has a box for it, otherwise ResultForm::None.
+    ResultForm boxForm() const;
     std::string boxFormWords() const;
 
     CTrainerDlg& dialog_;
@@ -137,10 +142,12 @@ class DialogAccessible final : public QAccessibleWidget {
     std::unique_ptr<PaintWatcher> watcher_;
     ab::TreeState told_;
     std::unique_ptr<platform::AccessibleNotice> notice_;
-    int noticePage_ = 0;
-    int toldForm_ = kFormNone;
+    Page noticePage_ = Page::MainMenu;
+    ResultForm toldForm_ = ResultForm::None;
     std::vector<std::string> announced_;
 };
+
+namespace {
 
 // The tree of the one main window, while a client has asked for it.
 DialogAccessible* liveTree = nullptr;
@@ -171,7 +178,7 @@ QString ButtonChild::text(QAccessible::Text t) const {
 
 bool ButtonChild::reacts() const {
     return isValid() && ab::isShown(owner_.shownButtons(), key_) &&
-           !ab::isSelected(key_, owner_.dialog().session.page());
+           !ab::isSelected(key_, owner_.session().page());
 }
 
 QAccessible::State ButtonChild::state() const {
@@ -183,7 +190,7 @@ QAccessible::State ButtonChild::state() const {
     s.invisible = !ab::isShown(owner_.shownButtons(), key_);
     s.checkable = ab::isCheckable(key_);
     // The page's own button shows it is selected and takes no click.
-    s.checked = s.disabled = ab::isSelected(key_, owner_.dialog().session.page());
+    s.checked = s.disabled = ab::isSelected(key_, owner_.session().page());
     return s;
 }
 
@@ -249,6 +256,8 @@ bool PaintWatcher::eventFilter(QObject*, QEvent* event) {
     }
     return false;
 }
+
+} // namespace
 
 // ---- DialogAccessible
 
@@ -342,13 +351,13 @@ QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
 
 QString DialogAccessible::boardDescription() const {
     const CTrainerDlg& d = dialog_;
-    if (d.session.page() == kPageHints) {
+    if (d.session.page() == Page::Hints) {
         return QString::fromStdString(spokenboard::hintsInWords());
     }
-    if (d.session.page() == kPageEvaluation) {
+    if (d.session.page() == Page::Evaluation) {
         return QString::fromStdString(spokenboard::scoresInWords(d.session.scores()));
     }
-    return QString::fromStdString(spokenverdict::boardWords(d));
+    return QString::fromStdString(spokenverdict::boardWords(d.session, d.gaussPage.model()));
 }
 
 void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -364,17 +373,17 @@ ab::TreeState DialogAccessible::currentState() const {
     return state;
 }
 
-int DialogAccessible::boxForm() const {
-    const int page = dialog_.session.page();
-    return page >= kPageTranspose && page <= kPageProduct ? dialog_.session.exercise().resultForm
-                                                          : kFormNone;
+ResultForm DialogAccessible::boxForm() const {
+    const Page page = dialog_.session.page();
+    return page >= Page::Transpose && page <= Page::Product ? dialog_.session.exercise().resultForm
+                                                            : ResultForm::None;
 }
 
 std::string DialogAccessible::boxFormWords() const {
-    const platform::DropDownList& box = dialog_.session.page() == kPageProduct
+    const platform::DropDownList& box = dialog_.session.page() == Page::Product
                                             ? dialog_.controls.Product_Form_Box
                                             : dialog_.controls.Form_Box;
-    return spokenpage::formInWords(box.itemText(boxForm()));
+    return spokenpage::formInWords(box.itemText(boxIndexOf(boxForm())));
 }
 
 void DialogAccessible::announce(const std::string& words) {
@@ -421,8 +430,8 @@ void DialogAccessible::notifyChanges() {
         announce(spokenpage::pageInWords(dialog_.controls.Title_Edit.text(),
                                          dialog_.controls.Instruction_Edit.text()));
     }
-    const int form = boxForm();
-    if (form != kFormNone && (newPage || form != toldForm_)) {
+    const ResultForm form = boxForm();
+    if (form != ResultForm::None && (newPage || form != toldForm_)) {
         announce(boxFormWords());
     }
     toldForm_ = form;
@@ -451,6 +460,8 @@ void DialogAccessible::notifyChanges() {
     }
     told_ = std::move(now);
 }
+
+namespace {
 
 QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
     // Only the finished main window: while it is being built or torn down the cast fails and

@@ -59,28 +59,28 @@ platform::Rect hitRect(int key) {
 
 } // namespace
 
-std::uint32_t shownButtons(int page, int detKind) {
+std::uint32_t shownButtons(Page page, DeterminantKind detKind) {
     const std::uint32_t column = range(keyOf(Button::Column1), picturebuttons::kColumnSize);
     const std::uint32_t bottom =
         bit(Button::Hints) | bit(Button::Info) | bit(Button::Evaluation) | bit(Button::Quit);
     switch (page) {
-    case kPageMainMenu:
-    case kPageHints:
-    case kPageEvaluation:
+    case Page::MainMenu:
+    case Page::Hints:
+    case Page::Evaluation:
         return column | bottom;
-    case kPageInfo:
+    case Page::Info:
         return column | bottom | bit(Button::WebLink) | bit(Button::MailLink);
-    case kPageTranspose:
-    case kPageSum:
-    case kPageScalar:
-    case kPageProduct:
-    case kPageInverse:
-    case kPageGauss:
+    case Page::Transpose:
+    case Page::Sum:
+    case Page::Scalar:
+    case Page::Product:
+    case Page::Inverse:
+    case Page::Gauss:
         return column | bottom | bit(Button::Check);
-    case kPageDeterminant:
+    case Page::Determinant:
         return column | bottom |
                (isZeroReason(detKind) ? range(kFirstDeterminantAnswer, 6) : bit(Button::Check));
-    case kPageSpecial:
+    case Page::Special:
         return column | bottom | range(kFirstSpecialAnswer, 8);
     default:
         // The error page reacts to no painted button.
@@ -90,7 +90,7 @@ std::uint32_t shownButtons(int page, int detKind) {
 
 std::string buttonName(int key) {
     if (isColumnButton(key)) {
-        return modeName(key - keyOf(Button::Column1) + 1);
+        return modeName(kExercisePages[static_cast<std::size_t>(key - keyOf(Button::Column1))]);
     }
     // Every other button is named as its picture reads, from the picture catalogue.
     int picture = picturebuttons::kNoPicture;
@@ -128,19 +128,23 @@ bool isCheckable(int key) {
                picturebuttons::kNoPicture;
 }
 
-bool isSelected(int key, int page) {
+bool isSelected(int key, Page page) {
     if (!isPictureButton(key)) {
         return false;
     }
-    const int ownPage = picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].ownPage;
-    return ownPage != picturebuttons::kAnyPage && ownPage == page;
+    return picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].ownPage == page;
 }
 
-bool boardShown(int page) {
-    return isExercisePage(page) || page == kPageHints || page == kPageEvaluation;
+bool boardShown(Page page) {
+    return isExercisePage(page) || page == Page::Hints || page == Page::Evaluation;
 }
 
 std::vector<Change> changesBetween(const TreeState& told, const TreeState& now) {
+    // Before anything was told there is no page: nothing selected, no board.
+    const auto isSelectedOn = [](int key, std::optional<Page> page) {
+        return page && isSelected(key, *page);
+    };
+    const auto boardShownOn = [](std::optional<Page> page) { return page && boardShown(*page); };
     std::vector<Change> changes;
     if (told.page != now.page || told.buttons != now.buttons) {
         for (int key = 0; key < kKeyCount; ++key) {
@@ -148,16 +152,16 @@ std::vector<Change> changesBetween(const TreeState& told, const TreeState& now) 
             const bool is = isShown(now.buttons, key);
             if (was != is) {
                 changes.push_back({is ? Change::Kind::Shown : Change::Kind::Hidden, key});
-            } else if (is && isSelected(key, told.page) != isSelected(key, now.page)) {
+            } else if (is && isSelectedOn(key, told.page) != isSelectedOn(key, now.page)) {
                 changes.push_back({Change::Kind::Selection, key});
             }
         }
-        if (boardShown(told.page) != boardShown(now.page)) {
+        if (boardShownOn(told.page) != boardShownOn(now.page)) {
             changes.push_back(
-                {boardShown(now.page) ? Change::Kind::Shown : Change::Kind::Hidden, kBoardKey});
+                {boardShownOn(now.page) ? Change::Kind::Shown : Change::Kind::Hidden, kBoardKey});
         }
     }
-    if (boardShown(now.page) && now.board != told.board) {
+    if (boardShownOn(now.page) && now.board != told.board) {
         changes.push_back({Change::Kind::Description, kBoardKey});
     }
     return changes;

@@ -4,12 +4,14 @@
 // German names, where they are and where a press on them lands. Plain values built from the
 // button tables, so the set of every page can be checked without a window.
 
+#include "exercise/pagerules.h"
 #include "geometry.h"
 #include "squarepages/answerbuttons.h"
 #include "window/picturebuttons.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,7 @@ inline constexpr std::array<int, kKeyCount> kReadingOrder = [] {
     using picturebuttons::Button;
     std::array<int, kKeyCount> order{};
     int n = 0;
-    for (int page = 1; page <= picturebuttons::kColumnSize; ++page) {
+    for (const Page page : kExercisePages) {
         order[n++] = keyOf(picturebuttons::columnButton(page));
     }
     for (int i = 0; i < 6; ++i) {
@@ -54,7 +56,7 @@ inline constexpr std::array<int, kKeyCount> kReadingOrder = [] {
 
 // The buttons page shows, one bit per key. On page 5 the answer buttons stand in for the check
 // button while detKind names a reason for a zero determinant.
-std::uint32_t shownButtons(int page, int detKind);
+std::uint32_t shownButtons(Page page, DeterminantKind detKind);
 
 constexpr bool isShown(std::uint32_t shown, int key) {
     return key >= 0 && key < kKeyCount && (shown >> key & 1U) != 0;
@@ -77,17 +79,17 @@ platform::Point Press_Point(int key);
 bool isCheckable(int key);
 
 // Shown selected on page, where it does not react.
-bool isSelected(int key, int page);
+bool isSelected(int key, Page page);
 
 // Pages whose board carries text a screen reader can read out.
-bool boardShown(int page);
+bool boardShown(Page page);
 
 // The board's outer frame.
 inline constexpr platform::Rect kBoardPlace{175, 100, 730, 380};
 
 // What a screen reader has been told of the page, so that only changes are told again.
 struct TreeState {
-    int page = -1;
+    std::optional<Page> page;
     std::uint32_t buttons = 0;
     std::string board; // the board's description; empty where the page has no board
 };

@@ -12,13 +12,13 @@ constexpr int kColumns = judging::cellIndex(1, 0);
 
 } // namespace
 
-std::string gridCellName(int page, int resultForm, int index) {
+std::string gridCellName(Page page, ResultForm resultForm, int index) {
     // Page 5 answers with one value in the first field; page 6 puts det A in the extra one.
-    if (page == kPageDeterminant ||
-        (page == kPageInverse && index == gridgeometry::kExtraCellIndex)) {
+    if (page == Page::Determinant ||
+        (page == Page::Inverse && index == gridgeometry::kExtraCellIndex)) {
         return std::string(kDeterminant);
     }
-    if (resultForm == kFormNotDefined || resultForm == kFormScalar) {
+    if (resultForm == ResultForm::NotDefined || resultForm == ResultForm::Scalar) {
         return std::string(kSingleResult);
     }
     return trainertexts::fill(trainertexts::kCellField, {std::to_string(index / kColumns + 1),

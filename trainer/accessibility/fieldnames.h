@@ -3,6 +3,7 @@
 // The names a screen reader gives the window's fields. The fields themselves show only values
 // (a number, a page title), so without these the learner would not know where the caret is.
 
+#include "exercise/exercise.h"
 #include "exercise/trainertexts.h"
 
 #include <string>
@@ -21,6 +22,6 @@ inline constexpr std::string_view kEmptyValue = trainertexts::kEmptyFieldValue;
 
 // The name of answer field Grid_Cell[index] on a page with the given result form: "Zeile 2,
 // Spalte 3" for a matrix cell, "det A" for the determinant on pages 5 and 6.
-std::string gridCellName(int page, int resultForm, int index);
+std::string gridCellName(Page page, ResultForm resultForm, int index);
 
 } // namespace fieldnames

@@ -1,4 +1,5 @@
 #include "accessibility/spokenboard.h"
+#include "exercise/codes.h"
 #include "exercise/modename.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
@@ -22,8 +23,6 @@ namespace words = trainertexts;
 
 using words::fill;
 
-constexpr int kFirstKindSentence = 2;
-
 std::string notDefined() {
     return Text(kNotDefinedSection, 0);
 }
@@ -33,18 +32,18 @@ std::string_view operation(int op) {
 }
 
 // Page 7 shows only the middle row of a row matrix and the middle column of a column matrix.
-std::string shownSpecialMatrix(const Cells& a, int kind) {
-    if (kind == kSpecialRow) {
-        return matrixInWords({a[3], a[4], a[5]}, kFormat1x3);
+std::string shownSpecialMatrix(const Cells& a, SpecialKind kind) {
+    if (kind == SpecialKind::Row) {
+        return matrixInWords({a[3], a[4], a[5]}, Format::Matrix1x3);
     }
-    if (kind == kSpecialColumn) {
-        return matrixInWords({a[1], 0, 0, a[4], 0, 0, a[7]}, kFormat3x1);
+    if (kind == SpecialKind::Column) {
+        return matrixInWords({a[1], 0, 0, a[4], 0, 0, a[7]}, Format::Matrix3x1);
     }
-    return matrixInWords(a, kFormat3x3);
+    return matrixInWords(a, Format::Matrix3x3);
 }
 
-std::string transposed(const Cells& a, int format) {
-    const std::optional<int> result = judging::transposedFormat(format);
+std::string transposed(const Cells& a, Format format) {
+    const std::optional<Format> result = judging::transposedFormat(format);
     if (!result) {
         return {};
     }
@@ -58,7 +57,7 @@ std::string transposed(const Cells& a, int format) {
     return matrixInWords(t, *result);
 }
 
-std::string scaled(const Cells& a, int format, int scalar) {
+std::string scaled(const Cells& a, Format format, int scalar) {
     Cells product{};
     for (std::size_t k = 0; k < product.size(); ++k) {
         // Wider arithmetic: nothing here may overflow whatever the cells hold.
@@ -68,14 +67,14 @@ std::string scaled(const Cells& a, int format, int scalar) {
 }
 
 std::string productInWords(const Exercise& e, const Cells& solution) {
-    const int form = judging::productForm(e.formatA, e.formatB);
-    if (form == kFormNotDefined) {
+    const ResultForm form = judging::productForm(e.formatA, e.formatB);
+    if (form == ResultForm::NotDefined) {
         return notDefined();
     }
-    if (form == kFormScalar) {
+    if (form == ResultForm::Scalar) {
         return std::to_string(solution[0]);
     }
-    return matrixInWords(solution, form);
+    return matrixInWords(solution, *formatOf(form));
 }
 
 std::string inverseInWords(const Exercise& e) {
@@ -89,12 +88,12 @@ std::string inverseInWords(const Exercise& e) {
 }
 
 // The correct result of the judged exercise, to follow the catalogue's "Richtig ...".
-std::string solutionInWords(int page, const Exercise& e) {
+std::string solutionInWords(Page page, const Exercise& e) {
     const std::string a = matrixInWords(e.matrixA, e.formatA);
     switch (page) {
-    case kPageTranspose:
+    case Page::Transpose:
         return fill(words::kSpokenTranspose, {a, transposed(e.matrixA, e.formatA)});
-    case kPageSum: {
+    case Page::Sum: {
         const std::string result =
             e.formatA == e.formatB
                 ? matrixInWords(judging::combineCells(e.matrixA, e.matrixB, e.operatorCode),
@@ -103,42 +102,42 @@ std::string solutionInWords(int page, const Exercise& e) {
         return a + std::string(operation(e.operatorCode)) + matrixInWords(e.matrixB, e.formatB) +
                std::string(words::kSpokenIs) + result + ".";
     }
-    case kPageScalar:
+    case Page::Scalar:
         return std::to_string(e.scalar) + std::string(words::kSpokenTimes) + a +
                std::string(words::kSpokenIs) + scaled(e.matrixA, e.formatA, e.scalar) + ".";
-    case kPageProduct:
+    case Page::Product:
         return a + std::string(words::kSpokenTimes) + matrixInWords(e.matrixB, e.formatB) +
                std::string(words::kSpokenIs) + productInWords(e, e.solution) + ".";
-    case kPageDeterminant:
+    case Page::Determinant:
         if (isZeroReason(e.detKind)) {
-            return fill(words::kSpokenZeroDeterminant, {a}) + Text_nicht(e.detKind);
+            return fill(words::kSpokenZeroDeterminant, {a}) + Text_nicht(zeroReasonCode(e.detKind));
         }
         return fill(words::kSpokenDeterminant, {a, std::to_string(e.solution[0])});
-    case kPageInverse:
+    case Page::Inverse:
         return inverseInWords(e);
-    case kPageSpecial:
+    case Page::Special:
         return shownSpecialMatrix(e.matrixA, e.specialKind) + " " +
-               Text(kPageSpecial, e.specialKind + kFirstKindSentence);
+               Text(textSection(Page::Special), specialKindLine(e.specialKind));
     default:
         return {};
     }
 }
 
-std::string_view task(int page, const Exercise& e) {
+std::string_view task(Page page, const Exercise& e) {
     switch (page) {
-    case kPageTranspose:
+    case Page::Transpose:
         return words::kAskTranspose;
-    case kPageSum:
+    case Page::Sum:
         return e.operatorCode == judging::kAddition ? words::kAskSum : words::kAskDifference;
-    case kPageScalar:
+    case Page::Scalar:
         return {}; // names the scalar; built by the caller
-    case kPageProduct:
+    case Page::Product:
         return words::kAskProduct;
-    case kPageDeterminant:
+    case Page::Determinant:
         return isZeroReason(e.detKind) ? words::kAskReason : words::kAskDeterminant;
-    case kPageInverse:
+    case Page::Inverse:
         return words::kAskInverse;
-    case kPageSpecial:
+    case Page::Special:
         return words::kAskKind;
     default:
         return {};
@@ -147,11 +146,11 @@ std::string_view task(int page, const Exercise& e) {
 
 } // namespace
 
-std::string matrixInWords(const Cells& cells, int format) {
+std::string matrixInWords(const Cells& cells, Format format) {
     if (!judging::isFormat(format)) {
         return {};
     }
-    const judging::Shape shape = judging::kFormatShapes[static_cast<std::size_t>(format)];
+    const judging::Shape shape = judging::shapeOf(format);
     std::string words = "(";
     for (int i = 0; i < shape.rows; ++i) {
         for (int j = 0; j < shape.columns; ++j) {
@@ -166,18 +165,18 @@ std::string matrixInWords(const Cells& cells, int format) {
     return words + ")";
 }
 
-std::string exerciseInWords(int page, const Exercise& e) {
-    if (page < 1 || page > 7) {
+std::string exerciseInWords(Page page, const Exercise& e) {
+    if (!isExercisePage(page)) {
         return {};
     }
     std::string spoken =
-        fill(words::kSpokenA, {page == 7 ? shownSpecialMatrix(e.matrixA, e.specialKind)
-                                         : matrixInWords(e.matrixA, e.formatA)});
-    if (page == 2 || page == 4) {
+        fill(words::kSpokenA, {page == Page::Special ? shownSpecialMatrix(e.matrixA, e.specialKind)
+                                                     : matrixInWords(e.matrixA, e.formatA)});
+    if (page == Page::Sum || page == Page::Product) {
         spoken += fill(words::kSpokenB, {matrixInWords(e.matrixB, e.formatB)});
     }
     spoken += words::kSpokenAsked;
-    if (page == 3) {
+    if (page == Page::Scalar) {
         spoken += fill(words::kAskScalar, {std::to_string(e.scalar)});
     } else {
         spoken += task(page, e);
@@ -185,7 +184,7 @@ std::string exerciseInWords(int page, const Exercise& e) {
     return spoken;
 }
 
-std::string feedbackInWords(int page, const Exercise& judged) {
+std::string feedbackInWords(Page page, const Exercise& judged) {
     const std::string verdict = Text_berechnen(1, judged.answerRight);
     if (judged.answerRight) {
         return verdict;
@@ -193,7 +192,7 @@ std::string feedbackInWords(int page, const Exercise& judged) {
     return verdict + " " + solutionInWords(page, judged);
 }
 
-std::string boardInWords(int page, const Exercise& exercise,
+std::string boardInWords(Page page, const Exercise& exercise,
                          const std::optional<Exercise>& judged) {
     const std::string now = exerciseInWords(page, exercise);
     if (!judged) {
@@ -205,7 +204,7 @@ std::string boardInWords(int page, const Exercise& exercise,
 std::string hintsInWords() {
     std::string words;
     for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
-        const std::string text = Text(kPageHints, line);
+        const std::string text = Text(textSection(Page::Hints), line);
         // Continuation lines start with blanks that only indent them on the board.
         const std::size_t start = text.find_first_not_of(' ');
         if (start == std::string::npos) {
@@ -223,12 +222,12 @@ std::string scoresInWords(const Scores& scores) {
     const auto& right = scores.Right_Count;
     const auto& wrong = scores.Wrong_Count;
     std::string words;
-    for (std::size_t mode = kPageTranspose; mode <= kLastExercisePage; ++mode) {
+    for (const Page mode : kExercisePages) {
         if (!words.empty()) {
             words += ' ';
         }
         words += fill(trainertexts::kSpokenScores,
-                      {modeName(static_cast<int>(mode)), scoretext::countText(right[mode]),
+                      {modeName(mode), scoretext::countText(right[mode]),
                        scoretext::countText(wrong[mode]),
                        std::to_string(scoretext::roundedPercentage(right[mode], wrong[mode]))});
     }

@@ -13,18 +13,19 @@
 namespace spokenboard {
 
 // "(1, 2; 3, 4)": rows split by semicolons, a column as "(1; 2; 3)"; empty for no format.
-std::string matrixInWords(const Cells& cells, int format);
+std::string matrixInWords(const Cells& cells, Format format);
 
 // The exercise of page 1 .. 7, for example "A = (1, 2; 3, 4). Gesucht: die Transponierte von A."
-std::string exerciseInWords(int page, const Exercise& exercise);
+std::string exerciseInWords(Page page, const Exercise& exercise);
 
 // The verdict; after a wrong answer followed by the correct solution of the judged exercise
 // (its solution cells as the evaluation left them: the product, the determinant in s11).
-std::string feedbackInWords(int page, const Exercise& judged);
+std::string feedbackInWords(Page page, const Exercise& judged);
 
 // The verdict first, since that is what the learner waits for, then the next exercise.
 // judged: the last answered exercise while its feedback is shown.
-std::string boardInWords(int page, const Exercise& exercise, const std::optional<Exercise>& judged);
+std::string boardInWords(Page page, const Exercise& exercise,
+                         const std::optional<Exercise>& judged);
 
 // The hints page's body as running text.
 std::string hintsInWords();

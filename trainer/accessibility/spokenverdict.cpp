@@ -11,25 +11,28 @@
 
 namespace spokenverdict {
 
-std::string boardWords(const CTrainerDlg& d) {
-    if (d.session.page() == kPageGauss) {
-        return spokengauss::spokenPage(d.gaussPage.model());
+std::string boardWords(const Session& session, const gausspage::GaussModel& gauss) {
+    if (session.page() == Page::Gauss) {
+        return spokengauss::spokenPage(gauss);
     }
     std::optional<Exercise> judged;
-    if (d.session.feedbackShown()) {
-        judged = d.session.lastExercise();
+    if (session.feedbackShown()) {
+        judged = session.lastExercise();
     }
-    return spokenboard::boardInWords(d.session.page(), d.session.exercise(), judged);
+    return spokenboard::boardInWords(session.page(), session.exercise(), judged);
 }
 
-void answerJudged(CTrainerDlg& dialog) {
+void answerJudged(CTrainerDlg& dialog, const Session& session, const gausspage::GaussModel& gauss) {
     if (!accessibility::isHeard(dialog)) {
         return;
     }
     // Queued: the judging handler draws the next exercise after this call returns. The dialog
     // is the context, so a call left over when it closes is dropped.
     QMetaObject::invokeMethod(
-        &dialog, [&dialog] { accessibility::announce(dialog, boardWords(dialog)); },
+        &dialog,
+        [&dialog, &session, &gauss] {
+            accessibility::announce(dialog, boardWords(session, gauss));
+        },
         Qt::QueuedConnection);
 }
 

@@ -7,13 +7,19 @@
 
 #include <string>
 
+class Session;
+namespace gausspage {
+class GaussModel;
+}
+
 class CTrainerDlg;
 
 namespace spokenverdict {
 
-void answerJudged(CTrainerDlg& dialog);
+void answerJudged(CTrainerDlg& dialog, const Session& session, const gausspage::GaussModel& gauss);
 
-// What the board says now, in words: the exercise, after an answer with the verdict first.
-std::string boardWords(const CTrainerDlg& dialog);
+// What the board says now, in words: the exercise, after an answer with the verdict first; on the
+// row-reduction page what its own model holds.
+std::string boardWords(const Session& session, const gausspage::GaussModel& gauss);
 
 } // namespace spokenverdict

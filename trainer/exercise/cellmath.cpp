@@ -2,11 +2,11 @@
 
 namespace cellmath {
 
-std::optional<int> determinant(const Cells& a, int format) {
-    if (format == kFormat2x2) {
+std::optional<int> determinant(const Cells& a, Format format) {
+    if (format == Format::Matrix2x2) {
         return wrapSub(wrapMul(a[0], a[4]), wrapMul(a[1], a[3]));
     }
-    if (format == kFormat3x3) {
+    if (format == Format::Matrix3x3) {
         // Sarrus: three products down to the right, minus three down to the left.
         const auto term = [&](int x, int y, int z) { return wrapMul(wrapMul(a[x], a[y]), a[z]); };
         int d = term(0, 4, 8);
@@ -19,14 +19,14 @@ std::optional<int> determinant(const Cells& a, int format) {
     return std::nullopt;
 }
 
-Cells adjugate(const Cells& a, int format) {
+Cells adjugate(const Cells& a, Format format) {
     Cells adj{};
-    if (format == kFormat2x2) {
+    if (format == Format::Matrix2x2) {
         adj[0] = a[4];
         adj[1] = wrapNeg(a[1]);
         adj[3] = wrapNeg(a[3]);
         adj[4] = a[0];
-    } else if (format == kFormat3x3) {
+    } else if (format == Format::Matrix3x3) {
         // Entry (i, j) is the cofactor of a(j, i). Taking the other rows and columns cyclically
         // gives the minor with its sign already applied.
         for (int i = 0; i < 3; ++i) {

@@ -25,11 +25,12 @@ constexpr int wrapNeg(int x) {
     return wrapSub(0, x);
 }
 
-// The determinant of a 2x2 (kFormat2x2) or 3x3 (kFormat3x3) matrix; nullopt for other formats.
-std::optional<int> determinant(const Cells& a, int format);
+// The determinant of a 2x2 (Format::Matrix2x2) or 3x3 (Format::Matrix3x3) matrix; nullopt for other
+// formats.
+std::optional<int> determinant(const Cells& a, Format format);
 
 // The adjugate of a 2x2 or 3x3 matrix in the upper-left cells, zero elsewhere; all zeros for
 // other formats.
-Cells adjugate(const Cells& a, int format);
+Cells adjugate(const Cells& a, Format format);
 
 } // namespace cellmath

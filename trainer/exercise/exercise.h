@@ -6,101 +6,137 @@
 // Plain data without Qt, so rules and tests take it without a window.
 
 #include <array>
+#include <optional>
+#include <variant>
 
 // Nine cells in row-major order a11, a12, a13, a21, ... a33; a smaller matrix occupies the
 // upper-left block of its format.
 using Cells = std::array<int, 9>;
 
-// Page numbers of Current_Page.
-enum Page : int {
-    kPageMainMenu = 0,
-    kPageTranspose = 1,
-    kPageSum = 2,
-    kPageScalar = 3,
-    kPageProduct = 4,
-    kPageDeterminant = 5,
-    kPageInverse = 6,
-    kPageSpecial = 7,
-    kPageGauss = 8,
-    kPageResourceError = 100,
-    kPageHints = 101,
-    kPageInfo = 102,
-    kPageEvaluation = 103,
+// The trainer's pages; the value is the page code and, except for the row-reduction page, whose
+// texts are its own, the section of the page's texts.
+enum class Page : int {
+    MainMenu = 0,
+    Transpose = 1,
+    Sum = 2,
+    Scalar = 3,
+    Product = 4,
+    Determinant = 5,
+    Inverse = 6,
+    Special = 7,
+    Gauss = 8,
+    ResourceError = 100,
+    Hints = 101,
+    Info = 102,
+    Evaluation = 103,
 };
 
-// The exercise pages run from kPageTranspose to kLastExercisePage; those up to kLastEnginePage
+// The exercise pages run from Page::Transpose to kLastExercisePage; those up to kLastEnginePage
 // take their exercises from the engine, the row-reduction page makes its own.
-inline constexpr int kLastEnginePage = kPageSpecial;
-inline constexpr int kLastExercisePage = kPageGauss;
+inline constexpr Page kLastEnginePage = Page::Special;
+inline constexpr Page kLastExercisePage = Page::Gauss;
 
-// Format codes of Matrix_Format, formatA, formatB and resultForm: rows x columns.
-enum FormatCode : int {
-    kFormat1x2 = 0,
-    kFormat1x3 = 1,
-    kFormat2x1 = 2,
-    kFormat2x2 = 3,
-    kFormat2x3 = 4,
-    kFormat3x1 = 5,
-    kFormat3x2 = 6,
-    kFormat3x3 = 7,
+// The format of a matrix, rows x columns; the value is the engine's format code.
+enum class Format : int {
+    Matrix1x2 = 0,
+    Matrix1x3 = 1,
+    Matrix2x1 = 2,
+    Matrix2x2 = 3,
+    Matrix2x3 = 4,
+    Matrix3x1 = 5,
+    Matrix3x2 = 6,
+    Matrix3x3 = 7,
 };
 
-// Values of Result_Form beyond the format codes 0 .. 7.
-enum ResultFormCode : int {
-    kFormNone = -1,
-    kFormNotDefined = 8,
-    kFormScalar = 9,
+// What the learner picks in a form box: a matrix of one of the formats, or no matrix at all.
+// The matrix forms share their order (and value) with Format, which the form boxes list first.
+enum class ResultForm : int {
+    None = -1,
+    Matrix1x2 = 0,
+    Matrix1x3 = 1,
+    Matrix2x1 = 2,
+    Matrix2x2 = 3,
+    Matrix2x3 = 4,
+    Matrix3x1 = 5,
+    Matrix3x2 = 6,
+    Matrix3x3 = 7,
+    NotDefined = 8,
+    Scalar = 9,
 };
 
-// Why a determinant exercise is zero, as the engine reports it; kinds from kFirstComputedDetKind
-// on are random matrices whose value the learner computes.
-enum DeterminantKind : int {
-    kDetZeroRow = 0,
-    kDetZeroColumn = 1,
-    kDetEqualRows = 2,
-    kDetEqualColumns = 3,
-    kDetProportionalRows = 4,
-    kDetProportionalColumns = 5,
-    kFirstComputedDetKind = 6,
+constexpr ResultForm resultFormOf(Format format) {
+    return static_cast<ResultForm>(static_cast<int>(format));
+}
+
+// The format of a matrix form; nothing for None, NotDefined and Scalar.
+constexpr std::optional<Format> formatOf(ResultForm form) {
+    if (form >= ResultForm::Matrix1x2 && form <= ResultForm::Matrix3x3) {
+        return static_cast<Format>(static_cast<int>(form));
+    }
+    return std::nullopt;
+}
+
+// Why a determinant exercise is zero, as the engine reports it; kinds from FirstComputed on (the
+// engine makes 6 .. 9) are random matrices whose value the learner computes.
+enum class DeterminantKind : int {
+    ZeroRow = 0,
+    ZeroColumn = 1,
+    EqualRows = 2,
+    EqualColumns = 3,
+    ProportionalRows = 4,
+    ProportionalColumns = 5,
+    FirstComputed = 6,
 };
 
-enum SpecialKind : int {
-    kSpecialZero = 0,
-    kSpecialIdentity = 1,
-    kSpecialDiagonal = 2,
-    kSpecialTriangular = 3,
-    kSpecialSymmetric = 4,
-    kSpecialSkewSymmetric = 5,
-    kSpecialColumn = 6,
-    kSpecialRow = 7,
+enum class SpecialKind : int {
+    Zero = 0,
+    Identity = 1,
+    Diagonal = 2,
+    Triangular = 3,
+    Symmetric = 4,
+    SkewSymmetric = 5,
+    Column = 6,
+    Row = 7,
 };
 
-// No answer button was chosen (the exercise is answered in fields).
-inline constexpr int kNoChosenKind = -1;
+// What an answer button names: a reason for a zero determinant (page 5) or a special kind
+// (page 7).
+using AnswerKind = std::variant<DeterminantKind, SpecialKind>;
 
 struct Exercise {
-    int page = kPageMainMenu;
+    Page page = Page::MainMenu;
     Cells matrixA{};
     Cells matrixB{};
-    int formatA = 0;
-    int formatB = 0;
+    Format formatA = Format::Matrix1x2;
+    Format formatB = Format::Matrix1x2;
     // Page 2: 0 addition, any other value subtraction.
     int operatorCode = 0;
     // Page 3.
     int scalar = 0;
     // Page 5: 0 .. 5 the reason why the determinant is zero, 6 .. 9 a value to compute.
-    int detKind = 0;
+    DeterminantKind detKind = DeterminantKind::ZeroRow;
     // Page 7: the kind of special matrix, 0 .. 7.
-    int specialKind = 0;
-    // The form the learner chose in the form box (a format code or a ResultFormCode).
-    int resultForm = kFormNone;
+    SpecialKind specialKind = SpecialKind::Zero;
+    // The form the learner chose in the form box.
+    ResultForm resultForm = ResultForm::None;
     // The learner's cells, converted as the judge reads them.
     Cells answer{};
     // As the judge leaves it: page 4 the product (a 1x1 product in s11), page 5 a computed
     // determinant in s11, page 6 the learner's determinant from the field under the fraction bar
     // in s11. Other cells keep earlier values.
     Cells solution{};
-    // Pages 5 and 7: the kind named by the answer button the learner chose.
-    int chosenKind = kNoChosenKind;
+    // Pages 5 and 7: the kind named by the answer button the learner chose; nothing when the
+    // exercise is answered in fields.
+    std::optional<AnswerKind> chosenKind;
     bool answerRight = false;
 };
+
+// The kind that the chosen answer button names, when it is one of that type.
+template <class Kind> constexpr std::optional<Kind> chosenKindAs(const Exercise& e) {
+    if (e.chosenKind) {
+        if (const Kind* kind = std::get_if<Kind>(&*e.chosenKind)) {
+            return *kind;
+        }
+    }
+    return std::nullopt;
+}

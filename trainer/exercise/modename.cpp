@@ -1,13 +1,13 @@
 #include "exercise/modename.h"
 
-#include "exercise/exercise.h"
+#include "exercise/codes.h"
 #include "exercise/textlines.h"
 #include "gausspage/gausspagetexts.h"
 #include "textwerk.h"
 
-std::string modeName(int page) {
-    if (page == kPageGauss) {
+std::string modeName(Page page) {
+    if (page == Page::Gauss) {
         return std::string(gausspage::texts::kModeName);
     }
-    return Text(kModeNamesSection, page);
+    return Text(kModeNamesSection, modeNameLine(page));
 }

@@ -1,6 +1,7 @@
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
 
+#include "exercise/codes.h"
 #include "matrixpages/judging.h"
 
 namespace {
@@ -10,79 +11,82 @@ ExerciseEngine::CellPointers pointers(Cells& m) {
 }
 
 // Pages 5 and 6 ask only 2x2 and 3x3 matrices: other formats are drawn again.
-int squareFormat(ExerciseEngine& engine) {
-    int format = engine.drawFormat();
-    while (format != kFormat2x2 && format != kFormat3x3) {
-        format = engine.drawFormat();
+Format squareFormat(ExerciseEngine& engine) {
+    Format format = formatFromEngine(engine.drawFormat());
+    while (format != Format::Matrix2x2 && format != Format::Matrix3x3) {
+        format = formatFromEngine(engine.drawFormat());
     }
     return format;
 }
 
 bool makeSum(Exercise& e, ExerciseEngine& engine) {
     const bool sameFormat = engine.drawEqualFormats();
-    e.formatA = engine.drawFormat();
+    e.formatA = formatFromEngine(engine.drawFormat());
     if (sameFormat) {
         e.formatB = e.formatA;
     } else {
         do {
-            e.formatB = engine.drawFormat();
+            e.formatB = formatFromEngine(engine.drawFormat());
         } while (e.formatB == e.formatA);
     }
-    engine.makeMatrix(pointers(e.matrixA), e.formatA);
-    engine.makeMatrix(pointers(e.matrixB), e.formatB);
+    engine.makeMatrix(pointers(e.matrixA), engineCode(e.formatA));
+    engine.makeMatrix(pointers(e.matrixB), engineCode(e.formatB));
     return sameFormat;
 }
 
 void makeScalar(Exercise& e, ExerciseEngine& engine) {
-    e.formatA = engine.drawFormat();
-    engine.makeMatrix(pointers(e.matrixA), e.formatA);
+    e.formatA = formatFromEngine(engine.drawFormat());
+    engine.makeMatrix(pointers(e.matrixA), engineCode(e.formatA));
     // The engine's entries are the scalar's range; a factor of 1 would be no exercise.
     ExerciseEngine::CellPointers scalarFirst = pointers(e.matrixB);
     scalarFirst[0] = &e.scalar;
     do {
-        engine.makeMatrix(scalarFirst, e.formatA);
+        engine.makeMatrix(scalarFirst, engineCode(e.formatA));
     } while (e.scalar == 1);
 }
 
 bool makeProduct(Exercise& e, ExerciseEngine& engine) {
-    e.formatA = engine.drawFormat();
+    e.formatA = formatFromEngine(engine.drawFormat());
     const bool sameFormat = engine.drawEqualFormats();
-    e.formatB =
-        sameFormat ? judging::transposedFormat(e.formatA).value_or(e.formatA) : engine.drawFormat();
-    engine.makeMatrix(pointers(e.matrixA), e.formatA);
-    engine.makeMatrix(pointers(e.matrixB), e.formatB);
+    e.formatB = sameFormat ? judging::transposedFormat(e.formatA).value_or(e.formatA)
+                           : formatFromEngine(engine.drawFormat());
+    engine.makeMatrix(pointers(e.matrixA), engineCode(e.formatA));
+    engine.makeMatrix(pointers(e.matrixB), engineCode(e.formatB));
     return sameFormat;
 }
 
 } // namespace
 
-bool makeNextExercise(int page, Exercise& e, ExerciseEngine& engine) {
+bool makeNextExercise(Page page, Exercise& e, ExerciseEngine& engine) {
     if (!isEnginePage(page)) {
         return false;
     }
     e.page = page;
     switch (page) {
-    case kPageTranspose:
-        e.formatA = engine.drawFormat();
-        engine.makeMatrix(pointers(e.matrixA), e.formatA);
+    case Page::Transpose:
+        e.formatA = formatFromEngine(engine.drawFormat());
+        engine.makeMatrix(pointers(e.matrixA), engineCode(e.formatA));
         return false;
-    case kPageSum:
+    case Page::Sum:
         return makeSum(e, engine);
-    case kPageScalar:
+    case Page::Scalar:
         makeScalar(e, engine);
         return false;
-    case kPageProduct:
+    case Page::Product:
         return makeProduct(e, engine);
-    case kPageDeterminant:
+    case Page::Determinant: {
         e.formatA = squareFormat(engine);
-        engine.makeDeterminant(pointers(e.matrixA), e.formatA, e.detKind);
+        int kind = engineCode(e.detKind);
+        engine.makeDeterminant(pointers(e.matrixA), engineCode(e.formatA), kind);
+        e.detKind = determinantKindFromEngine(kind);
         return false;
-    case kPageInverse:
+    }
+    case Page::Inverse:
         e.formatA = squareFormat(engine);
-        engine.makeInverse(pointers(e.matrixA), e.formatA);
+        engine.makeInverse(pointers(e.matrixA), engineCode(e.formatA));
         return false;
-    case kPageSpecial:
-        e.specialKind = engine.makeSpecial(pointers(e.matrixA));
+    case Page::Special:
+        e.specialKind = specialKindFromEngine(engine.makeSpecial(pointers(e.matrixA)));
         return false;
     default:
         return false;

@@ -8,7 +8,8 @@
 
 #include <array>
 
-// The engine calls an exercise is made with, one for each of the engine's generator exports.
+// The engine calls an exercise is made with, one for each of the engine's generator exports. They
+// take the engine's own codes; the exercise maker converts them (exercise/codes.h).
 // The trainer's pages use the shipped library; a worksheet passes an engine object of its own,
 // so that it makes exactly the exercises a page would make from the same seed.
 class ExerciseEngine {
@@ -32,7 +33,7 @@ ExerciseEngine& libraryEngine();
 // Page 2's operator is not chosen here: the engine is asked for it on every repaint of that
 // page, before this runs (see operatorChoice).
 // Returns the engine's choice of compatible formats on pages 2 and 4, otherwise false.
-bool makeNextExercise(int page, Exercise& exercise, ExerciseEngine& engine = libraryEngine());
+bool makeNextExercise(Page page, Exercise& exercise, ExerciseEngine& engine = libraryEngine());
 
 // Page 2's operator. The engine keeps the last one unless a new exercise is due.
 void operatorChoice(Exercise& exercise, bool newExercise, ExerciseEngine& engine = libraryEngine());

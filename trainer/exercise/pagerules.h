@@ -6,31 +6,48 @@
 
 #include "exercise/exercise.h"
 
-constexpr bool isExercisePage(int page) {
-    return page >= kPageTranspose && page <= kLastExercisePage;
+#include <array>
+
+constexpr bool isExercisePage(Page page) {
+    return page >= Page::Transpose && page <= kLastExercisePage;
 }
 
 // An exercise page whose exercises and verdicts come from the engine.
-constexpr bool isEnginePage(int page) {
-    return page >= kPageTranspose && page <= kLastEnginePage;
+constexpr bool isEnginePage(Page page) {
+    return page >= Page::Transpose && page <= kLastEnginePage;
 }
 
+// The pages whose exercises the engine makes, in the order of the mode names (a worksheet's
+// modes, the skills of the learner's file).
+inline constexpr std::array<Page, 7> kEnginePages{
+    Page::Transpose,   Page::Sum,     Page::Scalar,  Page::Product,
+    Page::Determinant, Page::Inverse, Page::Special,
+};
+
+// The exercise pages in the order of the button column and the score table: the engine's pages,
+// then the row-reduction page.
+inline constexpr std::array<Page, 8> kExercisePages{
+    Page::Transpose,   Page::Sum,     Page::Scalar,  Page::Product,
+    Page::Determinant, Page::Inverse, Page::Special, Page::Gauss,
+};
+static_assert(kEnginePages.back() == kLastEnginePage && kExercisePages.back() == kLastExercisePage);
+
 // A determinant kind that names a reason why the value is zero (not a value to compute).
-constexpr bool isZeroReason(int detKind) {
-    return detKind >= kDetZeroRow && detKind < kFirstComputedDetKind;
+constexpr bool isZeroReason(DeterminantKind detKind) {
+    return detKind >= DeterminantKind::ZeroRow && detKind < DeterminantKind::FirstComputed;
 }
 
 // A determinant exercise answered with the buttons: its kind names a reason.
-constexpr bool isButtonExercise(int page, int detKind) {
-    return page == kPageDeterminant && isZeroReason(detKind);
+constexpr bool isButtonExercise(Page page, DeterminantKind detKind) {
+    return page == Page::Determinant && isZeroReason(detKind);
 }
 
 // Answered by a click on an answer button instead of the check button or Enter.
-constexpr bool isAnsweredByButtons(int page, int detKind) {
-    return page == kPageSpecial || isButtonExercise(page, detKind);
+constexpr bool isAnsweredByButtons(Page page, DeterminantKind detKind) {
+    return page == Page::Special || isButtonExercise(page, detKind);
 }
 
 // The check button stands on every exercise page answered in fields.
-constexpr bool isCheckButtonShown(int page, int detKind) {
+constexpr bool isCheckButtonShown(Page page, DeterminantKind detKind) {
     return isExercisePage(page) && !isAnsweredByButtons(page, detKind);
 }

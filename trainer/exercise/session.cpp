@@ -1,5 +1,6 @@
 #include "exercise/session.h"
 
+#include "exercise/codes.h"
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
 #include "matrixpages/judging.h"
@@ -10,22 +11,22 @@ namespace {
 
 // The snapshot keeps the exercise as the transpose check sees it: no second operand, and nothing
 // left over beside or below a 2 x 3 or 3 x 2 operand. The learner's cells stay as typed.
-void zeroTransposeFill(Cells& a, Cells& b, int formatA) {
+void zeroTransposeFill(Cells& a, Cells& b, Format formatA) {
     b.fill(0);
-    if (formatA == kFormat2x3) {
+    if (formatA == Format::Matrix2x3) {
         a[6] = a[7] = a[8] = 0;
-    } else if (formatA == kFormat3x2) {
+    } else if (formatA == Format::Matrix3x2) {
         a[2] = a[5] = a[8] = 0;
     }
 }
 
 } // namespace
 
-void Session::start(int page) {
+void Session::start(Page page) {
     page_ = page;
     newExerciseDue_ = true;
     feedbackShown_ = false;
-    exercise_.resultForm = kFormNone;
+    exercise_.resultForm = ResultForm::None;
     scores_ = {};
 }
 
@@ -33,31 +34,31 @@ void Session::leavePage() {
     feedbackShown_ = false;
 }
 
-void Session::openExercisePage(int page) {
+void Session::openExercisePage(Page page) {
     page_ = page;
     // The row-reduction page has an exercise of its own at all times.
     newExerciseDue_ = isEnginePage(page);
-    exercise_.chosenKind = kNoChosenKind;
+    exercise_.chosenKind = std::nullopt;
 }
 
-void Session::openPage(int page) {
+void Session::openPage(Page page) {
     page_ = page;
 }
 
 bool Session::showExercise() {
-    if (page_ == kPageSum) {
+    if (page_ == Page::Sum) {
         operatorChoice(exercise_, newExerciseDue_);
     }
     if (!newExerciseDue_) {
         return false;
     }
     const bool sameFormat = makeNextExercise(page_, exercise_);
-    if (page_ == kPageSum || page_ == kPageProduct) {
+    if (page_ == Page::Sum || page_ == Page::Product) {
         sameFormat_ = sameFormat;
     }
-    if (page_ == kPageInverse) {
+    if (page_ == Page::Inverse) {
         // The inverse page has no form box: its grid is the matrix's own format.
-        exercise_.resultForm = exercise_.formatA;
+        exercise_.resultForm = resultFormOf(exercise_.formatA);
     }
     newExerciseDue_ = false;
     for (SessionListener* listener : listeners_) {
@@ -66,7 +67,7 @@ bool Session::showExercise() {
     return true;
 }
 
-void Session::chooseResultForm(int form) {
+void Session::chooseResultForm(ResultForm form) {
     exercise_.resultForm = form;
 }
 
@@ -76,19 +77,19 @@ bool Session::answer(const FieldAnswer& fields) {
         return false;
     }
     exercise_.answer = fields.cells;
-    if (page_ == kPageInverse) {
+    if (page_ == Page::Inverse) {
         exercise_.solution[0] = fields.determinantField;
     }
     judge();
     exercise_.page = page_;
     if (exercise_.answerRight) {
-        ++scores_.Right_Count[static_cast<std::size_t>(page_)];
+        ++scores_.Right_Count[page_];
     } else {
-        ++scores_.Wrong_Count[static_cast<std::size_t>(page_)];
+        ++scores_.Wrong_Count[page_];
     }
     lastExercise_ = exercise_;
     // The next exercise names no button until the learner chooses one.
-    exercise_.chosenKind = kNoChosenKind;
+    exercise_.chosenKind = std::nullopt;
     feedbackShown_ = true;
     newExerciseDue_ = true;
     for (SessionListener* listener : listeners_) {
@@ -99,50 +100,58 @@ bool Session::answer(const FieldAnswer& fields) {
 
 void Session::finishRowReduction(bool right) {
     auto& counts = right ? scores_.Right_Count : scores_.Wrong_Count;
-    ++counts[static_cast<std::size_t>(kPageGauss)];
+    ++counts[Page::Gauss];
 }
 
-bool Session::answerWithButton(int kind, const FieldAnswer& fields) {
+bool Session::answerWithButton(AnswerKind kind, const FieldAnswer& fields) {
     exercise_.chosenKind = kind;
-    exercise_.answerRight =
-        page_ == kPageDeterminant
-            ? determinantButtonRight(exercise_.detKind, kind, exercise_.formatA, exercise_.matrixA)
-            : specialButtonRight(exercise_.specialKind, kind, exercise_.matrixA);
+    // A button of the other page's table names nothing this exercise asks for.
+    const auto* reason = std::get_if<DeterminantKind>(&kind);
+    const auto* special = std::get_if<SpecialKind>(&kind);
+    if (page_ == Page::Determinant) {
+        exercise_.answerRight =
+            reason != nullptr && determinantButtonRight(exercise_.detKind, *reason,
+                                                        exercise_.formatA, exercise_.matrixA);
+    } else {
+        exercise_.answerRight =
+            special != nullptr &&
+            specialButtonRight(exercise_.specialKind, *special, exercise_.matrixA);
+    }
     return answer(fields);
 }
 
 void Session::judge() {
     Exercise& e = exercise_;
     switch (page_) {
-    case kPageTranspose:
+    case Page::Transpose:
         zeroTransposeFill(e.matrixA, e.matrixB, e.formatA);
         e.answerRight = judging::judgeTranspose(e.matrixA, e.formatA, e.resultForm, e.answer);
         break;
-    case kPageSum:
+    case Page::Sum:
         e.answerRight = judging::judgeSum(e.matrixA, e.formatA, e.matrixB, e.formatB,
                                           e.operatorCode, e.resultForm, e.answer);
         break;
-    case kPageScalar:
+    case Page::Scalar:
         e.answerRight =
             judging::judgeScalarMultiple(e.matrixA, e.formatA, e.scalar, e.resultForm, e.answer);
         break;
-    case kPageProduct:
+    case Page::Product:
         e.answerRight = judging::judgeProduct(e.matrixA, e.formatA, e.matrixB, e.formatB,
                                               e.resultForm, e.answer, e.solution);
         break;
-    case kPageDeterminant:
+    case Page::Determinant:
         // A reason was judged by the answer button before this call.
         if (!isZeroReason(e.detKind)) {
             e.answerRight =
                 judging::judgeDeterminantValue(e.matrixA, e.formatA, e.answer, e.solution);
         }
         break;
-    case kPageInverse: {
+    case Page::Inverse: {
         const Cells& a = e.matrixA;
         const Cells& u = e.answer;
-        e.answerRight =
-            InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], u[0], u[1], u[2],
-                             u[3], u[4], u[5], u[6], u[7], u[8], e.solution[0], e.formatA);
+        e.answerRight = InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], u[0],
+                                         u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8],
+                                         e.solution[0], engineCode(e.formatA));
         break;
     }
     default:

@@ -6,17 +6,35 @@
 // seeded engine replays the same session with or without a window. No Qt: the dialog gathers
 // the learner's input, hands it in here and paints what the session holds.
 
+#include "exercise/codes.h"
 #include "exercise/exercise.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 // Right and wrong answers, counted by page code; only the exercise pages count, the
 // other slots stay empty.
-struct Scores {
+class PageCounts {
+  public:
     static constexpr int kSlots = 10;
-    std::array<int, kSlots> Right_Count{};
-    std::array<int, kSlots> Wrong_Count{};
+    constexpr int& operator[](Page page) { return counts_[tableIndex(page)]; }
+    constexpr int operator[](Page page) const { return counts_[tableIndex(page)]; }
+    // Zero for a page without a slot (the pages beyond the menu's codes).
+    constexpr int countOf(Page page) const { return hasSlot(page) ? (*this)[page] : 0; }
+    static constexpr bool hasSlot(Page page) {
+        return page >= Page::MainMenu && tableIndex(page) < static_cast<std::size_t>(kSlots);
+    }
+    friend constexpr bool operator==(const PageCounts&, const PageCounts&) = default;
+
+  private:
+    std::array<int, kSlots> counts_{};
+};
+
+struct Scores {
+    static constexpr int kSlots = PageCounts::kSlots;
+    PageCounts Right_Count;
+    PageCounts Wrong_Count;
 };
 
 // What the learner hands in when answering in fields: the nine cells of the answer grid and, on
@@ -38,7 +56,7 @@ class SessionListener {
 
 class Session {
   public:
-    int page() const { return page_; }
+    Page page() const { return page_; }
     const Exercise& exercise() const { return exercise_; }
     const Exercise& lastExercise() const { return lastExercise_; }
     const Scores& scores() const { return scores_; }
@@ -49,21 +67,21 @@ class Session {
 
     // A fresh start on `page` (the main menu, or the error page when pictures are missing):
     // nothing counted, no result form, a new exercise due.
-    void start(int page);
+    void start(Page page);
 
     // Any page switch: the feedback of the last answer goes.
     void leavePage();
     // An exercise page: a new exercise is due there, and no answer button is chosen yet.
-    void openExercisePage(int page);
+    void openExercisePage(Page page);
     // The hints, information or evaluation page.
-    void openPage(int page);
+    void openPage(Page page);
 
     // Run by the page routine on every paint of an exercise page: page 2 asks the engine for its
     // operator, then a due exercise is made. True when a new exercise came onto the board.
     bool showExercise();
 
-    // The form chosen in a form box (or fixed by the page); kFormNone when the grid goes.
-    void chooseResultForm(int form);
+    // The form chosen in a form box (or fixed by the page); ResultForm::None when the grid goes.
+    void chooseResultForm(ResultForm form);
 
     // The learner answers in fields (Enter or the check button). Judges, counts on the current
     // page and keeps the exercise as the last one answered; a new one is due. Does nothing off the
@@ -71,7 +89,7 @@ class Session {
     bool answer(const FieldAnswer& fields);
     // The learner clicks an answer button of page 5 or 7 naming `kind`; the fields count as well,
     // as they do for any answer.
-    bool answerWithButton(int kind, const FieldAnswer& fields);
+    bool answerWithButton(AnswerKind kind, const FieldAnswer& fields);
 
     // The learner reaches the goal of a row-reduction exercise: right when no step was rejected on
     // the way. Counted on that page; the engine is not asked.
@@ -83,12 +101,12 @@ class Session {
     // demonstrations). The learner's operations never need it.
     Exercise& editBoard() { return exercise_; }
     // Shows the current page as `page` without the steps of opening it (tests).
-    void showAs(int page) { page_ = page; }
+    void showAs(Page page) { page_ = page; }
 
   private:
     void judge();
 
-    int page_ = kPageMainMenu;
+    Page page_ = Page::MainMenu;
     Exercise exercise_;
     Exercise lastExercise_;
     Scores scores_;

@@ -65,16 +65,16 @@ bool isFault(Outcome outcome) {
 }
 
 // A value on the board, its fraction stacked: the numerator over a line over the denominator.
-void drawValue(DrawingContext& ctx, const CTrainerDlg& dialog, Point centre,
+void drawValue(DrawingContext& ctx, const DialogFonts& fonts, Point centre,
                const stufenwerk::Rational& value) {
     ctx.setTextAlign(TextAlign::Centre);
     const std::int64_t numerator = value.numerator() < 0 ? -value.numerator() : value.numerator();
     if (value.isInteger()) {
-        ctx.selectFont(dialog.fonts.Font_Sans14);
+        ctx.selectFont(fonts.Font_Sans14);
         ctx.drawText(centre.x, centre.y + kIntegerTop, value.text());
         return;
     }
-    ctx.selectFont(dialog.fonts.Font_Sans12);
+    ctx.selectFont(fonts.Font_Sans12);
     ctx.drawText(centre.x, centre.y + kNumeratorTop, std::to_string(numerator));
     ctx.drawLine({centre.x - kFractionHalfWidth, centre.y},
                  {centre.x + kFractionHalfWidth, centre.y}, colour::kWhite, 1);
@@ -107,8 +107,8 @@ void drawFrame(DrawingContext& ctx, const gausslayout::MatrixPlace& place, int r
     }
 }
 
-void drawMark(DrawingContext& ctx, const CTrainerDlg& dialog, Point centre) {
-    ctx.selectFont(dialog.fonts.Font_Sans14);
+void drawMark(DrawingContext& ctx, const DialogFonts& fonts, Point centre) {
+    ctx.selectFont(fonts.Font_Sans14);
     ctx.setTextColour(colour::kWrongRed);
     ctx.setTextAlign(TextAlign::Centre);
     ctx.drawText(centre.x + gausslayout::kMarkOffset.x, centre.y + gausslayout::kMarkOffset.y,
@@ -257,7 +257,7 @@ void GaussPage::paint(CTrainerDlg& dialog) {
         ctx.setTextColour(colour::kWhite);
         for (int r = 0; r < board.rows(); ++r) {
             for (int c = 0; c < board.columns(); ++c) {
-                drawValue(ctx, dialog,
+                drawValue(ctx, dialog.fonts,
                           cellCentre(gausslayout::kBoardMatrix, r, c, exercise.leftColumns),
                           board.at(r, c));
             }
@@ -283,7 +283,8 @@ void GaussPage::paint(CTrainerDlg& dialog) {
         const bool onBoard = feedback.outcome == Outcome::GoalTooEarly;
         for (const CellMark& mark : feedback.marks) {
             const auto& place = onBoard ? gausslayout::kBoardMatrix : gausslayout::kFieldMatrix;
-            drawMark(ctx, dialog, cellCentre(place, mark.row, mark.column, exercise.leftColumns));
+            drawMark(ctx, dialog.fonts,
+                     cellCentre(place, mark.row, mark.column, exercise.leftColumns));
         }
 
         ctx.setBackgroundTransparent(false);
@@ -295,11 +296,12 @@ void GaussPage::paint(CTrainerDlg& dialog) {
         ctx.drawText(gausslayout::kMessageArea.x, gausslayout::kMessageArea.y, feedback.message);
     }
     if (feedback.outcome == Outcome::GoalReached && model_.lastFinished()) {
-        buttondrawing::drawPicture(dialog, model_.lastFinished()->right
-                                               ? picturebuttons::kRightPicture
-                                               : picturebuttons::kWrongPicture);
+        buttondrawing::drawPicture(dialog.painting(), model_.lastFinished()->right
+                                                          ? picturebuttons::kRightPicture
+                                                          : picturebuttons::kWrongPicture);
     }
-    buttondrawing::drawButton(dialog, picturebuttons::Button::Check, buttondrawing::Look::Normal);
+    buttondrawing::drawButton(dialog.painting(), picturebuttons::Button::Check,
+                              buttondrawing::Look::Normal);
     dialog.Draw_Score_Box();
     for (int r = 0; r < board.rows(); ++r) {
         for (int c = 0; c < board.columns(); ++c) {

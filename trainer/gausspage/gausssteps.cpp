@@ -123,7 +123,7 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     const Exercise& e = finished.exercise;
     const int left = e.leftColumns;
     worksteps::WorkedSolution solution;
-    solution.page = kPageGauss;
+    solution.page = Page::Gauss;
     solution.heading = std::string(headingOf(e.kind));
     solution.exercise = {worksteps::Text{std::string(texts::kStartLabel)},
                          wideMatrix(e.start, left)};

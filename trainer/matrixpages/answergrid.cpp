@@ -1,4 +1,5 @@
 #include "accessibility/fieldnames.h"
+#include "exercise/codes.h"
 #include "matrixpages/gridgeometry.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
@@ -11,14 +12,14 @@ void destroyGrid(std::array<platform::EditField, 10>& cells) {
     }
 }
 
-void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placement) {
+void createCell(platform::DialogWindow& window, platform::EditField& cell, const Session& session,
+                const gridgeometry::CellPlacement& placement) {
     platform::EditField::Style style;
     style.readOnly = placement.readOnly;
     style.align = platform::TextAlign::Centre;
-    platform::EditField& cell = dialog.controls.Grid_Cell[placement.index];
-    cell.create(dialog, placement.rect, placement.id, style);
-    cell.setAccessibleName(fieldnames::gridCellName(
-        dialog.session.page(), dialog.session.exercise().resultForm, placement.index));
+    cell.create(window, placement.rect, placement.id, style);
+    cell.setAccessibleName(
+        fieldnames::gridCellName(session.page(), session.exercise().resultForm, placement.index));
     cell.setAccessibleEmptyValue(fieldnames::kEmptyValue);
     if (placement.readOnly) {
         cell.setText(Text(99, 0));
@@ -26,30 +27,32 @@ void createCell(CTrainerDlg& dialog, const gridgeometry::CellPlacement& placemen
 }
 
 // Cells are created in the list's order, which is the order Tab follows.
-void buildGrid(CTrainerDlg& dialog, gridgeometry::Handler handler) {
-    for (const auto& placement : gridgeometry::gridCells(handler, dialog.session.page(),
-                                                         dialog.session.exercise().resultForm)) {
-        createCell(dialog, placement);
+void buildGrid(platform::DialogWindow& window, DialogControls& controls, const Session& session,
+               gridgeometry::Handler handler) {
+    for (const auto& placement :
+         gridgeometry::gridCells(handler, session.page(), session.exercise().resultForm)) {
+        createCell(window, controls.Grid_Cell[placement.index], session, placement);
     }
 }
 
 } // namespace
 
 void CTrainerDlg::On_Form_Box_Change() {
-    if (session.page() == kPageInverse) {
+    if (session.page() == Page::Inverse) {
         // The determinant field comes first, so Tab starts there; the caller has set the form.
-        createCell(*this, gridgeometry::extraCell());
+        createCell(*this, controls.Grid_Cell[gridgeometry::kExtraCellIndex], session,
+                   gridgeometry::extraCell());
     } else {
-        session.chooseResultForm(controls.Form_Box.currentIndex());
+        session.chooseResultForm(formOfBoxIndex(controls.Form_Box.currentIndex()));
     }
     destroyGrid(controls.Grid_Cell);
-    buildGrid(*this, gridgeometry::Handler::FormBox);
+    buildGrid(*this, controls, session, gridgeometry::Handler::FormBox);
 }
 
 void CTrainerDlg::On_Product_Form_Box_Change() {
-    if (session.page() == kPageProduct) {
-        session.chooseResultForm(controls.Product_Form_Box.currentIndex());
+    if (session.page() == Page::Product) {
+        session.chooseResultForm(formOfBoxIndex(controls.Product_Form_Box.currentIndex()));
     }
     destroyGrid(controls.Grid_Cell);
-    buildGrid(*this, gridgeometry::Handler::ProductFormBox);
+    buildGrid(*this, controls, session, gridgeometry::Handler::ProductFormBox);
 }

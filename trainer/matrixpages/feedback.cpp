@@ -1,3 +1,4 @@
+#include "exercise/codes.h"
 #include "matrixpages/feedbacklayouts.h"
 #include "matrixpages/judging.h"
 #include "squarepages/squarelayout.h"
@@ -59,14 +60,14 @@ constexpr std::array<int, 3> kScalarOperandColumns{75, 105, 135};
 constexpr boarddrawing::RowTops kScalarRowTops{{{28, 0, 0}, {15, 40, 0}, {8, 28, 48}}};
 constexpr std::array<int, 3> kScalarBracketTops{28, 10, -8};
 constexpr int kScalarOpen = 50;
-constexpr int kLastCentredProductFormat = 5; // wider products are right-aligned
+constexpr Format kLastCentredProductFormat = Format::Matrix3x1; // wider products are right-aligned
 constexpr int kLineTextTop = 28;
 
 // ---- Page 4: "A . B =" before the product.
 constexpr int kProductLabelEnd = 75;
 constexpr platform::Point kProductDot{38, 23};
 
-std::optional<platform::Rect> bandOf(int page) {
+std::optional<platform::Rect> bandOf(Page page) {
     for (const PageBand& entry : kFeedbackBands) {
         if (entry.page == page) {
             return entry.band;
@@ -76,36 +77,36 @@ std::optional<platform::Rect> bandOf(int page) {
 }
 
 // Verdict text and picture; true when the answer was wrong and a solution line follows.
-bool drawVerdict(CTrainerDlg& dialog, platform::DrawingContext& ctx, const Exercise& judged,
+bool drawVerdict(const Painting& paint, platform::DrawingContext& ctx, const Exercise& judged,
                  int top) {
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(paint.fonts.Font_Verdana20);
     const picturebuttons::Picture& verdict =
         judged.answerRight ? picturebuttons::kRightPicture : picturebuttons::kWrongPicture;
-    dialog.Draw_Bitmap(verdict.number, verdict.place.x, verdict.place.y, verdict.place.w,
-                       verdict.place.h);
+    paint.drawBitmap(verdict.number, verdict.place.x, verdict.place.y, verdict.place.w,
+                     verdict.place.h);
     ctx.setTextColour(judged.answerRight ? colour::kRightGreen : colour::kWrongRed);
     drawAligned(ctx, TextAlign::Left, kVerdictLeft, top, Text_berechnen(1, judged.answerRight));
     ctx.setTextColour(colour::kWhite);
     return !judged.answerRight;
 }
 
-void drawBlueExclamation(CTrainerDlg& dialog, platform::DrawingContext& ctx, int x) {
-    ctx.selectFont(dialog.fonts.Font_Verdana64);
+void drawBlueExclamation(const DialogFonts& fonts, platform::DrawingContext& ctx, int x) {
+    ctx.selectFont(fonts.Font_Verdana64);
     ctx.setTextColour(colour::kExclamationBlue);
     drawAligned(ctx, TextAlign::Centre, x, kClaimExclamationTop, "!");
     ctx.setTextColour(colour::kWhite);
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(fonts.Font_Verdana20);
 }
 
-void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
+void drawTransposeFeedback(const Painting& paint, platform::DrawingContext& ctx,
                            const Exercise& judged) {
-    if (!drawVerdict(dialog, ctx, judged, kTransposeVerdictTop)) {
+    if (!drawVerdict(paint, ctx, judged, kTransposeVerdictTop)) {
         return;
     }
     if (judging::isFormat(judged.formatA)) {
-        const int format = judged.formatA;
-        const TransposeLayout& layout = kTransposeLayouts[format];
-        const judging::Shape shape = judging::kFormatShapes[format];
+        const Format format = judged.formatA;
+        const TransposeLayout& layout = kTransposeLayouts[tableIndex(format)];
+        const judging::Shape shape = judging::shapeOf(format);
         const judging::Shape turned{shape.columns, shape.rows};
         const Cells& a = judged.matrixA;
         Cells transposed{};
@@ -125,73 +126,64 @@ void drawTransposeFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
                                 TextAlign::Right);
         boarddrawing::drawCells(ctx, transposed, turned, x0, y0, kTransposeResultColumns,
                                 kTransposeRowTops, TextAlign::Right);
-        boarddrawing::drawBrackets(ctx, dialog, shape.rows, x0 + layout.operandOpen,
+        boarddrawing::drawBrackets(ctx, paint.fonts, shape.rows, x0 + layout.operandOpen,
                                    x0 + layout.operandClose,
                                    y0 + kTransposeBracketTops[shape.rows - 1]);
         int open = layout.transposeOpen;
-        if (format == kFormat1x2 && (a[0] < 0 || a[1] < 0)) {
+        if (format == Format::Matrix1x2 && (a[0] < 0 || a[1] < 0)) {
             open = kNegativeRowOpen;
         }
-        const int turnedTop = format == kFormat1x3 ? kColumnOfThreeBracketTop
-                                                   : kTransposeBracketTops[turned.rows - 1];
-        boarddrawing::drawBrackets(ctx, dialog, turned.rows, x0 + open, x0 + layout.transposeClose,
-                                   y0 + turnedTop);
+        const int turnedTop = format == Format::Matrix1x3 ? kColumnOfThreeBracketTop
+                                                          : kTransposeBracketTops[turned.rows - 1];
+        boarddrawing::drawBrackets(ctx, paint.fonts, turned.rows, x0 + open,
+                                   x0 + layout.transposeClose, y0 + turnedTop);
         drawAligned(ctx, TextAlign::Centre, x0 + layout.separator, y0, ";");
         drawAligned(ctx, TextAlign::Centre, x0 + layout.nicht, y0, Text_nicht(99));
     }
 
-    const int form = judged.resultForm;
-    if (!judging::isFormat(form) && form != kFormNotDefined) {
+    const ResultForm form = judged.resultForm;
+    const std::optional<Format> claimed = formatOf(form);
+    if (!claimed && form != ResultForm::NotDefined) {
         return;
     }
     drawAligned(ctx, TextAlign::Right, kClaimLabel.x, kClaimLabel.y, "A   =");
     drawAligned(ctx, TextAlign::Right, kClaimExponent.x, kClaimExponent.y, "T");
-    if (form == kFormNotDefined) {
+    if (form == ResultForm::NotDefined) {
         drawAligned(ctx, TextAlign::Centre, kClaimUndefined.x, kClaimUndefined.y, "undefiniert");
-        drawBlueExclamation(dialog, ctx, kClaimUndefinedExclamationX);
+        drawBlueExclamation(paint.fonts, ctx, kClaimUndefinedExclamationX);
         return;
     }
-    const judging::Shape shape = judging::kFormatShapes[form];
+    const judging::Shape shape = judging::shapeOf(*claimed);
     boarddrawing::drawCells(ctx, judged.answer, shape, 0, 0, kClaimColumns, kClaimRowTops,
                             TextAlign::Centre);
-    boarddrawing::drawBrackets(ctx, dialog, shape.rows, kClaimOpen, kClaimClose[shape.columns - 1],
-                               kClaimBracketTops[shape.rows - 1]);
-    drawBlueExclamation(dialog, ctx, kClaimExclamationX[shape.columns - 1]);
+    boarddrawing::drawBrackets(ctx, paint.fonts, shape.rows, kClaimOpen,
+                               kClaimClose[shape.columns - 1], kClaimBracketTops[shape.rows - 1]);
+    drawBlueExclamation(paint.fonts, ctx, kClaimExclamationX[shape.columns - 1]);
 }
 
-void drawSumFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx, const Exercise& judged) {
-    if (!drawVerdict(dialog, ctx, judged, kLineVerdictTop)) {
-        return;
-    }
-    const int y = kSolutionLine.y;
-    int x = dialog.Draw_Operand_A(kSumLineStart, y);
-    x = dialog.Draw_Operand_B(x, y);
-    x = dialog.Draw_Sum_Solution(x, y);
-    dialog.Draw_Answer(x, y);
-}
-
-void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
-                        const Exercise& judged) {
-    if (!drawVerdict(dialog, ctx, judged, kLineVerdictTop)) {
-        return;
+// Page 3's verdict and solution line; where the learner's answer goes after it, if anywhere.
+std::optional<platform::Point>
+drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const Exercise& judged) {
+    if (!drawVerdict(paint, ctx, judged, kLineVerdictTop)) {
+        return std::nullopt;
     }
     const int x0 = kSolutionLine.x;
     const int y0 = kSolutionLine.y;
     drawAligned(ctx, TextAlign::Right, x0 + kScalarValue.x, y0 + kScalarValue.y,
                 boarddrawing::numberText(judged.scalar));
     drawAligned(ctx, TextAlign::Right, x0 + kScalarDot.x, y0 + kScalarDot.y, ".");
-    const int format = judged.formatA;
+    const Format format = judged.formatA;
     if (!judging::isFormat(format)) {
-        return;
+        return std::nullopt;
     }
-    const ScalarLayout& layout = kScalarLayouts[format];
-    const judging::Shape shape = judging::kFormatShapes[format];
+    const ScalarLayout& layout = kScalarLayouts[tableIndex(format)];
+    const judging::Shape shape = judging::shapeOf(format);
     const int bracketTop = y0 + kScalarBracketTops[shape.rows - 1];
 
     boarddrawing::drawCells(ctx, judged.matrixA, shape, x0, y0, kScalarOperandColumns,
                             kScalarRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, dialog, shape.rows, x0 + kScalarOpen, x0 + layout.operandClose,
-                               bracketTop);
+    boarddrawing::drawBrackets(ctx, paint.fonts, shape.rows, x0 + kScalarOpen,
+                               x0 + layout.operandClose, bracketTop);
     drawAligned(ctx, TextAlign::Right, x0 + layout.equals, y0 + kLineTextTop, "=");
 
     // Recomputed on every repaint from the snapshot; nothing is stored.
@@ -204,32 +196,19 @@ void drawScalarFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
         format <= kLastCentredProductFormat ? TextAlign::Centre : TextAlign::Right;
     boarddrawing::drawCells(ctx, product, shape, x0, y0, layout.productColumns, kScalarRowTops,
                             productAlign);
-    ctx.selectFont(boarddrawing::bracketFont(dialog, shape.rows));
+    ctx.selectFont(boarddrawing::bracketFont(paint.fonts, shape.rows));
     drawAligned(ctx, productAlign, x0 + layout.productOpen, bracketTop, "(");
     drawAligned(ctx, productAlign, x0 + layout.productClose, bracketTop, ")");
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(paint.fonts.Font_Verdana20);
 
     drawAligned(ctx, TextAlign::Left, x0 + layout.nicht, y0 + kLineTextTop, Text_nicht(99));
-    dialog.Draw_Answer(x0 + layout.answer, y0);
-}
-
-void drawProductFeedback(CTrainerDlg& dialog, platform::DrawingContext& ctx,
-                         const Exercise& judged) {
-    if (!drawVerdict(dialog, ctx, judged, kLineVerdictTop)) {
-        return;
-    }
-    const int x0 = kSolutionLine.x;
-    const int y0 = kSolutionLine.y;
-    drawAligned(ctx, TextAlign::Right, x0 + kProductLabelEnd, y0 + kLineTextTop, "A   B =");
-    drawAligned(ctx, TextAlign::Right, x0 + kProductDot.x, y0 + kProductDot.y, ".");
-    const int x = dialog.Draw_Product_Solution(x0 + kProductLabelEnd, y0);
-    dialog.Draw_Answer(x, y0);
+    return platform::Point{x0 + layout.answer, y0};
 }
 
 } // namespace
 
 void CTrainerDlg::Clear_Answer_Fields() {
-    if (session.exercise().resultForm == kFormNotDefined) {
+    if (session.exercise().resultForm == ResultForm::NotDefined) {
         constexpr int kCaretPosition = 16;
         controls.Grid_Cell[0].setText(Text(99, 0));
         controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
@@ -251,30 +230,46 @@ void CTrainerDlg::Draw_Feedback() {
             ctx.fillRect(*band, colour::kBoardGreen);
         }
         switch (session.page()) {
-        case kPageTranspose:
-            drawTransposeFeedback(*this, ctx, session.lastExercise());
+        case Page::Transpose:
+            drawTransposeFeedback(painting(), ctx, session.lastExercise());
             break;
-        case kPageSum:
-            drawSumFeedback(*this, ctx, session.lastExercise());
+        case Page::Sum:
+            if (drawVerdict(painting(), ctx, session.lastExercise(), kLineVerdictTop)) {
+                const int y = kSolutionLine.y;
+                int x = Draw_Operand_A(kSumLineStart, y);
+                x = Draw_Operand_B(x, y);
+                x = Draw_Sum_Solution(x, y);
+                Draw_Answer(x, y);
+            }
             break;
-        case kPageScalar:
-            drawScalarFeedback(*this, ctx, session.lastExercise());
+        case Page::Scalar:
+            if (const auto answerAt = drawScalarFeedback(painting(), ctx, session.lastExercise())) {
+                Draw_Answer(answerAt->x, answerAt->y);
+            }
             break;
-        case kPageProduct:
-            drawProductFeedback(*this, ctx, session.lastExercise());
+        case Page::Product:
+            if (drawVerdict(painting(), ctx, session.lastExercise(), kLineVerdictTop)) {
+                const int x0 = kSolutionLine.x;
+                const int y0 = kSolutionLine.y;
+                drawAligned(ctx, TextAlign::Right, x0 + kProductLabelEnd, y0 + kLineTextTop,
+                            "A   B =");
+                drawAligned(ctx, TextAlign::Right, x0 + kProductDot.x, y0 + kProductDot.y, ".");
+                const int x = Draw_Product_Solution(x0 + kProductLabelEnd, y0);
+                Draw_Answer(x, y0);
+            }
             break;
         default:
             break;
         }
     }
     switch (session.page()) {
-    case kPageDeterminant:
+    case Page::Determinant:
         Draw_Determinant_Feedback();
         break;
-    case kPageInverse:
+    case Page::Inverse:
         Draw_Inverse_Feedback();
         break;
-    case kPageSpecial:
+    case Page::Special:
         Draw_Special_Feedback();
         break;
     default:

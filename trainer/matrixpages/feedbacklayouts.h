@@ -11,19 +11,19 @@
 #include <array>
 
 struct PageBand {
-    int page;
+    Page page;
     platform::Rect band;
 };
 
 // The part of the board each page's feedback owns.
 inline constexpr std::array<PageBand, 7> kFeedbackBands{{
-    {kPageTranspose, {195, 210, 690, 243}},
-    {kPageSum, {195, 300, 690, 153}},
-    {kPageScalar, {195, 300, 690, 153}},
-    {kPageProduct, {195, 300, 690, 153}},
-    {kPageDeterminant, kDeterminantFeedbackBand},
-    {kPageInverse, kInverseFeedbackBand},
-    {kPageSpecial, kSpecialFeedbackBand},
+    {Page::Transpose, {195, 210, 690, 243}},
+    {Page::Sum, {195, 300, 690, 153}},
+    {Page::Scalar, {195, 300, 690, 153}},
+    {Page::Product, {195, 300, 690, 153}},
+    {Page::Determinant, kDeterminantFeedbackBand},
+    {Page::Inverse, kInverseFeedbackBand},
+    {Page::Special, kSpecialFeedbackBand},
 }};
 
 // ---- Page 1: the operand and its transpose.

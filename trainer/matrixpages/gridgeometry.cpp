@@ -6,15 +6,15 @@ namespace gridgeometry {
 
 namespace {
 
-constexpr int kInversePage = 6;
-constexpr int kInverse3x3Form = 7;
-constexpr int kColumnByColumnForm = 6; // 3 x 2
+constexpr Page kInversePage = Page::Inverse;
+constexpr ResultForm kInverse3x3Form = ResultForm::Matrix3x3;
+constexpr ResultForm kColumnByColumnForm = ResultForm::Matrix3x2;
 
 platform::Rect offsetBy(platform::Point origin, const platform::Rect& r) {
     return {origin.x + r.x, origin.y + r.y, r.w, r.h};
 }
 
-const ColumnLayout& columnsFor(Handler handler, int page, int resultForm) {
+const ColumnLayout& columnsFor(Handler handler, Page page, ResultForm resultForm) {
     if (handler == Handler::ProductFormBox) {
         return kProductBoxColumns;
     }
@@ -26,7 +26,7 @@ const ColumnLayout& columnsFor(Handler handler, int page, int resultForm) {
 
 } // namespace
 
-std::optional<platform::Point> gridOrigin(int page) {
+std::optional<platform::Point> gridOrigin(Page page) {
     for (const PageOrigin& entry : kGridOrigins) {
         if (entry.page == page) {
             return entry.origin;
@@ -35,27 +35,28 @@ std::optional<platform::Point> gridOrigin(int page) {
     return std::nullopt;
 }
 
-CellList gridCells(Handler handler, int page, int resultForm) {
+CellList gridCells(Handler handler, Page page, ResultForm resultForm) {
     CellList list;
     const std::optional<platform::Point> origin = gridOrigin(page);
     if (!origin) {
         return list;
     }
-    if (resultForm == kFormNotDefined) {
+    if (resultForm == ResultForm::NotDefined) {
         list.cells[list.count++] = {0, offsetBy(*origin, kNotDefinedCell), kNotDefinedCellId, true};
         return list;
     }
-    if (resultForm == kFormScalar) {
+    if (resultForm == ResultForm::Scalar) {
         if (handler == Handler::ProductFormBox) {
             list.cells[list.count++] = {0, offsetBy(*origin, kScalarCell), kFirstCellId, false};
         }
         return list;
     }
-    if (!judging::isFormat(resultForm)) {
+    const std::optional<Format> format = formatOf(resultForm);
+    if (!format) {
         return list;
     }
 
-    const judging::Shape shape = judging::kFormatShapes[resultForm];
+    const judging::Shape shape = judging::shapeOf(*format);
     const ColumnLayout& columns = columnsFor(handler, page, resultForm);
     const auto& tops = kRowTops[shape.rows - 1];
     const auto place = [&](int row, int column) {

@@ -21,18 +21,18 @@ inline constexpr int kExtraCellIndex = 9;
 enum class Handler { FormBox, ProductFormBox };
 
 struct PageOrigin {
-    int page;
+    Page page;
     platform::Point origin;
 };
 
 // Grid_Origin per page. Page 5 has an origin but its handler builds no cell there.
 inline constexpr std::array<PageOrigin, 6> kGridOrigins{{
-    {kPageTranspose, {250, 132}},
-    {kPageSum, {350, 174}},
-    {kPageScalar, {250, 132}},
-    {kPageProduct, {350, 174}},
-    {kPageDeterminant, {255, 152}},
-    {kPageInverse, {315, 134}},
+    {Page::Transpose, {250, 132}},
+    {Page::Sum, {350, 174}},
+    {Page::Scalar, {250, 132}},
+    {Page::Product, {350, 174}},
+    {Page::Determinant, {255, 152}},
+    {Page::Inverse, {315, 134}},
 }};
 
 // Tops of the rows, as offsets from the origin's y, by the number of rows of the result.
@@ -75,11 +75,11 @@ struct CellList {
 };
 
 // Grid_Origin of a page; nullopt where no grid is ever built.
-std::optional<platform::Point> gridOrigin(int page);
+std::optional<platform::Point> gridOrigin(Page page);
 
 // The cells Grid_Cell[0 .. 8] that a handler builds for a result form on a page, in creation
 // order: row by row, except 3 x 2, which goes column by column.
-CellList gridCells(Handler handler, int page, int resultForm);
+CellList gridCells(Handler handler, Page page, ResultForm resultForm);
 
 // The inverse page's determinant field, Grid_Cell[9].
 CellPlacement extraCell();

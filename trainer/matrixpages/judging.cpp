@@ -56,19 +56,20 @@ bool runChecker(const CheckerCells& c, int op) {
 }
 
 // A matrix form (not "nicht definiert", not a scalar) whose grid holds every cell of `shape`.
-bool formCovers(int resultForm, Shape shape) {
-    if (!isFormat(resultForm)) {
+bool formCovers(ResultForm resultForm, Shape shape) {
+    const std::optional<Format> format = formatOf(resultForm);
+    if (!format) {
         return false;
     }
-    const Shape form = kFormatShapes[resultForm];
+    const Shape form = shapeOf(*format);
     return form.rows >= shape.rows && form.columns >= shape.columns;
 }
 
 // The cells of a format, row by row, combined element-wise with `second` and checked by the
 // engine against the learner's cells.
-bool checkElementwise(const Cells& a, const Cells& second, int format, int op,
+bool checkElementwise(const Cells& a, const Cells& second, Format format, int op,
                       const Cells& answer) {
-    const Shape shape = kFormatShapes[format];
+    const Shape shape = shapeOf(format);
     CheckerCells cells;
     for (int i = 0; i < shape.rows; ++i) {
         for (int j = 0; j < shape.columns; ++j) {
@@ -81,11 +82,11 @@ bool checkElementwise(const Cells& a, const Cells& second, int format, int op,
 
 } // namespace
 
-std::optional<int> transposedFormat(int format) {
+std::optional<Format> transposedFormat(Format format) {
     if (!isFormat(format)) {
         return std::nullopt;
     }
-    const Shape shape = kFormatShapes[format];
+    const Shape shape = shapeOf(format);
     return formatOf({shape.columns, shape.rows});
 }
 
@@ -123,13 +124,13 @@ int parseCellText(std::string_view text) {
     return static_cast<int>(value);
 }
 
-bool judgeTranspose(const Cells& a, int formatA, int resultForm, const Cells& answer) {
-    const std::optional<int> transposed = transposedFormat(formatA);
-    if (!transposed || resultForm != *transposed) {
+bool judgeTranspose(const Cells& a, Format formatA, ResultForm resultForm, const Cells& answer) {
+    const std::optional<Format> transposed = transposedFormat(formatA);
+    if (!transposed || resultForm != resultFormOf(*transposed)) {
         return false;
     }
     // The second operand is all zeros, so the engine's addition compares u(j, i) with a(i, j).
-    const Shape shape = kFormatShapes[formatA];
+    const Shape shape = shapeOf(formatA);
     CheckerCells cells;
     for (int i = 0; i < shape.rows; ++i) {
         for (int j = 0; j < shape.columns; ++j) {
@@ -139,21 +140,21 @@ bool judgeTranspose(const Cells& a, int formatA, int resultForm, const Cells& an
     return runChecker(cells, kAddition);
 }
 
-bool judgeSum(const Cells& a, int formatA, const Cells& b, int formatB, int op, int resultForm,
-              const Cells& answer) {
+bool judgeSum(const Cells& a, Format formatA, const Cells& b, Format formatB, int op,
+              ResultForm resultForm, const Cells& answer) {
     if (!isFormat(formatA) || formatA != formatB) {
-        return resultForm == kFormNotDefined;
+        return resultForm == ResultForm::NotDefined;
     }
-    if (!formCovers(resultForm, kFormatShapes[formatA])) {
+    if (!formCovers(resultForm, shapeOf(formatA))) {
         return false;
     }
     // The operator member holds 0 for plus and anything else for minus.
     return checkElementwise(a, b, formatA, op == kAddition ? kAddition : kSubtraction, answer);
 }
 
-bool judgeScalarMultiple(const Cells& a, int formatA, int scalar, int resultForm,
+bool judgeScalarMultiple(const Cells& a, Format formatA, int scalar, ResultForm resultForm,
                          const Cells& answer) {
-    if (!isFormat(formatA) || !formCovers(resultForm, kFormatShapes[formatA])) {
+    if (!isFormat(formatA) || !formCovers(resultForm, shapeOf(formatA))) {
         return false;
     }
     Cells scalars;
@@ -161,26 +162,27 @@ bool judgeScalarMultiple(const Cells& a, int formatA, int scalar, int resultForm
     return checkElementwise(a, scalars, formatA, kElementwiseProduct, answer);
 }
 
-int productForm(int formatA, int formatB) {
+ResultForm productForm(Format formatA, Format formatB) {
     if (!isFormat(formatA) || !isFormat(formatB)) {
-        return kFormNotDefined;
+        return ResultForm::NotDefined;
     }
-    const Shape left = kFormatShapes[formatA];
-    const Shape right = kFormatShapes[formatB];
+    const Shape left = shapeOf(formatA);
+    const Shape right = shapeOf(formatB);
     if (left.columns != right.rows) {
-        return kFormNotDefined;
+        return ResultForm::NotDefined;
     }
-    return formatOf({left.rows, right.columns}).value_or(kFormScalar);
+    const std::optional<Format> product = formatOf({left.rows, right.columns});
+    return product ? resultFormOf(*product) : ResultForm::Scalar;
 }
 
-bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int resultForm,
-                  const Cells& answer, Cells& solution) {
-    const int expectedForm = productForm(formatA, formatB);
-    if (expectedForm == kFormNotDefined) {
-        return resultForm == kFormNotDefined;
+bool judgeProduct(const Cells& a, Format formatA, const Cells& b, Format formatB,
+                  ResultForm resultForm, const Cells& answer, Cells& solution) {
+    const ResultForm expectedForm = productForm(formatA, formatB);
+    if (expectedForm == ResultForm::NotDefined) {
+        return resultForm == ResultForm::NotDefined;
     }
-    const Shape left = kFormatShapes[formatA];
-    const Shape right = kFormatShapes[formatB];
+    const Shape left = shapeOf(formatA);
+    const Shape right = shapeOf(formatB);
     bool agrees = true;
     for (int i = 0; i < left.rows; ++i) {
         for (int j = 0; j < right.columns; ++j) {
@@ -196,7 +198,7 @@ bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int 
     return resultForm == expectedForm && agrees;
 }
 
-bool judgeDeterminantValue(const Cells& a, int formatA, const Cells& answer, Cells& solution) {
+bool judgeDeterminantValue(const Cells& a, Format formatA, const Cells& answer, Cells& solution) {
     const std::optional<int> value = cellmath::determinant(a, formatA);
     if (!value) {
         return false;

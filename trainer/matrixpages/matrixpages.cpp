@@ -50,34 +50,34 @@ constexpr platform::Point kScalarPoint{-30, 28};
 constexpr platform::Point kScalarDot{-13, 23};
 constexpr std::array<int, 3> kScalarEquals{110, 125, 140}; // by columns of A
 
-judging::Shape shapeOf(int format) {
-    return judging::isFormat(format) ? judging::kFormatShapes[format] : judging::Shape{};
+judging::Shape shapeOf(Format format) {
+    return judging::isFormat(format) ? judging::shapeOf(format) : judging::Shape{};
 }
 
 // An operand in its parentheses, shifted down by v.
-void drawOperand(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const judging::Cells& m,
-                 int format, int v) {
+void drawOperand(platform::DrawingContext& ctx, const DialogFonts& fonts, const judging::Cells& m,
+                 Format format, int v) {
     const judging::Shape shape = shapeOf(format);
     if (shape.rows == 0) {
         return;
     }
     const int x0 = Exercise_Origin.x;
     const int y0 = Exercise_Origin.y + v;
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(fonts.Font_Verdana20);
     boarddrawing::drawCells(ctx, m, shape, x0, y0, kOperandColumns, kOperandRowTops,
                             TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, dialog, shape.rows, x0 + kOperandOpenBracket,
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x0 + kOperandOpenBracket,
                                x0 + kOperandCloseBracket[shape.columns - 1],
                                y0 + kOperandBracketTops[shape.rows - 1]);
 }
 
-void drawQuestionMark(platform::DrawingContext& ctx, const CTrainerDlg& dialog, TextAlign align,
+void drawQuestionMark(platform::DrawingContext& ctx, const DialogFonts& fonts, TextAlign align,
                       platform::Point at) {
-    ctx.selectFont(dialog.fonts.Font_Verdana64);
+    ctx.selectFont(fonts.Font_Verdana64);
     ctx.setTextColour(colour::kWrongRed);
     drawAligned(ctx, align, Exercise_Origin.x + at.x, Exercise_Origin.y + at.y, "?");
     ctx.setTextColour(colour::kWhite);
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(fonts.Font_Verdana20);
 }
 
 void drawOperandLabel(platform::DrawingContext& ctx, const char* label, int v) {
@@ -85,61 +85,60 @@ void drawOperandLabel(platform::DrawingContext& ctx, const char* label, int v) {
                 Exercise_Origin.y + kOperandLabel.y + v, label);
 }
 
-// Steps shared by the four pages: clear the exercise area, score box, prompt, the answer grid
-// on top with the caret in its first cell. Returns with white board text selected.
-void beginExercisePainting(CTrainerDlg& dialog, platform::DrawingContext& ctx,
-                           const platform::Rect& area) {
-    ctx.fillRect(area, colour::kBoardGreen);
-    dialog.Draw_Score_Box();
-
-    ctx.setBackgroundTransparent(true);
-    ctx.selectFont(dialog.fonts.Font_Sans12);
-    ctx.setTextColour(colour::kBlack);
-    drawAligned(ctx, TextAlign::Right, kPromptPoint.x, kPromptPoint.y, kPromptText);
-
-    dialog.Draw_Result_Brackets();
-    // The board was painted over the cells; bring them back on top.
-    for (platform::EditField& cell : dialog.controls.Grid_Cell) {
-        if (cell.exists()) {
-            cell.bringAboveCanvas();
-        }
-    }
-    if (dialog.session.exercise().resultForm != kFormNotDefined) {
-        // Past the end of any short entry, so the learner types straight on.
-        constexpr int kCaretPosition = 16;
-        dialog.controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
-        dialog.controls.Grid_Cell[0].setFocus();
-    }
-
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
-    ctx.setTextColour(colour::kWhite);
-}
-
-void drawCheckButton(CTrainerDlg& dialog) {
+void drawCheckButton(const Painting& paint) {
     const auto& check = picturebuttons::pictureButton(picturebuttons::Button::Check);
-    dialog.Draw_Bitmap(check.normal, check.place.x, check.place.y, check.place.w, check.place.h);
+    paint.drawBitmap(check.normal, check.place.x, check.place.y, check.place.w, check.place.h);
 }
 
 // Pages 2 and 4 show the same two operands with a result label between them.
-void drawTwoOperands(CTrainerDlg& dialog, platform::DrawingContext& ctx, const char* label) {
+void drawTwoOperands(const DialogFonts& fonts, platform::DrawingContext& ctx, const Exercise& e,
+                     const char* label) {
     drawOperandLabel(ctx, "A =", 0);
     drawOperandLabel(ctx, "B =", kSecondOperandShift);
     drawAligned(ctx, TextAlign::Right, Exercise_Origin.x + kTwoOperandLabel.x,
                 Exercise_Origin.y + kTwoOperandLabel.y, label);
-    drawQuestionMark(ctx, dialog, TextAlign::Right, kRightQuestionMark);
-    drawOperand(ctx, dialog, dialog.session.exercise().matrixA, dialog.session.exercise().formatA,
-                0);
-    drawOperand(ctx, dialog, dialog.session.exercise().matrixB, dialog.session.exercise().formatB,
-                kSecondOperandShift);
+    drawQuestionMark(ctx, fonts, TextAlign::Right, kRightQuestionMark);
+    drawOperand(ctx, fonts, e.matrixA, e.formatA, 0);
+    drawOperand(ctx, fonts, e.matrixB, e.formatB, kSecondOperandShift);
 }
 
 } // namespace
+
+// Steps shared by the four pages: clear the exercise area, score box, prompt, the answer grid
+// on top with the caret in its first cell. Returns with white board text selected.
+void CTrainerDlg::Begin_Exercise_Painting(platform::DrawingContext& ctx,
+                                          const platform::Rect& area) {
+    ctx.fillRect(area, colour::kBoardGreen);
+    Draw_Score_Box();
+
+    ctx.setBackgroundTransparent(true);
+    ctx.selectFont(fonts.Font_Sans12);
+    ctx.setTextColour(colour::kBlack);
+    drawAligned(ctx, TextAlign::Right, kPromptPoint.x, kPromptPoint.y, kPromptText);
+
+    Draw_Result_Brackets();
+    // The board was painted over the cells; bring them back on top.
+    for (platform::EditField& cell : controls.Grid_Cell) {
+        if (cell.exists()) {
+            cell.bringAboveCanvas();
+        }
+    }
+    if (session.exercise().resultForm != ResultForm::NotDefined) {
+        // Past the end of any short entry, so the learner types straight on.
+        constexpr int kCaretPosition = 16;
+        controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
+        controls.Grid_Cell[0].setFocus();
+    }
+
+    ctx.selectFont(fonts.Font_Verdana20);
+    ctx.setTextColour(colour::kWhite);
+}
 
 void CTrainerDlg::Show_Transpose_Page() {
     session.showExercise();
 
     platform::DrawingContext ctx(*this);
-    beginExercisePainting(*this, ctx, kTransposeExerciseArea);
+    Begin_Exercise_Painting(ctx, kTransposeExerciseArea);
 
     const judging::Shape shape = shapeOf(session.exercise().formatA);
     const int x0 = Exercise_Origin.x;
@@ -151,10 +150,10 @@ void CTrainerDlg::Show_Transpose_Page() {
     }
     drawAligned(ctx, TextAlign::Right, x0 + kTransposeLabel.x, y0 + kTransposeLabel.y, "A   =");
     drawAligned(ctx, TextAlign::Right, x0 + kTransposeExponent.x, y0 + kTransposeExponent.y, "T");
-    drawQuestionMark(ctx, *this, TextAlign::Centre, kCentredQuestionMark);
-    drawOperand(ctx, *this, session.exercise().matrixA, session.exercise().formatA, 0);
+    drawQuestionMark(ctx, fonts, TextAlign::Centre, kCentredQuestionMark);
+    drawOperand(ctx, fonts, session.exercise().matrixA, session.exercise().formatA, 0);
 
-    drawCheckButton(*this);
+    drawCheckButton(painting());
 }
 
 void CTrainerDlg::Show_Sum_Page() {
@@ -162,17 +161,17 @@ void CTrainerDlg::Show_Sum_Page() {
     session.showExercise();
 
     platform::DrawingContext ctx(*this);
-    beginExercisePainting(*this, ctx, kExerciseArea);
-    drawTwoOperands(*this, ctx,
+    Begin_Exercise_Painting(ctx, kExerciseArea);
+    drawTwoOperands(fonts, ctx, session.exercise(),
                     session.exercise().operatorCode == judging::kAddition ? "A + B =" : "A - B =");
-    drawCheckButton(*this);
+    drawCheckButton(painting());
 }
 
 void CTrainerDlg::Show_Scalar_Page() {
     session.showExercise();
 
     platform::DrawingContext ctx(*this);
-    beginExercisePainting(*this, ctx, kExerciseArea);
+    Begin_Exercise_Painting(ctx, kExerciseArea);
 
     const judging::Shape shape = shapeOf(session.exercise().formatA);
     const int x0 = Exercise_Origin.x;
@@ -184,19 +183,19 @@ void CTrainerDlg::Show_Scalar_Page() {
         drawAligned(ctx, TextAlign::Centre, x0 + kScalarEquals[shape.columns - 1],
                     y0 + kOperandLabel.y, "=");
     }
-    drawQuestionMark(ctx, *this, TextAlign::Centre, kCentredQuestionMark);
-    drawOperand(ctx, *this, session.exercise().matrixA, session.exercise().formatA, 0);
+    drawQuestionMark(ctx, fonts, TextAlign::Centre, kCentredQuestionMark);
+    drawOperand(ctx, fonts, session.exercise().matrixA, session.exercise().formatA, 0);
 
-    drawCheckButton(*this);
+    drawCheckButton(painting());
 }
 
 void CTrainerDlg::Show_Product_Page() {
     session.showExercise();
 
     platform::DrawingContext ctx(*this);
-    beginExercisePainting(*this, ctx, kExerciseArea);
+    Begin_Exercise_Painting(ctx, kExerciseArea);
     drawAligned(ctx, TextAlign::Right, Exercise_Origin.x + kProductDot.x,
                 Exercise_Origin.y + kProductDot.y, ".");
-    drawTwoOperands(*this, ctx, "A   B =");
-    drawCheckButton(*this);
+    drawTwoOperands(fonts, ctx, session.exercise(), "A   B =");
+    drawCheckButton(painting());
 }

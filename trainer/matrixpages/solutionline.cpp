@@ -1,3 +1,4 @@
+#include "exercise/codes.h"
 #include "matrixpages/judging.h"
 #include "matrixpages/solutionlayouts.h"
 #include "textwerk.h"
@@ -58,9 +59,9 @@ constexpr int kScalarProductColumn = 70;
 constexpr int kScalarProductNot = 82;
 
 // Every piece starts the same way, on its own drawing context.
-void beginPiece(platform::DrawingContext& ctx, const CTrainerDlg& dialog) {
+void beginPiece(platform::DrawingContext& ctx, const DialogFonts& fonts) {
     ctx.setBackgroundTransparent(true);
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(fonts.Font_Verdana20);
     ctx.setTextColour(colour::kWhite);
 }
 
@@ -69,25 +70,25 @@ void drawNicht(platform::DrawingContext& ctx, int x, int y) {
 }
 
 // A result matrix of `format` from `cells`, then ", nicht"; returns where the next piece starts.
-int drawResult(platform::DrawingContext& ctx, const CTrainerDlg& dialog, const Cells& cells,
-               int format, int x, int y) {
-    const judging::Shape shape = judging::kFormatShapes[format];
-    const ResultLayout& layout = kResultLayouts[format];
+int drawResult(platform::DrawingContext& ctx, const DialogFonts& fonts, const Cells& cells,
+               Format format, int x, int y) {
+    const judging::Shape shape = judging::shapeOf(format);
+    const ResultLayout& layout = kResultLayouts[tableIndex(format)];
     std::array<int, 3> columns = kResultColumns;
     if (shape.columns == 1 && shape.rows == 2) {
         columns[0] = kSingleColumnResult;
     }
     boarddrawing::drawCells(ctx, cells, shape, x, y, columns, kLineRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, dialog, shape.rows, x + kResultOpenBracket, x + layout.close.x,
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x + kResultOpenBracket, x + layout.close.x,
                                y + layout.close.y);
     drawNicht(ctx, x + layout.notText, y);
     return x + layout.next;
 }
 
-int drawUndefinedResult(CTrainerDlg& dialog, platform::DrawingContext& ctx, int x, int y) {
-    dialog.Draw_Bitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
-                       y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
-                       kUndefinedPicture.place.h);
+int drawUndefinedResult(const Painting& paint, platform::DrawingContext& ctx, int x, int y) {
+    paint.drawBitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
+                     y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
+                     kUndefinedPicture.place.h);
     drawNicht(ctx, x + kUndefinedNotText, y);
     return x + kUndefinedNext;
 }
@@ -96,7 +97,7 @@ int drawUndefinedResult(CTrainerDlg& dialog, platform::DrawingContext& ctx, int 
 
 void CTrainerDlg::Draw_Answer(int x, int y) {
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
+    beginPiece(ctx, fonts);
 
     const auto drawExclamation = [&](const platform::Font& font, platform::Point at) {
         ctx.selectFont(font);
@@ -106,21 +107,21 @@ void CTrainerDlg::Draw_Answer(int x, int y) {
         ctx.setTextColour(colour::kWhite);
     };
 
-    if (judging::isFormat(session.lastExercise().resultForm)) {
-        const judging::Shape shape = judging::kFormatShapes[session.lastExercise().resultForm];
-        const AnswerLayout& layout = kAnswerLayouts[session.lastExercise().resultForm];
+    if (const std::optional<Format> format = formatOf(session.lastExercise().resultForm)) {
+        const judging::Shape shape = judging::shapeOf(*format);
+        const AnswerLayout& layout = kAnswerLayouts[tableIndex(*format)];
         boarddrawing::drawCells(ctx, session.lastExercise().answer, shape, x, y, kAnswerColumns,
                                 kLineRowTops, TextAlign::Right);
-        boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kAnswerOpenBracket,
+        boarddrawing::drawBrackets(ctx, fonts, shape.rows, x + kAnswerOpenBracket,
                                    x + layout.closeX, y + kAnswerBracketTops[shape.rows - 1]);
         drawExclamation(shape.rows == 3 ? fonts.Font_Verdana84 : fonts.Font_Verdana64,
                         layout.exclamation);
-    } else if (session.lastExercise().resultForm == kFormNotDefined) {
+    } else if (session.lastExercise().resultForm == ResultForm::NotDefined) {
         Draw_Bitmap(kUndefinedPicture.number, x + kUndefinedPictureOffset.x,
                     y + kUndefinedPictureOffset.y, kUndefinedPicture.place.w,
                     kUndefinedPicture.place.h);
         drawExclamation(fonts.Font_Verdana64, kNotDefinedExclamation);
-    } else if (session.lastExercise().resultForm == kFormScalar) {
+    } else if (session.lastExercise().resultForm == ResultForm::Scalar) {
         drawAligned(ctx, TextAlign::Right, x + kScalarAnswerColumn, y + kLineTextTop,
                     boarddrawing::cellText(session.lastExercise().answer[0]));
         drawExclamation(fonts.Font_Verdana64, kScalarExclamation);
@@ -132,12 +133,12 @@ int CTrainerDlg::Draw_Operand_B(int x, int y) {
         return x;
     }
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
-    const judging::Shape shape = judging::kFormatShapes[session.lastExercise().formatB];
-    const OperandLayout& layout = kOperandBLayouts[session.lastExercise().formatB];
+    beginPiece(ctx, fonts);
+    const judging::Shape shape = judging::shapeOf(session.lastExercise().formatB);
+    const OperandLayout& layout = kOperandBLayouts[tableIndex(session.lastExercise().formatB)];
     boarddrawing::drawCells(ctx, session.lastExercise().matrixB, shape, x, y, kOperandColumns,
                             kLineRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kOperandOpenBracket, x + layout.close.x,
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x + kOperandOpenBracket, x + layout.close.x,
                                y + layout.close.y);
     drawAligned(ctx, TextAlign::Right, x + layout.equals, y + kLineTextTop, "=");
     return x + layout.next;
@@ -145,9 +146,9 @@ int CTrainerDlg::Draw_Operand_B(int x, int y) {
 
 int CTrainerDlg::Draw_Sum_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
+    beginPiece(ctx, fonts);
     if (session.lastExercise().formatA != session.lastExercise().formatB) {
-        return drawUndefinedResult(*this, ctx, x, y);
+        return drawUndefinedResult(painting(), ctx, x, y);
     }
     if (!judging::isFormat(session.lastExercise().formatA)) {
         return x;
@@ -156,7 +157,7 @@ int CTrainerDlg::Draw_Sum_Solution(int x, int y) {
     const Cells sum =
         judging::combineCells(session.lastExercise().matrixA, session.lastExercise().matrixB,
                               session.lastExercise().operatorCode);
-    return drawResult(ctx, *this, sum, session.lastExercise().formatA, x, y);
+    return drawResult(ctx, fonts, sum, session.lastExercise().formatA, x, y);
 }
 
 int CTrainerDlg::Draw_Operand_A(int x, int y) {
@@ -164,13 +165,13 @@ int CTrainerDlg::Draw_Operand_A(int x, int y) {
         return x;
     }
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
-    const judging::Shape shape = judging::kFormatShapes[session.lastExercise().formatA];
-    const OperandLayout& layout = kOperandBLayouts[session.lastExercise().formatA];
+    beginPiece(ctx, fonts);
+    const judging::Shape shape = judging::shapeOf(session.lastExercise().formatA);
+    const OperandLayout& layout = kOperandBLayouts[tableIndex(session.lastExercise().formatA)];
     const int close = x + layout.close.x + kOperandACloseShift;
     boarddrawing::drawCells(ctx, session.lastExercise().matrixA, shape, x, y, kOperandAColumns,
                             kLineRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, x, close, y + layout.close.y);
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x, close, y + layout.close.y);
     drawAligned(ctx, TextAlign::Centre, close + kOperandASign, y + kLineTextTop,
                 session.lastExercise().operatorCode == judging::kAddition ? "+" : "-");
     return close + kOperandANext;
@@ -178,23 +179,23 @@ int CTrainerDlg::Draw_Operand_A(int x, int y) {
 
 int CTrainerDlg::Draw_Product_Solution(int x, int y) {
     platform::DrawingContext ctx(*this);
-    beginPiece(ctx, *this);
-    const int form =
+    beginPiece(ctx, fonts);
+    const ResultForm form =
         judging::productForm(session.lastExercise().formatA, session.lastExercise().formatB);
-    if (form == kFormNotDefined) {
-        return drawUndefinedResult(*this, ctx, x, y);
+    if (form == ResultForm::NotDefined) {
+        return drawUndefinedResult(painting(), ctx, x, y);
     }
-    if (form == kFormScalar) {
+    if (form == ResultForm::Scalar) {
         drawAligned(ctx, TextAlign::Right, x + kScalarProductColumn, y + kLineTextTop,
                     boarddrawing::cellText(session.lastExercise().solution[0]));
         drawNicht(ctx, x + kScalarProductNot, y);
         return x + kScalarProductNot + kProductNextAfter;
     }
-    const judging::Shape shape = judging::kFormatShapes[form];
+    const judging::Shape shape = judging::shapeOf(*formatOf(form));
     const int close = x + kProductColumns[shape.columns - 1] + kProductCloseAfter;
     boarddrawing::drawCells(ctx, session.lastExercise().solution, shape, x, y, kProductColumns,
                             kLineRowTops, TextAlign::Right);
-    boarddrawing::drawBrackets(ctx, *this, shape.rows, x + kResultOpenBracket, close,
+    boarddrawing::drawBrackets(ctx, fonts, shape.rows, x + kResultOpenBracket, close,
                                y + kProductBracketTops[shape.rows - 1]);
     drawNicht(ctx, close + kProductNotAfter, y);
     return close + kProductNotAfter + kProductNextAfter;

@@ -1,6 +1,7 @@
 #include "progress/recordedanswer.h"
 
 #include "accessibility/spokenboard.h"
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
 #include "exercise/trainertexts.h"
@@ -12,24 +13,25 @@ namespace {
 
 namespace words = trainertexts;
 
-template <std::size_t N>
-std::string wordOrNoAnswer(const std::array<std::string_view, N>& names, int index) {
-    return std::string(index >= 0 && index < static_cast<int>(N)
-                           ? names[static_cast<std::size_t>(index)]
-                           : words::kNoAnswer);
+template <class Kind, std::size_t N>
+std::string wordOrNoAnswer(const std::array<std::string_view, N>& names, const Exercise& e) {
+    const std::optional<Kind> kind = chosenKindAs<Kind>(e);
+    return std::string(kind && *kind >= Kind{} && tableIndex(*kind) < N ? names[tableIndex(*kind)]
+                                                                        : words::kNoAnswer);
 }
 
 std::string inFields(const Exercise& e) {
-    if (e.resultForm == kFormNone) {
+    if (e.resultForm == ResultForm::None) {
         return std::string(words::kNoFormAnswer);
     }
-    if (e.resultForm == kFormScalar) {
+    if (e.resultForm == ResultForm::Scalar) {
         return std::to_string(e.answer[0]);
     }
-    if (e.resultForm == kFormNotDefined) {
-        return std::string(resultFormLabel(kFormNotDefined));
+    if (e.resultForm == ResultForm::NotDefined) {
+        return std::string(resultFormLabel(ResultForm::NotDefined));
     }
-    return spokenboard::matrixInWords(e.answer, e.resultForm);
+    const std::optional<Format> format = formatOf(e.resultForm);
+    return format ? spokenboard::matrixInWords(e.answer, *format) : std::string();
 }
 
 std::string inverseAnswer(const Exercise& e) {
@@ -49,13 +51,13 @@ std::string exerciseText(const Exercise& judged) {
 
 std::string answerText(const Exercise& e) {
     switch (e.page) {
-    case kPageDeterminant:
-        return isZeroReason(e.detKind) ? wordOrNoAnswer(words::kReasonNames, e.chosenKind)
+    case Page::Determinant:
+        return isZeroReason(e.detKind) ? wordOrNoAnswer<DeterminantKind>(words::kReasonNames, e)
                                        : std::to_string(e.answer[0]);
-    case kPageInverse:
+    case Page::Inverse:
         return inverseAnswer(e);
-    case kPageSpecial:
-        return wordOrNoAnswer(words::kKindNames, e.chosenKind);
+    case Page::Special:
+        return wordOrNoAnswer<SpecialKind>(words::kKindNames, e);
     default:
         return inFields(e);
     }

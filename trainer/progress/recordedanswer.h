@@ -14,7 +14,7 @@ namespace progress {
 struct RecordedAnswer {
     // Seconds since 1970-01-01 00:00 UTC.
     std::int64_t timeUtc = 0;
-    int page = 0;
+    Page page = Page::MainMenu;
     std::string skill;
     std::string exercise;
     std::string answer;

@@ -1,5 +1,6 @@
 #include "progress/skill.h"
 
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "matrixpages/judging.h"
 
@@ -18,26 +19,26 @@ constexpr std::string_view kUndefined = "undefiniert";
 constexpr std::string_view kScalarResult = "skalar";
 
 // By DeterminantKind 0 .. 5.
-constexpr std::array<std::string_view, kFirstComputedDetKind> kReasonWords{
+constexpr std::array<std::string_view, kZeroReasonCount> kReasonWords{
     "grund-nullzeile",       "grund-nullspalte",           "grund-gleiche-zeilen",
     "grund-gleiche-spalten", "grund-proportionale-zeilen", "grund-proportionale-spalten"};
 
 // By SpecialKind 0 .. 7.
-constexpr std::array<std::string_view, 8> kSpecialWords{
+constexpr std::array<std::string_view, kSpecialKindCount> kSpecialWords{
     "nullmatrix",  "einheitsmatrix",    "diagonalmatrix", "dreiecksmatrix",
     "symmetrisch", "schiefsymmetrisch", "spaltenvektor",  "zeilenvektor"};
 
-std::string formatWord(int format) {
+std::string formatWord(Format format) {
     if (!judging::isFormat(format)) {
         return std::string(kUndefined);
     }
-    const judging::Shape shape = judging::kFormatShapes[format];
+    const judging::Shape shape = judging::shapeOf(format);
     return std::to_string(shape.rows) + "x" + std::to_string(shape.columns);
 }
 
-template <std::size_t N>
-std::string_view wordAt(const std::array<std::string_view, N>& words, int index) {
-    return index >= 0 && index < static_cast<int>(N) ? words[index] : std::string_view{};
+template <std::size_t N, class Code>
+std::string_view wordAt(const std::array<std::string_view, N>& words, Code code) {
+    return code >= Code{} && tableIndex(code) < N ? words[tableIndex(code)] : std::string_view{};
 }
 
 std::string joined(std::string_view first, std::string_view second) {
@@ -53,41 +54,42 @@ std::string skillOf(const Exercise& e) {
     if (!isExercisePage(e.page)) {
         return {};
     }
-    const std::string_view page = kPageWords[e.page];
+    const std::string_view page = kPageWords[tableIndex(e.page)];
     switch (e.page) {
-    case kPageSum: {
+    case Page::Sum: {
         const std::string_view operation = e.operatorCode == 0 ? page : kSubtractionWord;
         return joined(operation,
                       e.formatA == e.formatB ? formatWord(e.formatA) : std::string(kUndefined));
     }
-    case kPageProduct: {
-        const int form = judging::productForm(e.formatA, e.formatB);
-        if (form == kFormScalar) {
+    case Page::Product: {
+        const ResultForm form = judging::productForm(e.formatA, e.formatB);
+        if (form == ResultForm::Scalar) {
             return joined(page, kScalarResult);
         }
-        return joined(page, form == kFormNotDefined ? std::string(kUndefined) : formatWord(form));
+        const std::optional<Format> format = formatOf(form);
+        return joined(page, format ? formatWord(*format) : std::string(kUndefined));
     }
-    case kPageDeterminant:
+    case Page::Determinant:
         return joined(page, isZeroReason(e.detKind) ? std::string(wordAt(kReasonWords, e.detKind))
                                                     : formatWord(e.formatA));
-    case kPageSpecial:
+    case Page::Special:
         return joined(page, wordAt(kSpecialWords, e.specialKind));
     default: // transpose, scalar multiple, inverse: the format of A
         return joined(page, formatWord(e.formatA));
     }
 }
 
-int pageOfSkill(std::string_view skill) {
+Page pageOfSkill(std::string_view skill) {
     const std::string_view first = skill.substr(0, skill.find('.'));
     if (first == kSubtractionWord) {
-        return kPageSum;
+        return Page::Sum;
     }
-    for (int page = kPageTranspose; page <= kLastEnginePage; ++page) {
-        if (first == kPageWords[page]) {
+    for (const Page page : kEnginePages) {
+        if (first == kPageWords[tableIndex(page)]) {
             return page;
         }
     }
-    return kPageMainMenu;
+    return Page::MainMenu;
 }
 
 } // namespace progress

@@ -15,7 +15,7 @@ namespace progress {
 // The skill of an exercise as it stands on the board of its page; empty off the exercise pages.
 std::string skillOf(const Exercise& exercise);
 
-// The page a skill code belongs to; kPageMainMenu for a code this version does not know.
-int pageOfSkill(std::string_view skill);
+// The page a skill code belongs to; Page::MainMenu for a code this version does not know.
+Page pageOfSkill(std::string_view skill);
 
 } // namespace progress

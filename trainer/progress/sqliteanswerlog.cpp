@@ -1,5 +1,7 @@
 #include "progress/sqliteanswerlog.h"
 
+#include "exercise/codes.h"
+
 #include "exercise/trainertexts.h"
 #include "progress/csvtable.h"
 
@@ -181,7 +183,7 @@ std::optional<std::vector<RecordedAnswer>> selectAnswers(const QSqlDatabase& db)
     while (query.next()) {
         RecordedAnswer a;
         a.timeUtc = query.value(0).toLongLong();
-        a.page = query.value(1).toInt();
+        a.page = pageFromStored(query.value(1).toInt());
         a.skill = query.value(2).toString().toStdString();
         a.exercise = query.value(3).toString().toStdString();
         a.answer = query.value(4).toString().toStdString();
@@ -371,7 +373,7 @@ bool SqliteAnswerLog::writeOne(RecordedAnswer& a) {
         "INSERT INTO answers (time_utc, page, skill, exercise, answer, correct, seconds,"
         " solution_opened) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.addBindValue(static_cast<qlonglong>(a.timeUtc));
-    insert.addBindValue(a.page);
+    insert.addBindValue(storedCode(a.page));
     insert.addBindValue(QString::fromStdString(a.skill));
     insert.addBindValue(QString::fromStdString(a.exercise));
     insert.addBindValue(QString::fromStdString(a.answer));
@@ -436,7 +438,7 @@ std::vector<AnswerRow> SqliteAnswerLog::rows() const {
     if (query.exec(QStringLiteral("SELECT time_utc, page, skill, correct FROM answers"
                                   " ORDER BY time_utc, id"))) {
         while (query.next()) {
-            rows.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
+            rows.push_back({query.value(0).toLongLong(), pageFromStored(query.value(1).toInt()),
                             query.value(2).toString().toStdString(), query.value(3).toInt() != 0});
         }
     }

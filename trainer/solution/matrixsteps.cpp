@@ -9,7 +9,7 @@ void transposeSteps(const Exercise& e, WorkedSolution& w) {
     if (!isFormat(e.formatA)) {
         return;
     }
-    const Shape shape = kFormatShapes[e.formatA];
+    const Shape shape = shapeOf(e.formatA);
     const Shape turned{shape.columns, shape.rows};
     const Cells t = transposed(e.matrixA, shape);
     w.exercise = Build()
@@ -62,9 +62,9 @@ namespace {
 // "A = (…), B = (…); A + B = ?"; the formats are known to be valid.
 Formula twoOperands(const Exercise& e, const Formula& lhs) {
     return Build()
-        .append(named("A", matrixOf(e.matrixA, kFormatShapes[e.formatA])))
+        .append(named("A", matrixOf(e.matrixA, shapeOf(e.formatA))))
         .symbol(Symbol::Comma)
-        .append(named("B", matrixOf(e.matrixB, kFormatShapes[e.formatB])))
+        .append(named("B", matrixOf(e.matrixB, shapeOf(e.formatB))))
         .symbol(Symbol::Semicolon)
         .append(lhs)
         .equals()
@@ -80,8 +80,8 @@ void sumSteps(const Exercise& e, WorkedSolution& w) {
     }
     const bool subtract = e.operatorCode != 0;
     const Symbol op = subtract ? Symbol::Minus : Symbol::Plus;
-    const Shape shapeA = kFormatShapes[e.formatA];
-    const Shape shapeB = kFormatShapes[e.formatB];
+    const Shape shapeA = shapeOf(e.formatA);
+    const Shape shapeB = shapeOf(e.formatB);
     const Formula lhs = Build().text("A").symbol(op).text("B").done();
     w.exercise = twoOperands(e, lhs);
 
@@ -135,7 +135,7 @@ void scalarSteps(const Exercise& e, WorkedSolution& w) {
     if (!isFormat(e.formatA)) {
         return;
     }
-    const Shape shape = kFormatShapes[e.formatA];
+    const Shape shape = shapeOf(e.formatA);
     const Formula lhs = Build().number(e.scalar, true).symbol(Symbol::Times).text("A").done();
     // The steps speak of k and A, so the exercise names them.
     w.exercise = Build()
@@ -185,8 +185,8 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     if (!isFormat(e.formatA) || !isFormat(e.formatB)) {
         return;
     }
-    const Shape left = kFormatShapes[e.formatA];
-    const Shape right = kFormatShapes[e.formatB];
+    const Shape left = shapeOf(e.formatA);
+    const Shape right = shapeOf(e.formatB);
     const Formula lhs = Build().text("A").symbol(Symbol::Times).text("B").done();
     w.exercise = twoOperands(e, lhs);
     Expected x;

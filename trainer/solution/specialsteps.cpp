@@ -17,13 +17,13 @@ static_assert(kKindNames.size() == kSpecialKindCount &&
 // The matrix as the page shows it: a column or row matrix is the middle column or row.
 Matrix shownMatrix(const Exercise& e) {
     Cells cells{};
-    if (e.specialKind == kSpecialColumn) {
+    if (e.specialKind == SpecialKind::Column) {
         for (int i = 0; i < 3; ++i) {
             cells[at(i, 0)] = e.matrixA[at(i, 1)];
         }
         return matrixOf(cells, {3, 1});
     }
-    if (e.specialKind == kSpecialRow) {
+    if (e.specialKind == SpecialKind::Row) {
         for (int j = 0; j < 3; ++j) {
             cells[at(0, j)] = e.matrixA[at(1, j)];
         }
@@ -69,13 +69,13 @@ bool isOffDiagonal(int i, int j) {
     return i != j;
 }
 
-Finding checkKind(const Matrix& m, int kind) {
+Finding checkKind(const Matrix& m, SpecialKind kind) {
     const Cells& a = m.cells;
     const bool square = m.rows == m.columns;
     const int n = m.rows;
     Build b;
-    if (kind == kSpecialColumn || kind == kSpecialRow) {
-        const bool column = kind == kSpecialColumn;
+    if (kind == SpecialKind::Column || kind == SpecialKind::Row) {
+        const bool column = kind == SpecialKind::Column;
         const int count = column ? m.columns : m.rows;
         if (count == 1) {
             return {true,
@@ -90,7 +90,7 @@ Finding checkKind(const Matrix& m, int kind) {
                                           {std::to_string(count)}))
                            .done()};
     }
-    if (kind == kSpecialZero) {
+    if (kind == SpecialKind::Zero) {
         for (int i = 0; i < m.rows; ++i) {
             for (int j = 0; j < m.columns; ++j) {
                 if (a[at(i, j)] != 0) {
@@ -105,7 +105,7 @@ Finding checkKind(const Matrix& m, int kind) {
                 b.text(words::fill(words::kNotSquare, {shapeText({m.rows, m.columns})})).done()};
     }
     switch (kind) {
-    case kSpecialIdentity:
+    case SpecialKind::Identity:
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 const int wanted = i == j ? 1 : 0;
@@ -116,7 +116,7 @@ Finding checkKind(const Matrix& m, int kind) {
         }
         b.entry("a", 0, 0).equals().entry("a", 1, 1).equals().entry("a", 2, 2).equals().number(1);
         return {true, b.text(words::kAllOthersZero).done()};
-    case kSpecialDiagonal:
+    case SpecialKind::Diagonal:
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 if (i != j && a[at(i, j)] != 0) {
@@ -126,7 +126,7 @@ Finding checkKind(const Matrix& m, int kind) {
             }
         }
         return {true, allZero(b, n, isOffDiagonal).done()};
-    case kSpecialTriangular: {
+    case SpecialKind::Triangular: {
         std::optional<std::pair<int, int>> below;
         std::optional<std::pair<int, int>> above;
         for (int i = 0; i < n; ++i) {
@@ -153,9 +153,9 @@ Finding checkKind(const Matrix& m, int kind) {
         notEqual(b, "a", above->first, above->second, a[at(above->first, above->second)], 0);
         return {false, b.text(words::kAbove).done()};
     }
-    case kSpecialSymmetric:
-    case kSpecialSkewSymmetric: {
-        const bool skew = kind == kSpecialSkewSymmetric;
+    case SpecialKind::Symmetric:
+    case SpecialKind::SkewSymmetric: {
+        const bool skew = kind == SpecialKind::SkewSymmetric;
         if (skew) {
             for (int i = 0; i < n; ++i) {
                 if (a[at(i, i)] != 0) {
@@ -206,41 +206,42 @@ Finding checkKind(const Matrix& m, int kind) {
 } // namespace
 
 void specialSteps(const Exercise& e, WorkedSolution& w) {
-    if (e.specialKind < 0 || e.specialKind >= kSpecialKindCount) {
+    if (!isSpecialKind(e.specialKind)) {
         return;
     }
     const Matrix shown = shownMatrix(e);
-    const int kind = e.specialKind;
+    const SpecialKind kind = e.specialKind;
     w.exercise = Build().append(named("A", shown)).text(words::kWhichKind).done();
 
     const Finding finding = checkKind(shown, kind);
     Step step;
-    step.caption = words::kKindDefinitions[kind];
+    step.caption = words::kKindDefinitions[tableIndex(kind)];
     step.formula = finding.detail;
     step.valueLink = Link::Implies;
     step.resultLink = Link::Implies;
-    if (kind == kSpecialSymmetric || kind == kSpecialSkewSymmetric) {
+    if (kind == SpecialKind::Symmetric || kind == SpecialKind::SkewSymmetric) {
         Build property;
         property.append(transposeName())
             .equals()
             .matrix(matrixOf(transposed(shown.cells, {shown.rows, shown.columns}),
                              {shown.columns, shown.rows}))
             .equals();
-        if (kind == kSpecialSkewSymmetric) {
+        if (kind == SpecialKind::SkewSymmetric) {
             property.symbol(Symbol::Minus);
         }
         step.values.push_back(property.text("A").done());
     }
-    step.result = Build().text(words::fill(words::kIsKind, {kKindNames[kind]})).done();
+    step.result = Build().text(words::fill(words::kIsKind, {kKindNames[tableIndex(kind)]})).done();
     if (!finding.fits) {
         // An exercise value that does not match its kind: say so rather than claim the kind.
-        step.result = Build().text(words::fill(words::kIsNotKind, {kKindNames[kind]})).done();
+        step.result =
+            Build().text(words::fill(words::kIsNotKind, {kKindNames[tableIndex(kind)]})).done();
     }
     w.steps.push_back(std::move(step));
-    if (kind == kSpecialDiagonal && checkKind(shown, kSpecialIdentity).fits) {
+    if (kind == SpecialKind::Diagonal && checkKind(shown, SpecialKind::Identity).fits) {
         Step identity;
         identity.caption = words::kSpecialCaseCaption;
-        identity.formula = checkKind(shown, kSpecialIdentity).detail;
+        identity.formula = checkKind(shown, SpecialKind::Identity).detail;
         identity.resultLink = Link::Implies;
         identity.result = Build().text(words::kEvenIdentity).done();
         w.steps.push_back(std::move(identity));
@@ -248,31 +249,35 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
 
     LearnerAnswer& learner = w.learner;
     learner.right = e.answerRight;
-    const int chosen = e.chosenKind;
-    if (chosen < 0 || chosen >= kSpecialKindCount) {
+    const std::optional<SpecialKind> chosenKind = chosenKindAs<SpecialKind>(e);
+    if (!chosenKind || !isSpecialKind(*chosenKind)) {
         learner.answer = Build().text(words::kNoAnswer, Mark::Wrong);
         return;
     }
-    learner.answer = Build()
-                         .text(words::kAIsA)
-                         .text(kKindNames[chosen], e.answerRight ? Mark::Right : Mark::Wrong);
+    const SpecialKind chosen = *chosenKind;
+    learner.answer =
+        Build()
+            .text(words::kAIsA)
+            .text(kKindNames[tableIndex(chosen)], e.answerRight ? Mark::Right : Mark::Wrong);
     if (e.answerRight) {
         return;
     }
     const Finding claim = checkKind(shown, chosen);
     if (claim.fits) {
-        learner.notes.push_back(Build()
-                                    .text(words::fill(words::kAlsoKind, {kKindNames[chosen]}))
-                                    .append(claim.detail)
-                                    .text(words::fill(words::kButNarrowest, {kKindNames[kind]}))
-                                    .done());
+        learner.notes.push_back(
+            Build()
+                .text(words::fill(words::kAlsoKind, {kKindNames[tableIndex(chosen)]}))
+                .append(claim.detail)
+                .text(words::fill(words::kButNarrowest, {kKindNames[tableIndex(kind)]}))
+                .done());
         return;
     }
-    learner.notes.push_back(Build()
-                                .text(words::fill(words::kNotKindBecause, {kKindNames[chosen]}))
-                                .append(claim.detail)
-                                .text(words::kFullStop)
-                                .done());
+    learner.notes.push_back(
+        Build()
+            .text(words::fill(words::kNotKindBecause, {kKindNames[tableIndex(chosen)]}))
+            .append(claim.detail)
+            .text(words::kFullStop)
+            .done());
 }
 
 } // namespace worksteps::detail

@@ -93,8 +93,8 @@ Matrix lineMatrix(const std::array<int, 3>& v, int size, bool column) {
 }
 
 using words::kReasonNames;
-static_assert(kReasonNames.size() == kFirstComputedDetKind &&
-              words::kReasonsAbsent.size() == kFirstComputedDetKind);
+static_assert(kReasonNames.size() == kZeroReasonCount &&
+              words::kReasonsAbsent.size() == kZeroReasonCount);
 
 // What shows a reason on the matrix: one zero line, or two lines with `second` = factor ·
 // `first` (factor 1 for equal lines), the factor as numerator / denominator.
@@ -119,12 +119,13 @@ std::int64_t gcd(std::int64_t x, std::int64_t y) {
 
 // Proportional lines are multiples by a factor other than 1 of a line that is not all zeros;
 // equal lines are a reason of their own.
-std::optional<Witness> findReason(const Cells& a, int size, int reason) {
-    if (reason < 0 || reason >= kFirstComputedDetKind || size == 0) {
+std::optional<Witness> findReason(const Cells& a, int size, DeterminantKind reason) {
+    if (!isZeroReason(reason) || size == 0) {
         return std::nullopt;
     }
-    const bool columns = reason % 2 == 1;
-    if (reason == kDetZeroRow || reason == kDetZeroColumn) {
+    // Rows and columns alternate in the order of the reasons.
+    const bool columns = tableIndex(reason) % 2 == 1;
+    if (reason == DeterminantKind::ZeroRow || reason == DeterminantKind::ZeroColumn) {
         for (int i = 0; i < size; ++i) {
             if (isZeroLine(lineOf(a, size, {columns, i}), size)) {
                 return Witness{{columns, i}, {columns, i}};
@@ -132,7 +133,8 @@ std::optional<Witness> findReason(const Cells& a, int size, int reason) {
         }
         return std::nullopt;
     }
-    const bool equal = reason == kDetEqualRows || reason == kDetEqualColumns;
+    const bool equal =
+        reason == DeterminantKind::EqualRows || reason == DeterminantKind::EqualColumns;
     for (int i = 0; i < size; ++i) {
         for (int j = i + 1; j < size; ++j) {
             const auto p = lineOf(a, size, {columns, i});
@@ -219,7 +221,7 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
     }
     const Shape shape{size, size};
     Matrix a = matrixOf(e.matrixA, shape);
-    const bool buttons = e.detKind >= 0 && e.detKind < kFirstComputedDetKind;
+    const bool buttons = isZeroReason(e.detKind);
     LearnerAnswer& learner = w.learner;
     learner.right = e.answerRight;
 
@@ -244,7 +246,7 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
         highlight(a, size, built->first);
         highlight(a, size, built->second);
         Step reason;
-        reason.caption = words::fill(words::kReasonCaption, {kReasonNames[e.detKind]});
+        reason.caption = words::fill(words::kReasonCaption, {kReasonNames[tableIndex(e.detKind)]});
         reason.formula = witnessFormula(e.matrixA, size, *built);
         reason.resultLink = Link::Implies;
         reason.result = Build().append(detName()).equals().number(0).done();
@@ -261,14 +263,16 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
                      .number(0)
                      .text(words::kWhy);
 
-    const int chosen = e.chosenKind;
-    if (chosen < 0 || chosen >= kFirstComputedDetKind) {
+    const std::optional<DeterminantKind> chosenReason = chosenKindAs<DeterminantKind>(e);
+    if (!chosenReason || !isZeroReason(*chosenReason)) {
         learner.answer = Build().text(words::kNoAnswer, Mark::Wrong);
         return;
     }
-    learner.answer = Build()
-                         .text(words::kAHas)
-                         .text(kReasonNames[chosen], e.answerRight ? Mark::Right : Mark::Wrong);
+    const DeterminantKind chosen = *chosenReason;
+    learner.answer =
+        Build()
+            .text(words::kAHas)
+            .text(kReasonNames[tableIndex(chosen)], e.answerRight ? Mark::Right : Mark::Wrong);
     const std::optional<Witness> shown = findReason(e.matrixA, size, chosen);
     if (e.answerRight) {
         if (chosen != e.detKind && shown) {
@@ -283,20 +287,25 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
         return;
     }
     if (shown) {
-        learner.notes.push_back(Build()
-                                    .text(words::kTrueBut)
-                                    .append(witnessFormula(e.matrixA, size, *shown))
-                                    .text(words::fill(words::kButAsked, {kReasonNames[e.detKind]}))
-                                    .done());
+        learner.notes.push_back(
+            Build()
+                .text(words::kTrueBut)
+                .append(witnessFormula(e.matrixA, size, *shown))
+                .text(words::fill(words::kButAsked, {kReasonNames[tableIndex(e.detKind)]}))
+                .done());
         return;
     }
-    learner.notes.push_back(Build().text(words::kReasonsAbsent[chosen]).done());
-    const bool proportional = chosen == kDetProportionalRows || chosen == kDetProportionalColumns;
-    const int equalReason = chosen == kDetProportionalRows ? kDetEqualRows : kDetEqualColumns;
+    learner.notes.push_back(Build().text(words::kReasonsAbsent[tableIndex(chosen)]).done());
+    const bool proportional = chosen == DeterminantKind::ProportionalRows ||
+                              chosen == DeterminantKind::ProportionalColumns;
+    const DeterminantKind equalReason = chosen == DeterminantKind::ProportionalRows
+                                            ? DeterminantKind::EqualRows
+                                            : DeterminantKind::EqualColumns;
     if (proportional && findReason(e.matrixA, size, equalReason)) {
         learner.notes.push_back(
             Build()
-                .text(words::fill(words::kEqualLinesReason, {quoted(kReasonNames[equalReason])}))
+                .text(words::fill(words::kEqualLinesReason,
+                                  {quoted(kReasonNames[tableIndex(equalReason)])}))
                 .done());
     }
 }

@@ -13,12 +13,12 @@ std::string shapeText(Shape shape) {
     return std::to_string(shape.rows) + "×" + std::to_string(shape.columns);
 }
 
-std::string formLabel(int form) {
-    if (isFormat(form)) {
+std::string formLabel(ResultForm form) {
+    if (const std::optional<Format> format = formatOf(form)) {
         // Sizes are written with "×" everywhere in the solution, also where the box has "x".
-        return words::fill(words::kSizedMatrix, {shapeText(kFormatShapes[form])});
+        return words::fill(words::kSizedMatrix, {shapeText(shapeOf(*format))});
     }
-    if (form == kFormNotDefined || form == kFormScalar) {
+    if (form == ResultForm::NotDefined || form == ResultForm::Scalar) {
         return std::string(resultFormLabel(form));
     }
     return std::string(words::kNoForm);
@@ -123,14 +123,15 @@ std::vector<Formula> sumValues(const std::vector<Term>& terms) {
 
 namespace {
 
-int expectedForm(const Expected& x) {
+ResultForm expectedForm(const Expected& x) {
     if (!x.defined) {
-        return kFormNotDefined;
+        return ResultForm::NotDefined;
     }
     if (x.scalar) {
-        return kFormScalar;
+        return ResultForm::Scalar;
     }
-    return judging::formatOf(x.shape).value_or(kFormNone);
+    const std::optional<Format> format = judging::formatOf(x.shape);
+    return format ? resultFormOf(*format) : ResultForm::None;
 }
 
 } // namespace
@@ -144,11 +145,12 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
     learner.right = e.answerRight;
     Build answer;
     answer.append(lhs).equals();
-    const int form = e.resultForm;
-    const int rightForm = expectedForm(x);
+    const ResultForm form = e.resultForm;
+    const ResultForm rightForm = expectedForm(x);
+    const std::optional<Format> chosenFormat = formatOf(form);
     bool formFits = false;
-    if (isFormat(form)) {
-        const Shape chosen = kFormatShapes[form];
+    if (chosenFormat) {
+        const Shape chosen = shapeOf(*chosenFormat);
         Matrix m = matrixOf(e.answer, chosen);
         const bool matrixResult = x.defined && !x.scalar;
         for (int i = 0; i < chosen.rows; ++i) {
@@ -168,10 +170,10 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
                     Build().text(words::fill(words::kOutsideResult, {shapeText(x.shape)})).done());
             }
         }
-    } else if (form == kFormNotDefined) {
+    } else if (form == ResultForm::NotDefined) {
         formFits = !x.defined;
-        answer.text(formLabel(kFormNotDefined), formFits ? Mark::Right : Mark::Wrong);
-    } else if (form == kFormScalar) {
+        answer.text(formLabel(ResultForm::NotDefined), formFits ? Mark::Right : Mark::Wrong);
+    } else if (form == ResultForm::Scalar) {
         formFits = x.defined && x.scalar;
         answer.number(e.answer[0], false,
                       formFits ? compare(e.answer[0], x.scalarValue) : Mark::NotCounted);
@@ -180,7 +182,8 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
     }
     if (!formFits) {
         const std::string rightText = quoted(formLabel(rightForm));
-        const bool chosen = isFormat(form) || form == kFormNotDefined || form == kFormScalar;
+        const bool chosen =
+            chosenFormat || form == ResultForm::NotDefined || form == ResultForm::Scalar;
         learner.notes.push_back(
             Build()
                 .text(chosen ? words::fill(words::kFormChosen, {quoted(formLabel(form)), rightText})

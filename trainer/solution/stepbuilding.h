@@ -7,6 +7,7 @@
 #include "solution/worksteps.h"
 
 #include "exercise/cellmath.h"
+#include "exercise/codes.h"
 #include "exercise/trainertexts.h"
 #include "matrixpages/judging.h"
 
@@ -26,13 +27,8 @@ using cellmath::wrapSub;
 
 using judging::Shape;
 
-using judging::kFormatCount;
-using judging::kFormatShapes;
-constexpr int kSpecialKindCount = 8;
-
-constexpr bool isFormat(int code) {
-    return code >= 0 && code < kFormatCount;
-}
+using judging::isFormat;
+using judging::shapeOf;
 constexpr int at(int row, int column) {
     return row * 3 + column;
 }
@@ -42,7 +38,7 @@ constexpr int at(int row, int column) {
 std::string indexText(int row, int column);
 std::string shapeText(Shape shape);
 // The labels of the result-form boxes, as the learner saw them.
-std::string formLabel(int form);
+std::string formLabel(ResultForm form);
 std::string quoted(std::string_view text);
 
 class Build {

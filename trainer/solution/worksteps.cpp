@@ -1,5 +1,6 @@
 #include "solution/worksteps.h"
 
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "solution/pagesteps.h"
@@ -11,29 +12,30 @@ WorkedSolution workedSolution(const Exercise& exercise) {
     WorkedSolution w;
     w.page = exercise.page;
     w.learner.right = exercise.answerRight;
-    if (isExercisePage(exercise.page)) {
-        w.heading = ::Text(kModeNamesSection, exercise.page);
+    // The row-reduction page's worked solution has a heading of its own (gausspage::gaussSolution).
+    if (isEnginePage(exercise.page)) {
+        w.heading = ::Text(kModeNamesSection, modeNameLine(exercise.page));
     }
     switch (exercise.page) {
-    case kPageTranspose:
+    case Page::Transpose:
         detail::transposeSteps(exercise, w);
         break;
-    case kPageSum:
+    case Page::Sum:
         detail::sumSteps(exercise, w);
         break;
-    case kPageScalar:
+    case Page::Scalar:
         detail::scalarSteps(exercise, w);
         break;
-    case kPageProduct:
+    case Page::Product:
         detail::productSteps(exercise, w);
         break;
-    case kPageDeterminant:
+    case Page::Determinant:
         detail::determinantSteps(exercise, w);
         break;
-    case kPageInverse:
+    case Page::Inverse:
         detail::inverseSteps(exercise, w);
         break;
-    case kPageSpecial:
+    case Page::Special:
         detail::specialSteps(exercise, w);
         break;
     default:

@@ -122,7 +122,7 @@ struct LearnerAnswer {
 };
 
 struct WorkedSolution {
-    int page = kPageMainMenu;
+    Page page = Page::MainMenu;
     std::string heading;
     Formula exercise;
     std::vector<Step> steps;

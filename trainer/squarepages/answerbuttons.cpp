@@ -89,11 +89,11 @@ bool areParallelLines(const std::array<int, 3>& p, const std::array<int, 3>& q, 
     return true;
 }
 
-int squareSize(int format) {
-    if (format == kFormat2x2) {
+int squareSize(Format format) {
+    if (format == Format::Matrix2x2) {
         return 2;
     }
-    if (format == kFormat3x3) {
+    if (format == Format::Matrix3x3) {
         return 3;
     }
     return 0;
@@ -118,7 +118,7 @@ std::optional<AnswerButton> clickedAnswerButton(std::span<const AnswerButton> bu
     return std::nullopt;
 }
 
-bool showsZeroReason(const Cells& a, int format, int reason) {
+bool showsZeroReason(const Cells& a, Format format, DeterminantKind reason) {
     const int size = squareSize(format);
     if (size == 0) {
         return false;
@@ -126,24 +126,24 @@ bool showsZeroReason(const Cells& a, int format, int reason) {
     const Lines rows = rowsOf(a, size);
     const Lines columns = columnsOf(a, size);
     switch (reason) {
-    case kDetZeroRow:
+    case DeterminantKind::ZeroRow:
         return hasZeroLine(rows);
-    case kDetZeroColumn:
+    case DeterminantKind::ZeroColumn:
         return hasZeroLine(columns);
-    case kDetEqualRows:
+    case DeterminantKind::EqualRows:
         return hasEqualPair(rows);
-    case kDetEqualColumns:
+    case DeterminantKind::EqualColumns:
         return hasEqualPair(columns);
-    case kDetProportionalRows:
+    case DeterminantKind::ProportionalRows:
         return hasProportionalPair(rows);
-    case kDetProportionalColumns:
+    case DeterminantKind::ProportionalColumns:
         return hasProportionalPair(columns);
     default:
         return false;
     }
 }
 
-bool determinantButtonRight(int detKind, int button, int format) {
+bool determinantButtonRight(DeterminantKind detKind, DeterminantKind button, Format format) {
     if (!isZeroReason(detKind) || !isZeroReason(button)) {
         return false;
     }
@@ -151,32 +151,37 @@ bool determinantButtonRight(int detKind, int button, int format) {
         return true;
     }
     // In a 2x2 matrix two equal or proportional rows make the columns proportional as well.
-    const auto isPairReason = [](int kind) { return kind >= kDetEqualRows; };
-    if (format == kFormat2x2 && isPairReason(detKind)) {
-        const bool equalButton = button == kDetEqualRows || button == kDetEqualColumns;
-        const bool equalKind = detKind == kDetEqualRows || detKind == kDetEqualColumns;
-        return button >= kDetProportionalRows || (equalButton && equalKind);
+    const auto isPairReason = [](DeterminantKind kind) {
+        return kind >= DeterminantKind::EqualRows;
+    };
+    if (format == Format::Matrix2x2 && isPairReason(detKind)) {
+        const bool equalButton =
+            button == DeterminantKind::EqualRows || button == DeterminantKind::EqualColumns;
+        const bool equalKind =
+            detKind == DeterminantKind::EqualRows || detKind == DeterminantKind::EqualColumns;
+        return button >= DeterminantKind::ProportionalRows || (equalButton && equalKind);
     }
     return false;
 }
 
-bool determinantButtonRight(int detKind, int button, int format, const Cells& a) {
+bool determinantButtonRight(DeterminantKind detKind, DeterminantKind button, Format format,
+                            const Cells& a) {
     if (!isZeroReason(detKind)) {
         return false;
     }
     return determinantButtonRight(detKind, button, format) || showsZeroReason(a, format, button);
 }
 
-bool specialButtonRight(int specialKind, int button) {
+bool specialButtonRight(SpecialKind specialKind, SpecialKind button) {
     if (button == specialKind) {
         return true;
     }
-    return button == kSpecialDiagonal && specialKind == kSpecialIdentity;
+    return button == SpecialKind::Diagonal && specialKind == SpecialKind::Identity;
 }
 
-bool specialButtonRight(int specialKind, int button, const Cells& a) {
+bool specialButtonRight(SpecialKind specialKind, SpecialKind button, const Cells& a) {
     if (specialButtonRight(specialKind, button)) {
         return true;
     }
-    return button == kSpecialIdentity && specialKind == kSpecialDiagonal && isIdentity(a);
+    return button == SpecialKind::Identity && specialKind == SpecialKind::Diagonal && isIdentity(a);
 }

@@ -14,10 +14,10 @@
 #include <span>
 
 // Rows of a 2x2 (format 3) or 3x3 (format 7) matrix; 0 for any other format.
-int squareSize(int format);
+int squareSize(Format format);
 
 struct AnswerButton {
-    int kind; // the determinant reason or special kind the button names
+    AnswerKind kind;
     platform::Point origin;
     int normalPicture;
     int pressedPicture;
@@ -29,59 +29,62 @@ inline constexpr int kAnswerButtonHeight = 31;
 inline constexpr int kPressedButtonHeight = 30;
 
 inline constexpr std::array<AnswerButton, 6> kDeterminantAnswerButtons{{
-    {kDetZeroRow, {200, 200}, bildwerk::number::kZeroRowNormal, bildwerk::number::kZeroRowPressed},
-    {kDetZeroColumn,
+    {DeterminantKind::ZeroRow,
+     {200, 200},
+     bildwerk::number::kZeroRowNormal,
+     bildwerk::number::kZeroRowPressed},
+    {DeterminantKind::ZeroColumn,
      {630, 200},
      bildwerk::number::kZeroColumnNormal,
      bildwerk::number::kZeroColumnPressed},
-    {kDetEqualRows,
+    {DeterminantKind::EqualRows,
      {200, 240},
      bildwerk::number::kEqualRowsNormal,
      bildwerk::number::kEqualRowsPressed},
-    {kDetEqualColumns,
+    {DeterminantKind::EqualColumns,
      {630, 240},
      bildwerk::number::kEqualColumnsNormal,
      bildwerk::number::kEqualColumnsPressed},
-    {kDetProportionalRows,
+    {DeterminantKind::ProportionalRows,
      {200, 280},
      bildwerk::number::kProportionalRowsNormal,
      bildwerk::number::kProportionalRowsPressed},
-    {kDetProportionalColumns,
+    {DeterminantKind::ProportionalColumns,
      {630, 280},
      bildwerk::number::kProportionalColumnsNormal,
      bildwerk::number::kProportionalColumnsPressed},
 }};
 
 inline constexpr std::array<AnswerButton, 8> kSpecialAnswerButtons{{
-    {kSpecialZero,
+    {SpecialKind::Zero,
      {200, 200},
      bildwerk::number::kZeroMatrixNormal,
      bildwerk::number::kZeroMatrixPressed},
-    {kSpecialIdentity,
+    {SpecialKind::Identity,
      {630, 200},
      bildwerk::number::kIdentityNormal,
      bildwerk::number::kIdentityPressed},
-    {kSpecialDiagonal,
+    {SpecialKind::Diagonal,
      {200, 240},
      bildwerk::number::kDiagonalNormal,
      bildwerk::number::kDiagonalPressed},
-    {kSpecialTriangular,
+    {SpecialKind::Triangular,
      {630, 240},
      bildwerk::number::kTriangularNormal,
      bildwerk::number::kTriangularPressed},
-    {kSpecialSymmetric,
+    {SpecialKind::Symmetric,
      {200, 280},
      bildwerk::number::kSymmetricNormal,
      bildwerk::number::kSymmetricPressed},
-    {kSpecialSkewSymmetric,
+    {SpecialKind::SkewSymmetric,
      {630, 280},
      bildwerk::number::kSkewSymmetricNormal,
      bildwerk::number::kSkewSymmetricPressed},
-    {kSpecialColumn,
+    {SpecialKind::Column,
      {200, 320},
      bildwerk::number::kColumnMatrixNormal,
      bildwerk::number::kColumnMatrixPressed},
-    {kSpecialRow,
+    {SpecialKind::Row,
      {630, 320},
      bildwerk::number::kRowMatrixNormal,
      bildwerk::number::kRowMatrixPressed},
@@ -109,22 +112,23 @@ bool areParallelLines(const std::array<int, 3>& p, const std::array<int, 3>& q, 
 // Whether matrix a of format 3 (2x2) or 7 (3x3) shows the reason for a zero determinant that
 // `reason` names. Proportional means a multiple by a factor other than 1 (equal lines are their
 // own reason) of a line that is not all zeros.
-bool showsZeroReason(const Cells& a, int format, int reason);
+bool showsZeroReason(const Cells& a, Format format, DeterminantKind reason);
 
 // The verdict of determinant button `button` (a reason 0..5) for an exercise built with reason
 // `detKind`. For a 2x2 matrix equal and proportional lines go together (equal rows also accept
 // equal columns and either proportionality); for a 3x3 matrix only the reason built is right.
-bool determinantButtonRight(int detKind, int button, int format);
+bool determinantButtonRight(DeterminantKind detKind, DeterminantKind button, Format format);
 
 // As above, and also right when the matrix shows the button's reason: a matrix built with one
 // reason can show a second one by chance (a random row that repeats another, a zero row beside
 // two equal entries), and naming what is there is not wrong.
-bool determinantButtonRight(int detKind, int button, int format, const Cells& a);
+bool determinantButtonRight(DeterminantKind detKind, DeterminantKind button, Format format,
+                            const Cells& a);
 
 // The verdict of special button `button` (a kind 0..7) for an exercise of kind `specialKind`: an
 // identity also counts as a diagonal matrix, not the reverse.
-bool specialButtonRight(int specialKind, int button);
+bool specialButtonRight(SpecialKind specialKind, SpecialKind button);
 
 // As above, and the identity button is also right for a diagonal matrix that was drawn with all
 // ones on its diagonal, since that matrix is the identity.
-bool specialButtonRight(int specialKind, int button, const Cells& a);
+bool specialButtonRight(SpecialKind specialKind, SpecialKind button, const Cells& a);

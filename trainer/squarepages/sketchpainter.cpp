@@ -1,21 +1,23 @@
 #include "squarepages/sketchpainter.h"
 
-#include "window/trainerdlg.h"
+#include "window/painting.h"
+
+#include "drawingcontext.h"
 
 namespace {
 
-const platform::Font& fontFor(const CTrainerDlg& dialog, SketchFont font) {
+const platform::Font& fontFor(const DialogFonts& fonts, SketchFont font) {
     switch (font) {
     case SketchFont::Verdana48:
-        return dialog.fonts.Font_Verdana48;
+        return fonts.Font_Verdana48;
     case SketchFont::Verdana64:
-        return dialog.fonts.Font_Verdana64;
+        return fonts.Font_Verdana64;
     case SketchFont::Verdana80:
-        return dialog.fonts.Font_Verdana80;
+        return fonts.Font_Verdana80;
     case SketchFont::Verdana20:
         break;
     }
-    return dialog.fonts.Font_Verdana20;
+    return fonts.Font_Verdana20;
 }
 
 platform::TextAlign alignFor(SketchAlign align) {
@@ -32,14 +34,14 @@ platform::TextAlign alignFor(SketchAlign align) {
 
 } // namespace
 
-void paintSketch(CTrainerDlg& dialog, const Sketch& sketch) {
-    platform::DrawingContext ctx(dialog);
+void paintSketch(const Painting& paint, const Sketch& sketch) {
+    platform::DrawingContext ctx(paint.window);
     ctx.setBackgroundTransparent(true);
     for (const SketchItem& item : sketch.items()) {
         if (const auto* fill = std::get_if<SketchFill>(&item)) {
             ctx.fillRect(fill->rect, fill->colour);
         } else if (const auto* text = std::get_if<SketchText>(&item)) {
-            ctx.selectFont(fontFor(dialog, text->font));
+            ctx.selectFont(fontFor(paint.fonts, text->font));
             ctx.setTextColour(text->colour);
             ctx.setTextAlign(alignFor(text->align));
             ctx.drawText(text->x, text->y, text->text);
@@ -47,7 +49,7 @@ void paintSketch(CTrainerDlg& dialog, const Sketch& sketch) {
             ctx.drawLine(line->from, line->to, line->colour, line->width);
         } else if (const auto* picture = std::get_if<SketchPicture>(&item)) {
             const platform::Rect& r = picture->rect;
-            dialog.Draw_Bitmap(picture->number, r.x, r.y, r.w, r.h);
+            paint.drawBitmap(picture->number, r.x, r.y, r.w, r.h);
         }
     }
 }

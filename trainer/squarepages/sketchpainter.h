@@ -2,8 +2,8 @@
 
 #include "squarepages/sketch.h"
 
-class CTrainerDlg;
+#include "window/painting.h"
 
 // Paints a sketch on the dialog's canvas at once, in the order of its items: text with a
-// transparent background in the dialog's board fonts, pictures through Draw_Bitmap.
-void paintSketch(CTrainerDlg& dialog, const Sketch& sketch);
+// transparent background in the dialog's board fonts, pictures through Painting::drawBitmap.
+void paintSketch(const Painting& paint, const Sketch& sketch);

@@ -1,14 +1,9 @@
+#include "exercise/codes.h"
 #include "exercise/textlines.h"
 #include "squarepages/sketchpainter.h"
 #include "squarepages/squarelayout.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
-
-namespace {
-
-constexpr int kFirstKindSentence = 2;
-
-} // namespace
 
 void CTrainerDlg::Draw_Determinant_Feedback() {
     const DeterminantFeedback feedback{session.lastExercise().answerRight,
@@ -18,9 +13,9 @@ void CTrainerDlg::Draw_Determinant_Feedback() {
                                        session.lastExercise().solution[0],
                                        session.lastExercise().answer[0],
                                        Text_berechnen(1, session.lastExercise().answerRight),
-                                       Text_nicht(session.lastExercise().detKind),
+                                       Text_nicht(zeroReasonCode(session.lastExercise().detKind)),
                                        Text_nicht(kNegationReason)};
-    paintSketch(*this, determinantFeedbackSketch(feedback));
+    paintSketch(painting(), determinantFeedbackSketch(feedback));
 }
 
 void CTrainerDlg::Draw_Inverse_Feedback() {
@@ -29,13 +24,13 @@ void CTrainerDlg::Draw_Inverse_Feedback() {
         session.lastExercise().formatA,     session.lastExercise().solution[0],
         session.lastExercise().answer,      Text_berechnen(1, session.lastExercise().answerRight),
         Text_nicht(kNegationReason)};
-    paintSketch(*this, inverseFeedbackSketch(feedback));
+    paintSketch(painting(), inverseFeedbackSketch(feedback));
 }
 
 void CTrainerDlg::Draw_Special_Feedback() {
     const SpecialFeedback feedback{
         session.lastExercise().answerRight, session.lastExercise().matrixA,
         session.lastExercise().specialKind, Text_berechnen(1, session.lastExercise().answerRight),
-        Text(kPageSpecial, session.lastExercise().specialKind + kFirstKindSentence)};
-    paintSketch(*this, specialFeedbackSketch(feedback));
+        Text(textSection(Page::Special), specialKindLine(session.lastExercise().specialKind))};
+    paintSketch(painting(), specialFeedbackSketch(feedback));
 }

@@ -130,18 +130,18 @@ MatrixEntries squareEntries(const Cells& a, int size) {
     return entries;
 }
 
-SpecialShape shapeOf(int specialKind) {
-    if (specialKind == kSpecialRow) {
+SpecialShape shapeOf(SpecialKind specialKind) {
+    if (specialKind == SpecialKind::Row) {
         return SpecialShape::Row;
     }
-    if (specialKind == kSpecialColumn) {
+    if (specialKind == SpecialKind::Column) {
         return SpecialShape::Column;
     }
     return SpecialShape::Square;
 }
 
 // A row matrix shows the middle row, a column matrix the middle column of the nine cells.
-MatrixEntries specialEntries(const Cells& a, int specialKind) {
+MatrixEntries specialEntries(const Cells& a, SpecialKind specialKind) {
     MatrixEntries entries{};
     switch (shapeOf(specialKind)) {
     case SpecialShape::Row:
@@ -245,9 +245,10 @@ void addFractionTimesMatrix(Sketch& sketch, const FractionTimesMatrix& f,
 
 } // namespace
 
-const MatrixPlacement& determinantPlacement(int format, int detKind) {
-    const bool wide = detKind == kDetProportionalRows || detKind == kDetProportionalColumns;
-    const int squareFormat = format == kFormat3x3 ? kFormat3x3 : kFormat2x2;
+const MatrixPlacement& determinantPlacement(Format format, DeterminantKind detKind) {
+    const bool wide = detKind == DeterminantKind::ProportionalRows ||
+                      detKind == DeterminantKind::ProportionalColumns;
+    const Format squareFormat = format == Format::Matrix3x3 ? Format::Matrix3x3 : Format::Matrix2x2;
     for (const DeterminantPlacement& row : kDeterminantPlacements) {
         if (row.format == squareFormat && row.wide == wide) {
             return row.placement;
@@ -256,11 +257,11 @@ const MatrixPlacement& determinantPlacement(int format, int detKind) {
     return kDeterminantPlacements.back().placement;
 }
 
-const InversePlacement& inversePlacement(int format) {
-    return format == kFormat3x3 ? kInversePlacements[1] : kInversePlacements[0];
+const InversePlacement& inversePlacement(Format format) {
+    return format == Format::Matrix3x3 ? kInversePlacements[1] : kInversePlacements[0];
 }
 
-const SpecialPlacement& specialPlacement(int specialKind) {
+const SpecialPlacement& specialPlacement(SpecialKind specialKind) {
     const SpecialShape shape = shapeOf(specialKind);
     for (const SpecialPlacement& row : kSpecialPlacements) {
         if (row.shape == shape) {
@@ -285,7 +286,7 @@ Sketch pressedAnswerButtonSketch(const AnswerButton& button) {
     return sketch;
 }
 
-Sketch determinantBoard(const Cells& a, int format, int detKind) {
+Sketch determinantBoard(const Cells& a, Format format, DeterminantKind detKind) {
     Sketch sketch;
     addLabel(sketch, kMatrixLabel);
     const MatrixPlacement& placement = determinantPlacement(format, detKind);
@@ -302,7 +303,7 @@ Sketch determinantBoard(const Cells& a, int format, int detKind) {
     return sketch;
 }
 
-Sketch inverseBoard(const Cells& a, int format) {
+Sketch inverseBoard(const Cells& a, Format format) {
     Sketch sketch;
     const InverseLabels& l = kInverseLabels;
     addLabel(sketch, kMatrixLabel);
@@ -316,7 +317,7 @@ Sketch inverseBoard(const Cells& a, int format) {
     return sketch;
 }
 
-Sketch specialBoard(const Cells& a, int specialKind) {
+Sketch specialBoard(const Cells& a, SpecialKind specialKind) {
     Sketch sketch;
     addLabel(sketch, kMatrixLabel);
     const SpecialPlacement& placement = specialPlacement(specialKind);
@@ -363,7 +364,8 @@ Sketch inverseFeedbackSketch(const InverseFeedback& f) {
         return sketch;
     }
     // Any format but 3x3 is laid out as 2x2, as inversePlacement places it.
-    const int size = f.format == kFormat3x3 ? squareSize(f.format) : squareSize(kFormat2x2);
+    const int size =
+        f.format == Format::Matrix3x3 ? squareSize(f.format) : squareSize(Format::Matrix2x2);
 
     // Line 1: A, then its inverse as 1 / det A times the adjugate, ", nicht".
     const int line1Y = kMatrixLabel.y + l.line1Shift;

@@ -41,20 +41,20 @@ Sketch pressedAnswerButtonSketch(const AnswerButton& button);
 // Page 5 after its area is filled: "A =", the matrix (wider columns for proportional lines),
 // "?" and the line that asks for det A; for a button exercise also the white fill over the check
 // button and the six answer buttons, otherwise the check button.
-Sketch determinantBoard(const Cells& a, int format, int detKind);
+Sketch determinantBoard(const Cells& a, Format format, DeterminantKind detKind);
 
 // Page 6: "A =", "A^-1 =", the fraction bar over the determinant field, the matrix and "?".
-Sketch inverseBoard(const Cells& a, int format);
+Sketch inverseBoard(const Cells& a, Format format);
 
 // Page 7: "A =", the matrix as its kind shows it (only the middle column or row of a column or
 // row matrix) and "?".
-Sketch specialBoard(const Cells& a, int specialKind);
+Sketch specialBoard(const Cells& a, SpecialKind specialKind);
 
 struct DeterminantFeedback {
     bool right;
     Cells a;
-    int format;
-    int detKind;
+    Format format;
+    DeterminantKind detKind;
     int solution;            // the computed determinant (value exercises)
     int answer;              // the learner's value
     std::string verdict;     // the catalogue's verdict line
@@ -65,7 +65,7 @@ struct DeterminantFeedback {
 struct InverseFeedback {
     bool right;
     Cells a;
-    int format;
+    Format format;
     int learnerDeterminant;
     Cells learnerAdjugate;
     std::string verdict;
@@ -75,7 +75,7 @@ struct InverseFeedback {
 struct SpecialFeedback {
     bool right;
     Cells a;
-    int specialKind;
+    SpecialKind specialKind;
     std::string verdict;
     std::string kindSentence; // "ist eine ...!" for the kind built
 };

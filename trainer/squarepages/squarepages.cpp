@@ -1,4 +1,5 @@
 #include "accessibility/fieldnames.h"
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "squarepages/answerbuttons.h"
@@ -15,17 +16,17 @@ namespace {
 // The engine serves these two pages only with square matrices; other formats are drawn again.
 // The answer buttons that react on the current page: the determinant's while its exercise is
 // answered with them, the special page's always.
-std::span<const AnswerButton> activeAnswerButtons(int page, int detKind) {
+std::span<const AnswerButton> activeAnswerButtons(Page page, DeterminantKind detKind) {
     if (isButtonExercise(page, detKind)) {
         return kDeterminantAnswerButtons;
     }
-    if (page == kPageSpecial) {
+    if (page == Page::Special) {
         return kSpecialAnswerButtons;
     }
     return {};
 }
 
-void fillRect(CTrainerDlg& dialog, const platform::Rect& rect, platform::Rgb colour) {
+void fillRect(platform::DialogWindow& dialog, const platform::Rect& rect, platform::Rgb colour) {
     platform::DrawingContext ctx(dialog);
     ctx.fillRect(rect, colour);
 }
@@ -41,14 +42,14 @@ constexpr int kDeterminantGridCell = 9;
 
 void CTrainerDlg::Show_Determinant_Page() {
     if (session.showExercise()) {
-        controls.Instruction_Edit.setText(
-            Text(kPageDeterminant, isZeroReason(session.exercise().detKind) ? kButtonInstructionLine
-                                                                            : kInstructionLine));
+        controls.Instruction_Edit.setText(Text(
+            textSection(Page::Determinant),
+            isZeroReason(session.exercise().detKind) ? kButtonInstructionLine : kInstructionLine));
     }
     Draw_Score_Box();
     fillRect(*this, kDeterminantExerciseArea, colour::kBoardGreen);
-    paintSketch(*this, determinantBoard(session.exercise().matrixA, session.exercise().formatA,
-                                        session.exercise().detKind));
+    paintSketch(painting(), determinantBoard(session.exercise().matrixA, session.exercise().formatA,
+                                             session.exercise().detKind));
 
     platform::EditField& field = controls.Grid_Cell[0];
     if (isZeroReason(session.exercise().detKind)) {
@@ -68,13 +69,13 @@ void CTrainerDlg::Show_Determinant_Page() {
 }
 
 void CTrainerDlg::Show_Inverse_Page() {
-    controls.Instruction_Edit.setText(Text(kPageInverse, kInstructionLine));
+    controls.Instruction_Edit.setText(Text(textSection(Page::Inverse), kInstructionLine));
     fillRect(*this, kInverseExerciseArea, colour::kBoardGreen);
     if (session.showExercise()) {
         On_Form_Box_Change();
     }
     Draw_Result_Brackets();
-    const std::span<const int> resultCells = session.exercise().formatA == kFormat3x3
+    const std::span<const int> resultCells = session.exercise().formatA == Format::Matrix3x3
                                                  ? std::span<const int>(kGridCells3x3)
                                                  : kGridCells2x2;
     platform::EditField& determinantField = controls.Grid_Cell[kDeterminantGridCell];
@@ -87,7 +88,7 @@ void CTrainerDlg::Show_Inverse_Page() {
         }
     }
     Draw_Score_Box();
-    paintSketch(*this, inverseBoard(session.exercise().matrixA, session.exercise().formatA));
+    paintSketch(painting(), inverseBoard(session.exercise().matrixA, session.exercise().formatA));
     if (determinantField.exists()) {
         determinantField.setFocus();
     }
@@ -96,27 +97,28 @@ void CTrainerDlg::Show_Inverse_Page() {
 }
 
 void CTrainerDlg::Show_Special_Page() {
-    controls.Instruction_Edit.setText(Text(kPageSpecial, kInstructionLine));
+    controls.Instruction_Edit.setText(Text(textSection(Page::Special), kInstructionLine));
     fillRect(*this, kCheckButtonRect, colour::kWhite);
     session.showExercise();
     Draw_Score_Box();
     fillRect(*this, kSpecialExerciseArea, colour::kBoardGreen);
-    paintSketch(*this, specialBoard(session.exercise().matrixA, session.exercise().specialKind));
+    paintSketch(painting(),
+                specialBoard(session.exercise().matrixA, session.exercise().specialKind));
 }
 
 void CTrainerDlg::Draw_Determinant_Answer_Buttons() {
-    paintSketch(*this, answerButtonsSketch(kDeterminantAnswerButtons));
+    paintSketch(painting(), answerButtonsSketch(kDeterminantAnswerButtons));
 }
 
 void CTrainerDlg::Draw_Special_Answer_Buttons() {
-    paintSketch(*this, answerButtonsSketch(kSpecialAnswerButtons));
+    paintSketch(painting(), answerButtonsSketch(kSpecialAnswerButtons));
 }
 
 void CTrainerDlg::Press_Answer_Button(platform::Point p) {
     const auto button =
         answerButtonAt(activeAnswerButtons(session.page(), session.exercise().detKind), p);
     if (button) {
-        paintSketch(*this, pressedAnswerButtonSketch(*button));
+        paintSketch(painting(), pressedAnswerButtonSketch(*button));
     }
 }
 
@@ -126,8 +128,8 @@ bool CTrainerDlg::Release_Answer_Button(platform::Point release) {
     if (!button) {
         return false;
     }
-    const bool determinantPage = session.page() == kPageDeterminant;
-    paintSketch(*this, answerButtonsSketch(std::span(&*button, 1)));
+    const bool determinantPage = session.page() == Page::Determinant;
+    paintSketch(painting(), answerButtonsSketch(std::span(&*button, 1)));
     if (session.answerWithButton(button->kind, Gather_Answer())) {
         Show_Verdict();
     }

@@ -11,34 +11,38 @@
 
 // Page 5.
 struct DeterminantPlacement {
-    int format;
+    Format format;
     bool wide; // proportional lines have two-digit entries
     MatrixPlacement placement;
 };
 
 inline constexpr std::array<DeterminantPlacement, 4> kDeterminantPlacements{{
-    {kFormat2x2, true, {2, 2, {280, 320, 0}, {138, 158, 0}, SketchFont::Verdana48, 130, 245, 340}},
-    {kFormat2x2, false, {2, 2, {280, 310, 0}, {138, 158, 0}, SketchFont::Verdana48, 130, 255, 320}},
-    {kFormat3x3,
+    {Format::Matrix2x2,
+     true,
+     {2, 2, {280, 320, 0}, {138, 158, 0}, SketchFont::Verdana48, 130, 245, 340}},
+    {Format::Matrix2x2,
+     false,
+     {2, 2, {280, 310, 0}, {138, 158, 0}, SketchFont::Verdana48, 130, 255, 320}},
+    {Format::Matrix3x3,
      true,
      {3, 3, {280, 320, 360}, {128, 148, 168}, SketchFont::Verdana80, 112, 245, 375}},
-    {kFormat3x3,
+    {Format::Matrix3x3,
      false,
      {3, 3, {280, 310, 340}, {128, 148, 168}, SketchFont::Verdana80, 112, 255, 350}},
 }};
 
 // Page 6.
 struct InversePlacement {
-    int format;
+    Format format;
     MatrixPlacement placement;
     platform::Point question;
 };
 
 inline constexpr std::array<InversePlacement, 2> kInversePlacements{{
-    {kFormat2x2,
+    {Format::Matrix2x2,
      {2, 2, {280, 310, 0}, {138, 158, 0}, SketchFont::Verdana48, 130, 255, 320},
      {625, 130}},
-    {kFormat3x3,
+    {Format::Matrix3x3,
      {3, 3, {270, 300, 330}, {128, 148, 168}, SketchFont::Verdana80, 112, 245, 340},
      {735, 130}},
 }};
@@ -65,6 +69,6 @@ inline constexpr std::array<SpecialPlacement, 3> kSpecialPlacements{{
 }};
 
 // The rows the boards and their feedback draw.
-const MatrixPlacement& determinantPlacement(int format, int detKind);
-const InversePlacement& inversePlacement(int format);
-const SpecialPlacement& specialPlacement(int specialKind);
+const MatrixPlacement& determinantPlacement(Format format, DeterminantKind detKind);
+const InversePlacement& inversePlacement(Format format);
+const SpecialPlacement& specialPlacement(SpecialKind specialKind);

@@ -10,14 +10,14 @@ std::string numberText(int value) {
     return std::to_string(value);
 }
 
-const platform::Font& bracketFont(const CTrainerDlg& dialog, int rows) {
+const platform::Font& bracketFont(const DialogFonts& fonts, int rows) {
     if (rows >= 3) {
-        return dialog.fonts.Font_Verdana80;
+        return fonts.Font_Verdana80;
     }
     if (rows == 2) {
-        return dialog.fonts.Font_Verdana48;
+        return fonts.Font_Verdana48;
     }
-    return dialog.fonts.Font_Verdana20;
+    return fonts.Font_Verdana20;
 }
 
 void drawCells(platform::DrawingContext& ctx, const judging::Cells& cells, judging::Shape shape,
@@ -32,13 +32,13 @@ void drawCells(platform::DrawingContext& ctx, const judging::Cells& cells, judgi
     }
 }
 
-void drawBrackets(platform::DrawingContext& ctx, const CTrainerDlg& dialog, int rows, int openX,
+void drawBrackets(platform::DrawingContext& ctx, const DialogFonts& fonts, int rows, int openX,
                   int closeX, int top) {
-    ctx.selectFont(bracketFont(dialog, rows));
+    ctx.selectFont(bracketFont(fonts, rows));
     ctx.setTextAlign(platform::TextAlign::Centre);
     ctx.drawText(openX, top, "(");
     ctx.drawText(closeX, top, ")");
-    ctx.selectFont(dialog.fonts.Font_Verdana20);
+    ctx.selectFont(fonts.Font_Verdana20);
 }
 
 void drawAligned(platform::DrawingContext& ctx, platform::TextAlign align, int x, int y,

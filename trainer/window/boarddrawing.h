@@ -5,7 +5,9 @@
 
 #include "matrixpages/judging.h"
 #include "window/colours.h"
-#include "window/trainerdlg.h"
+#include "window/painting.h"
+
+#include "drawingcontext.h"
 
 #include <array>
 #include <string>
@@ -21,7 +23,7 @@ std::string cellText(int value);
 std::string numberText(int value);
 
 // Font_Verdana20, 48 or 80 for the parentheses of one, two or three rows.
-const platform::Font& bracketFont(const CTrainerDlg& dialog, int rows);
+const platform::Font& bracketFont(const DialogFonts& fonts, int rows);
 
 // The cells of a matrix of `shape`: cell (i, j) at (x + columns[j], y + rowTops[rows - 1][i]).
 void drawCells(platform::DrawingContext& ctx, const judging::Cells& cells, judging::Shape shape,
@@ -30,7 +32,7 @@ void drawCells(platform::DrawingContext& ctx, const judging::Cells& cells, judgi
 
 // "(" and ")" centred at (openX, top) and (closeX, top) in the font for `rows`; Font_Verdana20
 // is selected again afterwards.
-void drawBrackets(platform::DrawingContext& ctx, const CTrainerDlg& dialog, int rows, int openX,
+void drawBrackets(platform::DrawingContext& ctx, const DialogFonts& fonts, int rows, int openX,
                   int closeX, int top);
 
 // One line of text with the given alignment.

@@ -1,5 +1,6 @@
 #include "window/buttondrawing.h"
 
+#include "exercise/pagerules.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
 
@@ -18,21 +19,21 @@ Rect placeOf(const PictureButton& b) {
     return r;
 }
 
-void drawButton(CTrainerDlg& dialog, const PictureButton& b, Look look) {
+void drawButton(const Painting& paint, const PictureButton& b, Look look) {
     const int picture = look == Look::Pressed    ? b.pressed
                         : look == Look::Selected ? b.selected
                                                  : b.normal;
     const Rect r = placeOf(b);
-    dialog.Draw_Bitmap(picture, r.x, r.y, r.w, r.h);
+    paint.drawBitmap(picture, r.x, r.y, r.w, r.h);
 }
 
-void drawButton(CTrainerDlg& dialog, Button b, Look look) {
-    drawButton(dialog, pictureButton(b), look);
+void drawButton(const Painting& paint, Button b, Look look) {
+    drawButton(paint, pictureButton(b), look);
 }
 
-void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture) {
-    dialog.Draw_Bitmap(picture.number, picture.place.x, picture.place.y, picture.place.w,
-                       picture.place.h);
+void drawPicture(const Painting& paint, const picturebuttons::Picture& picture) {
+    paint.drawBitmap(picture.number, picture.place.x, picture.place.y, picture.place.w,
+                     picture.place.h);
 }
 
 } // namespace buttondrawing
@@ -40,16 +41,16 @@ void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture) {
 using buttondrawing::drawButton;
 using buttondrawing::Look;
 
-void CTrainerDlg::Draw_Button_Column(int selectedPage) {
-    for (int page = kPageTranspose; page <= kLastExercisePage; ++page) {
-        drawButton(*this, picturebuttons::columnButton(page),
+void CTrainerDlg::Draw_Button_Column(std::optional<Page> selectedPage) {
+    for (const Page page : kExercisePages) {
+        drawButton(painting(), picturebuttons::columnButton(page),
                    page == selectedPage ? Look::Selected : Look::Normal);
     }
 }
 
-void CTrainerDlg::Draw_Bottom_Row(int selectedPage) {
+void CTrainerDlg::Draw_Bottom_Row(std::optional<Page> selectedPage) {
     for (Button b : {Button::Hints, Button::Info, Button::Evaluation}) {
-        drawButton(*this, b,
+        drawButton(painting(), b,
                    pictureButton(b).ownPage == selectedPage ? Look::Selected : Look::Normal);
     }
 }

@@ -7,7 +7,7 @@
 #include "geometry.h"
 #include "window/picturebuttons.h"
 
-class CTrainerDlg;
+#include "window/painting.h"
 
 namespace buttondrawing {
 
@@ -16,8 +16,8 @@ enum class Look { Normal, Pressed, Selected };
 // Where a button's pictures go; a column button's y comes from the text catalogue.
 platform::Rect placeOf(const picturebuttons::PictureButton& b);
 
-void drawButton(CTrainerDlg& dialog, const picturebuttons::PictureButton& b, Look look);
-void drawButton(CTrainerDlg& dialog, picturebuttons::Button b, Look look);
-void drawPicture(CTrainerDlg& dialog, const picturebuttons::Picture& picture);
+void drawButton(const Painting& paint, const picturebuttons::PictureButton& b, Look look);
+void drawButton(const Painting& paint, picturebuttons::Button b, Look look);
+void drawPicture(const Painting& paint, const picturebuttons::Picture& picture);
 
 } // namespace buttondrawing

@@ -1,3 +1,4 @@
+#include "exercise/codes.h"
 #include "window/colours.h"
 #include "window/resultbrackets.h"
 #include "window/trainerdlg.h"
@@ -25,15 +26,15 @@ constexpr BoardFill kBoard[] = {
 
 constexpr Rect kScoreBoxPlace{12, 492, 226, 124};
 
-platform::Point bracketAnchor(int page) {
+platform::Point bracketAnchor(Page page) {
     switch (page) {
-    case kPageTranspose:
-    case kPageScalar:
+    case Page::Transpose:
+    case Page::Scalar:
         return {435, 150};
-    case kPageSum:
-    case kPageProduct:
+    case Page::Sum:
+    case Page::Product:
         return {535, 192};
-    case kPageInverse:
+    case Page::Inverse:
         return {500, 151};
     default:
         return {0, 0};
@@ -42,11 +43,15 @@ platform::Point bracketAnchor(int page) {
 
 } // namespace
 
-void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
-    Bitmap_Library.showPicture(number, canvasPixelRatio(), [&](const QImage& picture) {
-        platform::DrawingContext ctx(*this);
+void Painting::drawBitmap(int number, int x, int y, int width, int height) const {
+    pictures.showPicture(number, window.canvasPixelRatio(), [&](const QImage& picture) {
+        platform::DrawingContext ctx(window);
         ctx.drawPicture(picture, x, y, width, height);
     });
+}
+
+void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
+    painting().drawBitmap(number, x, y, width, height);
 }
 
 void CTrainerDlg::Draw_Board() {
@@ -57,16 +62,16 @@ void CTrainerDlg::Draw_Board() {
 }
 
 void CTrainerDlg::Draw_Result_Brackets() {
-    if (session.exercise().resultForm < 0 ||
-        session.exercise().resultForm >= static_cast<int>(std::size(kBrackets))) {
+    const std::optional<Format> format = formatOf(session.exercise().resultForm);
+    if (!format) {
         return;
     }
-    const BracketPlace& place = kBrackets[session.exercise().resultForm];
+    const BracketPlace& place = kBrackets[tableIndex(*format)];
     const platform::Point anchor = bracketAnchor(session.page());
     const platform::Font& font = place.rows == 1   ? fonts.Font_Verdana20
                                  : place.rows == 2 ? fonts.Font_Verdana48
                                                    : fonts.Font_Verdana80;
-    const int close = session.page() == kPageProduct ? place.closeProduct : place.closeOther;
+    const int close = session.page() == Page::Product ? place.closeProduct : place.closeOther;
 
     platform::DrawingContext ctx(*this);
     ctx.selectFont(font);
@@ -84,7 +89,7 @@ void CTrainerDlg::Reset_Answer_Input() {
         cell.destroy();
     }
     gaussPage.removeInput(*this);
-    session.chooseResultForm(kFormNone);
+    session.chooseResultForm(ResultForm::None);
     platform::DrawingContext ctx(*this);
     ctx.fillRect(kScoreBoxPlace, colour::kWhite);
 }

@@ -22,7 +22,7 @@ FieldAnswer CTrainerDlg::Gather_Answer() const {
 }
 
 void CTrainerDlg::Evaluate_Answer() {
-    if (session.page() == kPageGauss) {
+    if (session.page() == Page::Gauss) {
         gaussPage.submitStep(*this);
         return;
     }
@@ -40,5 +40,5 @@ void CTrainerDlg::Show_Verdict() {
     // Emptied here, once: a later repaint of the feedback keeps what the learner types next.
     Clear_Answer_Fields();
     Draw_Feedback();
-    spokenverdict::answerJudged(*this);
+    spokenverdict::answerJudged(*this, session, gaussPage.model());
 }

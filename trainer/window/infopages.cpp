@@ -1,3 +1,4 @@
+#include "exercise/codes.h"
 #include "exercise/textlines.h"
 #include "textwerk.h"
 #include "window/buttondrawing.h"
@@ -15,8 +16,8 @@ constexpr int kHintLineSpacing = 28;
 
 void CTrainerDlg::Show_Hints_Page() {
     Draw_Board();
-    controls.Title_Edit.setText(Text(session.page(), kTitleLine));
-    controls.Instruction_Edit.setText(Text(session.page(), kInstructionLine));
+    controls.Title_Edit.setText(Text(textSection(session.page()), kTitleLine));
+    controls.Instruction_Edit.setText(Text(textSection(session.page()), kInstructionLine));
     platform::DrawingContext ctx(*this);
     // A check-button picture left behind by the page before.
     ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
@@ -26,16 +27,18 @@ void CTrainerDlg::Show_Hints_Page() {
     ctx.setTextColour(colour::kWhite);
     int y = kFirstHintAt.y;
     for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
-        ctx.drawText(kFirstHintAt.x, y, Text(kPageHints, line));
+        ctx.drawText(kFirstHintAt.x, y, Text(textSection(Page::Hints), line));
         y += kHintLineSpacing;
     }
 }
 
 void CTrainerDlg::Show_Info_Page() {
-    controls.Title_Edit.setText(Text(session.page(), kTitleLine));
-    controls.Instruction_Edit.setText(Text(session.page(), kInstructionLine));
+    controls.Title_Edit.setText(Text(textSection(session.page()), kTitleLine));
+    controls.Instruction_Edit.setText(Text(textSection(session.page()), kInstructionLine));
     const auto& picture = picturebuttons::kInfoPagePicture;
-    buttondrawing::drawPicture(*this, picture);
-    buttondrawing::drawButton(*this, picturebuttons::Button::WebLink, buttondrawing::Look::Normal);
-    buttondrawing::drawButton(*this, picturebuttons::Button::MailLink, buttondrawing::Look::Normal);
+    buttondrawing::drawPicture(painting(), picture);
+    buttondrawing::drawButton(painting(), picturebuttons::Button::WebLink,
+                              buttondrawing::Look::Normal);
+    buttondrawing::drawButton(painting(), picturebuttons::Button::MailLink,
+                              buttondrawing::Look::Normal);
 }

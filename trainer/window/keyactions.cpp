@@ -1,4 +1,5 @@
 #include "window/keyactions.h"
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 
 #include "accessibility/accessiblebuttons.h"
@@ -36,27 +37,26 @@ void click(CTrainerDlg& dialog, int key) {
 }
 
 // The key of the answer button at `index` of the page's table, if the page shows its buttons.
-std::optional<int> answerButtonKey(const CTrainerDlg& dialog, int index) {
-    if (isButtonExercise(dialog.session.page(), dialog.session.exercise().detKind) &&
+std::optional<int> answerButtonKey(const Session& session, int index) {
+    if (isButtonExercise(session.page(), session.exercise().detKind) &&
         index < static_cast<int>(kDeterminantAnswerButtons.size())) {
         return ab::kFirstDeterminantAnswer + index;
     }
-    if (dialog.session.page() == kPageSpecial &&
-        index < static_cast<int>(kSpecialAnswerButtons.size())) {
+    if (session.page() == Page::Special && index < static_cast<int>(kSpecialAnswerButtons.size())) {
         return ab::kFirstSpecialAnswer + index;
     }
     return std::nullopt;
 }
 
 // Pages 1 to 4 choose the result form with Page Up / Page Down.
-bool hasFormBox(int page) {
-    return page >= kPageTranspose && page <= kPageProduct;
+bool hasFormBox(Page page) {
+    return page >= Page::Transpose && page <= Page::Product;
 }
 
 } // namespace
 
 void openSolution(CTrainerDlg& dialog) {
-    if (dialog.session.page() == kPageGauss) {
+    if (dialog.session.page() == Page::Gauss) {
         if (dialog.solutionControl.isShown() && dialog.gaussPage.model().lastFinished()) {
             dialog.solutionControl.open(
                 gausspage::gaussSolution(*dialog.gaussPage.model().lastFinished()));
@@ -82,8 +82,9 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
     case Action::Swallow:
         return true;
     case Action::OpenPage:
-        return onDown(
-            [&] { click(dialog, ab::keyOf(picturebuttons::columnButton(command.argument))); });
+        return onDown([&] {
+            click(dialog, ab::keyOf(picturebuttons::columnButton(pageOfMode(command.argument))));
+        });
     case Action::OpenEvaluation:
         return onDown([&] { click(dialog, ab::keyOf(Button::Evaluation)); });
     case Action::OpenInfo:
@@ -93,7 +94,7 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
     case Action::OpenSolution:
         return onDown([&] { openSolution(dialog); });
     case Action::ClaimGoal:
-        if (dialog.session.page() != kPageGauss) {
+        if (dialog.session.page() != Page::Gauss) {
             return false;
         }
         return onDown([&] { dialog.gaussPage.claimGoal(dialog); });
@@ -101,7 +102,7 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
         return onDown([&] { dialog.worksheetControl.open(); });
     case Action::AnswerButton: {
         // Pressed while the key is down, counted when it is let go, like the mouse button.
-        const std::optional<int> key = answerButtonKey(dialog, command.argument);
+        const std::optional<int> key = answerButtonKey(dialog.session, command.argument);
         if (!key) {
             return false; // a digit typed into a field
         }

@@ -1,3 +1,4 @@
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "links.h"
@@ -35,35 +36,24 @@ Rect hitRectOf(const PictureButton& b) {
     return r;
 }
 
-bool checkButtonShown(const CTrainerDlg& dialog) {
-    return isCheckButtonShown(dialog.session.page(), dialog.session.exercise().detKind);
-}
-
-bool reacts(const CTrainerDlg& dialog, const PictureButton& b) {
-    if (b.ownPage == dialog.session.page()) {
+bool reacts(const Session& session, const PictureButton& b) {
+    if (b.ownPage == session.page()) {
         return false;
     }
-    if (b.onlyPage != picturebuttons::kAnyPage && b.onlyPage != dialog.session.page()) {
+    if (b.onlyPage != picturebuttons::kAnyPage && b.onlyPage != session.page()) {
         return false;
     }
-    return b.button != Button::Check || checkButtonShown(dialog);
+    return b.button != Button::Check ||
+           isCheckButtonShown(session.page(), session.exercise().detKind);
 }
 
-void fillWhite(CTrainerDlg& dialog, const Rect& r) {
+void fillWhite(platform::DialogWindow& dialog, const Rect& r) {
     platform::DrawingContext ctx(dialog);
     ctx.fillRect(r, colour::kWhite);
 }
 
-// The shared first steps of every page switch.
-void leavePage(CTrainerDlg& dialog) {
-    dialog.session.leavePage();
-    dialog.solutionControl.setShown(false);
-    dialog.worksheetControl.setShown(false);
-    dialog.Reset_Answer_Input();
-}
-
-bool leavesLargePicture(int page) {
-    return page == kPageMainMenu || page == kPageInfo;
+bool leavesLargePicture(Page page) {
+    return page == Page::MainMenu || page == Page::Info;
 }
 
 // Lines of a page's texts in the catalogue.
@@ -73,7 +63,7 @@ enum class InstructionTime { BeforeExercise, AfterExercise };
 
 // How opening an exercise page differs from page to page.
 struct ExercisePageSettings {
-    int page;
+    Page page;
     FormBox formBox; // the box with which the learner chooses the result's form
     bool clearsFormLabel;
     InstructionTime instruction;
@@ -84,23 +74,23 @@ struct ExercisePageSettings {
     bool withoutGrid;
 };
 
-constexpr ExercisePageSettings kExercisePages[] = {
-    {kPageTranspose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, false},
-    {kPageSum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
-    {kPageScalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
-    {kPageProduct, FormBox::Product, false, InstructionTime::BeforeExercise, false, false, false},
-    {kPageDeterminant, FormBox::None, true, InstructionTime::AfterExercise, false, false, true},
-    {kPageInverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, false},
-    {kPageSpecial, FormBox::None, true, InstructionTime::AfterExercise, false, true, true},
+constexpr ExercisePageSettings kExercisePageSettings[] = {
+    {Page::Transpose, FormBox::Form, false, InstructionTime::BeforeExercise, true, false, false},
+    {Page::Sum, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
+    {Page::Scalar, FormBox::Form, false, InstructionTime::BeforeExercise, false, false, false},
+    {Page::Product, FormBox::Product, false, InstructionTime::BeforeExercise, false, false, false},
+    {Page::Determinant, FormBox::None, true, InstructionTime::AfterExercise, false, false, true},
+    {Page::Inverse, FormBox::None, true, InstructionTime::AfterExercise, false, false, false},
+    {Page::Special, FormBox::None, true, InstructionTime::AfterExercise, false, true, true},
 };
 
-const ExercisePageSettings& exercisePageSettings(int page) {
-    for (const ExercisePageSettings& settings : kExercisePages) {
+const ExercisePageSettings& exercisePageSettings(Page page) {
+    for (const ExercisePageSettings& settings : kExercisePageSettings) {
         if (settings.page == page) {
             return settings;
         }
     }
-    return kExercisePages[0];
+    return kExercisePageSettings[0];
 }
 
 platform::DropDownList* formBoxOf(DialogControls& controls, FormBox box) {
@@ -115,26 +105,25 @@ platform::DropDownList* formBoxOf(DialogControls& controls, FormBox box) {
     return nullptr;
 }
 
-void runFormBoxHandler(CTrainerDlg& dialog, FormBox box) {
-    if (box == FormBox::Form) {
-        dialog.On_Form_Box_Change();
-    } else if (box == FormBox::Product) {
-        dialog.On_Product_Form_Box_Change();
-    }
-}
-
 } // namespace
+
+void CTrainerDlg::Leave_Page() {
+    session.leavePage();
+    solutionControl.setShown(false);
+    worksheetControl.setShown(false);
+    Reset_Answer_Input();
+}
 
 void CTrainerDlg::onLeftButtonDown(Point p) {
     Press_Point = p;
     Point at = p;
     auto press = [&](const PictureButton& b) {
-        if (reacts(*this, b) && platform::hits(hitRectOf(b), at)) {
-            drawButton(*this, b, Look::Pressed);
+        if (reacts(session, b) && platform::hits(hitRectOf(b), at)) {
+            drawButton(painting(), b, Look::Pressed);
             at = kNowhere;
         }
     };
-    for (int page = kPageTranspose; page <= kLastExercisePage; ++page) {
+    for (const Page page : kExercisePages) {
         press(pictureButton(picturebuttons::columnButton(page)));
     }
     Press_Answer_Button(at);
@@ -145,21 +134,21 @@ void CTrainerDlg::onLeftButtonDown(Point p) {
 }
 
 void CTrainerDlg::onLeftButtonUp(Point p) {
-    if (session.page() == kPageResourceError) {
+    if (session.page() == Page::ResourceError) {
         return;
     }
     Point at = p;
     // A click counts when the press and the release both fall on the button.
     auto clicked = [&](Button button) {
         const PictureButton& b = pictureButton(button);
-        if (reacts(*this, b) && platform::hits(hitRectOf(b), at) &&
+        if (reacts(session, b) && platform::hits(hitRectOf(b), at) &&
             platform::hits(hitRectOf(b), Press_Point)) {
             at = kNowhere;
             return true;
         }
         return false;
     };
-    for (int page = kPageTranspose; page <= kLastExercisePage; ++page) {
+    for (const Page page : kExercisePages) {
         if (clicked(picturebuttons::columnButton(page))) {
             Open_Exercise_Page(page);
         }
@@ -184,11 +173,11 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
     // again at once (nothing else would redraw them).
     if (clicked(Button::WebLink)) {
         platform::openWebAddress(KORVINA_WEB_ADDRESS);
-        drawButton(*this, Button::WebLink, Look::Normal);
+        drawButton(painting(), Button::WebLink, Look::Normal);
     }
     if (clicked(Button::MailLink)) {
         platform::openMailMessage(KORVINA_MAIL_ADDRESS, kMailSubject);
-        drawButton(*this, Button::MailLink, Look::Normal);
+        drawButton(painting(), Button::MailLink, Look::Normal);
     }
     if (clicked(Button::Evaluation)) {
         Open_Evaluation_Page();
@@ -205,25 +194,25 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     const bool down = message.kind == platform::KeyMessage::Kind::Down;
     if (down && (message.key == Qt::Key_Return || message.key == Qt::Key_Enter)) {
         switch (session.page()) {
-        case kPageTranspose:
-        case kPageSum:
-        case kPageScalar:
-        case kPageProduct:
-        case kPageInverse:
+        case Page::Transpose:
+        case Page::Sum:
+        case Page::Scalar:
+        case Page::Product:
+        case Page::Inverse:
             Evaluate_Answer();
             Run_Page_Routine(session.page());
             return true;
-        case kPageGauss:
+        case Page::Gauss:
             gaussPage.enter(*this);
             return true;
-        case kPageDeterminant:
+        case Page::Determinant:
             if (!isZeroReason(session.exercise().detKind)) {
                 Evaluate_Answer();
                 Show_Determinant_Page();
             }
             return true;
-        case kPageResourceError:
-        case kPageEvaluation:
+        case Page::ResourceError:
+        case Page::Evaluation:
             return false; // the dialog ends, as it always has here
         default:
             // The main menu, page 7, the hints and the information page, and any page added
@@ -236,20 +225,21 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
         return false;
     }
-    const bool formPage = session.page() >= kPageTranspose && session.page() <= kPageScalar;
-    if (!formPage && session.page() != kPageProduct) {
+    const bool formPage = session.page() >= Page::Transpose && session.page() <= Page::Scalar;
+    if (!formPage && session.page() != Page::Product) {
         return false;
     }
-    const int last = formPage ? kFormNotDefined : kFormScalar;
-    if (pageDown ? session.exercise().resultForm >= last : session.exercise().resultForm <= 0) {
+    const ResultForm last = formPage ? ResultForm::NotDefined : ResultForm::Scalar;
+    const ResultForm form = session.exercise().resultForm;
+    if (pageDown ? form >= last : form <= ResultForm::Matrix1x2) {
         return false;
     }
-    session.chooseResultForm(session.exercise().resultForm + (pageDown ? 1 : -1));
+    session.chooseResultForm(formOfBoxIndex(boxIndexOf(form) + (pageDown ? 1 : -1)));
     if (formPage) {
-        controls.Form_Box.setCurrentIndex(session.exercise().resultForm);
+        controls.Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Form_Box_Change();
     } else {
-        controls.Product_Form_Box.setCurrentIndex(session.exercise().resultForm);
+        controls.Product_Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Product_Form_Box_Change();
     }
     return true;
@@ -259,40 +249,40 @@ void CTrainerDlg::Restore_Buttons() {
     Draw_Button_Set(session.page());
 }
 
-void CTrainerDlg::Draw_Button_Set(int page) {
-    if (page == kPageMainMenu) {
+void CTrainerDlg::Draw_Button_Set(Page page) {
+    if (page == Page::MainMenu) {
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(kNoSelectedPage);
-        drawButton(*this, Button::Quit, Look::Normal);
+        drawButton(painting(), Button::Quit, Look::Normal);
         return;
     }
     if (isExercisePage(page)) {
         Draw_Button_Column(page);
         Draw_Bottom_Row(kNoSelectedPage);
-    } else if (page == kPageHints || page == kPageInfo || page == kPageEvaluation) {
+    } else if (page == Page::Hints || page == Page::Info || page == Page::Evaluation) {
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(page);
     } else {
         return;
     }
-    drawButton(*this, Button::Quit, Look::Normal);
-    drawPicture(*this, picturebuttons::Header_Picture);
+    drawButton(painting(), Button::Quit, Look::Normal);
+    drawPicture(painting(), picturebuttons::Header_Picture);
     if (isButtonExercise(page, session.exercise().detKind)) {
         Draw_Determinant_Answer_Buttons();
-    } else if (page == kPageSpecial) {
+    } else if (page == Page::Special) {
         Draw_Special_Answer_Buttons();
     } else if (isExercisePage(page)) {
-        drawButton(*this, Button::Check, Look::Normal);
-    } else if (page == kPageInfo) {
-        drawButton(*this, Button::WebLink, Look::Normal);
-        drawButton(*this, Button::MailLink, Look::Normal);
+        drawButton(painting(), Button::Check, Look::Normal);
+    } else if (page == Page::Info) {
+        drawButton(painting(), Button::WebLink, Look::Normal);
+        drawButton(painting(), Button::MailLink, Look::Normal);
     }
 }
 
-void CTrainerDlg::Open_Exercise_Page(int page) {
-    if (page == kPageGauss) {
+void CTrainerDlg::Open_Exercise_Page(Page page) {
+    if (page == Page::Gauss) {
         // Its own fields and texts, and nothing asked of the engine.
-        leavePage(*this);
+        Leave_Page();
         if (leavesLargePicture(session.page())) {
             fillWhite(*this, kLargePictureArea);
         }
@@ -305,7 +295,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
     }
     const ExercisePageSettings& settings = exercisePageSettings(page);
     platform::DropDownList* formBox = formBoxOf(controls, settings.formBox);
-    leavePage(*this);
+    Leave_Page();
     if (formBox) {
         formBox->setVisible(true);
         formBox->setCurrentIndex(-1);
@@ -317,9 +307,9 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
         fillWhite(*this, kFormLabelArea);
     }
     session.openExercisePage(page);
-    controls.Title_Edit.setText(Text(page, kTitleLine));
+    controls.Title_Edit.setText(Text(textSection(page), kTitleLine));
     if (settings.instruction == InstructionTime::BeforeExercise) {
-        controls.Instruction_Edit.setText(Text(page, kInstructionLine));
+        controls.Instruction_Edit.setText(Text(textSection(page), kInstructionLine));
     }
     fillWhite(*this, picturebuttons::kRightPicture.place);
     if (settings.boardBeforeButtons) {
@@ -327,12 +317,16 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
     }
     Draw_Button_Column(page);
     Draw_Bottom_Row(kNoSelectedPage);
-    drawButton(*this, Button::Quit, Look::Normal);
-    drawPicture(*this, picturebuttons::Header_Picture);
+    drawButton(painting(), Button::Quit, Look::Normal);
+    drawPicture(painting(), picturebuttons::Header_Picture);
     if (formBox) {
-        session.chooseResultForm(kFormat1x2);
+        session.chooseResultForm(ResultForm::Matrix1x2);
         formBox->setCurrentIndex(0);
-        runFormBoxHandler(*this, settings.formBox);
+        if (settings.formBox == FormBox::Form) {
+            On_Form_Box_Change();
+        } else {
+            On_Product_Form_Box_Change();
+        }
     }
     if (!settings.boardBeforeButtons) {
         Draw_Board();
@@ -341,7 +335,7 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
         }
     }
     if (settings.withoutGrid) {
-        session.chooseResultForm(kFormNone);
+        session.chooseResultForm(ResultForm::None);
         On_Product_Form_Box_Change();
     }
     Run_Page_Routine(page);
@@ -352,38 +346,38 @@ void CTrainerDlg::Open_Exercise_Page(int page) {
         // Page 5 asks for a value or for a reason, as its new exercise needs.
         const bool reasonAsked = isButtonExercise(page, session.exercise().detKind);
         controls.Instruction_Edit.setText(
-            Text(page, reasonAsked ? kButtonInstructionLine : kInstructionLine));
+            Text(textSection(page), reasonAsked ? kButtonInstructionLine : kInstructionLine));
     }
 }
 
 void CTrainerDlg::Open_Hints_Page() {
-    leavePage(*this);
+    Leave_Page();
     if (leavesLargePicture(session.page())) {
         fillWhite(*this, kLargePictureArea);
     }
-    session.openPage(kPageHints);
+    session.openPage(Page::Hints);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Hints_Page();
-    Draw_Button_Set(kPageHints);
+    Draw_Button_Set(Page::Hints);
 }
 
 void CTrainerDlg::Open_Info_Page() {
-    leavePage(*this);
+    Leave_Page();
     fillWhite(*this, kLargePictureArea);
-    session.openPage(kPageInfo);
+    session.openPage(Page::Info);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Info_Page();
-    Draw_Button_Set(kPageInfo);
+    Draw_Button_Set(Page::Info);
 }
 
 void CTrainerDlg::Open_Evaluation_Page() {
-    leavePage(*this);
+    Leave_Page();
     if (leavesLargePicture(session.page())) {
         fillWhite(*this, kLargePictureArea);
     }
     fillWhite(*this, kFormLabelArea);
-    session.openPage(kPageEvaluation);
+    session.openPage(Page::Evaluation);
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Evaluation_Page();
-    Draw_Button_Set(kPageEvaluation);
+    Draw_Button_Set(Page::Evaluation);
 }

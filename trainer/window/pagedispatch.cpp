@@ -1,6 +1,7 @@
 // The top of painting: what a full repaint draws for each page, and which routine runs a page.
 // Apart from the drawing routines every page calls, so that those call no page.
 
+#include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "squarepages/answerbuttons.h"
@@ -14,31 +15,31 @@ using buttondrawing::drawPicture;
 void CTrainerDlg::Paint_Page() {
     const auto& quit = picturebuttons::pictureButton(picturebuttons::Button::Quit);
     Draw_Bitmap(quit.normal, quit.place.x, quit.place.y, quit.place.w, quit.place.h);
-    if (session.page() != kPageMainMenu) {
-        drawPicture(*this, picturebuttons::Header_Picture);
+    if (session.page() != Page::MainMenu) {
+        drawPicture(painting(), picturebuttons::Header_Picture);
     }
     switch (session.page()) {
-    case kPageMainMenu:
+    case Page::MainMenu:
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(kNoSelectedPage);
-        drawPicture(*this, picturebuttons::kMainMenuPicture);
+        drawPicture(painting(), picturebuttons::kMainMenuPicture);
         break;
-    case kPageTranspose:
-    case kPageSum:
-    case kPageScalar:
-    case kPageProduct:
-    case kPageDeterminant:
-    case kPageInverse:
-    case kPageSpecial:
-        controls.Title_Edit.setText(Text(session.page(), kTitleLine));
-        controls.Instruction_Edit.setText(
-            Text(session.page(), isButtonExercise(session.page(), session.exercise().detKind)
-                                     ? kButtonInstructionLine
-                                     : kInstructionLine));
+    case Page::Transpose:
+    case Page::Sum:
+    case Page::Scalar:
+    case Page::Product:
+    case Page::Determinant:
+    case Page::Inverse:
+    case Page::Special:
+        controls.Title_Edit.setText(Text(textSection(session.page()), kTitleLine));
+        controls.Instruction_Edit.setText(Text(
+            textSection(session.page()),
+            isButtonExercise(session.page(), session.exercise().detKind) ? kButtonInstructionLine
+                                                                         : kInstructionLine));
         Draw_Button_Column(session.page());
         Draw_Bottom_Row(kNoSelectedPage);
         Draw_Board();
-        if (session.page() == kPageSpecial) {
+        if (session.page() == Page::Special) {
             Draw_Special_Answer_Buttons();
         }
         Run_Page_Routine(session.page());
@@ -46,24 +47,25 @@ void CTrainerDlg::Paint_Page() {
             Draw_Feedback();
         }
         break;
-    case kPageGauss:
+    case Page::Gauss:
         Draw_Button_Column(session.page());
         Draw_Bottom_Row(kNoSelectedPage);
         Run_Page_Routine(session.page());
         break;
-    case kPageResourceError:
-        controls.Instruction_Edit.setText(Text(kPageResourceError, kErrorMessageLine));
+    case Page::ResourceError:
+        controls.Instruction_Edit.setText(
+            Text(textSection(Page::ResourceError), kErrorMessageLine));
         Reset_Answer_Input();
         controls.Exit_Button.setVisible(true);
         break;
-    case kPageHints:
-    case kPageInfo:
-    case kPageEvaluation:
+    case Page::Hints:
+    case Page::Info:
+    case Page::Evaluation:
         Draw_Bottom_Row(session.page());
         Draw_Button_Column(kNoSelectedPage);
-        if (session.page() == kPageHints) {
+        if (session.page() == Page::Hints) {
             Show_Hints_Page();
-        } else if (session.page() == kPageInfo) {
+        } else if (session.page() == Page::Info) {
             Show_Info_Page();
         } else {
             Show_Evaluation_Page();
@@ -74,30 +76,30 @@ void CTrainerDlg::Paint_Page() {
     }
 }
 
-void CTrainerDlg::Run_Page_Routine(int page) {
+void CTrainerDlg::Run_Page_Routine(Page page) {
     switch (page) {
-    case kPageTranspose:
+    case Page::Transpose:
         Show_Transpose_Page();
         break;
-    case kPageSum:
+    case Page::Sum:
         Show_Sum_Page();
         break;
-    case kPageScalar:
+    case Page::Scalar:
         Show_Scalar_Page();
         break;
-    case kPageProduct:
+    case Page::Product:
         Show_Product_Page();
         break;
-    case kPageDeterminant:
+    case Page::Determinant:
         Show_Determinant_Page();
         break;
-    case kPageInverse:
+    case Page::Inverse:
         Show_Inverse_Page();
         break;
-    case kPageSpecial:
+    case Page::Special:
         Show_Special_Page();
         break;
-    case kPageGauss:
+    case Page::Gauss:
         gaussPage.paint(*this);
         break;
     default:

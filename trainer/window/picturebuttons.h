@@ -3,11 +3,14 @@
 // The picture buttons of the main window and the large pictures of its pages: which pictures
 // show them, where, and on which pages they react.
 
+#include "exercise/codes.h"
 #include "exercise/exercise.h"
+#include "exercise/pagerules.h"
 #include "geometry.h"
 #include "picturenumbers.h"
 
 #include <iterator>
+#include <optional>
 
 namespace picturebuttons {
 
@@ -32,7 +35,7 @@ enum class Button {
 };
 
 inline constexpr int kNoPicture = 0;
-inline constexpr int kAnyPage = -1;
+inline constexpr std::optional<Page> kAnyPage = std::nullopt;
 
 struct PictureButton {
     Button button;
@@ -41,9 +44,9 @@ struct PictureButton {
     int selected; // kNoPicture: never shown selected
     // Where its pictures go; the y of the catalogued column buttons comes from the text catalogue.
     platform::Rect place;
-    int hitWidth; // hit rectangle from place.x to place.x + hitWidth, both included
-    int ownPage;  // the page on which it is shown selected and does not react
-    int onlyPage; // the one page on which it reacts, or kAnyPage
+    int hitWidth;                 // hit rectangle from place.x to place.x + hitWidth, both included
+    std::optional<Page> ownPage;  // the page on which it is shown selected and does not react
+    std::optional<Page> onlyPage; // the one page on which it reacts, or kAnyPage
 };
 
 // In the order the press handler tests them.
@@ -54,7 +57,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kTransposeSelected,
      {10, 0, 150, 25},
      150,
-     kPageTranspose,
+     Page::Transpose,
      kAnyPage},
     {Button::Column2,
      pn::kSumNormal,
@@ -62,7 +65,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kSumSelected,
      {10, 0, 150, 25},
      150,
-     kPageSum,
+     Page::Sum,
      kAnyPage},
     {Button::Column3,
      pn::kScalarNormal,
@@ -70,7 +73,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kScalarSelected,
      {10, 0, 150, 25},
      150,
-     kPageScalar,
+     Page::Scalar,
      kAnyPage},
     {Button::Column4,
      pn::kProductNormal,
@@ -78,7 +81,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kProductSelected,
      {10, 0, 150, 25},
      150,
-     kPageProduct,
+     Page::Product,
      kAnyPage},
     {Button::Column5,
      pn::kDeterminantNormal,
@@ -86,7 +89,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kDeterminantSelected,
      {10, 0, 150, 25},
      150,
-     kPageDeterminant,
+     Page::Determinant,
      kAnyPage},
     {Button::Column6,
      pn::kInverseNormal,
@@ -94,7 +97,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kInverseSelected,
      {10, 0, 150, 25},
      150,
-     kPageInverse,
+     Page::Inverse,
      kAnyPage},
     {Button::Column7,
      pn::kSpecialNormal,
@@ -102,7 +105,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kSpecialSelected,
      {10, 0, 150, 25},
      150,
-     kPageSpecial,
+     Page::Special,
      kAnyPage},
     // Below the seven the text catalogue places, on the same pitch.
     {Button::Column8,
@@ -111,7 +114,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kGaussSelected,
      {10, 380, 150, 25},
      150,
-     kPageGauss,
+     Page::Gauss,
      kAnyPage},
     {Button::Quit,
      pn::kQuitNormal,
@@ -135,7 +138,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kHintsSelected,
      {585, 590, 150, 25},
      150,
-     kPageHints,
+     Page::Hints,
      kAnyPage},
     {Button::Evaluation,
      pn::kEvaluationNormal,
@@ -143,7 +146,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kEvaluationSelected,
      {245, 590, 150, 25},
      150,
-     kPageEvaluation,
+     Page::Evaluation,
      kAnyPage},
     {Button::Info,
      pn::kInfoNormal,
@@ -151,7 +154,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      pn::kInfoSelected,
      {415, 590, 150, 25},
      150,
-     kPageInfo,
+     Page::Info,
      kAnyPage},
     // Their hit rectangles are narrower than their pictures.
     {Button::WebLink,
@@ -161,7 +164,7 @@ inline constexpr PictureButton kPictureButtons[] = {
      {638, 195, 150, 25},
      145,
      kAnyPage,
-     kPageInfo},
+     Page::Info},
     {Button::MailLink,
      pn::kMailNormal,
      pn::kMailPressed,
@@ -169,12 +172,12 @@ inline constexpr PictureButton kPictureButtons[] = {
      {638, 141, 150, 25},
      145,
      kAnyPage,
-     kPageInfo},
+     Page::Info},
 };
 
-inline constexpr int kColumnSize = kLastExercisePage;
+inline constexpr int kColumnSize = static_cast<int>(kExercisePages.size());
 // The column buttons whose y the text catalogue gives (yButton_Position of their index).
-inline constexpr int kCataloguedColumnSize = kLastEnginePage;
+inline constexpr int kCataloguedColumnSize = static_cast<int>(kEnginePages.size());
 
 constexpr bool isColumnButton(Button b) {
     return b >= Button::Column1 &&
@@ -199,8 +202,10 @@ constexpr const PictureButton& pictureButton(Button b) {
     return kPictureButtons[static_cast<int>(b)];
 }
 
-constexpr Button columnButton(int page) {
-    return static_cast<Button>(static_cast<int>(Button::Column1) + page - 1);
+// The column button of an exercise page.
+constexpr Button columnButton(Page page) {
+    return static_cast<Button>(static_cast<std::size_t>(Button::Column1) + tableIndex(page) -
+                               tableIndex(Page::Transpose));
 }
 
 struct Picture {

@@ -1,4 +1,6 @@
+#include "exercise/codes.h"
 #include "exercise/modename.h"
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
@@ -42,7 +44,7 @@ constexpr ScoreBoxLayout kScoreBox{{125, 498}, {47, 527},  {199, 527}, {47, 547}
 
 // The evaluation page: a block per mode, centred on these points, inside a table of lines. The
 // row-reduction page takes the cell left of the product's.
-constexpr std::array<platform::Point, kLastExercisePage> kModeBlocks{{
+constexpr std::array<platform::Point, kExercisePages.size()> kModeBlocks{{
     {300, 130},
     {535, 130},
     {770, 130},
@@ -66,13 +68,6 @@ constexpr int kTableLineWidth = 2;
 // Offsets of a block's texts from its point (the mode name stands on the point itself).
 constexpr ScoreBoxLayout kBlockOffsets{{0, 0},   {-60, 26}, {60, 26}, {-60, 46},
                                        {60, 46}, {0, 70},   {0, 90}};
-
-constexpr int kFirstMode = kPageTranspose;
-constexpr int kLastMode = kLastExercisePage;
-
-int countOf(const std::array<int, Scores::kSlots>& counts, int page) {
-    return page >= 0 && page < Scores::kSlots ? counts[static_cast<std::size_t>(page)] : 0;
-}
 
 platform::Point offset(platform::Point p, platform::Point by) {
     return {p.x + by.x, p.y + by.y};
@@ -104,7 +99,7 @@ void CTrainerDlg::Draw_Score_Box() {
     ctx.fillRect(kScoreInsideArea, kScoreInside);
 
     // Opaque text, each on a white cell of its own size, as the box has always looked.
-    if (session.page() >= kFirstMode && session.page() <= kLastMode) {
+    if (isExercisePage(session.page())) {
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kScoreModeName);
         drawAligned(ctx, TextAlign::Centre, kScoreBox.modeName.x, kScoreBox.modeName.y,
@@ -112,8 +107,8 @@ void CTrainerDlg::Draw_Score_Box() {
     }
     ctx.selectFont(fonts.Font_Sans14);
     ctx.setTextColour(colour::kBlack);
-    drawCounts(ctx, kScoreBox, {0, 0}, countOf(session.scores().Right_Count, session.page()),
-               countOf(session.scores().Wrong_Count, session.page()));
+    drawCounts(ctx, kScoreBox, {0, 0}, session.scores().Right_Count.countOf(session.page()),
+               session.scores().Wrong_Count.countOf(session.page()));
 }
 
 void CTrainerDlg::Show_Evaluation_Page() {
@@ -123,13 +118,14 @@ void CTrainerDlg::Show_Evaluation_Page() {
     for (const Line& line : kTableLines) {
         ctx.drawLine(line.from, line.to, colour::kBlack, kTableLineWidth);
     }
-    controls.Title_Edit.setText(Text(kPageEvaluation, kTitleLine));
-    controls.Instruction_Edit.setText(Text(kPageEvaluation, kInstructionLine));
+    controls.Title_Edit.setText(Text(textSection(Page::Evaluation), kTitleLine));
+    controls.Instruction_Edit.setText(Text(textSection(Page::Evaluation), kInstructionLine));
     ctx.fillRect(picturebuttons::kCheckButtonPlace, colour::kWhite);
 
     ctx.setBackgroundTransparent(true);
-    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
-        const platform::Point block = kModeBlocks[mode - kFirstMode];
+    for (std::size_t k = 0; k < kExercisePages.size(); ++k) {
+        const Page mode = kExercisePages[k];
+        const platform::Point block = kModeBlocks[k];
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kEvaluationModeName);
         drawAligned(ctx, TextAlign::Centre, block.x, block.y, modeName(mode));

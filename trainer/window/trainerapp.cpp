@@ -29,7 +29,7 @@ int CTrainerApp::InitInstance(const std::function<void(CTrainerDlg&)>& prepare) 
 
     CTrainerDlg dialog;
     // Made now, opened only after the first frame (see CTrainerDlg::onFirstFrame).
-    dialog.progressRecorder.attach(std::make_unique<progress::SqliteAnswerLog>(
+    dialog.attachAnswerLog(std::make_unique<progress::SqliteAnswerLog>(
         progress::logFilesFor(std::get<progress::ProgressOptions>(parsed))));
     if (prepare) {
         prepare(dialog);

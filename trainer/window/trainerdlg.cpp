@@ -3,6 +3,7 @@
 #include "accessibility/accessibility.h"
 #include "accessibility/fieldnames.h"
 #include "appicon.h"
+#include "exercise/codes.h"
 #include "exercise/resultforms.h"
 #include "textwerk.h"
 #include "window/colours.h"
@@ -137,10 +138,11 @@ void CTrainerDlg::onInitDialog() {
                                      true);
     // The product's box offers the scalar first, then the items of the other box: the formats
     // and "nicht definiert".
-    controls.Product_Form_Box.addItem(resultFormLabel(kFormScalar));
-    for (int form = kFormat1x2; form <= kFormNotDefined; ++form) {
-        controls.Form_Box.addItem(resultFormLabel(form));
-        controls.Product_Form_Box.addItem(resultFormLabel(form));
+    controls.Product_Form_Box.addItem(resultFormLabel(ResultForm::Scalar));
+    for (int index = boxIndexOf(ResultForm::Matrix1x2); index <= boxIndexOf(ResultForm::NotDefined);
+         ++index) {
+        controls.Form_Box.addItem(resultFormLabel(formOfBoxIndex(index)));
+        controls.Product_Form_Box.addItem(resultFormLabel(formOfBoxIndex(index)));
     }
     controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
@@ -168,12 +170,16 @@ void CTrainerDlg::onInitDialog() {
     controls.Form_Box.setVisible(false);
     controls.Product_Form_Box.setVisible(false);
 
-    session.start(Bitmap_Library.isAvailable() ? kPageMainMenu : kPageResourceError);
-    worksheetControl.setShown(session.page() == kPageMainMenu);
+    session.start(Bitmap_Library.isAvailable() ? Page::MainMenu : Page::ResourceError);
+    worksheetControl.setShown(session.page() == Page::MainMenu);
 }
 
 void CTrainerDlg::onPaint() {
     Paint_Page();
+}
+
+void CTrainerDlg::attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log) {
+    progressRecorder.attach(std::move(log));
 }
 
 void CTrainerDlg::onFirstFrame() {

@@ -11,26 +11,15 @@
 #include "gausspage/gausspage.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
+#include "window/painting.h"
 #include "worksheet/worksheetcontrol.h"
 
 #include <QIcon>
 #include <QString>
 
 #include <array>
-
-// The fonts of the board and the two text lines above it, made once at start-up.
-struct DialogFonts {
-    platform::Font Font_Verdana20;
-    platform::Font Font_Verdana48;
-    platform::Font Font_Verdana64;
-    platform::Font Font_Verdana80;
-    platform::Font Font_Verdana84;
-    platform::Font Font_Verdana14;
-    platform::Font Font_Sans12;
-    platform::Font Font_Sans14;
-    platform::Font Font_Title;
-    platform::Font Font_Instruction;
-};
+#include <memory>
+#include <optional>
 
 // The real child widgets of the window.
 struct DialogControls {
@@ -44,15 +33,29 @@ struct DialogControls {
     platform::DropDownList Product_Form_Box;
 };
 
+class CTrainerDlg;
+namespace accessibility {
+class DialogAccessible;
+}
+namespace keyactions {
+bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
+void openSolution(CTrainerDlg& dialog);
+} // namespace keyactions
+class TrainerDlgTestAccess;
+
 // The main window: one object that owns every piece of the trainer's state. Its member routines
 // live in one source unit per concern (start-up, navigation, paint dispatch, drawing, pages, answer
-// grid, evaluation, scores, feedback).
+// grid, evaluation, scores, feedback). Only what Qt and main need is public; the session is the
+// dialog's own, and the routines gather input for it and paint what it holds.
 class CTrainerDlg : public platform::DialogWindow {
   public:
     // pictureDirectory: where the picture library is bound from; empty means the program's own
     // directory.
     explicit CTrainerDlg(QString pictureDirectory = {});
     ~CTrainerDlg() override;
+
+    // Records every judged answer into the learner's file from the first frame on.
+    void attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log);
 
     // --- start-up and window (trainerdlg.cpp) ---
     void onInitDialog() override;
@@ -64,11 +67,28 @@ class CTrainerDlg : public platform::DialogWindow {
     void onLeftButtonDown(platform::Point p) override;
     void onLeftButtonUp(platform::Point p) override;
     bool preTranslateKey(const platform::KeyMessage& message) override;
-    void Open_Exercise_Page(int page);
+
+  private:
+    // The keyboard acts as the buttons do, the screen reader's tree reads the board and presses
+    // the buttons, and the row-reduction page puts its fields and texts into the window; tests
+    // reach inside through their own peer.
+    friend class accessibility::DialogAccessible;
+    friend class gausspage::GaussPage;
+    friend bool keyactions::handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
+    friend void keyactions::openSolution(CTrainerDlg& dialog);
+    friend class TrainerDlgTestAccess;
+
+    // What the drawing helpers paint with.
+    Painting painting() { return {*this, fonts, Bitmap_Library}; }
+
+    // --- navigation (navigation.cpp) ---
+    void Open_Exercise_Page(Page page);
+    // The shared first steps of every page switch.
+    void Leave_Page();
 
     // --- the top paint dispatcher (pagedispatch.cpp) ---
     void Paint_Page();
-    void Run_Page_Routine(int page);
+    void Run_Page_Routine(Page page);
 
     // --- drawing routines every page calls (drawing.cpp) ---
     void Draw_Bitmap(int number, int x, int y, int width, int height);
@@ -115,26 +135,28 @@ class CTrainerDlg : public platform::DialogWindow {
     // The row-reduction page: its exercises, the learner's path and its fields.
     gausspage::GaussPage gaussPage{gausspage::clockSeed()};
 
-  private:
     // --- navigation (navigation.cpp) ---
     void Restore_Buttons();
     void Open_Hints_Page();
     void Open_Info_Page();
     void Open_Evaluation_Page();
-    void Draw_Button_Set(int page);
-    static constexpr int kNoSelectedPage = -1;
+    void Draw_Button_Set(Page page);
+    static constexpr std::optional<Page> kNoSelectedPage = std::nullopt;
 
     // --- picture buttons (buttondrawing.cpp) ---
     // The left column with the button of selectedPage selected (kNoSelectedPage: none).
-    void Draw_Button_Column(int selectedPage);
+    void Draw_Button_Column(std::optional<Page> selectedPage);
     // Hints, information and evaluation buttons, the one of selectedPage selected.
-    void Draw_Bottom_Row(int selectedPage);
+    void Draw_Bottom_Row(std::optional<Page> selectedPage);
 
     // --- pages without exercises (infopages.cpp) ---
     void Show_Hints_Page();
     void Show_Info_Page();
 
     // --- exercise pages with result matrices (matrixpages.cpp) ---
+    // Steps shared by the four pages: the exercise area cleared, the score box, the prompt and
+    // the answer grid on top with the caret in its first cell; white board text selected.
+    void Begin_Exercise_Painting(platform::DrawingContext& ctx, const platform::Rect& area);
     void Show_Transpose_Page();
     void Show_Sum_Page();
     void Show_Scalar_Page();

@@ -1,6 +1,7 @@
 #include "worksheet/sheet.h"
 
 #include "exercise/cellmath.h"
+#include "exercise/codes.h"
 #include "exercise/nextexercise.h"
 #include "exercise/textlines.h"
 #include "exercise/trainertexts.h"
@@ -45,20 +46,20 @@ class SheetEngine final : public ExerciseEngine {
 };
 
 // As the page routines do for a new exercise: page 2 asks for its operator first.
-Exercise nextExercise(int page, ExerciseEngine& engine) {
+Exercise nextExercise(Page page, ExerciseEngine& engine) {
     Exercise e;
-    if (page == kPageSum) {
+    if (page == Page::Sum) {
         operatorChoice(e, true, engine);
     }
     makeNextExercise(page, e, engine);
     return e;
 }
 
-worksteps::Matrix matrixOf(const Cells& cells, int format) {
+worksteps::Matrix matrixOf(const Cells& cells, Format format) {
     worksteps::Matrix m;
     if (judging::isFormat(format)) {
-        m.rows = judging::kFormatShapes[format].rows;
-        m.columns = judging::kFormatShapes[format].columns;
+        m.rows = judging::shapeOf(format).rows;
+        m.columns = judging::shapeOf(format).columns;
         m.cells = cells;
     }
     return m;
@@ -111,14 +112,14 @@ std::string withoutStop(std::string text) {
 }
 
 // ", da zwei Zeilen gleich sind." gives "da zwei Zeilen gleich sind".
-std::string reasonLabel(int reason) {
-    std::string text = withoutStop(Text_nicht(reason));
+std::string reasonLabel(DeterminantKind reason) {
+    std::string text = withoutStop(Text_nicht(zeroReasonCode(reason)));
     const std::size_t start = text.find_first_not_of(", ");
     return start == std::string::npos ? text : text.substr(start);
 }
 
-std::string kindLabel(int kind) {
-    return "A " + withoutStop(Text(kPageSpecial, kFirstKindLine + kind));
+std::string kindLabel(SpecialKind kind) {
+    return "A " + withoutStop(Text(textSection(Page::Special), specialKindLine(kind)));
 }
 
 std::string notDefined() {
@@ -150,7 +151,7 @@ Sheet makeSheet(const SheetOptions& options) {
         group.group = g;
         for (int mode : sheet.options.modes) {
             for (int k = 0; k < sheet.options.count; ++k) {
-                group.exercises.push_back(nextExercise(mode, engine));
+                group.exercises.push_back(nextExercise(pageOfMode(mode), engine));
             }
         }
         sheet.groups.push_back(std::move(group));
@@ -178,7 +179,7 @@ Formula exerciseFormula(const Exercise& e) {
     Formula f;
     const worksteps::Matrix a = matrixOf(e.matrixA, e.formatA);
     switch (e.page) {
-    case kPageDeterminant:
+    case Page::Determinant:
         named(f, "A", a);
         add(f, Symbol::Semicolon);
         if (isZeroReason(e.detKind)) {
@@ -189,7 +190,7 @@ Formula exerciseFormula(const Exercise& e) {
             add(f, "?");
         }
         return f;
-    case kPageInverse:
+    case Page::Inverse:
         named(f, "A", a);
         add(f, Symbol::Semicolon);
         inverseName(f);
@@ -209,11 +210,11 @@ std::vector<std::string> tickLabels(const Exercise& e) {
     std::vector<std::string> labels;
     if (isButtonExercise(e.page, e.detKind)) {
         for (const AnswerButton& button : kDeterminantAnswerButtons) {
-            labels.push_back(reasonLabel(button.kind));
+            labels.push_back(reasonLabel(std::get<DeterminantKind>(button.kind)));
         }
-    } else if (e.page == kPageSpecial) {
+    } else if (e.page == Page::Special) {
         for (const AnswerButton& button : kSpecialAnswerButtons) {
-            labels.push_back(kindLabel(button.kind));
+            labels.push_back(kindLabel(std::get<SpecialKind>(button.kind)));
         }
     }
     return labels;
@@ -222,10 +223,10 @@ std::vector<std::string> tickLabels(const Exercise& e) {
 Formula resultFormula(const Exercise& e) {
     Formula f;
     switch (e.page) {
-    case kPageTranspose: {
-        const int turned = judging::transposedFormat(e.formatA).value_or(e.formatA);
+    case Page::Transpose: {
+        const Format turned = judging::transposedFormat(e.formatA).value_or(e.formatA);
         Cells t{};
-        const judging::Shape shape = judging::kFormatShapes[turned];
+        const judging::Shape shape = judging::shapeOf(turned);
         for (int i = 0; i < shape.rows; ++i) {
             for (int j = 0; j < shape.columns; ++j) {
                 t[judging::cellIndex(i, j)] = e.matrixA[judging::cellIndex(j, i)];
@@ -237,7 +238,7 @@ Formula resultFormula(const Exercise& e) {
         add(f, matrixOf(t, turned));
         return f;
     }
-    case kPageSum: {
+    case Page::Sum: {
         const Formula lhs =
             twoOperandName(e.operatorCode == judging::kAddition ? Symbol::Plus : Symbol::Minus);
         if (e.formatA != e.formatB) {
@@ -249,7 +250,7 @@ Formula resultFormula(const Exercise& e) {
         add(f, matrixOf(judging::combineCells(e.matrixA, e.matrixB, e.operatorCode), e.formatA));
         return f;
     }
-    case kPageScalar: {
+    case Page::Scalar: {
         Cells c{};
         for (std::size_t k = 0; k < c.size(); ++k) {
             c[k] = e.scalar * e.matrixA[k];
@@ -261,10 +262,10 @@ Formula resultFormula(const Exercise& e) {
         add(f, matrixOf(c, e.formatA));
         return f;
     }
-    case kPageProduct: {
+    case Page::Product: {
         const Formula lhs = twoOperandName(Symbol::Times);
-        const int form = judging::productForm(e.formatA, e.formatB);
-        if (form == kFormNotDefined) {
+        const ResultForm form = judging::productForm(e.formatA, e.formatB);
+        if (form == ResultForm::NotDefined) {
             notDefinedResult(f, lhs);
             return f;
         }
@@ -272,14 +273,14 @@ Formula resultFormula(const Exercise& e) {
         judging::judgeProduct(e.matrixA, e.formatA, e.matrixB, e.formatB, form, {}, product);
         f = lhs;
         add(f, Symbol::Equals);
-        if (form == kFormScalar) {
+        if (form == ResultForm::Scalar) {
             addNumber(f, product[0]);
         } else {
-            add(f, matrixOf(product, form));
+            add(f, matrixOf(product, *formatOf(form)));
         }
         return f;
     }
-    case kPageDeterminant:
+    case Page::Determinant:
         add(f, "det A");
         add(f, Symbol::Equals);
         addNumber(f, cellmath::determinant(e.matrixA, e.formatA).value_or(0));
@@ -287,7 +288,7 @@ Formula resultFormula(const Exercise& e) {
             add(f, ", " + reasonLabel(e.detKind));
         }
         return f;
-    case kPageInverse: {
+    case Page::Inverse: {
         const int det = cellmath::determinant(e.matrixA, e.formatA).value_or(0);
         add(f, "det A");
         add(f, Symbol::Equals);
@@ -301,7 +302,7 @@ Formula resultFormula(const Exercise& e) {
         }
         return f;
     }
-    case kPageSpecial:
+    case Page::Special:
         add(f, kindLabel(e.specialKind));
         return f;
     default:

@@ -97,10 +97,10 @@ Typeset fitted(solution::TypesetBlock block, qreal scale, qreal width) {
 }
 
 AnswerRoom roomOf(const Exercise& e) {
-    if (e.page == kPageDeterminant) {
+    if (e.page == Page::Determinant) {
         return AnswerRoom::Value;
     }
-    if (e.page == kPageInverse) {
+    if (e.page == Page::Inverse) {
         return AnswerRoom::Inverse;
     }
     return AnswerRoom::Matrix;

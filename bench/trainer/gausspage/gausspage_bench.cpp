@@ -21,7 +21,7 @@ void openWideInverse(DialogDriver& d) {
         const auto e = stufenwerk::generateExercise(seed, KindChoice::Inverse);
         if (e.start.rows() == 3) {
             d->gaussPage.model().placeExercise(e);
-            d.openPage(kPageGauss);
+            d.openPage(Page::Gauss);
             return;
         }
     }

@@ -2,6 +2,7 @@
 // opening a page; and, for scale, one full repaint of the same page. The answer cycle is measured
 // also while a screen reader listens.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr int kOtherPage[] = {0, kPageSum, kPageTranspose, kPageProduct, kPageScalar};
+constexpr Page kOtherPage[] = {Page::MainMenu, Page::Sum, Page::Transpose, Page::Product,
+                               Page::Scalar};
 
 void BM_AnswerCycle(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
@@ -22,8 +24,8 @@ void BM_AnswerCycle(benchmark::State& state) {
     for (auto _ : state) {
         answerWrongly(d);
     }
-    state.counters["answers"] =
-        d->session.scores().Right_Count[page] + d->session.scores().Wrong_Count[page];
+    state.counters["answers"] = d->session.scores().Right_Count[asPage(page)] +
+                                d->session.scores().Wrong_Count[asPage(page)];
 }
 
 // The same cycle while a screen reader listens: a client has asked for the window's tree, so
@@ -67,12 +69,18 @@ void BM_PageSwitch(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_AnswerCycle)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AnswerCycleHeard)
-    ->DenseRange(kPageTranspose, kPageProduct)
+BENCHMARK(BM_AnswerCycle)
+    ->DenseRange(number(Page::Transpose), number(Page::Product))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullRepaint)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PageSwitch)->DenseRange(kPageTranspose, kPageProduct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnswerCycleHeard)
+    ->DenseRange(number(Page::Transpose), number(Page::Product))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)
+    ->DenseRange(number(Page::Transpose), number(Page::Product))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageSwitch)
+    ->DenseRange(number(Page::Transpose), number(Page::Product))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

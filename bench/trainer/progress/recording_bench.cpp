@@ -3,6 +3,7 @@
 // difference in CPU time is what recording adds to an answer. Then the recording step alone,
 // into a file that already holds 10 000 answers.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int kFilledAnswers = 10000;
 
 void answerCycle(DialogDriver& d) {
-    if (d->session.page() <= kPageProduct) {
+    if (d->session.page() <= Page::Product) {
         chooseLargestForm(d);
     }
     answerWrongly(d);
@@ -56,12 +57,12 @@ void BM_RecordOneAnswer(benchmark::State& state) {
     recorder.attach(logIn(folder));
     recorder.openLog();
     Exercise judged;
-    judged.page = kPageProduct;
-    judged.formatA = kFormat2x3;
-    judged.formatB = kFormat3x2;
+    judged.page = Page::Product;
+    judged.formatA = Format::Matrix2x3;
+    judged.formatB = Format::Matrix3x2;
     judged.matrixA = {1, -2, 3, 4, 5, -6, 0, 0, 0};
     judged.matrixB = {7, 8, -9, 10, 11, 12, 0, 0, 0};
-    judged.resultForm = kFormat2x2;
+    judged.resultForm = asForm(Format::Matrix2x2);
     for (int n = 0; n < kFilledAnswers; ++n) {
         recorder.answerJudged(judged);
     }
@@ -75,7 +76,8 @@ void BM_RecordOneAnswer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AnswerCycleRecording)
-    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kLastEnginePage, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(number(Page::Transpose), number(kLastEnginePage), 1),
+                   {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);
 

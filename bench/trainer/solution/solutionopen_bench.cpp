@@ -3,6 +3,7 @@
 // beside the same cycle with it never opened, so that the difference is what following an answer
 // costs.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
@@ -30,7 +31,7 @@ class PaintSeen final : public QObject {
 };
 
 void answerCycle(DialogDriver& d) {
-    if (d->session.page() <= kPageProduct) {
+    if (d->session.page() <= Page::Product) {
         chooseLargestForm(d);
     }
     answerWrongly(d);
@@ -45,7 +46,7 @@ void BM_SolutionOpen(benchmark::State& state) {
         PaintSeen seen;
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(d.operator->(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(&d.dialog(), Qt::Key_L, Qt::ControlModifier);
         solution::SolutionWindow* window = d->solutionControl.window();
         if (!window) {
             state.SkipWithError("Ctrl+L opened no window");
@@ -69,7 +70,7 @@ void BM_AnswerCycleSolution(benchmark::State& state) {
     d.openPage(page);
     answerCycle(d);
     if (open) {
-        QTest::keyClick(d.operator->(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(&d.dialog(), Qt::Key_L, Qt::ControlModifier);
         d.flush();
         d->activateWindow(); // the learner answers in the main window again
         d.flush();
@@ -84,12 +85,13 @@ void BM_AnswerCycleSolution(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SolutionOpen)
-    ->DenseRange(kPageTranspose, kLastEnginePage)
+    ->DenseRange(number(Page::Transpose), number(kLastEnginePage))
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerCycleSolution)
-    ->ArgsProduct({benchmark::CreateDenseRange(kPageTranspose, kLastEnginePage, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(number(Page::Transpose), number(kLastEnginePage), 1),
+                   {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // What the learner waits for on pages 5-7: one wrong answer with its verdict, feedback and the
 // next exercise; and one full repaint of the page with the feedback on it.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
@@ -17,8 +18,8 @@ void BM_AnswerCycle(benchmark::State& state) {
     for (auto _ : state) {
         answerWrongly(d);
     }
-    state.counters["answers"] =
-        d->session.scores().Right_Count[page] + d->session.scores().Wrong_Count[page];
+    state.counters["answers"] = d->session.scores().Right_Count[asPage(page)] +
+                                d->session.scores().Wrong_Count[asPage(page)];
 }
 
 void BM_FullRepaint(benchmark::State& state) {
@@ -32,10 +33,10 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AnswerCycle)
-    ->DenseRange(kPageDeterminant, kPageSpecial)
+    ->DenseRange(number(Page::Determinant), number(Page::Special))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)
-    ->DenseRange(kPageDeterminant, kPageSpecial)
+    ->DenseRange(number(Page::Determinant), number(Page::Special))
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,9 +8,9 @@
 
 namespace {
 
-void paintPage(benchmark::State& state, int page) {
+void paintPage(benchmark::State& state, Page page) {
     DialogDriver d;
-    if (page != kPageMainMenu) {
+    if (page != Page::MainMenu) {
         d.openPage(page);
     }
     for (auto _ : state) {
@@ -34,9 +34,8 @@ void drawBoard(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(paintPage, MainMenu, static_cast<int>(kPageMainMenu))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(paintPage, Hints, static_cast<int>(kPageHints))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintPage, MainMenu, Page::MainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintPage, Hints, Page::Hints)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawOnePicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawBoard)->Unit(benchmark::kMicrosecond);
 

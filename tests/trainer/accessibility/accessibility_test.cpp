@@ -4,6 +4,7 @@
 
 #include "../support/dialogdriver.h"
 #include "../support/gaussscenesupport.h"
+#include "codenumbers.h"
 
 #include "accessibility/spokenboard.h"
 #include "gausspage/spokengauss.h"
@@ -104,8 +105,8 @@ class Accessibility : public ::testing::Test {
     }
 
     double Answers(int page) {
-        return driver->session.scores().Right_Count[page] +
-               driver->session.scores().Wrong_Count[page];
+        return driver->session.scores().Right_Count[asPage(page)] +
+               driver->session.scores().Wrong_Count[asPage(page)];
     }
 
     // Answers until page 5 shows an exercise of the wanted sort.
@@ -132,30 +133,30 @@ void expectNames(const std::vector<std::string>& names, const std::set<std::stri
 
 TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
     struct PageSet {
-        int page;
+        Page page;
         std::set<std::string> names;
     };
     const std::vector<PageSet> pages{
-        {kPageMainMenu, setOf({kColumn, kBottomRow})},
-        {1, setOf({kColumn, kBottomRow, {"Berechnen"}})},
-        {2, setOf({kColumn, kBottomRow, {"Berechnen"}})},
-        {3, setOf({kColumn, kBottomRow, {"Berechnen"}})},
-        {4, setOf({kColumn, kBottomRow, {"Berechnen"}})},
-        {6, setOf({kColumn, kBottomRow, {"Berechnen"}})},
-        {7, setOf({kColumn, kBottomRow, kKinds})},
-        {kPageGauss, setOf({kColumn, kBottomRow, {"Berechnen"}})},
-        {kPageHints, setOf({kColumn, kBottomRow})},
-        {kPageInfo, setOf({kColumn, kBottomRow, {"Web-Seite", "E-Mail"}})},
-        {kPageEvaluation, setOf({kColumn, kBottomRow})},
+        {Page::MainMenu, setOf({kColumn, kBottomRow})},
+        {Page::Transpose, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {Page::Sum, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {Page::Scalar, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {Page::Product, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {Page::Inverse, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {Page::Special, setOf({kColumn, kBottomRow, kKinds})},
+        {Page::Gauss, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {Page::Hints, setOf({kColumn, kBottomRow})},
+        {Page::Info, setOf({kColumn, kBottomRow, {"Web-Seite", "E-Mail"}})},
+        {Page::Evaluation, setOf({kColumn, kBottomRow})},
     };
     for (const PageSet& p : pages) {
         SCOPED_TRACE(p.page);
-        if (p.page != kPageMainMenu) {
+        if (p.page != Page::MainMenu) {
             driver.openPage(p.page);
         }
         ASSERT_EQ(driver->session.page(), p.page);
         expectNames(buttonNames(), p.names);
-        const bool board = p.page != kPageMainMenu && p.page != kPageInfo;
+        const bool board = p.page != Page::MainMenu && p.page != Page::Info;
         EXPECT_EQ(paintedNamed("Tafel") != nullptr, board);
     }
 }
@@ -185,7 +186,7 @@ TEST_F(Accessibility, ThePagesOwnButtonIsCheckedAndTakesNoPress) {
     const double answers = Answers(3);
     const Cells exercise = driver->session.exercise().matrixA;
     pressButton("Multiplikation mit Skalar");
-    EXPECT_EQ(driver->session.page(), 3);
+    EXPECT_EQ(driver->session.page(), Page::Scalar);
     EXPECT_EQ(driver->session.exercise().matrixA, exercise);
     EXPECT_EQ(Answers(3), answers);
 }
@@ -214,18 +215,20 @@ TEST_F(Accessibility, ButtonsSitWhereTheyArePaintedAndAreFoundThere) {
 TEST_F(Accessibility, PressActionsOpenTheirPages) {
     struct Opens {
         const char* name;
-        int page;
+        Page page;
     };
     for (const Opens& o :
-         {Opens{"Transponierte Matrix", 1}, Opens{"Addition / Subtraktion", 2},
-          Opens{"Multiplikation mit Skalar", 3}, Opens{"Matrizen - Multiplikation", 4},
-          Opens{"Determinanten", 5}, Opens{"Inverse Matrix", 6}, Opens{"Spezielle Matrizen", 7},
-          Opens{"Hinweise", kPageHints}, Opens{"Info", kPageInfo},
-          Opens{"Auswertung", kPageEvaluation}}) {
+         {Opens{"Transponierte Matrix", Page::Transpose},
+          Opens{"Addition / Subtraktion", Page::Sum},
+          Opens{"Multiplikation mit Skalar", Page::Scalar},
+          Opens{"Matrizen - Multiplikation", Page::Product},
+          Opens{"Determinanten", Page::Determinant}, Opens{"Inverse Matrix", Page::Inverse},
+          Opens{"Spezielle Matrizen", Page::Special}, Opens{"Hinweise", Page::Hints},
+          Opens{"Info", Page::Info}, Opens{"Auswertung", Page::Evaluation}}) {
         SCOPED_TRACE(o.name);
         pressButton(o.name);
         EXPECT_EQ(driver->session.page(), o.page);
-        EXPECT_EQ(driver->controls.Title_Edit.text(), Text(o.page, 0));
+        EXPECT_EQ(driver->controls.Title_Edit.text(), Text(textSection(o.page), 0));
     }
     pressButton("Beenden");
     EXPECT_TRUE(driver.ended());
@@ -246,10 +249,10 @@ TEST_F(Accessibility, PressActionsAnswer) {
 
     driver.openPage(5);
     determinantExercise(true);
-    const double right = driver->session.scores().Right_Count[5];
+    const double right = driver->session.scores().Right_Count[Page::Determinant];
     pressButton(kReasons[static_cast<std::size_t>(driver->session.exercise().detKind)]);
     EXPECT_TRUE(driver->session.lastExercise().answerRight);
-    EXPECT_EQ(driver->session.scores().Right_Count[5], right + 1);
+    EXPECT_EQ(driver->session.scores().Right_Count[Page::Determinant], right + 1);
 
     // A button of another page does nothing, even through a kept reference.
     driver.openPage(7);
@@ -260,14 +263,14 @@ TEST_F(Accessibility, PressActionsAnswer) {
     EXPECT_TRUE(kind->state().invisible);
     kind->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     driver.flush();
-    EXPECT_EQ(driver->session.page(), 1);
+    EXPECT_EQ(driver->session.page(), Page::Transpose);
     EXPECT_EQ(Answers(7), answers);
 }
 
 TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
     driver.openPage(1);
     const std::string first = Board();
-    EXPECT_EQ(first, spokenboard::exerciseInWords(1, driver->session.exercise()));
+    EXPECT_EQ(first, spokenboard::exerciseInWords(Page::Transpose, driver->session.exercise()));
     EXPECT_EQ(first.rfind("A = (", 0), 0U) << first;
 
     driver.enter(); // an empty grid is a wrong answer
@@ -280,13 +283,14 @@ TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
                                                     driver->session.lastExercise().formatA)),
               std::string::npos)
         << after;
-    EXPECT_NE(
-        after.find("Neue Aufgabe: " + spokenboard::exerciseInWords(1, driver->session.exercise())),
-        std::string::npos)
+    EXPECT_NE(after.find("Neue Aufgabe: " +
+                         spokenboard::exerciseInWords(Page::Transpose, driver->session.exercise())),
+              std::string::npos)
         << after;
 
     driver.openPage(7);
-    pressButton(driver->session.exercise().specialKind == 0 ? "Nullmatrix" : "Zeilenmatrix");
+    pressButton(driver->session.exercise().specialKind == SpecialKind::Zero ? "Nullmatrix"
+                                                                            : "Zeilenmatrix");
     ASSERT_TRUE(driver->session.feedbackShown());
     EXPECT_EQ(Board().rfind(Text_berechnen(1, driver->session.lastExercise().answerRight), 0), 0U)
         << Board();

@@ -1,6 +1,7 @@
 // The names a screen reader gives the answer fields.
 
 #include "accessibility/fieldnames.h"
+#include "codenumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ constexpr NameCase kNameCases[] = {
 
 TEST(FieldNames, EachFieldSaysWhereItIs) {
     for (const NameCase& c : kNameCases) {
-        EXPECT_EQ(fieldnames::gridCellName(c.page, c.resultForm, c.index), c.name) << c.what;
+        EXPECT_EQ(fieldnames::gridCellName(asPage(c.page), asForm(c.resultForm), c.index), c.name)
+            << c.what;
     }
 }
 

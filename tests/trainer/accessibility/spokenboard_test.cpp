@@ -2,6 +2,7 @@
 // the verdict with the correct solution after a wrong answer.
 
 #include "accessibility/spokenboard.h"
+#include "codenumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class MatrixWords : public ::testing::TestWithParam<MatrixCase> {};
 
 TEST_P(MatrixWords, ReadsTheCellsOfItsFormatOnly) {
     const MatrixCase& c = GetParam();
-    EXPECT_EQ(spokenboard::matrixInWords(c.cells, c.format), c.words);
+    EXPECT_EQ(spokenboard::matrixInWords(c.cells, asFormat(c.format)), c.words);
 }
 
 // The cells outside a format hold leftovers of earlier exercises; they must not be read.
@@ -56,19 +57,19 @@ class ExerciseWords : public ::testing::TestWithParam<ExerciseCase> {};
 
 TEST_P(ExerciseWords, NamesTheOperandsAndWhatIsAsked) {
     const ExerciseCase& c = GetParam();
-    EXPECT_EQ(spokenboard::exerciseInWords(c.page, c.exercise), c.words);
+    EXPECT_EQ(spokenboard::exerciseInWords(asPage(c.page), c.exercise), c.words);
 }
 
 Exercise exerciseOf(Cells a, int formatA) {
     Exercise e;
     e.matrixA = a;
-    e.formatA = formatA;
+    e.formatA = asFormat(formatA);
     return e;
 }
 
 Exercise withB(Exercise e, Cells b, int formatB, int op = 0) {
     e.matrixB = b;
-    e.formatB = formatB;
+    e.formatB = asFormat(formatB);
     e.operatorCode = op;
     return e;
 }
@@ -79,12 +80,12 @@ Exercise withScalar(Exercise e, int scalar) {
 }
 
 Exercise withDetKind(Exercise e, int kind) {
-    e.detKind = kind;
+    e.detKind = asReason(kind);
     return e;
 }
 
 Exercise withSpecialKind(Exercise e, int kind) {
-    e.specialKind = kind;
+    e.specialKind = asKind(kind);
     return e;
 }
 
@@ -131,7 +132,7 @@ class FeedbackWords : public ::testing::TestWithParam<FeedbackCase> {};
 
 TEST_P(FeedbackWords, GiveTheVerdictAndTheCorrectSolution) {
     const FeedbackCase& c = GetParam();
-    EXPECT_EQ(spokenboard::feedbackInWords(c.page, c.judged), c.words);
+    EXPECT_EQ(spokenboard::feedbackInWords(asPage(c.page), c.judged), c.words);
 }
 
 Exercise rightAnswer(Exercise judged) {
@@ -189,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoardWords, FeedbackComesBeforeTheNextExercise) {
     const Exercise next = exerciseOf({1, 2}, 0);
-    EXPECT_EQ(spokenboard::boardInWords(1, next, std::nullopt),
+    EXPECT_EQ(spokenboard::boardInWords(Page::Transpose, next, std::nullopt),
               "A = (1, 2). Gesucht: die Transponierte von A.");
-    EXPECT_EQ(spokenboard::boardInWords(1, next, rightAnswer(exerciseOf({5, 6}, 0))),
+    EXPECT_EQ(spokenboard::boardInWords(Page::Transpose, next, rightAnswer(exerciseOf({5, 6}, 0))),
               "Richtig! Neue Aufgabe: A = (1, 2). Gesucht: die Transponierte von A.");
 }
 
@@ -202,9 +203,9 @@ TEST(BoardWords, HintsAndScoresReadAsRunningText) {
     EXPECT_NE(hints.find("RETURN bzw. ENTER - Taste"), std::string::npos);
 
     Scores counts;
-    counts.Right_Count[1] = 1;
-    counts.Wrong_Count[1] = 7;
-    counts.Right_Count[7] = 2;
+    counts.Right_Count[Page::Transpose] = 1;
+    counts.Wrong_Count[Page::Transpose] = 7;
+    counts.Right_Count[Page::Special] = 2;
     const std::string scores = spokenboard::scoresInWords(counts);
     EXPECT_EQ(scores.rfind("Transponierte Matrix: 1 richtig, 7 falsch, 13 Prozent richtig. "
                            "Addition / Subtraktion: 0 richtig, 0 falsch, 0 Prozent richtig.",

@@ -2,6 +2,7 @@
 // buttons whose selected look moved, and the board's new text; nothing after a plain repaint.
 
 #include "accessibility/accessiblebuttons.h"
+#include "codenumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ constexpr int keyOfButton(Button b) {
 }
 
 ab::TreeState state(int page, int detKind, std::string board) {
-    return {page, ab::shownButtons(page, detKind), std::move(board)};
+    return {asPage(page), ab::shownButtons(asPage(page), asReason(detKind)), std::move(board)};
 }
 
 std::vector<ab::Change> range(Kind kind, int first, int count) {

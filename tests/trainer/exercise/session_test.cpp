@@ -1,6 +1,7 @@
 // Whole learner sessions without a window: open pages, answer, switch, answer again, and read
 // the counts, the last answer and the flags from the session value.
 
+#include "codenumbers.h"
 #include "exercise/cellmath.h"
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
@@ -17,17 +18,17 @@ namespace {
 FieldAnswer rightAnswer(const Exercise& e) {
     FieldAnswer fields;
     switch (e.page) {
-    case kPageTranspose:
+    case Page::Transpose:
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
                 fields.cells[judging::cellIndex(j, i)] = e.matrixA[judging::cellIndex(i, j)];
             }
         }
         break;
-    case kPageSum:
+    case Page::Sum:
         fields.cells = judging::combineCells(e.matrixA, e.matrixB, e.operatorCode);
         break;
-    case kPageInverse:
+    case Page::Inverse:
         fields.cells = cellmath::adjugate(e.matrixA, e.formatA);
         fields.determinantField = cellmath::determinant(e.matrixA, e.formatA).value_or(0);
         break;
@@ -38,7 +39,7 @@ FieldAnswer rightAnswer(const Exercise& e) {
 }
 
 // Opens a page as the dialog does and lets its routine put the exercise on the board.
-void open(Session& s, int page, int resultForm) {
+void open(Session& s, Page page, ResultForm resultForm) {
     s.leavePage();
     s.openExercisePage(page);
     s.chooseResultForm(resultForm);
@@ -50,10 +51,10 @@ void open(Session& s, int page, int resultForm) {
 TEST(Session, AnswerSwitchPageAnswerAgainAndReadTheCounts) {
     matwerk::internal::seed(7);
     Session s;
-    s.start(kPageMainMenu);
+    s.start(Page::MainMenu);
 
-    open(s, kPageTranspose, kFormNone);
-    s.chooseResultForm(*judging::transposedFormat(s.exercise().formatA));
+    open(s, Page::Transpose, ResultForm::None);
+    s.chooseResultForm(resultFormOf(*judging::transposedFormat(s.exercise().formatA)));
     const Exercise asked = s.exercise();
     ASSERT_TRUE(s.answer(rightAnswer(asked)));
     EXPECT_TRUE(s.lastExercise().answerRight);
@@ -66,29 +67,29 @@ TEST(Session, AnswerSwitchPageAnswerAgainAndReadTheCounts) {
     EXPECT_FALSE(s.newExerciseDue());
     EXPECT_EQ(s.lastExercise().matrixA, asked.matrixA);
 
-    open(s, kPageSum, kFormNone);
+    open(s, Page::Sum, ResultForm::None);
     EXPECT_FALSE(s.feedbackShown()) << "a page switch takes the feedback away";
     ASSERT_TRUE(s.answer(FieldAnswer{})) << "no form chosen: wrong";
     EXPECT_FALSE(s.lastExercise().answerRight);
 
-    open(s, kPageTranspose, kFormNone);
-    s.chooseResultForm(*judging::transposedFormat(s.exercise().formatA));
+    open(s, Page::Transpose, ResultForm::None);
+    s.chooseResultForm(resultFormOf(*judging::transposedFormat(s.exercise().formatA)));
     ASSERT_TRUE(s.answer(rightAnswer(s.exercise())));
 
-    EXPECT_EQ(s.scores().Right_Count[kPageTranspose], 2);
-    EXPECT_EQ(s.scores().Wrong_Count[kPageTranspose], 0);
-    EXPECT_EQ(s.scores().Right_Count[kPageSum], 0);
-    EXPECT_EQ(s.scores().Wrong_Count[kPageSum], 1);
+    EXPECT_EQ(s.scores().Right_Count[Page::Transpose], 2);
+    EXPECT_EQ(s.scores().Wrong_Count[Page::Transpose], 0);
+    EXPECT_EQ(s.scores().Right_Count[Page::Sum], 0);
+    EXPECT_EQ(s.scores().Wrong_Count[Page::Sum], 1);
 
     // Nothing is judged or counted off the exercise pages.
     const Scores before = s.scores();
     s.leavePage();
-    s.openPage(kPageEvaluation);
+    s.openPage(Page::Evaluation);
     EXPECT_FALSE(s.answer(FieldAnswer{}));
     EXPECT_EQ(s.scores().Right_Count, before.Right_Count);
     EXPECT_EQ(s.scores().Wrong_Count, before.Wrong_Count);
 
-    s.start(kPageMainMenu);
+    s.start(Page::MainMenu);
     EXPECT_EQ(s.scores().Right_Count, Scores{}.Right_Count) << "a fresh start counts nothing";
 }
 
@@ -97,24 +98,24 @@ TEST(Session, AnswerSwitchPageAnswerAgainAndReadTheCounts) {
 TEST(Session, AsksTheEngineInThePagesOrder) {
     matwerk::internal::seed(11);
     Session s;
-    s.start(kPageMainMenu);
-    open(s, kPageSum, kFormNone);
+    s.start(Page::MainMenu);
+    open(s, Page::Sum, ResultForm::None);
     s.showExercise(); // a repaint
     ASSERT_TRUE(s.answer(FieldAnswer{}));
     s.showExercise();
     const Exercise secondSum = s.exercise();
-    open(s, kPageProduct, kFormNone);
+    open(s, Page::Product, ResultForm::None);
 
     matwerk::internal::seed(11);
     Exercise e;
     operatorChoice(e, true);
-    makeNextExercise(kPageSum, e);
+    makeNextExercise(Page::Sum, e);
     const Exercise firstSum = e;
     operatorChoice(e, false);
     operatorChoice(e, true);
-    makeNextExercise(kPageSum, e);
+    makeNextExercise(Page::Sum, e);
     const Exercise expectedSecondSum = e;
-    const bool productSameFormat = makeNextExercise(kPageProduct, e);
+    const bool productSameFormat = makeNextExercise(Page::Product, e);
 
     const auto expectSame = [](const Exercise& got, const Exercise& expected) {
         EXPECT_EQ(got.matrixA, expected.matrixA);
@@ -133,39 +134,41 @@ TEST(Session, AsksTheEngineInThePagesOrder) {
 TEST(Session, ButtonAndInverseAnswers) {
     matwerk::internal::seed(3);
     Session s;
-    s.start(kPageMainMenu);
+    s.start(Page::MainMenu);
 
-    open(s, kPageSpecial, kFormNone);
-    const int kind = s.exercise().specialKind;
+    open(s, Page::Special, ResultForm::None);
+    const SpecialKind kind = s.exercise().specialKind;
     ASSERT_TRUE(s.answerWithButton(kind, FieldAnswer{}));
     EXPECT_TRUE(s.lastExercise().answerRight);
-    EXPECT_EQ(s.lastExercise().chosenKind, kind);
-    EXPECT_EQ(s.exercise().chosenKind, kNoChosenKind) << "the next exercise names no button yet";
+    EXPECT_EQ(s.lastExercise().chosenKind, AnswerKind{kind});
+    EXPECT_EQ(s.exercise().chosenKind, std::nullopt) << "the next exercise names no button yet";
 
-    open(s, kPageDeterminant, kFormNone);
+    open(s, Page::Determinant, ResultForm::None);
     int answered = 0;
     for (; answered < 100 && !isButtonExercise(s.page(), s.exercise().detKind); ++answered) {
         ASSERT_TRUE(s.answer(FieldAnswer{}));
         s.showExercise();
     }
     ASSERT_TRUE(isButtonExercise(s.page(), s.exercise().detKind));
-    const int reason = s.exercise().detKind;
+    const DeterminantKind reason = s.exercise().detKind;
     // Naming a zero row for an exercise built with equal columns (or the other way round).
-    const int other = reason == kDetZeroRow ? kDetEqualColumns : kDetZeroRow;
+    const DeterminantKind other = reason == DeterminantKind::ZeroRow ? DeterminantKind::EqualColumns
+                                                                     : DeterminantKind::ZeroRow;
     ASSERT_TRUE(s.answerWithButton(other, FieldAnswer{}));
     ++answered;
-    EXPECT_EQ(s.lastExercise().chosenKind, other);
+    EXPECT_EQ(s.lastExercise().chosenKind, AnswerKind{other});
     s.showExercise();
 
-    open(s, kPageInverse, kFormNone);
-    EXPECT_EQ(s.exercise().resultForm, s.exercise().formatA) << "the grid is the matrix's format";
+    open(s, Page::Inverse, ResultForm::None);
+    EXPECT_EQ(s.exercise().resultForm, resultFormOf(s.exercise().formatA))
+        << "the grid is the matrix's format";
     ASSERT_TRUE(s.answer(rightAnswer(s.exercise())));
     EXPECT_TRUE(s.lastExercise().answerRight);
     EXPECT_EQ(s.lastExercise().solution[0],
               cellmath::determinant(s.lastExercise().matrixA, s.lastExercise().formatA));
 
-    EXPECT_EQ(s.scores().Right_Count[kPageSpecial], 1);
-    EXPECT_EQ(s.scores().Right_Count[kPageInverse], 1);
-    EXPECT_EQ(s.scores().Right_Count[kPageDeterminant] + s.scores().Wrong_Count[kPageDeterminant],
+    EXPECT_EQ(s.scores().Right_Count[Page::Special], 1);
+    EXPECT_EQ(s.scores().Right_Count[Page::Inverse], 1);
+    EXPECT_EQ(s.scores().Right_Count[Page::Determinant] + s.scores().Wrong_Count[Page::Determinant],
               answered);
 }

@@ -204,7 +204,7 @@ TEST(GaussSolution, ShowsThePathThenTheWayOnThenTheResult) {
     model.step("", {"2", "4", "6", "0", "1", "2", "0", "0", "0"});
     ASSERT_TRUE(model.claimGoal("Rang = 2"));
     const worksteps::WorkedSolution s = gaussSolution(*model.lastFinished());
-    EXPECT_EQ(s.page, kPageGauss);
+    EXPECT_EQ(s.page, Page::Gauss);
     EXPECT_EQ(s.heading, "Gau\u00DF-Verfahren: Rang");
     std::vector<std::string> captions;
     for (const worksteps::Step& step : s.steps) {

@@ -26,20 +26,20 @@ using stufenwerk::KindChoice;
 
 // Enter is taken on every page but the two where it always ended the program.
 TEST(GaussPage, EnterEndsTheProgramOnlyWhereItAlwaysDid) {
-    for (int page : {kPageMainMenu, kPageTranspose, kPageInverse, kPageSpecial, kPageGauss,
-                     kPageHints, kPageInfo, kPageEvaluation}) {
+    for (const Page page : {Page::MainMenu, Page::Transpose, Page::Inverse, Page::Special,
+                            Page::Gauss, Page::Hints, Page::Info, Page::Evaluation}) {
         SCOPED_TRACE(page);
         DialogDriver d;
-        if (page != kPageMainMenu) {
+        if (page != Page::MainMenu) {
             d.openPage(page);
         }
         ASSERT_EQ(d->session.page(), page);
         d.enter();
-        EXPECT_EQ(d.ended(), page == kPageEvaluation);
+        EXPECT_EQ(d.ended(), page == Page::Evaluation);
     }
     QTemporaryDir noPictures;
     DialogDriver d{DialogDriver::kDefaultSeed, noPictures.path()};
-    ASSERT_EQ(d->session.page(), kPageResourceError);
+    ASSERT_EQ(d->session.page(), Page::ResourceError);
     d.enter();
     EXPECT_TRUE(d.ended());
 }
@@ -50,9 +50,9 @@ TEST(GaussPage, OpensByItsButtonAndByAlt8WithItsButtonSelected) {
         if (byKey) {
             d.pressKey(Qt::Key_8, Qt::AltModifier);
         } else {
-            d.openPage(kPageGauss);
+            d.openPage(Page::Gauss);
         }
-        EXPECT_EQ(d->session.page(), kPageGauss);
+        EXPECT_EQ(d->session.page(), Page::Gauss);
         const auto& button = picturebuttons::pictureButton(picturebuttons::Button::Column8);
         EXPECT_EQ(button.place, (platform::Rect{10, 380, 150, 25}));
         EXPECT_EQ(d->controls.Title_Edit.text(), "Gau\u00DF-Verfahren");
@@ -100,7 +100,7 @@ TEST(GaussPage, ARejectedStepChangesNothingAndMarksTheCellInRed) {
     QLineEdit* cell = d->gaussPage.cellField(mark.row, mark.column).widget();
     EXPECT_EQ(cell->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_TRUE(cell->hasFocus()) << "the learner lands on the wrong cell";
-    EXPECT_EQ(d->session.scores().Wrong_Count[kPageGauss], 0) << "counted only when finished";
+    EXPECT_EQ(d->session.scores().Wrong_Count[Page::Gauss], 0) << "counted only when finished";
 }
 
 TEST(GaussPage, AFinishedExerciseCountsOnceRightOrWrong) {
@@ -111,7 +111,7 @@ TEST(GaussPage, AFinishedExerciseCountsOnceRightOrWrong) {
         gaussscenes::solve(d);
         ASSERT_EQ(d->gaussPage.model().feedback().outcome, gausspage::Outcome::GoalReached)
             << d->gaussPage.model().feedback().message;
-        EXPECT_EQ(d->session.scores().Right_Count[kPageGauss], 1);
+        EXPECT_EQ(d->session.scores().Right_Count[Page::Gauss], 1);
         EXPECT_NE(d->gaussPage.model().exercise(), first);
 
         // The next one with one slip on the way is counted wrong.
@@ -119,9 +119,9 @@ TEST(GaussPage, AFinishedExerciseCountsOnceRightOrWrong) {
         gaussscenes::solve(d);
         ASSERT_EQ(d->gaussPage.model().feedback().outcome, gausspage::Outcome::GoalReached)
             << d->gaussPage.model().feedback().message;
-        EXPECT_EQ(d->session.scores().Right_Count[kPageGauss], 1);
-        EXPECT_EQ(d->session.scores().Wrong_Count[kPageGauss], 1);
-        for (int page = kPageTranspose; page <= kLastEnginePage; ++page) {
+        EXPECT_EQ(d->session.scores().Right_Count[Page::Gauss], 1);
+        EXPECT_EQ(d->session.scores().Wrong_Count[Page::Gauss], 1);
+        for (const Page page : kEnginePages) {
             EXPECT_EQ(d->session.scores().Right_Count[page] + d->session.scores().Wrong_Count[page],
                       0);
         }
@@ -245,7 +245,7 @@ TEST(GaussPage, WholeExercisesByKeyboardOnly) {
         transcript += "  Tab \u00D7 " + std::to_string(cells + 1) + ", Ergebnis: \"" + result +
                       "\"  Enter: " + model.feedback().message + "\n";
         ASSERT_EQ(model.feedback().outcome, gausspage::Outcome::GoalReached) << transcript;
-        EXPECT_EQ(d->session.scores().Right_Count[kPageGauss], 1);
+        EXPECT_EQ(d->session.scores().Right_Count[Page::Gauss], 1);
         std::printf("%s", transcript.c_str());
     }
 }
@@ -258,14 +258,14 @@ TEST(GaussPage, NeverMovesTheEnginesSequence) {
         std::vector<Cells> shown;
         for (int round = 0; round < 4; ++round) {
             if (withRowReduction) {
-                d.openPage(kPageGauss);
+                d.openPage(Page::Gauss);
                 gaussscenes::eliminate(d, gaussscenes::Slip::None);
                 gaussscenes::solve(d);
                 d.pressKey(Qt::Key_Return);
             } else {
-                d.openPage(kPageHints);
+                d.openPage(Page::Hints);
             }
-            d.openPage(kPageTranspose);
+            d.openPage(Page::Transpose);
             shown.push_back(d->session.exercise().matrixA);
             d.enter();
             shown.push_back(d->session.exercise().matrixA);

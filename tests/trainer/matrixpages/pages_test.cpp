@@ -2,6 +2,7 @@
 // and typing go in, the exercise members, the verdict, the counters, the snapshot and the canvas
 // come out. Expected answers are computed here, independently of the trainer's judging code.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "matwerk.h"
 #include "matwerk_seed.h"
@@ -87,10 +88,10 @@ bool sameCells(const Cells& x, const Cells& y, int format) {
     return true;
 }
 
-double total(const std::array<int, Scores::kSlots>& counts) {
+double total(const PageCounts& counts) {
     double sum = 0;
-    for (int c : counts) {
-        sum += c;
+    for (int page = 0; page < PageCounts::kSlots; ++page) {
+        sum += counts[asPage(page)];
     }
     return sum;
 }
@@ -108,12 +109,12 @@ class MatrixPages : public testing::Test {
 
     void SetUp() override { driver_ = std::make_unique<DialogDriver>(kSeed); }
 
-    CTrainerDlg& dlg() { return driver_->dialog(); }
+    TrainerDlgTestAccess& dlg() { return driver_->inside(); }
     DialogDriver& driver() { return *driver_; }
 
     void click(int x, int y) { driver_->click({x, y}); }
 
-    void openPage(int page) {
+    void openPage(Page page) {
         driver_->openPage(page);
         ASSERT_EQ(dlg().session.page(), page);
     }
@@ -122,10 +123,10 @@ class MatrixPages : public testing::Test {
 
     // Picks an item of the page's form box as the learner does.
     void chooseForm(int form) {
-        driver_->choose(dlg().session.page() == kPageProduct ? dlg().controls.Product_Form_Box
-                                                             : dlg().controls.Form_Box,
+        driver_->choose(dlg().session.page() == Page::Product ? dlg().controls.Product_Form_Box
+                                                              : dlg().controls.Form_Box,
                         form);
-        ASSERT_EQ(dlg().session.exercise().resultForm, form);
+        ASSERT_EQ(dlg().session.exercise().resultForm, asForm(form));
     }
 
     void type(int k, const std::string& text) {
@@ -191,12 +192,12 @@ const QRect kVerdictPicture(470, 500, 65, 66);
 // Page 1
 
 TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
-    openPage(kPageTranspose);
+    openPage(Page::Transpose);
     std::vector<bool> seen(8, false);
     double right = 0;
     for (int round = 0; round < 60; ++round) {
         const Cells a = dlg().session.exercise().matrixA;
-        const int format = dlg().session.exercise().formatA;
+        const int format = number(dlg().session.exercise().formatA);
         ASSERT_GE(format, 0);
         ASSERT_LT(format, 8);
         seen[format] = true;
@@ -206,11 +207,11 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
         pressEnter();
 
         ASSERT_TRUE(dlg().session.lastExercise().answerRight) << "format " << format;
-        EXPECT_EQ(dlg().session.scores().Right_Count[1], ++right);
-        EXPECT_EQ(dlg().session.scores().Wrong_Count[1], 0.0);
+        EXPECT_EQ(dlg().session.scores().Right_Count[Page::Transpose], ++right);
+        EXPECT_EQ(dlg().session.scores().Wrong_Count[Page::Transpose], 0.0);
         EXPECT_TRUE(sameCells(dlg().session.lastExercise().matrixA, a, format));
-        EXPECT_EQ(dlg().session.lastExercise().formatA, format);
-        EXPECT_EQ(dlg().session.lastExercise().resultForm, form);
+        EXPECT_EQ(dlg().session.lastExercise().formatA, asFormat(format));
+        EXPECT_EQ(dlg().session.lastExercise().resultForm, asForm(form));
         EXPECT_TRUE(sameCells(dlg().session.lastExercise().answer, transposeOf(a, format), form));
         EXPECT_EQ(dlg().session.lastExercise().matrixB, Cells{})
             << "the checker's second operand is all zeros";
@@ -228,8 +229,8 @@ TEST_F(MatrixPages, TransposeRightAnswersForEveryFormat) {
 }
 
 TEST_F(MatrixPages, TransposeNeedsTheTransposedForm) {
-    openPage(kPageTranspose);
-    dlg().session.editBoard().formatA = 4; // 2 x 3
+    openPage(Page::Transpose);
+    dlg().session.editBoard().formatA = Format::Matrix2x3; // 2 x 3
     dlg().session.editBoard().matrixA = {1, -2, 3, -4, 5, 6, 0, 0, 0};
 
     // The six values typed as A stands, in a 2 x 3 grid: wrong.
@@ -237,16 +238,16 @@ TEST_F(MatrixPages, TransposeNeedsTheTransposedForm) {
     typeMatrix(dlg().session.exercise().matrixA, 4);
     pressEnter();
     EXPECT_FALSE(dlg().session.lastExercise().answerRight);
-    EXPECT_EQ(dlg().session.scores().Wrong_Count[1], 1.0);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count[Page::Transpose], 1.0);
 
-    dlg().session.editBoard().formatA = 4;
+    dlg().session.editBoard().formatA = Format::Matrix2x3;
     dlg().session.editBoard().matrixA = {1, -2, 3, -4, 5,
                                          6, 7,  8, 9}; // leftovers below the matrix do not count
     chooseForm(6);
     typeMatrix(transposeOf(dlg().session.exercise().matrixA, 4), 6);
     pressEnter();
     EXPECT_TRUE(dlg().session.lastExercise().answerRight);
-    EXPECT_EQ(dlg().session.scores().Right_Count[1], 1.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[Page::Transpose], 1.0);
     EXPECT_EQ(dlg().session.lastExercise().answer[at(0, 1)], -4);
 }
 
@@ -254,13 +255,13 @@ TEST_F(MatrixPages, TransposeNeedsTheTransposedForm) {
 // Page 2
 
 TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
-    openPage(kPageSum);
+    openPage(Page::Sum);
     bool sawDefined = false, sawUndefined = false, sawMinus = false, sawPlus = false;
     for (int round = 0; round < 30; ++round) {
         const Cells a = dlg().session.exercise().matrixA;
         const Cells b = dlg().session.exercise().matrixB;
-        const int fa = dlg().session.exercise().formatA;
-        const int fb = dlg().session.exercise().formatB;
+        const int fa = number(dlg().session.exercise().formatA);
+        const int fb = number(dlg().session.exercise().formatB);
         const int op = dlg().session.exercise().operatorCode;
         ASSERT_EQ(dlg().session.sameFormat(), fa == fb)
             << "formats differ exactly when not the same";
@@ -280,26 +281,26 @@ TEST_F(MatrixPages, SumRightAnswersDefinedAndUndefined) {
         pressEnter();
         ASSERT_TRUE(dlg().session.lastExercise().answerRight) << "round " << round;
         EXPECT_EQ(dlg().session.lastExercise().operatorCode, op);
-        EXPECT_EQ(dlg().session.lastExercise().formatB, fb);
+        EXPECT_EQ(dlg().session.lastExercise().formatB, asFormat(fb));
         EXPECT_TRUE(sameCells(dlg().session.lastExercise().matrixB, b, fb));
     }
     EXPECT_TRUE(sawDefined && sawUndefined && sawPlus && sawMinus);
-    EXPECT_EQ(dlg().session.scores().Right_Count[2], 30.0);
-    EXPECT_EQ(dlg().session.scores().Wrong_Count[2], 0.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[Page::Sum], 30.0);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count[Page::Sum], 0.0);
 }
 
 TEST_F(MatrixPages, SumFormRules) {
-    openPage(kPageSum);
+    openPage(Page::Sum);
     // Undefined: any form but "nicht definiert" is wrong, whatever the cells hold.
-    dlg().session.editBoard().formatA = 3;
-    dlg().session.editBoard().formatB = 7;
+    dlg().session.editBoard().formatA = Format::Matrix2x2;
+    dlg().session.editBoard().formatB = Format::Matrix3x3;
     chooseForm(3);
     typeMatrix({1, 2, 0, 3, 4}, 3);
     pressEnter();
     EXPECT_FALSE(dlg().session.lastExercise().answerRight);
 
-    dlg().session.editBoard().formatA = 3;
-    dlg().session.editBoard().formatB = 7;
+    dlg().session.editBoard().formatA = Format::Matrix2x2;
+    dlg().session.editBoard().formatB = Format::Matrix3x3;
     chooseForm(kNotDefined);
     EXPECT_EQ(dlg().controls.Grid_Cell[0].text(), "nicht definiert");
     EXPECT_TRUE(dlg().controls.Grid_Cell[0].isReadOnly());
@@ -307,7 +308,7 @@ TEST_F(MatrixPages, SumFormRules) {
     EXPECT_TRUE(dlg().session.lastExercise().answerRight);
 
     // Defined with every cell 0: "nicht definiert" is still wrong.
-    dlg().session.editBoard().formatA = dlg().session.editBoard().formatB = 3;
+    dlg().session.editBoard().formatA = dlg().session.editBoard().formatB = Format::Matrix2x2;
     dlg().session.editBoard().operatorCode = 1;
     dlg().session.editBoard().matrixA = {2, -3, 0, 4, 5, 0, 0, 0, 0};
     dlg().session.editBoard().matrixB = dlg().session.exercise().matrixA;
@@ -315,7 +316,8 @@ TEST_F(MatrixPages, SumFormRules) {
     EXPECT_FALSE(dlg().session.lastExercise().answerRight);
 
     // A larger form covering the result is accepted; its extra cells do not count.
-    dlg().session.editBoard().formatA = dlg().session.editBoard().formatB = 2; // 2 x 1
+    dlg().session.editBoard().formatA = dlg().session.editBoard().formatB =
+        Format::Matrix2x1; // 2 x 1
     dlg().session.editBoard().operatorCode = 0;
     dlg().session.editBoard().matrixA = {1, 0, 0, 2, 0, 0, 0, 0, 0};
     dlg().session.editBoard().matrixB = {3, 0, 0, 4, 0, 0, 0, 0, 0};
@@ -324,15 +326,15 @@ TEST_F(MatrixPages, SumFormRules) {
     pressEnter();
     EXPECT_TRUE(dlg().session.lastExercise().answerRight);
 
-    EXPECT_EQ(dlg().session.scores().Right_Count[2], 2.0);
-    EXPECT_EQ(dlg().session.scores().Wrong_Count[2], 2.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[Page::Sum], 2.0);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count[Page::Sum], 2.0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Page 3
 
 TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
-    openPage(kPageScalar);
+    openPage(Page::Scalar);
     bool sawNegative = false;
     for (int round = 0; round < 40; ++round) {
         const int k = dlg().session.exercise().scalar;
@@ -345,8 +347,8 @@ TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
         for (int c = 0; c < 9; ++c) {
             u[c] = k * dlg().session.exercise().matrixA[c];
         }
-        chooseForm(dlg().session.exercise().formatA);
-        typeMatrix(u, dlg().session.exercise().formatA);
+        chooseForm(number(dlg().session.exercise().formatA));
+        typeMatrix(u, number(dlg().session.exercise().formatA));
         if (round % 2 == 0) {
             pressEnter();
         } else {
@@ -356,12 +358,12 @@ TEST_F(MatrixPages, ScalarRightAnswersAndTheScalarsRange) {
         EXPECT_EQ(dlg().session.lastExercise().scalar, k);
     }
     EXPECT_TRUE(sawNegative);
-    EXPECT_EQ(dlg().session.scores().Right_Count[3], 40.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[Page::Scalar], 40.0);
 }
 
 TEST_F(MatrixPages, ScalarKeepsItsSign) {
-    openPage(kPageScalar);
-    dlg().session.editBoard().formatA = 0;
+    openPage(Page::Scalar);
+    dlg().session.editBoard().formatA = Format::Matrix1x2;
     dlg().session.editBoard().matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
     dlg().session.editBoard().scalar = -2;
     chooseForm(0);
@@ -369,25 +371,25 @@ TEST_F(MatrixPages, ScalarKeepsItsSign) {
     pressEnter();
     EXPECT_FALSE(dlg().session.lastExercise().answerRight);
 
-    dlg().session.editBoard().formatA = 0;
+    dlg().session.editBoard().formatA = Format::Matrix1x2;
     dlg().session.editBoard().matrixA = {3, -1, 0, 0, 0, 0, 0, 0, 0};
     dlg().session.editBoard().scalar = -2;
     typeMatrix({-6, 2}, 0);
     pressEnter();
     EXPECT_TRUE(dlg().session.lastExercise().answerRight);
-    EXPECT_EQ(dlg().session.scores().Right_Count[3], 1.0);
-    EXPECT_EQ(dlg().session.scores().Wrong_Count[3], 1.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[Page::Scalar], 1.0);
+    EXPECT_EQ(dlg().session.scores().Wrong_Count[Page::Scalar], 1.0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Page 4
 
 TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
-    openPage(kPageProduct);
+    openPage(Page::Product);
     bool sawScalar = false, sawUndefined = false, sawSquare = false, sawOther = false;
     for (int round = 0; round < 60; ++round) {
-        const int fa = dlg().session.exercise().formatA;
-        const int fb = dlg().session.exercise().formatB;
+        const int fa = number(dlg().session.exercise().formatA);
+        const int fb = number(dlg().session.exercise().formatB);
         if (dlg().session.sameFormat()) {
             ASSERT_EQ(fb, formatOf(kShapes[fa].columns, kShapes[fa].rows));
         }
@@ -413,11 +415,11 @@ TEST_F(MatrixPages, ProductRightAnswersOfEveryKind) {
         }
     }
     EXPECT_TRUE(sawScalar && sawUndefined && sawSquare && sawOther);
-    EXPECT_EQ(dlg().session.scores().Right_Count[4], 60.0);
+    EXPECT_EQ(dlg().session.scores().Right_Count[Page::Product], 60.0);
 }
 
 TEST_F(MatrixPages, ProductEdgeCases) {
-    openPage(kPageProduct);
+    openPage(Page::Product);
     struct Case {
         const char* name;
         int fa;
@@ -459,8 +461,8 @@ TEST_F(MatrixPages, ProductEdgeCases) {
     };
     double right = 0, wrong = 0;
     for (const Case& c : cases) {
-        dlg().session.editBoard().formatA = c.fa;
-        dlg().session.editBoard().formatB = c.fb;
+        dlg().session.editBoard().formatA = asFormat(c.fa);
+        dlg().session.editBoard().formatB = asFormat(c.fb);
         dlg().session.editBoard().matrixA = c.a;
         dlg().session.editBoard().matrixB = c.b;
         chooseForm(c.form);
@@ -472,8 +474,8 @@ TEST_F(MatrixPages, ProductEdgeCases) {
         pressEnter();
         EXPECT_EQ(dlg().session.lastExercise().answerRight, c.right) << c.name;
         (c.right ? right : wrong) += 1;
-        EXPECT_EQ(dlg().session.scores().Right_Count[4], right) << c.name;
-        EXPECT_EQ(dlg().session.scores().Wrong_Count[4], wrong) << c.name;
+        EXPECT_EQ(dlg().session.scores().Right_Count[Page::Product], right) << c.name;
+        EXPECT_EQ(dlg().session.scores().Wrong_Count[Page::Product], wrong) << c.name;
     }
 }
 
@@ -489,15 +491,15 @@ void make(Cells& m, int format) {
     Matrix_erstellen(&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &m[8], format);
 }
 
-Replayed replay(int page, std::uint32_t seed) {
+Replayed replay(Page page, std::uint32_t seed) {
     matwerk::internal::seed(seed);
     Replayed r;
     switch (page) {
-    case kPageTranspose:
+    case Page::Transpose:
         r.formatA = Matrix_Format();
         make(r.a, r.formatA);
         break;
-    case kPageSum: {
+    case Page::Sum: {
         Operatorwahl(&r.op, true);
         const bool same = Matrix_Gleichheit();
         r.formatA = Matrix_Format();
@@ -509,7 +511,7 @@ Replayed replay(int page, std::uint32_t seed) {
         make(r.b, r.formatB);
         break;
     }
-    case kPageScalar: {
+    case Page::Scalar: {
         r.formatA = Matrix_Format();
         make(r.a, r.formatA);
         Cells scratch{};
@@ -519,7 +521,7 @@ Replayed replay(int page, std::uint32_t seed) {
         } while (r.scalar == 1);
         break;
     }
-    case kPageProduct: {
+    case Page::Product: {
         r.formatA = Matrix_Format();
         const bool same = Matrix_Gleichheit();
         r.formatB =
@@ -537,7 +539,7 @@ Replayed replay(int page, std::uint32_t seed) {
 class MatrixPagesGeneration : public MatrixPages, public testing::WithParamInterface<int> {};
 
 TEST_P(MatrixPagesGeneration, ExercisesFollowTheEngineOrder) {
-    const int page = GetParam();
+    const Page page = asPage(GetParam());
     for (std::uint32_t seed : {0u, 1u, 77u, 123456u, 4000000000u}) {
         matwerk::internal::seed(seed);
         if (dlg().session.page() == page) {
@@ -546,24 +548,24 @@ TEST_P(MatrixPagesGeneration, ExercisesFollowTheEngineOrder) {
             openPage(page);
         }
         const Replayed r = replay(page, seed);
-        ASSERT_EQ(dlg().session.exercise().formatA, r.formatA) << "seed " << seed;
+        ASSERT_EQ(dlg().session.exercise().formatA, asFormat(r.formatA)) << "seed " << seed;
         EXPECT_TRUE(sameCells(dlg().session.exercise().matrixA, r.a, r.formatA)) << "seed " << seed;
-        if (page == kPageSum || page == kPageProduct) {
-            ASSERT_EQ(dlg().session.exercise().formatB, r.formatB) << "seed " << seed;
+        if (page == Page::Sum || page == Page::Product) {
+            ASSERT_EQ(dlg().session.exercise().formatB, asFormat(r.formatB)) << "seed " << seed;
             EXPECT_TRUE(sameCells(dlg().session.exercise().matrixB, r.b, r.formatB))
                 << "seed " << seed;
         }
-        if (page == kPageSum) {
+        if (page == Page::Sum) {
             EXPECT_EQ(dlg().session.exercise().operatorCode, r.op) << "seed " << seed;
         }
-        if (page == kPageScalar) {
+        if (page == Page::Scalar) {
             EXPECT_EQ(dlg().session.exercise().scalar, r.scalar) << "seed " << seed;
         }
     }
 }
 
 TEST_P(MatrixPagesGeneration, RepaintDrawsNothingNew) {
-    openPage(GetParam());
+    openPage(asPage(GetParam()));
     const Cells a = dlg().session.exercise().matrixA;
     const Cells b = dlg().session.exercise().matrixB;
     const int op = dlg().session.exercise().operatorCode;
@@ -580,43 +582,43 @@ TEST_P(MatrixPagesGeneration, RepaintDrawsNothingNew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, MatrixPagesGeneration,
-                         testing::Values(kPageTranspose, kPageSum, kPageScalar, kPageProduct));
+                         testing::Values(Page::Transpose, Page::Sum, Page::Scalar, Page::Product));
 
 // ---------------------------------------------------------------------------------------------
 // The answer grid and the form keys.
 
 TEST_F(MatrixPages, PageKeysStepThroughTheForms) {
-    openPage(kPageScalar);
-    EXPECT_EQ(dlg().session.exercise().resultForm, 0);
+    openPage(Page::Scalar);
+    EXPECT_EQ(dlg().session.exercise().resultForm, ResultForm::Matrix1x2);
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageDown);
     }
-    EXPECT_EQ(dlg().session.exercise().resultForm, kNotDefined);
+    EXPECT_EQ(dlg().session.exercise().resultForm, asForm(kNotDefined));
     EXPECT_EQ(dlg().controls.Form_Box.currentIndex(), kNotDefined);
     EXPECT_TRUE(dlg().controls.Grid_Cell[0].isReadOnly());
     pressKey(Qt::Key_PageUp);
-    EXPECT_EQ(dlg().session.exercise().resultForm, 7);
+    EXPECT_EQ(dlg().session.exercise().resultForm, ResultForm::Matrix3x3);
     int cells = 0;
     for (const auto& cell : dlg().controls.Grid_Cell) {
         cells += cell.exists();
     }
     EXPECT_EQ(cells, 9);
 
-    openPage(kPageProduct);
+    openPage(Page::Product);
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageDown);
     }
-    EXPECT_EQ(dlg().session.exercise().resultForm, kScalar);
+    EXPECT_EQ(dlg().session.exercise().resultForm, asForm(kScalar));
     EXPECT_EQ(dlg().controls.Grid_Cell[0].rect(), (platform::Rect{580, 194, 35, 20}));
     EXPECT_FALSE(dlg().controls.Grid_Cell[0].isReadOnly());
     for (int i = 0; i < 12; ++i) {
         pressKey(Qt::Key_PageUp);
     }
-    EXPECT_EQ(dlg().session.exercise().resultForm, 0);
+    EXPECT_EQ(dlg().session.exercise().resultForm, ResultForm::Matrix1x2);
 }
 
 TEST_F(MatrixPages, TabFollowsTheCreationOrder) {
-    openPage(kPageTranspose);
+    openPage(Page::Transpose);
     chooseForm(6); // 3 x 2, created column by column
     driver().repaint();
     ASSERT_TRUE(dlg().controls.Grid_Cell[0].hasFocus());
@@ -633,7 +635,7 @@ TEST_F(MatrixPages, TabFollowsTheCreationOrder) {
 }
 
 TEST_F(MatrixPages, AnotherFormEmptiesTheGrid) {
-    openPage(kPageSum);
+    openPage(Page::Sum);
     chooseForm(3);
     type(0, "5");
     chooseForm(4);
@@ -662,7 +664,7 @@ TEST_F(MatrixPages, BadInputReadsAsANumber) {
         {"-" + std::string(40, '9'), -2147483647 - 1},
         {std::string(100000, '1'), 2147483647},
     };
-    openPage(kPageScalar);
+    openPage(Page::Scalar);
     double evaluations = 0;
     for (const Case& c : cases) {
         chooseForm(0);
@@ -677,7 +679,8 @@ TEST_F(MatrixPages, BadInputReadsAsANumber) {
         // A field keeps only part of a very long paste; it is a huge number either way.
         EXPECT_EQ(dlg().session.lastExercise().answer[0], c.value)
             << "text '" << typed.substr(0, 50) << "'";
-        EXPECT_EQ(dlg().session.scores().Right_Count[3] + dlg().session.scores().Wrong_Count[3],
+        EXPECT_EQ(dlg().session.scores().Right_Count[Page::Scalar] +
+                      dlg().session.scores().Wrong_Count[Page::Scalar],
                   evaluations);
         EXPECT_EQ(total(dlg().session.scores().Right_Count) +
                       total(dlg().session.scores().Wrong_Count),
@@ -689,14 +692,14 @@ TEST_F(MatrixPages, BadInputReadsAsANumber) {
 // Counters, the score box and the evaluation page.
 
 TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
-    const std::vector<int> pages{kPageTranspose, kPageSum, kPageScalar, kPageProduct};
+    const std::vector<Page> pages{Page::Transpose, Page::Sum, Page::Scalar, Page::Product};
     for (std::size_t n = 0; n < pages.size(); ++n) {
         openPage(pages[n]);
         pressEnter();
         for (int page = 0; page < 10; ++page) {
-            const bool answered = page >= kPageTranspose && page <= pages[n];
-            EXPECT_EQ(dlg().session.scores().Right_Count[page] +
-                          dlg().session.scores().Wrong_Count[page],
+            const bool answered = asPage(page) >= Page::Transpose && asPage(page) <= pages[n];
+            EXPECT_EQ(dlg().session.scores().Right_Count[asPage(page)] +
+                          dlg().session.scores().Wrong_Count[asPage(page)],
                       answered ? 1.0 : 0.0)
                 << "after page " << pages[n] << ", counter of page " << page;
         }
@@ -706,7 +709,7 @@ TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
     const auto right = dlg().session.scores().Right_Count;
     const auto wrong = dlg().session.scores().Wrong_Count;
     click(320, 602);
-    ASSERT_EQ(dlg().session.page(), kPageEvaluation);
+    ASSERT_EQ(dlg().session.page(), Page::Evaluation);
     EXPECT_EQ(dlg().controls.Title_Edit.text(), "Auswertung");
     EXPECT_EQ(dlg().session.scores().Right_Count, right);
     EXPECT_EQ(dlg().session.scores().Wrong_Count, wrong);
@@ -718,7 +721,7 @@ TEST_F(MatrixPages, CountersMoveOnlyOnTheirPage) {
 }
 
 TEST_F(MatrixPages, ScoreBoxFrameAndInside) {
-    openPage(kPageSum);
+    openPage(Page::Sum);
     EXPECT_EQ(pixel(13, 493), (platform::Rgb{126, 0, 33}));
     EXPECT_EQ(pixel(236, 600), (platform::Rgb{126, 0, 33}));
     EXPECT_EQ(pixel(20, 610), (platform::Rgb{255, 255, 102}));
@@ -731,10 +734,10 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
     std::uniform_int_distribution<int> xs(0, 916), ys(0, 628), pick(0, 9);
     const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_PageDown, Qt::Key_PageUp,
                             Qt::Key_Tab,    Qt::Key_5,        Qt::Key_Minus};
-    openPage(kPageTranspose);
+    openPage(Page::Transpose);
     double evaluations = 0;
     for (int step = 0; step < 400 && !dlg().hasEnded(); ++step) {
-        const int page = dlg().session.page();
+        const int page = number(dlg().session.page());
         const auto right = dlg().session.scores().Right_Count;
         const auto wrong = dlg().session.scores().Wrong_Count;
         const int action = pick(random);
@@ -750,7 +753,7 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
             click(x, y);
         } else {
             const Qt::Key key = keys[pick(random) % 6];
-            if (key == Qt::Key_Return && page >= kPageHints) {
+            if (key == Qt::Key_Return && asPage(page) >= Page::Hints) {
                 continue; // Enter ends the dialog on page 103
             }
             pressKey(key);
@@ -761,9 +764,9 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
         ASSERT_TRUE(delta == 0.0 || delta == 1.0) << "step " << step;
         if (delta == 1.0) {
             ++evaluations;
-            EXPECT_EQ(dlg().session.scores().Right_Count[page] +
-                          dlg().session.scores().Wrong_Count[page],
-                      right[page] + wrong[page] + 1)
+            EXPECT_EQ(dlg().session.scores().Right_Count[asPage(page)] +
+                          dlg().session.scores().Wrong_Count[asPage(page)],
+                      right[asPage(page)] + wrong[asPage(page)] + 1)
                 << "step " << step;
             EXPECT_TRUE(dlg().session.feedbackShown());
         }
@@ -777,8 +780,8 @@ TEST_F(MatrixPages, RandomInputKeepsTheCountersConsistent) {
 // Feedback.
 
 TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
-    openPage(kPageTranspose);
-    const int format = dlg().session.exercise().formatA;
+    openPage(Page::Transpose);
+    const int format = number(dlg().session.exercise().formatA);
     const int form = formatOf(kShapes[format].columns, kShapes[format].rows);
     chooseForm(form);
     typeMatrix(transposeOf(dlg().session.exercise().matrixA, format), form);
@@ -790,7 +793,7 @@ TEST_F(MatrixPages, RightAnswerShowsGreenVerdictAndItsPicture) {
 }
 
 TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExercise) {
-    openPage(kPageScalar);
+    openPage(Page::Scalar);
     const Cells judged = dlg().session.exercise().matrixA;
     const int scalar = dlg().session.exercise().scalar;
     pressEnter(); // an empty grid is never a scalar multiple
@@ -814,7 +817,7 @@ TEST_F(MatrixPages, WrongAnswerShowsRedVerdictSolutionAndStaysUnderTheNextExerci
 }
 
 TEST_F(MatrixPages, RepaintKeepsWhatTheLearnerTypesNext) {
-    openPage(kPageSum);
+    openPage(Page::Sum);
     chooseForm(3);
     type(0, "4");
     pressEnter();
@@ -828,24 +831,24 @@ TEST_F(MatrixPages, RepaintKeepsWhatTheLearnerTypesNext) {
 
 TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
     // Wrong answers with every form of the learner: no pixel of the feedback may leave the band.
-    for (int page : {kPageTranspose, kPageSum, kPageScalar, kPageProduct}) {
+    for (Page page : {Page::Transpose, Page::Sum, Page::Scalar, Page::Product}) {
         openPage(page);
         const QRect band =
-            page == kPageTranspose ? QRect(195, 210, 690, 243) : QRect(195, 300, 690, 153);
-        const int lastForm = page == kPageProduct ? kScalar : kNotDefined;
+            page == Page::Transpose ? QRect(195, 210, 690, 243) : QRect(195, 300, 690, 153);
+        const int lastForm = page == Page::Product ? kScalar : kNotDefined;
         for (int form = 0; form <= lastForm; ++form) {
             for (int fa = 0; fa < 8; ++fa) {
                 chooseForm(form);
-                dlg().session.editBoard().formatA = fa;
+                dlg().session.editBoard().formatA = asFormat(fa);
                 // Sums alternate between defined and undefined; products meet every shape, and
                 // are defined where the learner claims they are not.
-                if (page == kPageSum) {
-                    dlg().session.editBoard().formatB = form % 2 == 0 ? fa : 7 - fa;
+                if (page == Page::Sum) {
+                    dlg().session.editBoard().formatB = asFormat(form % 2 == 0 ? fa : 7 - fa);
                 } else if (form == kNotDefined) {
                     dlg().session.editBoard().formatB =
-                        formatOf(kShapes[fa].columns, kShapes[fa].rows);
+                        asFormat(formatOf(kShapes[fa].columns, kShapes[fa].rows));
                 } else {
-                    dlg().session.editBoard().formatB = (fa + form) % 8;
+                    dlg().session.editBoard().formatB = asFormat((fa + form) % 8);
                 }
                 dlg().session.editBoard().matrixA.fill(-8);
                 dlg().session.editBoard().matrixB.fill(-9);
@@ -864,7 +867,7 @@ TEST_F(MatrixPages, EveryPageDrawsItsWrongAnswerInsideItsBand) {
                 pressEnter();
                 ASSERT_FALSE(dlg().session.lastExercise().answerRight)
                     << "page " << page << " form " << form;
-                const std::string where = "page " + std::to_string(page) + " form " +
+                const std::string where = "page " + std::to_string(number(page)) + " form " +
                                           std::to_string(form) + " format " + std::to_string(fa);
                 ASSERT_TRUE(pixels(left) == leftBefore) << where << ": left of the band";
                 ASSERT_TRUE(pixels(right) == rightBefore) << where << ": right of the band";

@@ -4,6 +4,8 @@
 #include "matrixpages/gridgeometry.h"
 #include "matrixpages/judging.h"
 
+#include "codenumbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,6 +16,58 @@
 
 using judging::Cells;
 
+// The cases below name formats and forms by their numbers; these hand them to the rules typed.
+namespace rules {
+
+judging::Shape shapeOf(int format) {
+    return judging::shapeOf(asFormat(format));
+}
+std::optional<int> transposedFormat(int format) {
+    const std::optional<Format> turned = judging::transposedFormat(asFormat(format));
+    return turned ? std::optional<int>(number(*turned)) : std::nullopt;
+}
+std::optional<int> formatOf(judging::Shape shape) {
+    const std::optional<Format> format = judging::formatOf(shape);
+    return format ? std::optional<int>(number(*format)) : std::nullopt;
+}
+bool judgeTranspose(const Cells& a, int format, int form, const Cells& answer) {
+    return judging::judgeTranspose(a, asFormat(format), asForm(form), answer);
+}
+bool judgeSum(const Cells& a, int formatA, const Cells& b, int formatB, int op, int form,
+              const Cells& answer) {
+    return judging::judgeSum(a, asFormat(formatA), b, asFormat(formatB), op, asForm(form), answer);
+}
+bool judgeScalarMultiple(const Cells& a, int format, int scalar, int form, const Cells& answer) {
+    return judging::judgeScalarMultiple(a, asFormat(format), scalar, asForm(form), answer);
+}
+int productForm(int formatA, int formatB) {
+    return number(judging::productForm(asFormat(formatA), asFormat(formatB)));
+}
+bool judgeProduct(const Cells& a, int formatA, const Cells& b, int formatB, int form,
+                  const Cells& answer, Cells& solution) {
+    return judging::judgeProduct(a, asFormat(formatA), b, asFormat(formatB), asForm(form), answer,
+                                 solution);
+}
+bool judgeDeterminantValue(const Cells& a, int format, const Cells& answer, Cells& solution) {
+    return judging::judgeDeterminantValue(a, asFormat(format), answer, solution);
+}
+std::optional<int> determinant(const Cells& a, int format) {
+    return cellmath::determinant(a, asFormat(format));
+}
+gridgeometry::CellList gridCells(gridgeometry::Handler handler, int page, int form) {
+    return gridgeometry::gridCells(handler, asPage(page), asForm(form));
+}
+
+constexpr int kFormNone = number(ResultForm::None);
+constexpr int kFormNotDefined = number(ResultForm::NotDefined);
+constexpr int kFormScalar = number(ResultForm::Scalar);
+
+} // namespace rules
+
+using rules::kFormNone;
+using rules::kFormNotDefined;
+using rules::kFormScalar;
+
 namespace {
 
 // A matrix of the format with distinct nonzero entries, and the other cells filled with junk
@@ -21,7 +75,7 @@ namespace {
 Cells sample(int format, int base = 1) {
     Cells m;
     m.fill(77);
-    const judging::Shape s = judging::kFormatShapes[format];
+    const judging::Shape s = rules::shapeOf(format);
     int v = base;
     for (int i = 0; i < s.rows; ++i) {
         for (int j = 0; j < s.columns; ++j) {
@@ -35,7 +89,7 @@ Cells sample(int format, int base = 1) {
 Cells transposeOf(const Cells& a, int format) {
     Cells t;
     t.fill(-55);
-    const judging::Shape s = judging::kFormatShapes[format];
+    const judging::Shape s = rules::shapeOf(format);
     for (int i = 0; i < s.rows; ++i) {
         for (int j = 0; j < s.columns; ++j) {
             t[j * 3 + i] = a[i * 3 + j];
@@ -87,13 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MatrixFormats, TransposedCodesAndShapes) {
     const int transposed[] = {2, 5, 0, 3, 6, 1, 4, 7};
     for (int f = 0; f < judging::kFormatCount; ++f) {
-        ASSERT_EQ(judging::transposedFormat(f), transposed[f]) << "format " << f;
-        EXPECT_EQ(judging::transposedFormat(transposed[f]), f);
-        EXPECT_EQ(judging::formatOf(judging::kFormatShapes[f]), f);
+        ASSERT_EQ(rules::transposedFormat(f), transposed[f]) << "format " << f;
+        EXPECT_EQ(rules::transposedFormat(transposed[f]), f);
+        EXPECT_EQ(rules::formatOf(rules::shapeOf(f)), f);
     }
-    EXPECT_FALSE(judging::transposedFormat(-1));
-    EXPECT_FALSE(judging::transposedFormat(8));
-    EXPECT_FALSE(judging::formatOf({1, 1}));
+    EXPECT_FALSE(rules::transposedFormat(-1));
+    EXPECT_FALSE(rules::transposedFormat(8));
+    EXPECT_FALSE(rules::formatOf({1, 1}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -103,23 +157,23 @@ class MatrixTransposeRule : public testing::TestWithParam<int> {};
 
 TEST_P(MatrixTransposeRule, NeedsTransposedFormAndCells) {
     const int format = GetParam();
-    const int right = *judging::transposedFormat(format);
+    const int right = *rules::transposedFormat(format);
     const Cells a = sample(format);
     const Cells u = transposeOf(a, format); // junk outside the result must not count
 
-    EXPECT_TRUE(judging::judgeTranspose(a, format, right, u));
+    EXPECT_TRUE(rules::judgeTranspose(a, format, right, u));
     for (int form = -1; form <= kFormScalar; ++form) {
         if (form != right) {
-            EXPECT_FALSE(judging::judgeTranspose(a, format, form, u)) << "form " << form;
+            EXPECT_FALSE(rules::judgeTranspose(a, format, form, u)) << "form " << form;
         }
     }
     // Any single wrong cell of the result.
-    const judging::Shape s = judging::kFormatShapes[right];
+    const judging::Shape s = rules::shapeOf(right);
     for (int i = 0; i < s.rows; ++i) {
         for (int j = 0; j < s.columns; ++j) {
             Cells wrong = u;
             wrong[i * 3 + j] += 1;
-            EXPECT_FALSE(judging::judgeTranspose(a, format, right, wrong))
+            EXPECT_FALSE(rules::judgeTranspose(a, format, right, wrong))
                 << "cell " << i << "," << j;
         }
     }
@@ -130,15 +184,15 @@ INSTANTIATE_TEST_SUITE_P(AllFormats, MatrixTransposeRule, testing::Range(0, 8));
 TEST(MatrixTransposeRule, TwoByThreeEnteredUntransposedIsWrong) {
     const Cells a = sample(4);
     // The six values typed in A's own layout with the 2x3 form: wrong form, wrong places.
-    EXPECT_FALSE(judging::judgeTranspose(a, 4, 4, a));
+    EXPECT_FALSE(rules::judgeTranspose(a, 4, 4, a));
     // Right form but the values left in A's layout.
-    EXPECT_FALSE(judging::judgeTranspose(a, 4, 6, a));
+    EXPECT_FALSE(rules::judgeTranspose(a, 4, 6, a));
 }
 
 TEST(MatrixTransposeRule, SquareMatrixTypedUntransposedIsWrong) {
     const Cells a{1, 2, 0, 3, 4, 0, 0, 0, 0};
-    EXPECT_FALSE(judging::judgeTranspose(a, 3, 3, a));
-    EXPECT_TRUE(judging::judgeTranspose(a, 3, 3, Cells{1, 3, 0, 2, 4, 0, 0, 0, 0}));
+    EXPECT_FALSE(rules::judgeTranspose(a, 3, 3, a));
+    EXPECT_TRUE(rules::judgeTranspose(a, 3, 3, Cells{1, 3, 0, 2, 4, 0, 0, 0, 0}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -156,11 +210,11 @@ TEST(MatrixSumRule, EveryFormatBothOperators) {
                     u[k] = op == 0 ? a[k] + b[k] : a[k] - b[k];
                 }
             }
-            EXPECT_TRUE(judging::judgeSum(a, f, b, f, op, f, u)) << "format " << f << " op " << op;
-            EXPECT_TRUE(judging::judgeSum(a, f, b, f, op, 7, u)) << "3x3 form covers every format";
+            EXPECT_TRUE(rules::judgeSum(a, f, b, f, op, f, u)) << "format " << f << " op " << op;
+            EXPECT_TRUE(rules::judgeSum(a, f, b, f, op, 7, u)) << "3x3 form covers every format";
             Cells wrong = u;
             wrong[0] = op == 0 ? wrong[0] + 1 : b[0] - a[0]; // b - a instead of a - b
-            EXPECT_FALSE(judging::judgeSum(a, f, b, f, op, f, wrong));
+            EXPECT_FALSE(rules::judgeSum(a, f, b, f, op, f, wrong));
         }
     }
 }
@@ -168,8 +222,8 @@ TEST(MatrixSumRule, EveryFormatBothOperators) {
 TEST(MatrixSumRule, SubtractionIsFirstMinusSecond) {
     const Cells a{5, 1, 0, 0, 0, 0, 0, 0, 0};
     const Cells b{7, 1, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_TRUE(judging::judgeSum(a, 0, b, 0, 1, 0, Cells{-2, 0}));
-    EXPECT_FALSE(judging::judgeSum(a, 0, b, 0, 1, 0, Cells{2, 0}));
+    EXPECT_TRUE(rules::judgeSum(a, 0, b, 0, 1, 0, Cells{-2, 0}));
+    EXPECT_FALSE(rules::judgeSum(a, 0, b, 0, 1, 0, Cells{2, 0}));
 }
 
 struct SumFormCase {
@@ -202,7 +256,7 @@ TEST_P(MatrixSumForms, FormDecidesWhereTheCellsAllowIt) {
         grids.push_back(sample(7, 11)); // whatever the grid holds
     }
     for (const Cells& grid : grids) {
-        EXPECT_EQ(judging::judgeSum(a, c.formatA, b, c.formatB, 0, c.resultForm, grid), c.right)
+        EXPECT_EQ(rules::judgeSum(a, c.formatA, b, c.formatB, 0, c.resultForm, grid), c.right)
             << c.name;
     }
 }
@@ -229,7 +283,7 @@ TEST(MatrixSumRule, CellsOutsideTheFormatAreIgnored) {
     u[3] = a[3] + b[3];
     u[1] = 1234; // inside the chosen 2x2 form, outside the 2x1 result
     u[4] = -9;
-    EXPECT_TRUE(judging::judgeSum(a, 2, b, 2, 0, 3, u));
+    EXPECT_TRUE(rules::judgeSum(a, 2, b, 2, 0, 3, u));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -237,8 +291,8 @@ TEST(MatrixSumRule, CellsOutsideTheFormatAreIgnored) {
 
 TEST(MatrixScalarRule, ProductOfEveryCell) {
     const Cells a{3, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_TRUE(judging::judgeScalarMultiple(a, 0, -2, 0, Cells{-6, 0}));
-    EXPECT_FALSE(judging::judgeScalarMultiple(a, 0, -2, 0, Cells{6, 0}));
+    EXPECT_TRUE(rules::judgeScalarMultiple(a, 0, -2, 0, Cells{-6, 0}));
+    EXPECT_FALSE(rules::judgeScalarMultiple(a, 0, -2, 0, Cells{6, 0}));
 
     for (int f = 0; f < judging::kFormatCount; ++f) {
         const Cells m = sample(f);
@@ -246,11 +300,11 @@ TEST(MatrixScalarRule, ProductOfEveryCell) {
         for (int k = 0; k < 9; ++k) {
             u[k] = m[k] == 77 ? 5 : 4 * m[k];
         }
-        EXPECT_TRUE(judging::judgeScalarMultiple(m, f, 4, f, u)) << "format " << f;
-        EXPECT_TRUE(judging::judgeScalarMultiple(m, f, 4, 7, u)) << "format " << f;
-        EXPECT_FALSE(judging::judgeScalarMultiple(m, f, 4, kFormNotDefined, u)) << "format " << f;
+        EXPECT_TRUE(rules::judgeScalarMultiple(m, f, 4, f, u)) << "format " << f;
+        EXPECT_TRUE(rules::judgeScalarMultiple(m, f, 4, 7, u)) << "format " << f;
+        EXPECT_FALSE(rules::judgeScalarMultiple(m, f, 4, kFormNotDefined, u)) << "format " << f;
         u[0] = 0;
-        EXPECT_FALSE(judging::judgeScalarMultiple(m, f, 4, f, u)) << "format " << f;
+        EXPECT_FALSE(rules::judgeScalarMultiple(m, f, 4, f, u)) << "format " << f;
     }
 }
 
@@ -270,7 +324,7 @@ void PrintTo(const ProductFormCase& c, std::ostream* os) {
 class MatrixProductForms : public testing::TestWithParam<ProductFormCase> {};
 
 TEST_P(MatrixProductForms, ShapeOfTheProduct) {
-    EXPECT_EQ(judging::productForm(GetParam().formatA, GetParam().formatB), GetParam().form);
+    EXPECT_EQ(rules::productForm(GetParam().formatA, GetParam().formatB), GetParam().form);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,7 +347,7 @@ TEST(MatrixProductRule, CountsEveryDefinedPairOfFormats) {
     int defined = 0;
     for (int fa = 0; fa < 8; ++fa) {
         for (int fb = 0; fb < 8; ++fb) {
-            defined += judging::productForm(fa, fb) != kFormNotDefined;
+            defined += rules::productForm(fa, fb) != kFormNotDefined;
         }
     }
     // Columns of A must equal rows of B. Inner size 1: two formats of A (2x1, 3x1) with two of
@@ -307,25 +361,25 @@ TEST(MatrixProductRule, SquareProductWrittenAndCompared) {
     const Cells right{19, 22, 0, 43, 50, 0, 0, 0, 0};
     Cells solution;
     solution.fill(-1);
-    EXPECT_TRUE(judging::judgeProduct(a, 3, b, 3, 3, right, solution));
+    EXPECT_TRUE(rules::judgeProduct(a, 3, b, 3, 3, right, solution));
     EXPECT_EQ(solution, (Cells{19, 22, -1, 43, 50, -1, -1, -1, -1}));
 
     Cells wrong = right;
     wrong[4] = 51;
-    EXPECT_FALSE(judging::judgeProduct(a, 3, b, 3, 3, wrong, solution));
+    EXPECT_FALSE(rules::judgeProduct(a, 3, b, 3, 3, wrong, solution));
     // Right cells in the wrong form.
-    EXPECT_FALSE(judging::judgeProduct(a, 3, b, 3, 7, right, solution));
-    EXPECT_FALSE(judging::judgeProduct(a, 3, b, 3, kFormNotDefined, right, solution));
+    EXPECT_FALSE(rules::judgeProduct(a, 3, b, 3, 7, right, solution));
+    EXPECT_FALSE(rules::judgeProduct(a, 3, b, 3, kFormNotDefined, right, solution));
 }
 
 TEST(MatrixProductRule, RowTimesColumnIsAScalar) {
     const Cells a{1, 2, 9, 9, 9, 9, 9, 9, 9};
     const Cells b{3, 9, 9, -4, 9, 9, 9, 9, 9};
     Cells solution{};
-    EXPECT_TRUE(judging::judgeProduct(a, 0, b, 2, kFormScalar, Cells{-5}, solution));
+    EXPECT_TRUE(rules::judgeProduct(a, 0, b, 2, kFormScalar, Cells{-5}, solution));
     EXPECT_EQ(solution[0], -5);
-    EXPECT_FALSE(judging::judgeProduct(a, 0, b, 2, 0, Cells{-5}, solution));
-    EXPECT_FALSE(judging::judgeProduct(a, 0, b, 2, kFormScalar, Cells{5}, solution));
+    EXPECT_FALSE(rules::judgeProduct(a, 0, b, 2, 0, Cells{-5}, solution));
+    EXPECT_FALSE(rules::judgeProduct(a, 0, b, 2, kFormScalar, Cells{5}, solution));
 }
 
 TEST(MatrixProductRule, DefinedPairWithoutTransposedShapes) {
@@ -334,14 +388,14 @@ TEST(MatrixProductRule, DefinedPairWithoutTransposedShapes) {
     const Cells b{1, 2, 3, 4, 5, 6, 0, 0, 0};
     Cells solution{};
     const Cells right{-2, -1, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_TRUE(judging::judgeProduct(a, 0, b, 4, 1, right, solution));
+    EXPECT_TRUE(rules::judgeProduct(a, 0, b, 4, 1, right, solution));
     EXPECT_EQ(solution, right);
-    EXPECT_FALSE(judging::judgeProduct(a, 0, b, 4, kFormNotDefined, right, solution));
+    EXPECT_FALSE(rules::judgeProduct(a, 0, b, 4, kFormNotDefined, right, solution));
 
     // 2x2 times 2x1 is a 2x1 column.
     const Cells c{1, 2, 0, 3, 4, 0, 0, 0, 0};
     const Cells d{5, 0, 0, 6, 0, 0, 0, 0, 0};
-    EXPECT_TRUE(judging::judgeProduct(c, 3, d, 2, 2, Cells{17, 0, 0, 39}, solution));
+    EXPECT_TRUE(rules::judgeProduct(c, 3, d, 2, 2, Cells{17, 0, 0, 39}, solution));
 }
 
 TEST(MatrixProductRule, UndefinedProductOnlyNichtDefiniertWhateverTheGrid) {
@@ -350,10 +404,10 @@ TEST(MatrixProductRule, UndefinedProductOnlyNichtDefiniertWhateverTheGrid) {
     for (const Cells& grid : {Cells{}, sample(7, 20)}) {
         Cells solution;
         solution.fill(42);
-        EXPECT_TRUE(judging::judgeProduct(a, 3, b, 7, kFormNotDefined, grid, solution));
+        EXPECT_TRUE(rules::judgeProduct(a, 3, b, 7, kFormNotDefined, grid, solution));
         for (int form = -1; form <= kFormScalar; ++form) {
             if (form != kFormNotDefined) {
-                EXPECT_FALSE(judging::judgeProduct(a, 3, b, 7, form, grid, solution));
+                EXPECT_FALSE(rules::judgeProduct(a, 3, b, 7, form, grid, solution));
             }
         }
         Cells kUntouched;
@@ -368,13 +422,13 @@ TEST(MatrixProductRule, UndefinedProductOnlyNichtDefiniertWhateverTheGrid) {
 TEST(MatrixDeterminantRule, ValueIntoFirstSolutionCell) {
     Cells solution{};
     const Cells twoByTwo{3, 1, 0, 4, 2, 0, 0, 0, 0};
-    EXPECT_TRUE(judging::judgeDeterminantValue(twoByTwo, 3, Cells{2}, solution));
+    EXPECT_TRUE(rules::judgeDeterminantValue(twoByTwo, 3, Cells{2}, solution));
     EXPECT_EQ(solution[0], 2);
-    EXPECT_FALSE(judging::judgeDeterminantValue(twoByTwo, 3, Cells{-2}, solution));
+    EXPECT_FALSE(rules::judgeDeterminantValue(twoByTwo, 3, Cells{-2}, solution));
 
     const Cells threeByThree{2, -3, 1, 2, 0, -1, 1, 4, 5};
-    EXPECT_EQ(cellmath::determinant(threeByThree, 7), 49);
-    EXPECT_EQ(cellmath::determinant(threeByThree, 5), std::nullopt);
+    EXPECT_EQ(rules::determinant(threeByThree, 7), 49);
+    EXPECT_EQ(rules::determinant(threeByThree, 5), std::nullopt);
 }
 
 TEST(MatrixSumSolution, AllNineCellsWhateverTheFormat) {
@@ -407,7 +461,7 @@ std::vector<int> indicesOf(const gridgeometry::CellList& list) {
 }
 
 TEST(MatrixGridLayout, SumPageTwoByThree) {
-    const auto cells = gridgeometry::gridCells(Handler::FormBox, 2, 4);
+    const auto cells = rules::gridCells(Handler::FormBox, 2, 4);
     EXPECT_EQ(rectsOf(cells), (std::vector<platform::Rect>{{545, 179, 30, 20},
                                                            {585, 179, 30, 20},
                                                            {625, 179, 30, 20},
@@ -423,10 +477,10 @@ TEST(MatrixGridLayout, SumPageTwoByThree) {
 TEST(MatrixGridLayout, ThreeByTwoGoesColumnByColumn) {
     for (Handler handler : {Handler::FormBox, Handler::ProductFormBox}) {
         const int page = handler == Handler::FormBox ? 1 : 4;
-        const auto cells = gridgeometry::gridCells(handler, page, 6);
+        const auto cells = rules::gridCells(handler, page, 6);
         EXPECT_EQ(indicesOf(cells), (std::vector<int>{0, 3, 6, 1, 4, 7}));
     }
-    const auto rects = rectsOf(gridgeometry::gridCells(Handler::FormBox, 1, 6));
+    const auto rects = rectsOf(rules::gridCells(Handler::FormBox, 1, 6));
     EXPECT_EQ(rects, (std::vector<platform::Rect>{{445, 127, 30, 20},
                                                   {445, 152, 30, 20},
                                                   {445, 177, 30, 20},
@@ -445,9 +499,9 @@ TEST(MatrixGridLayout, RowOrderAndRowTopsForEveryOtherForm) {
                                               {},
                                               {0, 1, 2, 3, 4, 5, 6, 7, 8}};
     for (int form : {0, 1, 2, 3, 4, 5, 7}) {
-        const auto cells = gridgeometry::gridCells(Handler::FormBox, 3, form);
+        const auto cells = rules::gridCells(Handler::FormBox, 3, form);
         EXPECT_EQ(indicesOf(cells), order[form]) << "form " << form;
-        const int rows = judging::kFormatShapes[form].rows;
+        const int rows = rules::shapeOf(form).rows;
         for (const auto& cell : cells) {
             const int row = cell.index / 3;
             const int expectedTop = rows == 1   ? 152
@@ -460,15 +514,14 @@ TEST(MatrixGridLayout, RowOrderAndRowTopsForEveryOtherForm) {
 }
 
 TEST(MatrixGridLayout, SingleFields) {
-    const auto notDefined = gridgeometry::gridCells(Handler::FormBox, 2, kFormNotDefined);
+    const auto notDefined = rules::gridCells(Handler::FormBox, 2, kFormNotDefined);
     ASSERT_EQ(notDefined.count, 1);
     EXPECT_EQ(notDefined.cells[0],
               (gridgeometry::CellPlacement{0, {535, 194, 125, 20}, 20004, true}));
-    const auto notDefinedProduct =
-        gridgeometry::gridCells(Handler::ProductFormBox, 4, kFormNotDefined);
+    const auto notDefinedProduct = rules::gridCells(Handler::ProductFormBox, 4, kFormNotDefined);
     EXPECT_EQ(notDefinedProduct.cells[0], notDefined.cells[0]);
 
-    const auto scalar = gridgeometry::gridCells(Handler::ProductFormBox, 4, kFormScalar);
+    const auto scalar = rules::gridCells(Handler::ProductFormBox, 4, kFormScalar);
     ASSERT_EQ(scalar.count, 1);
     EXPECT_EQ(scalar.cells[0], (gridgeometry::CellPlacement{0, {580, 194, 35, 20}, 20000, false}));
 
@@ -477,26 +530,26 @@ TEST(MatrixGridLayout, SingleFields) {
 }
 
 TEST(MatrixGridLayout, FormsWithoutCells) {
-    EXPECT_EQ(gridgeometry::gridCells(Handler::FormBox, 1, kFormScalar).count, 0);
+    EXPECT_EQ(rules::gridCells(Handler::FormBox, 1, kFormScalar).count, 0);
     for (int form : {-1, 10, 11, 12}) {
-        EXPECT_EQ(gridgeometry::gridCells(Handler::FormBox, 2, form).count, 0);
-        EXPECT_EQ(gridgeometry::gridCells(Handler::ProductFormBox, 4, form).count, 0);
-        EXPECT_EQ(gridgeometry::gridCells(Handler::ProductFormBox, 5, form).count, 0);
+        EXPECT_EQ(rules::gridCells(Handler::FormBox, 2, form).count, 0);
+        EXPECT_EQ(rules::gridCells(Handler::ProductFormBox, 4, form).count, 0);
+        EXPECT_EQ(rules::gridCells(Handler::ProductFormBox, 5, form).count, 0);
     }
-    EXPECT_EQ(gridgeometry::gridCells(Handler::FormBox, 0, 3).count, 0);
+    EXPECT_EQ(rules::gridCells(Handler::FormBox, 0, 3).count, 0);
 }
 
 TEST(MatrixGridLayout, WidthsPerHandlerAndInversePage) {
-    const auto product = gridgeometry::gridCells(Handler::ProductFormBox, 4, 3);
+    const auto product = rules::gridCells(Handler::ProductFormBox, 4, 3);
     EXPECT_EQ(rectsOf(product),
               (std::vector<platform::Rect>{
                   {545, 179, 35, 20}, {585, 179, 35, 20}, {545, 209, 35, 20}, {585, 209, 35, 20}}));
-    const auto inverse3 = gridgeometry::gridCells(Handler::FormBox, 6, 7);
+    const auto inverse3 = rules::gridCells(Handler::FormBox, 6, 7);
     ASSERT_EQ(inverse3.count, 9);
     EXPECT_EQ(inverse3.cells[0].rect, (platform::Rect{508, 129, 36, 20}));
     EXPECT_EQ(inverse3.cells[4].rect, (platform::Rect{548, 154, 36, 20}));
     EXPECT_EQ(inverse3.cells[8].rect, (platform::Rect{588, 179, 36, 20}));
-    const auto inverse2 = gridgeometry::gridCells(Handler::FormBox, 6, 3);
+    const auto inverse2 = rules::gridCells(Handler::FormBox, 6, 3);
     EXPECT_EQ(inverse2.cells[3].rect, (platform::Rect{550, 169, 30, 20}));
 }
 

@@ -5,6 +5,7 @@
 // answer. A window that ends (Escape, Enter where nothing consumes it, the quit button) is
 // replaced by a new one and the run goes on.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "exercise/pagerules.h"
 #include "monkeyevents.h"
@@ -60,7 +61,7 @@ long environmentNumber(const char* name, long fallback) {
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-bool checkButtonShown(const CTrainerDlg& d) {
+bool checkButtonShown(const TrainerDlgTestAccess& d) {
     return isCheckButtonShown(d.session.page(), d.session.exercise().detKind);
 }
 
@@ -68,8 +69,8 @@ bool checkButtonShown(const CTrainerDlg& d) {
 // answer: the check button where it is shown, or an answer button of page 5 or 7. On the
 // row-reduction page the check button is a step, counted only when it was the last of the
 // exercise, which the monkey cannot foresee.
-bool releaseAnswers(const CTrainerDlg& d, Point p) {
-    const Point pressed = d.Press_Point;
+bool releaseAnswers(const TrainerDlgTestAccess& d, Point p) {
+    const Point pressed = d.pressPoint();
     if (checkButtonShown(d) && isEnginePage(d.session.page()) &&
         hits(places::Check_Button, pressed) && hits(places::Check_Button, p)) {
         return true;
@@ -77,7 +78,7 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
     int buttons = 0;
     if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         buttons = places::kDeterminantButtonCount;
-    } else if (d.session.page() == kPageSpecial) {
+    } else if (d.session.page() == Page::Special) {
         buttons = places::kAnswerButtonCount;
     }
     for (int i = 0; i < buttons; ++i) {
@@ -89,21 +90,21 @@ bool releaseAnswers(const CTrainerDlg& d, Point p) {
 }
 
 // The answer buttons the page shows (page 5 with a reason to name, page 7), 0 elsewhere.
-int answerButtonsShown(const CTrainerDlg& d) {
+int answerButtonsShown(const TrainerDlgTestAccess& d) {
     if (isButtonExercise(d.session.page(), d.session.exercise().detKind)) {
         return places::kDeterminantButtonCount;
     }
-    return d.session.page() == kPageSpecial ? places::kAnswerButtonCount : 0;
+    return d.session.page() == Page::Special ? places::kAnswerButtonCount : 0;
 }
 
 // The answer button a plain digit key stands for on this page, or -1.
-int digitButton(const CTrainerDlg& d, int key) {
+int digitButton(const TrainerDlgTestAccess& d, int key) {
     const int index = key - Qt::Key_1;
     return index >= 0 && index < answerButtonsShown(d) ? index : -1;
 }
 
 // Where digits answer, text is typed and checked key by key: each digit is an answer.
-std::vector<Event> keyByKey(const CTrainerDlg& d, const Event& event) {
+std::vector<Event> keyByKey(const TrainerDlgTestAccess& d, const Event& event) {
     std::vector<Event> steps{event};
     if (event.action == Action::Type && answerButtonsShown(d) > 0) {
         steps.clear();
@@ -121,18 +122,18 @@ Point centreOfButton(int index) {
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-bool enterAnswers(const CTrainerDlg& d) {
+bool enterAnswers(const TrainerDlgTestAccess& d) {
     return checkButtonShown(d) && isEnginePage(d.session.page());
 }
 
 // Where a step or "Ziel erreicht" may finish an exercise, or not.
-bool mayFinishRowReduction(const CTrainerDlg& d) {
-    return d.session.page() == kPageGauss;
+bool mayFinishRowReduction(const TrainerDlgTestAccess& d) {
+    return d.session.page() == Page::Gauss;
 }
 
 // The verdict of the answer just counted on `page`.
-bool lastVerdict(const CTrainerDlg& d, int page) {
-    if (page == kPageGauss) {
+bool lastVerdict(const TrainerDlgTestAccess& d, Page page) {
+    if (page == Page::Gauss) {
         const auto& finished = d.gaussPage.model().lastFinished();
         return finished && finished->right;
     }
@@ -144,19 +145,20 @@ bool lastVerdict(const CTrainerDlg& d, int page) {
 enum class Expect { None, One, NoneOrOne };
 
 struct Tallies {
-    std::array<int, Scores::kSlots> right{};
-    std::array<int, Scores::kSlots> wrong{};
+    PageCounts right{};
+    PageCounts wrong{};
 };
 
-Tallies talliesOf(const CTrainerDlg& d) {
+Tallies talliesOf(const TrainerDlgTestAccess& d) {
     return {d.session.scores().Right_Count, d.session.scores().Wrong_Count};
 }
 
-::testing::AssertionResult countedTruthfully(const CTrainerDlg& d, int pageBefore,
+::testing::AssertionResult countedTruthfully(const TrainerDlgTestAccess& d, Page pageBefore,
                                              const Tallies& before, Expect expect) {
     const Tallies after = talliesOf(d);
     int evaluations = 0;
-    for (int page = 0; page < Scores::kSlots; ++page) {
+    for (int code = 0; code < Scores::kSlots; ++code) {
+        const Page page = asPage(code);
         const double right = after.right[page] - before.right[page];
         const double wrong = after.wrong[page] - before.wrong[page];
         if (right == 0.0 && wrong == 0.0) {
@@ -174,9 +176,9 @@ Tallies talliesOf(const CTrainerDlg& d) {
         }
         ++evaluations;
     }
-    const bool feedbackShown = pageBefore == kPageGauss ? d.gaussPage.model().feedback().outcome ==
-                                                              gausspage::Outcome::GoalReached
-                                                        : d.session.feedbackShown();
+    const bool feedbackShown = pageBefore == Page::Gauss ? d.gaussPage.model().feedback().outcome ==
+                                                               gausspage::Outcome::GoalReached
+                                                         : d.session.feedbackShown();
     if (evaluations == 1 && (!feedbackShown || d.session.page() != pageBefore)) {
         return ::testing::AssertionFailure() << "an answer was counted but no feedback shown";
     }
@@ -203,12 +205,12 @@ class Monkey {
         startOver();
     }
 
-    CTrainerDlg& dialog() { return driver_->dialog(); }
+    TrainerDlgTestAccess& dialog() { return driver_->inside(); }
     int windows() const { return windows_; }
 
     // Applies the event and says how many evaluations it must cause.
     Expect apply(const Event& e) {
-        CTrainerDlg& d = dialog();
+        TrainerDlgTestAccess& d = dialog();
         const bool onRowReduction = mayFinishRowReduction(d);
         Expect expect = Expect::None;
         switch (e.action) {
@@ -294,7 +296,7 @@ class Monkey {
   private:
     QWidget* keyTarget() {
         QWidget* focus = QApplication::focusWidget();
-        QWidget* window = &dialog();
+        QWidget* window = &dialog().window();
         return focus && (focus == window || window->isAncestorOf(focus)) ? focus : window;
     }
 
@@ -309,7 +311,7 @@ class Monkey {
 
     // Returns whether the window itself (not a child) received the event.
     bool mouse(Point p, bool down) {
-        QWidget* window = &dialog();
+        QWidget* window = &dialog().window();
         QWidget* target = down ? nullptr : pressTarget_.data();
         if (!target) {
             QWidget* child = window->childAt(QPoint(p.x, p.y));
@@ -357,9 +359,9 @@ class Monkey {
 // Applies one generated event, key by key where digits answer, and checks after each step that
 // the counters tell the truth.
 ::testing::AssertionResult applyCounted(Monkey& monkey, const Event& event) {
-    CTrainerDlg& d = monkey.dialog();
+    TrainerDlgTestAccess& d = monkey.dialog();
     for (const Event& step : keyByKey(d, event)) {
-        const int page = d.session.page();
+        const Page page = d.session.page();
         const Tallies before = talliesOf(d);
         const Expect expect = monkey.apply(step);
         ::testing::AssertionResult counted = countedTruthfully(d, page, before, expect);
@@ -385,13 +387,13 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     for (long i = 0; i < events; ++i) {
         const Event event = generator.next();
-        CTrainerDlg& d = monkey.dialog();
+        TrainerDlgTestAccess& d = monkey.dialog();
         const Tallies before = talliesOf(d);
         ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         for (int p = 0; p < 10; ++p) {
-            evaluations[p] +=
-                static_cast<long>(d.session.scores().Right_Count[p] - before.right[p] +
-                                  d.session.scores().Wrong_Count[p] - before.wrong[p]);
+            evaluations[p] += static_cast<long>(
+                d.session.scores().Right_Count[asPage(p)] - before.right[asPage(p)] +
+                d.session.scores().Wrong_Count[asPage(p)] - before.wrong[asPage(p)]);
         }
         if (d.hasEnded()) {
             monkey.startOver();
@@ -405,7 +407,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
     std::string summary = "windows " + std::to_string(monkey.windows()) + ", evaluations";
-    for (int p = kPageTranspose; p <= kLastExercisePage; ++p) {
+    for (int p = number(Page::Transpose); p <= number(kLastExercisePage); ++p) {
         summary += " " + std::to_string(evaluations[p]);
     }
     summary += ", links " + std::to_string(links.urls.size()) + ", long pastes landed " +
@@ -416,7 +418,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
     // The run is only worth something if it reached every page's answers and the links.
     if (events >= 10000) {
         // A random learner never finishes a row reduction; it only has to do no harm there.
-        for (int p = kPageTranspose; p <= kLastEnginePage; ++p) {
+        for (int p = number(Page::Transpose); p <= number(kLastEnginePage); ++p) {
             EXPECT_GT(evaluations[p], 0) << "no answer was given on page " << p;
         }
         EXPECT_GT(monkey.windows(), 1);
@@ -482,7 +484,7 @@ TEST(Monkey, GoesOnWhileThePictureLibraryIsCutShort) {
                 << "event " << i;
         }
         const Event event = generator.next();
-        CTrainerDlg& d = monkey.dialog();
+        TrainerDlgTestAccess& d = monkey.dialog();
         ASSERT_TRUE(applyCounted(monkey, event)) << "event " << i << ", seed " << seed;
         withoutPictures += stages[stage].length != whole.size() ? 1 : 0;
         if (d.hasEnded()) {

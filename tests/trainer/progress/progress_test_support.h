@@ -2,6 +2,7 @@
 
 // Files and processes for the tests of the learner's answer file.
 
+#include "codenumbers.h"
 #include "progress/sqliteanswerlog.h"
 
 #include <QByteArray>
@@ -38,7 +39,7 @@ class CoreApplication : public ::testing::Environment {
 inline progress::RecordedAnswer sampleAnswer(int n, std::string skill = "addieren.2x2") {
     progress::RecordedAnswer a;
     a.timeUtc = 1'800'000'000 + n;
-    a.page = 2;
+    a.page = Page::Sum;
     a.skill = std::move(skill);
     a.exercise = "A = (1, 2; 3, 4). B = (5, 6; 7, 8). Gesucht: die Summe A plus B.";
     a.answer = "(6, 8; 10, " + std::to_string(n) + ")";

@@ -3,6 +3,7 @@
 //                                             each answer that is in the file
 //   progress_writer lock FILE                 holds an exclusive lock until its input closes
 
+#include "codenumbers.h"
 #include "progress/sqliteanswerlog.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ int record(const QString& file, int count, const std::string& skill) {
         return kNotOpened;
     }
     progress::RecordedAnswer answer;
-    answer.page = 4;
+    answer.page = Page::Product;
     answer.skill = skill;
     answer.exercise = "A = (1, 2; 3, 4). Gesucht: das Produkt A mal B.";
     answer.answer = "(7, 10; 15, 22)";

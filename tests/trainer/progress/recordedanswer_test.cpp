@@ -1,5 +1,6 @@
 // The recorded answer in words and the teacher's table, as plain values.
 
+#include "codenumbers.h"
 #include "progress/csvtable.h"
 #include "progress/recordedanswer.h"
 
@@ -35,7 +36,7 @@ TEST(TeachersTable, TimesAreUtcCalendarDates) {
 TEST(TeachersTable, MarkHeaderAndOneLinePerAnswer) {
     progress::RecordedAnswer a;
     a.timeUtc = 0;
-    a.page = kPageProduct;
+    a.page = Page::Product;
     a.skill = "multiplizieren.skalar";
     a.exercise = "x";
     a.answer = "-7";
@@ -53,30 +54,31 @@ TEST(TeachersTable, MarkHeaderAndOneLinePerAnswer) {
         "ja\r\n");
 }
 
-Exercise judged(int page, int resultForm) {
+// The form by its name, or the matrix form of a format.
+template <class Form> Exercise judged(Page page, Form resultForm) {
     Exercise e;
     e.page = page;
-    e.formatA = kFormat2x2;
-    e.formatB = kFormat2x2;
+    e.formatA = Format::Matrix2x2;
+    e.formatB = Format::Matrix2x2;
     e.matrixA = {1, 2, 0, 3, 4, 0, 0, 0, 0};
-    e.resultForm = resultForm;
+    e.resultForm = asForm(resultForm);
     e.answer = {5, -6, 0, 7, 8, 0, 0, 0, 0};
     return e;
 }
 
 TEST(RecordedAnswer, TheLearnersAnswerInWordsOnEveryKindOfPage) {
-    Exercise reason = judged(kPageDeterminant, kFormNone);
-    reason.detKind = kDetEqualRows;
-    reason.chosenKind = kDetZeroColumn;
-    Exercise value = judged(kPageDeterminant, kFormNone);
-    value.detKind = kFirstComputedDetKind;
+    Exercise reason = judged(Page::Determinant, ResultForm::None);
+    reason.detKind = DeterminantKind::EqualRows;
+    reason.chosenKind = DeterminantKind::ZeroColumn;
+    Exercise value = judged(Page::Determinant, ResultForm::None);
+    value.detKind = DeterminantKind::FirstComputed;
     value.answer[0] = -3;
-    Exercise inverse = judged(kPageInverse, kFormat2x2);
+    Exercise inverse = judged(Page::Inverse, Format::Matrix2x2);
     inverse.solution[0] = -2;
-    Exercise special = judged(kPageSpecial, kFormNone);
-    special.chosenKind = kSpecialSymmetric;
-    Exercise unanswered = judged(kPageSpecial, kFormNone);
-    Exercise scalar = judged(kPageProduct, kFormScalar);
+    Exercise special = judged(Page::Special, ResultForm::None);
+    special.chosenKind = SpecialKind::Symmetric;
+    Exercise unanswered = judged(Page::Special, ResultForm::None);
+    Exercise scalar = judged(Page::Product, ResultForm::Scalar);
     scalar.answer[0] = -11;
 
     const struct {
@@ -84,9 +86,10 @@ TEST(RecordedAnswer, TheLearnersAnswerInWordsOnEveryKindOfPage) {
         Exercise exercise;
         const char* words;
     } cases[] = {
-        {"a matrix in the chosen form", judged(kPageTranspose, kFormat2x2), "(5, -6; 7, 8)"},
-        {"not defined", judged(kPageSum, kFormNotDefined), "nicht definiert"},
-        {"no form chosen", judged(kPageScalar, kFormNone), "keine Ergebnisform"},
+        {"a matrix in the chosen form", judged(Page::Transpose, Format::Matrix2x2),
+         "(5, -6; 7, 8)"},
+        {"not defined", judged(Page::Sum, ResultForm::NotDefined), "nicht definiert"},
+        {"no form chosen", judged(Page::Scalar, ResultForm::None), "keine Ergebnisform"},
         {"a scalar product", scalar, "-11"},
         {"a reason button", reason, "eine Nullspalte"},
         {"a determinant", value, "-3"},
@@ -100,11 +103,11 @@ TEST(RecordedAnswer, TheLearnersAnswerInWordsOnEveryKindOfPage) {
 }
 
 TEST(RecordedAnswer, CarriesPageSkillExerciseAndVerdict) {
-    Exercise e = judged(kPageTranspose, kFormat2x2);
+    Exercise e = judged(Page::Transpose, Format::Matrix2x2);
     e.answerRight = true;
     const progress::RecordedAnswer row = progress::recordedAnswer(e, 42, 3.5, true);
     EXPECT_EQ(row.timeUtc, 42);
-    EXPECT_EQ(row.page, kPageTranspose);
+    EXPECT_EQ(row.page, Page::Transpose);
     EXPECT_EQ(row.skill, "transponieren.2x2");
     EXPECT_EQ(row.exercise.substr(0, 18), "A = (1, 2; 3, 4). ");
     EXPECT_EQ(row.answer, "(5, -6; 7, 8)");

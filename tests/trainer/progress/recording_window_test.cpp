@@ -2,6 +2,7 @@
 // one row for every way of answering (Enter, the check button, an answer button, a number key),
 // with the worked solution noted when the learner opens it or it is open as the answer comes.
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
@@ -44,12 +45,13 @@ TEST(RecordingWindow, TheFileIsOpenedOnlyAfterTheFirstFrame) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("lernstand.sqlite"));
     CTrainerDlg dialog;
-    dialog.progressRecorder.attach(logAt(file));
+    dialog.attachAnswerLog(logAt(file));
     FirstPaint paint(file);
     dialog.installEventFilter(&paint);
     dialog.initialise();
     EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.progressRecorder.log()->isOpen(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return TrainerDlgTestAccess(dialog).progressRecorder.log()->isOpen(); }, 5000));
     EXPECT_TRUE(paint.seen);
     EXPECT_FALSE(paint.fileExisted);
     EXPECT_TRUE(QFileInfo::exists(file));
@@ -62,27 +64,27 @@ TEST(RecordingWindow, EveryWayOfAnsweringIsOneRow) {
     d->progressRecorder.attach(logAt(file));
     d->progressRecorder.openLog();
 
-    d.openPage(kPageTranspose);
+    d.openPage(Page::Transpose);
     chooseLargestForm(d);
     typeWrongAnswer(d);
     d.enter();
     d.pressKey(Qt::Key_L, Qt::ControlModifier); // the worked solution of that answer
 
-    d.openPage(kPageScalar);
+    d.openPage(Page::Scalar);
     chooseLargestForm(d);
     typeWrongAnswer(d);
     d.click(DialogDriver::Check_Button); // the open window shows its worked solution at once
     d->solutionControl.window()->close();
     d.flush();
 
-    d.openPage(kPageSpecial);
+    d.openPage(Page::Special);
     d.click(centreOf(kSpecialAnswerButtons[0]));
     d.pressKey(Qt::Key_2);
 
     const auto answers = d->progressRecorder.log()->recordedAnswers();
     ASSERT_TRUE(answers.has_value());
     ASSERT_EQ(answers->size(), 4u);
-    const int pages[] = {kPageTranspose, kPageScalar, kPageSpecial, kPageSpecial};
+    const Page pages[] = {Page::Transpose, Page::Scalar, Page::Special, Page::Special};
     const bool solutionSeen[] = {true, true, false, false};
     for (std::size_t k = 0; k < answers->size(); ++k) {
         const progress::RecordedAnswer& a = (*answers)[k];

@@ -1,3 +1,4 @@
+#include "codenumbers.h"
 #include "progress/skill.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 
 namespace {
 
-Exercise exerciseOn(int page) {
+Exercise exerciseOn(Page page) {
     Exercise e;
     e.page = page;
     return e;
@@ -19,55 +20,55 @@ struct SkillCase {
 };
 
 SkillCase transpose2x3() {
-    Exercise e = exerciseOn(kPageTranspose);
-    e.formatA = kFormat2x3;
+    Exercise e = exerciseOn(Page::Transpose);
+    e.formatA = Format::Matrix2x3;
     return {"transpose", e, "transponieren.2x3"};
 }
 SkillCase subtractionUndefined() {
-    Exercise e = exerciseOn(kPageSum);
+    Exercise e = exerciseOn(Page::Sum);
     e.operatorCode = 1;
-    e.formatA = kFormat2x3;
-    e.formatB = kFormat3x2;
+    e.formatA = Format::Matrix2x3;
+    e.formatB = Format::Matrix3x2;
     return {"subtraction of different formats", e, "subtrahieren.undefiniert"};
 }
 SkillCase additionDefined() {
-    Exercise e = exerciseOn(kPageSum);
-    e.formatA = e.formatB = kFormat3x1;
+    Exercise e = exerciseOn(Page::Sum);
+    e.formatA = asFormat(e.formatB = Format::Matrix3x1);
     return {"addition", e, "addieren.3x1"};
 }
 SkillCase productScalar() {
-    Exercise e = exerciseOn(kPageProduct);
-    e.formatA = kFormat1x3;
-    e.formatB = kFormat3x1;
+    Exercise e = exerciseOn(Page::Product);
+    e.formatA = Format::Matrix1x3;
+    e.formatB = Format::Matrix3x1;
     return {"row times column", e, "multiplizieren.skalar"};
 }
 SkillCase productMatrix() {
-    Exercise e = exerciseOn(kPageProduct);
-    e.formatA = kFormat3x1;
-    e.formatB = kFormat1x2;
+    Exercise e = exerciseOn(Page::Product);
+    e.formatA = Format::Matrix3x1;
+    e.formatB = Format::Matrix1x2;
     return {"column times row", e, "multiplizieren.3x2"};
 }
 SkillCase productUndefined() {
-    Exercise e = exerciseOn(kPageProduct);
-    e.formatA = kFormat2x3;
-    e.formatB = kFormat2x3;
+    Exercise e = exerciseOn(Page::Product);
+    e.formatA = Format::Matrix2x3;
+    e.formatB = Format::Matrix2x3;
     return {"undefined product", e, "multiplizieren.undefiniert"};
 }
 SkillCase determinantReason() {
-    Exercise e = exerciseOn(kPageDeterminant);
-    e.formatA = kFormat3x3;
-    e.detKind = kDetProportionalColumns;
+    Exercise e = exerciseOn(Page::Determinant);
+    e.formatA = Format::Matrix3x3;
+    e.detKind = DeterminantKind::ProportionalColumns;
     return {"zero reason", e, "determinante.grund-proportionale-spalten"};
 }
 SkillCase determinantValue() {
-    Exercise e = exerciseOn(kPageDeterminant);
-    e.formatA = kFormat2x2;
-    e.detKind = kFirstComputedDetKind + 2;
+    Exercise e = exerciseOn(Page::Determinant);
+    e.formatA = Format::Matrix2x2;
+    e.detKind = asReason(number(DeterminantKind::FirstComputed) + 2);
     return {"value", e, "determinante.2x2"};
 }
 SkillCase special() {
-    Exercise e = exerciseOn(kPageSpecial);
-    e.specialKind = kSpecialSkewSymmetric;
+    Exercise e = exerciseOn(Page::Special);
+    e.specialKind = SpecialKind::SkewSymmetric;
     return {"special kind", e, "speziell.schiefsymmetrisch"};
 }
 
@@ -82,11 +83,11 @@ TEST(Skill, NamesPageAndVariantAndMapsBackToItsPage) {
 }
 
 TEST(Skill, OffTheExercisePagesThereIsNone) {
-    for (int page : {kPageMainMenu, kPageHints, kPageEvaluation, kPageResourceError}) {
+    for (Page page : {Page::MainMenu, Page::Hints, Page::Evaluation, Page::ResourceError}) {
         EXPECT_EQ(progress::skillOf(exerciseOn(page)), "");
     }
-    EXPECT_EQ(progress::pageOfSkill("gauss.3x3"), kPageMainMenu);
-    EXPECT_EQ(progress::pageOfSkill(""), kPageMainMenu);
+    EXPECT_EQ(progress::pageOfSkill("gauss.3x3"), Page::MainMenu);
+    EXPECT_EQ(progress::pageOfSkill(""), Page::MainMenu);
 }
 
 // Every variant the pages can show has a code of its own.
@@ -94,15 +95,15 @@ TEST(Skill, EveryVariantIsDistinct) {
     std::set<std::string> codes;
     int variants = 0;
     for (int kind = 0; kind < 8; ++kind) {
-        Exercise e = exerciseOn(kPageSpecial);
-        e.specialKind = kind;
+        Exercise e = exerciseOn(Page::Special);
+        e.specialKind = asKind(kind);
         codes.insert(progress::skillOf(e));
         ++variants;
     }
-    for (int kind = 0; kind <= kFirstComputedDetKind; ++kind) {
-        Exercise e = exerciseOn(kPageDeterminant);
-        e.detKind = kind;
-        e.formatA = kFormat3x3;
+    for (int kind = 0; kind <= number(DeterminantKind::FirstComputed); ++kind) {
+        Exercise e = exerciseOn(Page::Determinant);
+        e.detKind = asReason(kind);
+        e.formatA = Format::Matrix3x3;
         codes.insert(progress::skillOf(e));
         ++variants;
     }

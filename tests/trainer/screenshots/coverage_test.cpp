@@ -5,6 +5,8 @@
 
 #include "scenes.h"
 
+#include "codenumbers.h"
+
 #include "matrixpages/feedbacklayouts.h"
 #include "matrixpages/gridgeometry.h"
 #include "matrixpages/judging.h"
@@ -30,39 +32,44 @@ struct Table {
     std::string name;
     Rows rows;
     // The rows the window shows right now.
-    std::function<Rows(const CTrainerDlg&)> drawn;
+    std::function<Rows(const TrainerDlgTestAccess&)> drawn;
 };
 
-std::string formName(int form) {
-    if (judging::isFormat(form)) {
-        const judging::Shape shape = judging::kFormatShapes[form];
+std::string formName(ResultForm form) {
+    if (const std::optional<Format> format = formatOf(form)) {
+        const judging::Shape shape = judging::shapeOf(*format);
         return std::to_string(shape.rows) + "x" + std::to_string(shape.columns);
     }
-    return form == kFormNotDefined ? "not defined" : form == kFormScalar ? "scalar" : "none";
+    return form == ResultForm::NotDefined ? "not defined"
+           : form == ResultForm::Scalar   ? "scalar"
+                                          : "none";
+}
+std::string formName(Format format) {
+    return formName(resultFormOf(format));
 }
 
-std::string onPage(int page, const std::string& row) {
-    return "page " + std::to_string(page) + ", " + row;
+std::string onPage(Page page, const std::string& row) {
+    return "page " + std::to_string(number(page)) + ", " + row;
 }
 
 // The forms numbered 0 .. count - 1.
 Rows formsUpTo(int count) {
     Rows rows;
     for (int form = 0; form < count; ++form) {
-        rows.push_back(formName(form));
+        rows.push_back(formName(asForm(form)));
     }
     return rows;
 }
 
 // The feedback to a wrong answer on `page` is on the board.
-bool wrongFeedbackOn(const CTrainerDlg& dlg, int page) {
+bool wrongFeedbackOn(const TrainerDlgTestAccess& dlg, Page page) {
     return dlg.session.page() == page && dlg.session.feedbackShown() &&
            !dlg.session.lastExercise().answerRight;
 }
 
 // The forms of the inverse page, one for each of its placements.
-std::vector<int> inverseForms() {
-    std::vector<int> forms;
+std::vector<Format> inverseForms() {
+    std::vector<Format> forms;
     for (const InversePlacement& row : kInversePlacements) {
         forms.push_back(row.format);
     }
@@ -73,23 +80,27 @@ std::vector<int> inverseForms() {
 // 6 builds it for its own format. Page 5 has an origin in the grid table but builds its field
 // elsewhere.
 struct GridPage {
-    int page;
+    Page page;
     gridgeometry::Handler handler;
 };
 constexpr GridPage kGridPages[] = {
-    {kPageTranspose, gridgeometry::Handler::FormBox},
-    {kPageSum, gridgeometry::Handler::FormBox},
-    {kPageScalar, gridgeometry::Handler::FormBox},
-    {kPageProduct, gridgeometry::Handler::ProductFormBox},
-    {kPageInverse, gridgeometry::Handler::FormBox},
+    {Page::Transpose, gridgeometry::Handler::FormBox},
+    {Page::Sum, gridgeometry::Handler::FormBox},
+    {Page::Scalar, gridgeometry::Handler::FormBox},
+    {Page::Product, gridgeometry::Handler::ProductFormBox},
+    {Page::Inverse, gridgeometry::Handler::FormBox},
 };
 
-std::vector<int> gridForms(const GridPage& p) {
-    if (p.page == kPageInverse) {
-        return inverseForms();
+std::vector<ResultForm> gridForms(const GridPage& p) {
+    std::vector<ResultForm> forms;
+    if (p.page == Page::Inverse) {
+        for (const Format format : inverseForms()) {
+            forms.push_back(resultFormOf(format));
+        }
+        return forms;
     }
-    std::vector<int> forms;
-    for (int form = 0; form <= kFormScalar; ++form) {
+    for (int code = 0; code <= number(ResultForm::Scalar); ++code) {
+        const ResultForm form = asForm(code);
         if (gridgeometry::gridCells(p.handler, p.page, form).count > 0) {
             forms.push_back(form);
         }
@@ -97,7 +108,7 @@ std::vector<int> gridForms(const GridPage& p) {
     return forms;
 }
 
-bool gridPage(int page) {
+bool gridPage(Page page) {
     for (const GridPage& p : kGridPages) {
         if (p.page == page) {
             return true;
@@ -106,19 +117,22 @@ bool gridPage(int page) {
     return false;
 }
 
+bool hasBrackets(ResultForm form) {
+    return form >= ResultForm::Matrix1x2 && tableIndex(form) < kBrackets.size();
+}
+
 Table resultBrackets() {
     Table table{"result brackets (kBrackets)", {}, {}};
     for (const GridPage& p : kGridPages) {
-        for (int form : gridForms(p)) {
-            if (form < static_cast<int>(kBrackets.size())) {
+        for (const ResultForm form : gridForms(p)) {
+            if (hasBrackets(form)) {
                 table.rows.push_back(onPage(p.page, formName(form)));
             }
         }
     }
-    table.drawn = [](const CTrainerDlg& dlg) -> Rows {
-        const int form = dlg.session.exercise().resultForm;
-        if (gridPage(dlg.session.page()) && form >= 0 &&
-            form < static_cast<int>(kBrackets.size())) {
+    table.drawn = [](const TrainerDlgTestAccess& dlg) -> Rows {
+        const ResultForm form = dlg.session.exercise().resultForm;
+        if (gridPage(dlg.session.page()) && hasBrackets(form)) {
             return {onPage(dlg.session.page(), formName(form))};
         }
         return {};
@@ -129,13 +143,13 @@ Table resultBrackets() {
 Table gridCells() {
     Table table{"answer grid cells (gridgeometry)", {}, {}};
     for (const GridPage& p : kGridPages) {
-        for (int form : gridForms(p)) {
+        for (const ResultForm form : gridForms(p)) {
             table.rows.push_back(onPage(p.page, formName(form)));
         }
     }
-    table.drawn = [](const CTrainerDlg& dlg) -> Rows {
-        const int form = dlg.session.exercise().resultForm;
-        if (gridPage(dlg.session.page()) && form != kFormNone &&
+    table.drawn = [](const TrainerDlgTestAccess& dlg) -> Rows {
+        const ResultForm form = dlg.session.exercise().resultForm;
+        if (gridPage(dlg.session.page()) && form != ResultForm::None &&
             dlg.controls.Grid_Cell[0].exists()) {
             return {onPage(dlg.session.page(), formName(form))};
         }
@@ -147,11 +161,11 @@ Table gridCells() {
 Table feedbackBands() {
     Table table{"feedback bands (kFeedbackBands)", {}, {}};
     for (const PageBand& band : kFeedbackBands) {
-        table.rows.push_back("page " + std::to_string(band.page));
+        table.rows.push_back("page " + std::to_string(number(band.page)));
     }
-    table.drawn = [](const CTrainerDlg& dlg) -> Rows {
+    table.drawn = [](const TrainerDlgTestAccess& dlg) -> Rows {
         if (dlg.session.feedbackShown()) {
-            return {"page " + std::to_string(dlg.session.page())};
+            return {"page " + std::to_string(number(dlg.session.page()))};
         }
         return {};
     };
@@ -159,57 +173,58 @@ Table feedbackBands() {
 }
 
 // A table of the wrong-answer feedback on `page` whose row is chosen by `row`.
-Table wrongFeedback(std::string name, int page, Rows rows,
+Table wrongFeedback(std::string name, Page page, Rows rows,
                     std::function<Rows(const Exercise&)> row) {
-    return {std::move(name), std::move(rows), [page, row](const CTrainerDlg& dlg) -> Rows {
+    return {std::move(name), std::move(rows), [page, row](const TrainerDlgTestAccess& dlg) -> Rows {
                 return wrongFeedbackOn(dlg, page) ? row(dlg.session.lastExercise()) : Rows{};
             }};
 }
 
 // The learner's form; nothing is drawn when none was chosen.
 Rows chosenForm(const Exercise& e) {
-    return e.resultForm == kFormNone ? Rows{} : Rows{formName(e.resultForm)};
+    return e.resultForm == ResultForm::None ? Rows{} : Rows{formName(e.resultForm)};
 }
 
 Rows formatsAndNotDefined(std::size_t formats) {
     Rows rows = formsUpTo(static_cast<int>(formats));
-    rows.push_back(formName(kFormNotDefined));
+    rows.push_back(formName(ResultForm::NotDefined));
     return rows;
 }
 
 std::vector<Table> matrixFeedback() {
     std::vector<Table> tables;
-    tables.push_back(wrongFeedback("page 1 solution by A (kTransposeLayouts)", kPageTranspose,
+    tables.push_back(wrongFeedback("page 1 solution by A (kTransposeLayouts)", Page::Transpose,
                                    formsUpTo(kTransposeLayouts.size()),
                                    [](const Exercise& e) { return Rows{formName(e.formatA)}; }));
     tables.push_back(
         wrongFeedback("page 1 learner's transpose by form (kClaimClose, kClaimBracketTops, ...)",
-                      kPageTranspose, formatsAndNotDefined(judging::kFormatCount),
+                      Page::Transpose, formatsAndNotDefined(judging::kFormatCount),
                       [](const Exercise& e) { return chosenForm(e); }));
-    tables.push_back(wrongFeedback("page 2 operands A and B (kOperandBLayouts)", kPageSum,
+    tables.push_back(wrongFeedback("page 2 operands A and B (kOperandBLayouts)", Page::Sum,
                                    formsUpTo(kOperandBLayouts.size()), [](const Exercise& e) {
                                        return Rows{formName(e.formatA), formName(e.formatB)};
                                    }));
-    tables.push_back(wrongFeedback(
-        "page 2 sum (kResultLayouts)", kPageSum, formatsAndNotDefined(kResultLayouts.size()),
-        [](const Exercise& e) {
-            return Rows{formName(e.formatA == e.formatB ? e.formatA : kFormNotDefined)};
-        }));
-    tables.push_back(wrongFeedback("page 3 solution by A (kScalarLayouts)", kPageScalar,
+    tables.push_back(
+        wrongFeedback("page 2 sum (kResultLayouts)", Page::Sum,
+                      formatsAndNotDefined(kResultLayouts.size()), [](const Exercise& e) {
+                          return Rows{e.formatA == e.formatB ? formName(e.formatA)
+                                                             : formName(ResultForm::NotDefined)};
+                      }));
+    tables.push_back(wrongFeedback("page 3 solution by A (kScalarLayouts)", Page::Scalar,
                                    formsUpTo(kScalarLayouts.size()),
                                    [](const Exercise& e) { return Rows{formName(e.formatA)}; }));
-    tables.push_back(wrongFeedback("page 4 product by form (kProductColumns, kProductBracketTops)",
-                                   kPageProduct, formsUpTo(kFormScalar + 1), [](const Exercise& e) {
-                                       return Rows{
-                                           formName(judging::productForm(e.formatA, e.formatB))};
-                                   }));
+    tables.push_back(wrongFeedback(
+        "page 4 product by form (kProductColumns, kProductBracketTops)", Page::Product,
+        formsUpTo(number(ResultForm::Scalar) + 1), [](const Exercise& e) {
+            return Rows{formName(judging::productForm(e.formatA, e.formatB))};
+        }));
 
     Table answers{"learner's answer on the solution line (kAnswerLayouts)",
                   formatsAndNotDefined(kAnswerLayouts.size()),
                   {}};
-    answers.rows.push_back(formName(kFormScalar));
-    answers.drawn = [](const CTrainerDlg& dlg) -> Rows {
-        for (int page : {kPageSum, kPageScalar, kPageProduct}) {
+    answers.rows.push_back(formName(ResultForm::Scalar));
+    answers.drawn = [](const TrainerDlgTestAccess& dlg) -> Rows {
+        for (const Page page : {Page::Sum, Page::Scalar, Page::Product}) {
             if (wrongFeedbackOn(dlg, page)) {
                 return chosenForm(dlg.session.lastExercise());
             }
@@ -220,53 +235,55 @@ std::vector<Table> matrixFeedback() {
     return tables;
 }
 
-std::string determinantRow(int format, int detKind) {
+std::string determinantRow(Format format, DeterminantKind detKind) {
     return formName(format) +
-           (isZeroReason(detKind) ? ", kind " + std::to_string(detKind) : ", value");
+           (isZeroReason(detKind) ? ", kind " + std::to_string(number(detKind)) : ", value");
 }
 
 std::vector<Table> squarePages() {
     Rows determinantRows;
-    std::set<int> formats;
+    std::set<Format> formats;
     for (const DeterminantPlacement& row : kDeterminantPlacements) {
         formats.insert(row.format);
     }
-    for (int format : formats) {
-        for (int detKind = 0; detKind <= kFirstComputedDetKind; ++detKind) {
-            determinantRows.push_back(determinantRow(format, detKind));
+    for (const Format format : formats) {
+        for (int code = 0; code <= number(DeterminantKind::FirstComputed); ++code) {
+            determinantRows.push_back(determinantRow(format, asReason(code)));
         }
     }
     Rows inverseRows;
-    for (int format : inverseForms()) {
+    for (const Format format : inverseForms()) {
         inverseRows.push_back(formName(format));
     }
     Rows specialRows;
     for (const AnswerButton& button : kSpecialAnswerButtons) {
-        specialRows.push_back("kind " + std::to_string(button.kind));
+        specialRows.push_back("kind " + std::to_string(number(button.kind)));
     }
 
     std::vector<Table> tables;
-    const auto board = [](int page, std::function<std::string(const Exercise&)> row) {
-        return [page, row](const CTrainerDlg& dlg) {
+    const auto board = [](Page page, std::function<std::string(const Exercise&)> row) {
+        return [page, row](const TrainerDlgTestAccess& dlg) {
             return dlg.session.page() == page ? Rows{row(dlg.session.exercise())} : Rows{};
         };
     };
     const auto determinant = [](const Exercise& e) { return determinantRow(e.formatA, e.detKind); };
     const auto inverse = [](const Exercise& e) { return formName(e.formatA); };
-    const auto special = [](const Exercise& e) { return "kind " + std::to_string(e.specialKind); };
+    const auto special = [](const Exercise& e) {
+        return "kind " + std::to_string(number(e.specialKind));
+    };
 
     tables.push_back({"page 5 board by format and kind (kDeterminantPlacements)", determinantRows,
-                      board(kPageDeterminant, determinant)});
-    tables.push_back(wrongFeedback("page 5 feedback by format and kind", kPageDeterminant,
+                      board(Page::Determinant, determinant)});
+    tables.push_back(wrongFeedback("page 5 feedback by format and kind", Page::Determinant,
                                    determinantRows,
                                    [=](const Exercise& e) { return Rows{determinant(e)}; }));
-    tables.push_back(
-        {"page 6 board by format (kInversePlacements)", inverseRows, board(kPageInverse, inverse)});
-    tables.push_back(wrongFeedback("page 6 feedback by format", kPageInverse, inverseRows,
+    tables.push_back({"page 6 board by format (kInversePlacements)", inverseRows,
+                      board(Page::Inverse, inverse)});
+    tables.push_back(wrongFeedback("page 6 feedback by format", Page::Inverse, inverseRows,
                                    [=](const Exercise& e) { return Rows{inverse(e)}; }));
     tables.push_back(
-        {"page 7 board by kind (kSpecialPlacements)", specialRows, board(kPageSpecial, special)});
-    tables.push_back(wrongFeedback("page 7 feedback by kind", kPageSpecial, specialRows,
+        {"page 7 board by kind (kSpecialPlacements)", specialRows, board(Page::Special, special)});
+    tables.push_back(wrongFeedback("page 7 feedback by kind", Page::Special, specialRows,
                                    [=](const Exercise& e) { return Rows{special(e)}; }));
     return tables;
 }
@@ -282,22 +299,22 @@ std::vector<Table> allTables() {
 // The rows listed for the square pages reach every placement the drawing code can choose.
 TEST(SceneCoverage, KindsReachEveryPlacement) {
     std::set<const MatrixPlacement*> determinant;
-    for (int format : {kFormat2x2, kFormat3x3}) {
-        for (int detKind = 0; detKind <= kFirstComputedDetKind; ++detKind) {
-            determinant.insert(&determinantPlacement(format, detKind));
+    for (const Format format : {Format::Matrix2x2, Format::Matrix3x3}) {
+        for (int code = 0; code <= number(DeterminantKind::FirstComputed); ++code) {
+            determinant.insert(&determinantPlacement(format, asReason(code)));
         }
     }
     EXPECT_EQ(determinant.size(), kDeterminantPlacements.size());
 
     std::set<const InversePlacement*> inverse;
-    for (int format : inverseForms()) {
+    for (const Format format : inverseForms()) {
         inverse.insert(&inversePlacement(format));
     }
     EXPECT_EQ(inverse.size(), kInversePlacements.size());
 
     std::set<const SpecialPlacement*> special;
     for (const AnswerButton& button : kSpecialAnswerButtons) {
-        special.insert(&specialPlacement(button.kind));
+        special.insert(&specialPlacement(std::get<SpecialKind>(button.kind)));
     }
     EXPECT_EQ(special.size(), kSpecialPlacements.size());
 }
@@ -316,7 +333,7 @@ TEST(SceneCoverage, EveryTableRowIsDrawnByAScene) {
         scene.run(driver);
         driver.flush();
         for (std::size_t t = 0; t < tables.size(); ++t) {
-            for (const std::string& row : tables[t].drawn(driver.dialog())) {
+            for (const std::string& row : tables[t].drawn(driver.inside())) {
                 drawnBy[t][row].push_back(scene.name);
             }
         }

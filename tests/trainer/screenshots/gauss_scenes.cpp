@@ -40,7 +40,7 @@ const SceneRegistration kScenes[] = {
                        [](DialogDriver& d) {
                            gaussscenes::open(d, KindChoice::Rank);
                            gaussscenes::solve(d);
-                           d.openPage(kPageEvaluation);
+                           d.openPage(Page::Evaluation);
                        }}},
 };
 

@@ -6,9 +6,9 @@ namespace {
 
 const SceneRegistration kScenes[] = {
     SceneRegistration{{"main_menu", [](DialogDriver&) {}}},
-    SceneRegistration{{"hints", [](DialogDriver& d) { d.openPage(kPageHints); }}},
-    SceneRegistration{{"info", [](DialogDriver& d) { d.openPage(kPageInfo); }}},
-    SceneRegistration{{"evaluation_empty", [](DialogDriver& d) { d.openPage(kPageEvaluation); }}},
+    SceneRegistration{{"hints", [](DialogDriver& d) { d.openPage(Page::Hints); }}},
+    SceneRegistration{{"info", [](DialogDriver& d) { d.openPage(Page::Info); }}},
+    SceneRegistration{{"evaluation_empty", [](DialogDriver& d) { d.openPage(Page::Evaluation); }}},
     SceneRegistration{{"error_page", [](DialogDriver&) {}, DialogDriver::kDefaultSeed, true}},
     SceneRegistration{{"opened_1_transpose", [](DialogDriver& d) { d.openPage(1); }}},
     SceneRegistration{{"opened_2_sum", [](DialogDriver& d) { d.openPage(2); }}},
@@ -24,7 +24,7 @@ const SceneRegistration kScenes[] = {
     SceneRegistration{{"hints_after_exercise",
                        [](DialogDriver& d) {
                            d.openPage(2);
-                           d.openPage(kPageHints);
+                           d.openPage(Page::Hints);
                        }}},
     // The determinant page after a page with the result-form box: the box's label is gone.
     SceneRegistration{{"determinant_after_form_page",
@@ -36,7 +36,7 @@ const SceneRegistration kScenes[] = {
     SceneRegistration{{"info_after_exercise",
                        [](DialogDriver& d) {
                            d.openPage(4);
-                           d.openPage(kPageInfo);
+                           d.openPage(Page::Info);
                        }}},
 };
 

@@ -23,30 +23,30 @@ TEST(WorkedSolution, TransposeTurnsRowsIntoColumns) {
     };
     const Case cases[] = {
         {"right",
-         matrixExercise(kPageTranspose, a, 4, {}, 0, 6, right, true),
+         matrixExercise(Page::Transpose, a, 4, {}, 0, 6, right, true),
          steps,
          "Aᵀ = ((1 [richtig], 4 [richtig]), (−2 [richtig], 5 [richtig]), (0 [richtig], −6 "
          "[richtig]))",
          {}},
         {"one entry wrong",
-         matrixExercise(kPageTranspose, a, 4, {}, 0, 6, oneWrong, false),
+         matrixExercise(Page::Transpose, a, 4, {}, 0, 6, oneWrong, false),
          steps,
          "Aᵀ = ((1 [richtig], 4 [richtig]), (−2 [richtig], 5 [richtig]), (0 [richtig], 6 "
          "[falsch]))",
          {}},
         {"form of A instead of its transpose",
-         matrixExercise(kPageTranspose, a, 4, {}, 0, 4, {1, -2, 0, 4, 5, -6}, false),
+         matrixExercise(Page::Transpose, a, 4, {}, 0, 4, {1, -2, 0, 4, 5, -6}, false),
          steps,
          "Aᵀ = ((1 [richtig], −2 [falsch], 0 [zählt nicht]), (4 [falsch], 5 [richtig], −6 [zählt "
          "nicht]))",
          {"Als Ergebnisform hast du „2×3-Matrix“ gewählt; richtig ist „3×2-Matrix“."}},
         {"not defined chosen",
-         matrixExercise(kPageTranspose, a, 4, {}, 0, kFormNotDefined, {}, false),
+         matrixExercise(Page::Transpose, a, 4, {}, 0, ResultForm::NotDefined, {}, false),
          steps,
          "Aᵀ = nicht definiert [falsch]",
          {"richtig ist „3×2-Matrix“"}},
         {"no form",
-         matrixExercise(kPageTranspose, a, 4, {}, 0, kFormNone, {}, false),
+         matrixExercise(Page::Transpose, a, 4, {}, 0, ResultForm::None, {}, false),
          steps,
          "Aᵀ = keine Ergebnisform [falsch]",
          {"Du hast keine Ergebnisform gewählt; richtig ist „3×2-Matrix“."}},
@@ -62,9 +62,9 @@ TEST(WorkedSolution, SumAndDifferenceCellByCell) {
     // As 2x2 cells: a = (3, -2; 0, 5), b = (-4, -2; 7, 0) in the upper-left block.
     const Cells a2{3, -2, 0, 0, 5, 0};
     const Cells b2{-4, -2, 0, 7, 0, 0};
-    Exercise difference = matrixExercise(kPageSum, a2, 3, b2, 3, 3, {7, 0, 0, -7, 5}, true);
+    Exercise difference = matrixExercise(Page::Sum, a2, 3, b2, 3, 3, {7, 0, 0, -7, 5}, true);
     difference.operatorCode = 1;
-    Exercise sum = matrixExercise(kPageSum, a2, 3, b2, 3, 7, {-1, -4, 9, 7, 5, 0, 1, 1, 1}, false);
+    Exercise sum = matrixExercise(Page::Sum, a2, 3, b2, 3, 7, {-1, -4, 9, 7, 5, 0, 1, 1, 1}, false);
     const Case cases[] = {
         {"difference with negative operands",
          difference,
@@ -80,13 +80,13 @@ TEST(WorkedSolution, SumAndDifferenceCellByCell) {
          "[zählt nicht]), (1 [zählt nicht], 1 [zählt nicht], 1 [zählt nicht]))",
          {"Die Felder außerhalb der 2×2-Ergebnismatrix zählen nicht."}},
         {"no sum of a row and a column, rightly said",
-         matrixExercise(kPageSum, a, 0, b, 2, kFormNotDefined, {}, true),
+         matrixExercise(Page::Sum, a, 0, b, 2, ResultForm::NotDefined, {}, true),
          // No full stop before the conclusion.
          {"A ist eine 1×2-Matrix, B ist eine 2×1-Matrix\n⇒ A + B ist nicht definiert"},
          "A + B = nicht definiert [richtig]",
          {}},
         {"no sum, but a matrix entered",
-         matrixExercise(kPageSum, a, 0, b, 2, 0, {1, 2}, false),
+         matrixExercise(Page::Sum, a, 0, b, 2, 0, {1, 2}, false),
          {"A + B ist nicht definiert"},
          "A + B = (1 [zählt nicht], 2 [zählt nicht])",
          {"Als Ergebnisform hast du „1×2-Matrix“ gewählt; richtig ist „nicht definiert“."}},
@@ -97,7 +97,7 @@ TEST(WorkedSolution, SumAndDifferenceCellByCell) {
 }
 
 TEST(WorkedSolution, ScalarMultipleBracketsNegativeFactors) {
-    Exercise e = matrixExercise(kPageScalar, {3, 0, -4}, 1, {}, 0, 1, {-6, 0, -8}, false);
+    Exercise e = matrixExercise(Page::Scalar, {3, 0, -4}, 1, {}, 0, 1, {-6, 0, -8}, false);
     e.scalar = -2;
     expectCase({"negative scalar",
                 e,
@@ -113,26 +113,26 @@ TEST(WorkedSolution, ScalarMultipleBracketsNegativeFactors) {
 TEST(WorkedSolution, ProductRowTimesColumn) {
     const Case cases[] = {
         {"1x1 product is a scalar",
-         matrixExercise(kPageProduct, {1, 6}, 0, {9, 0, 0, -2}, 2, kFormScalar, {-3}, true),
+         matrixExercise(Page::Product, {1, 6}, 0, {9, 0, 0, -2}, 2, ResultForm::Scalar, {-3}, true),
          {"Spaltenzahl von A = Zeilenzahl von B = 2\n⇒ A · B ist eine 1×1-Matrix, also ein Skalar.",
           "c₁₁ = a₁₁ · b₁₁ + a₁₂ · b₂₁ = 1 · 9 + 6 · (−2) = 9 − 12 = −3",
           "Ergebnis: A · B = −3 (ein Skalar)"},
          "A · B = −3 [richtig]",
          {}},
         {"1x1 product entered as a matrix",
-         matrixExercise(kPageProduct, {1, 6}, 0, {9, 0, 0, -2}, 2, 3, {-3}, false),
+         matrixExercise(Page::Product, {1, 6}, 0, {9, 0, 0, -2}, 2, 3, {-3}, false),
          {"= −3"},
          "A · B = ((−3 [zählt nicht], 0 [zählt nicht]), (0 [zählt nicht], 0 [zählt nicht]))",
          {"richtig ist „Skalar“"}},
         {"columns of A differ from rows of B",
-         matrixExercise(kPageProduct, {1, 2, 0, 3, 4}, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 7, 7, {},
+         matrixExercise(Page::Product, {1, 2, 0, 3, 4}, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 7, 7, {},
                         false),
          {"Spaltenzahl von A ≠ Zeilenzahl von B, 2 ≠ 3\n⇒ A · B ist nicht definiert."},
          "A · B = ((0 [zählt nicht], 0 [zählt nicht], 0 [zählt nicht]), (0 [zählt nicht], 0 [zählt "
          "nicht], 0 [zählt nicht]), (0 [zählt nicht], 0 [zählt nicht], 0 [zählt nicht]))",
          {"richtig ist „nicht definiert“"}},
         {"a row times a 2x3 matrix",
-         matrixExercise(kPageProduct, {2, -1}, 0, {1, 0, 3, 4, -5, 6}, 4, 1, {-2, 5, 1}, false),
+         matrixExercise(Page::Product, {2, -1}, 0, {1, 0, 3, 4, -5, 6}, 4, 1, {-2, 5, 1}, false),
          {"c₁₁ = a₁₁ · b₁₁ + a₁₂ · b₂₁ = 2 · 1 + (−1) · 4 = 2 − 4 = −2",
           "c₁₂ = a₁₁ · b₁₂ + a₁₂ · b₂₂ = 2 · 0 + (−1) · (−5) = 0 + 5 = 5",
           "c₁₃ = a₁₁ · b₁₃ + a₁₂ · b₂₃ = 2 · 3 + (−1) · 6 = 6 − 6 = 0",
@@ -140,7 +140,7 @@ TEST(WorkedSolution, ProductRowTimesColumn) {
          "A · B = (−2 [richtig], 5 [richtig], 1 [falsch])",
          {}},
         {"a column times a row: single products",
-         matrixExercise(kPageProduct, {2, 0, 0, -3}, 2, {4, 5}, 0, 3, {8, 10, 0, -12, -15}, true),
+         matrixExercise(Page::Product, {2, 0, 0, -3}, 2, {4, 5}, 0, 3, {8, 10, 0, -12, -15}, true),
          {"c₂₁ = a₂₁ · b₁₁ = (−3) · 4 = −12", "Ergebnis: A · B = ((8, 10), (−12, −15))"},
          "A · B = ((8 [richtig], 10 [richtig]), (−12 [richtig], −15 [richtig]))",
          {}},

@@ -2,6 +2,7 @@
 // Ctrl+L, and the window's life beside the main window.
 
 #include "../window/windowtesting.h"
+#include "codenumbers.h"
 #include "wronganswer.h"
 
 #include "solution/solutionwindow.h"
@@ -22,11 +23,11 @@ void openSolutionByKey(DialogDriver& d) {
 }
 
 TEST(SolutionControl, ComesWithTheFeedbackOnEveryPageAndCoversNothingDrawn) {
-    for (int page = kPageTranspose; page <= kLastEnginePage; ++page) {
+    for (const Page page : kEnginePages) {
         DialogDriver d;
         d.openPage(page);
         EXPECT_FALSE(d->solutionControl.isShown()) << "page " << page << " before an answer";
-        if (page <= kPageProduct) {
+        if (page <= Page::Product) {
             chooseLargestForm(d);
         }
         answerWrongly(d);
@@ -35,7 +36,7 @@ TEST(SolutionControl, ComesWithTheFeedbackOnEveryPageAndCoversNothingDrawn) {
         // What the page paints under the button: nothing but the white background.
         EXPECT_TRUE(allPixels(d, kControlPlace, kWhite)) << "page " << page;
 
-        d.openPage(page == kPageTranspose ? kPageSum : kPageTranspose);
+        d.openPage(page == Page::Transpose ? Page::Sum : Page::Transpose);
         EXPECT_FALSE(d->solutionControl.isShown()) << "a new page has no feedback";
     }
 }
@@ -55,7 +56,7 @@ TEST(SolutionControl, IsNamedWithItsShortcutForScreenReaders) {
 
 TEST(SolutionWindow, IsMadeOnlyWhenAnAnsweredExerciseAsksForIt) {
     DialogDriver d;
-    d.openPage(kPageScalar);
+    d.openPage(Page::Scalar);
     openSolutionByKey(d);
     EXPECT_EQ(d->solutionControl.window(), nullptr) << "nothing answered yet";
 
@@ -72,7 +73,7 @@ TEST(SolutionWindow, IsMadeOnlyWhenAnAnsweredExerciseAsksForIt) {
 
 TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     DialogDriver d;
-    d.openPage(kPageTranspose);
+    d.openPage(Page::Transpose);
     chooseLargestForm(d);
     answerWrongly(d);
     d.click(centreOf(kControlPlace));
@@ -98,11 +99,11 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     const QPoint place = window->pos() + QPoint(40, 30);
     window->move(place);
     const QImage main = d->canvas().copy();
-    const int page = d->session.page();
+    const int page = number(d->session.page());
     window->close();
     d.flush();
     EXPECT_TRUE(sameCanvas(d->canvas(), main)) << "closing changes nothing in the main window";
-    EXPECT_EQ(d->session.page(), page);
+    EXPECT_EQ(d->session.page(), asPage(page));
     EXPECT_TRUE(d->solutionControl.isShown());
 
     // Closed, it waits; opened again, it shows the newest answer where it was.
@@ -122,19 +123,19 @@ TEST(SolutionWindow, PassesTheTrainersKeysToTheMainWindow) {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        int page;
+        Page page;
     };
     const Row rows[] = {
-        {"Alt+2", Qt::Key_2, Qt::AltModifier, kPageSum},
-        {"Alt+7", Qt::Key_7, Qt::AltModifier, kPageSpecial},
-        {"Alt+A", Qt::Key_A, Qt::AltModifier, kPageEvaluation},
-        {"Alt+I", Qt::Key_I, Qt::AltModifier, kPageInfo},
-        {"Alt+H", Qt::Key_H, Qt::AltModifier, kPageHints},
+        {"Alt+2", Qt::Key_2, Qt::AltModifier, Page::Sum},
+        {"Alt+7", Qt::Key_7, Qt::AltModifier, Page::Special},
+        {"Alt+A", Qt::Key_A, Qt::AltModifier, Page::Evaluation},
+        {"Alt+I", Qt::Key_I, Qt::AltModifier, Page::Info},
+        {"Alt+H", Qt::Key_H, Qt::AltModifier, Page::Hints},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         DialogDriver d;
-        d.openPage(kPageTranspose);
+        d.openPage(Page::Transpose);
         chooseLargestForm(d);
         answerWrongly(d);
         openSolutionByKey(d);
@@ -153,7 +154,7 @@ TEST(SolutionWindow, PassesTheTrainersKeysToTheMainWindow) {
 
 TEST(SolutionWindow, CtrlLInItShowsTheNewestAnswerAndEscapeGivesTheFocusBack) {
     DialogDriver d;
-    d.openPage(kPageTranspose);
+    d.openPage(Page::Transpose);
     chooseLargestForm(d);
     answerWrongly(d);
     QWidget* field = QApplication::focusWidget();
@@ -171,7 +172,7 @@ TEST(SolutionWindow, CtrlLInItShowsTheNewestAnswerAndEscapeGivesTheFocusBack) {
     QTest::keyClick(window, Qt::Key_Escape);
     d.flush();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(d->session.page(), kPageTranspose) << "Escape closes only the solution window";
+    EXPECT_EQ(d->session.page(), Page::Transpose) << "Escape closes only the solution window";
     EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
     EXPECT_EQ(QApplication::focusWidget(), field);
 

@@ -1,19 +1,22 @@
 // Page 7: the kind of a special matrix, and why the learner's kind does or does not fit.
 
+#include "codenumbers.h"
 #include "workstepscases.h"
 
 namespace {
 
 using namespace workstepscases;
 
-Exercise specialExercise(Cells a, int kind, int chosen, bool right) {
+Exercise specialExercise(Cells a, int kind, std::optional<int> chosen, bool right) {
     Exercise e;
-    e.page = kPageSpecial;
+    e.page = Page::Special;
     e.matrixA = a;
-    e.specialKind = kind;
-    e.chosenKind = chosen;
+    e.specialKind = asKind(kind);
+    if (chosen) {
+        e.chosenKind = asKind(*chosen);
+    }
     e.answerRight = right;
-    e.resultForm = kFormNone;
+    e.resultForm = ResultForm::None;
     return e;
 }
 

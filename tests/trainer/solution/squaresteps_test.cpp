@@ -1,6 +1,7 @@
 // Pages 5 and 6: determinants by formula and by Sarrus, the reasons for a zero determinant, and
 // the inverse by cofactors and adjugate.
 
+#include "codenumbers.h"
 #include "workstepscases.h"
 
 #include <array>
@@ -12,21 +13,24 @@ using namespace workstepscases;
 using testing::Not;
 using worksteps::Mark;
 
-Exercise determinantExercise(Cells a, int format, int detKind, int chosen, bool right) {
+Exercise determinantExercise(Cells a, int format, int detKind, std::optional<int> chosen,
+                             bool right) {
     Exercise e;
-    e.page = kPageDeterminant;
+    e.page = Page::Determinant;
     e.matrixA = a;
-    e.formatA = format;
-    e.detKind = detKind;
-    e.chosenKind = chosen;
+    e.formatA = asFormat(format);
+    e.detKind = asReason(detKind);
+    if (chosen) {
+        e.chosenKind = asReason(*chosen);
+    }
     e.answerRight = right;
     return e;
 }
 
 TEST(WorkedSolution, DeterminantValues) {
-    Exercise twoByTwo = determinantExercise({3, 1, 0, 4, 2}, 3, 7, kNoChosenKind, true);
+    Exercise twoByTwo = determinantExercise({3, 1, 0, 4, 2}, 3, 7, std::nullopt, true);
     twoByTwo.answer[0] = 2;
-    Exercise sarrus = determinantExercise({1, 2, 3, 4, 5, 6, 7, 8, 10}, 7, 9, kNoChosenKind, false);
+    Exercise sarrus = determinantExercise({1, 2, 3, 4, 5, 6, 7, 8, 10}, 7, 9, std::nullopt, false);
     sarrus.answer[0] = 3;
     const Case cases[] = {
         {"2x2",
@@ -121,7 +125,7 @@ TEST(WorkedSolution, ZeroDeterminantJudgesTheChosenReason) {
          "A hat zwei gleiche Zeilen [richtig]",
          {"Bei einer 2×2-Matrix zählen gleiche und proportionale Zeilen und Spalten"}},
         {"no button chosen",
-         determinantExercise({1, 2, 3, 0, 0, 0, 4, 5, 6}, 7, 0, kNoChosenKind, false),
+         determinantExercise({1, 2, 3, 0, 0, 0, 4, 5, 6}, 7, 0, std::nullopt, false),
          {},
          "keine Antwort [falsch]",
          {}},
@@ -133,10 +137,10 @@ TEST(WorkedSolution, ZeroDeterminantJudgesTheChosenReason) {
 
 Exercise inverseExercise(Cells a, int format, int learnerDet, Cells adjugate, bool right) {
     Exercise e;
-    e.page = kPageInverse;
+    e.page = Page::Inverse;
     e.matrixA = a;
-    e.formatA = format;
-    e.resultForm = format;
+    e.formatA = asFormat(format);
+    e.resultForm = asForm(format);
     e.solution[0] = learnerDet;
     e.answer = adjugate;
     e.answerRight = right;

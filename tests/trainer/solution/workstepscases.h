@@ -5,6 +5,7 @@
 // hears (true minus signs, subscripts, negative factors in parentheses). The table runner and
 // the exercise makers shared by the tests of each group of pages.
 
+#include "codenumbers.h"
 #include "solution/worksteps.h"
 #include "solutionscenes.h"
 
@@ -68,9 +69,11 @@ inline void expectCase(const Case& c) {
     EXPECT_THAT(plainText(w), HasSubstr(c.answer));
 }
 
-inline Exercise matrixExercise(int page, Cells a, int formatA, Cells b, int formatB, int form,
-                               Cells answer, bool right) {
-    Exercise e = solutionscenes::make(page, a, formatA, b, formatB, form, answer);
+// Formats and forms by their numbers, or a form by its name.
+template <class Form>
+Exercise matrixExercise(Page page, Cells a, int formatA, Cells b, int formatB, Form form,
+                        Cells answer, bool right) {
+    Exercise e = solutionscenes::make(page, a, formatA, b, formatB, asForm(form), answer);
     e.answerRight = right;
     return e;
 }

@@ -3,6 +3,8 @@
 
 #include "squarepages/squarelayout.h"
 
+#include "codenumbers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +54,8 @@ constexpr int kFeedbackRow5 = 392;
 
 TEST(DeterminantFeedback, AWrongValueShowsTheDeterminantBesideTheLearnersValue) {
     const Cells a{3, 1, 0, 4, 2, 0, 0, 0, 0};
-    const DeterminantFeedback f{false, a, kFormat2x2, 7, 2, -5, "Leider falsch!", "", ", nicht"};
+    const DeterminantFeedback f{
+        false, a, Format::Matrix2x2, asReason(7), 2, -5, "Leider falsch!", "", ", nicht"};
     const Sketch sketch = determinantFeedbackSketch(f);
     EXPECT_EQ(rowTexts(sketch, kFeedbackRow5),
               (std::vector<std::string>{"A =", ";      det A =", "  2", ", nicht", "-5"}));
@@ -65,8 +68,8 @@ TEST(DeterminantFeedback, AWrongValueShowsTheDeterminantBesideTheLearnersValue) 
 
 TEST(DeterminantFeedback, AWrongButtonNamesTheReasonThatWasBuilt) {
     const Cells a{1, 2, 3, 1, 2, 3, 4, 5, 6};
-    const DeterminantFeedback f{false,    a, kFormat3x3,       2,
-                                0,        0, "Leider falsch!", ", da zwei Zeilen gleich sind.",
+    const DeterminantFeedback f{false,    a, Format::Matrix3x3, DeterminantKind::EqualRows,
+                                0,        0, "Leider falsch!",  ", da zwei Zeilen gleich sind.",
                                 ", nicht"};
     const Sketch sketch = determinantFeedbackSketch(f);
     EXPECT_TRUE(contains(sketch, "   ;   det A = 0, da zwei Zeilen gleich sind."));
@@ -75,7 +78,8 @@ TEST(DeterminantFeedback, AWrongButtonNamesTheReasonThatWasBuilt) {
 }
 
 TEST(DeterminantFeedback, ARightAnswerShowsOnlyTheVerdictAndItsPicture) {
-    const DeterminantFeedback f{true, {}, kFormat3x3, 7, 0, 0, "Richtig!", "", ", nicht"};
+    const DeterminantFeedback f{true,       {}, Format::Matrix3x3, asReason(7), 0, 0,
+                                "Richtig!", "", ", nicht"};
     const Sketch sketch = determinantFeedbackSketch(f);
     ASSERT_EQ(sketch.texts().size(), 1u);
     EXPECT_EQ(verdictOf(sketch).text, "Richtig!");
@@ -89,7 +93,7 @@ constexpr int kLine2Row6 = 413;
 TEST(InverseFeedback, AWrongAnswerShowsOneOverDetTimesTheAdjugateAndTheLearnersForm) {
     const Cells a{3, 4, 0, 1, 2, 0, 0, 0, 0};
     const Cells u{2, 4, 0, -1, 3, 0, 0, 0, 0};
-    const InverseFeedback f{false, a, kFormat2x2, 2, u, "Leider falsch!", ", nicht"};
+    const InverseFeedback f{false, a, Format::Matrix2x2, 2, u, "Leider falsch!", ", nicht"};
     const Sketch sketch = inverseFeedbackSketch(f);
     // Line 1: A, "A^-1 =", the adjugate's first row and ", nicht"; the fraction's "1" is raised.
     EXPECT_EQ(rowTexts(sketch, kLine1Row6 - 10),
@@ -105,7 +109,8 @@ TEST(InverseFeedback, AWrongAnswerShowsOneOverDetTimesTheAdjugateAndTheLearnersF
 
 TEST(InverseFeedback, ASingularMatrixIsNamedInsteadOfOneOverZero) {
     const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    const InverseFeedback wrong{false, singular, kFormat3x3, 1, {}, "Leider falsch!", ", nicht"};
+    const InverseFeedback wrong{false, singular,         Format::Matrix3x3, 1,
+                                {},    "Leider falsch!", ", nicht"};
     const Sketch sketch = inverseFeedbackSketch(wrong);
     EXPECT_TRUE(contains(sketch, "det A = 0: A ist nicht invertierbar"));
     EXPECT_TRUE(contains(sketch, "; adj A ="));
@@ -119,7 +124,7 @@ TEST(InverseFeedback, ASingularMatrixIsNamedInsteadOfOneOverZero) {
     EXPECT_EQ(rowTexts(sketch, kLine1Row6 - 20),
               (std::vector<std::string>{"  1", "  2", "  3", "  -3", "  6", "  -3"}));
 
-    const InverseFeedback right{true, singular, kFormat3x3, 0, {}, "Richtig!", ", nicht"};
+    const InverseFeedback right{true, singular, Format::Matrix3x3, 0, {}, "Richtig!", ", nicht"};
     const Sketch rightSketch = inverseFeedbackSketch(right);
     EXPECT_TRUE(contains(rightSketch, "det A = 0: A ist nicht invertierbar"));
     EXPECT_EQ(rightSketch.texts().size(), 2u);
@@ -129,7 +134,8 @@ TEST(InverseFeedback, LongLearnerValuesMoveTheLearnersLineLeftInsideTheBand) {
     Cells u;
     u.fill(-2147483647);
     const Cells a{2, 1, 1, 1, 2, 1, 1, 1, 2};
-    const InverseFeedback f{false, a, kFormat3x3, -2147483647, u, "Leider falsch!", ", nicht"};
+    const InverseFeedback f{false,    a, Format::Matrix3x3, -2147483647, u, "Leider falsch!",
+                            ", nicht"};
     int leftmost = 1000;
     int rightmost = 0;
     for (const SketchText& t : inverseFeedbackSketch(f).texts()) {
@@ -148,7 +154,7 @@ TEST(InverseFeedback, LongLearnerValuesMoveTheLearnersLineLeftInsideTheBand) {
 
 TEST(SpecialFeedback, AWrongAnswerNamesTheKindBuiltBesideTheMatrix) {
     const Cells a{9, 9, 9, 1, 2, 3, 9, 9, 9};
-    const SpecialFeedback f{false, a, kSpecialRow, "Leider falsch!", "ist eine Zeilenmatrix!"};
+    const SpecialFeedback f{false, a, SpecialKind::Row, "Leider falsch!", "ist eine Zeilenmatrix!"};
     const Sketch sketch = specialFeedbackSketch(f);
     EXPECT_EQ(rowTexts(sketch, 398), (std::vector<std::string>{"A ist eine Zeilenmatrix!", "A =",
                                                                "(", "  1", "  2", "  3", ")"}));
@@ -158,7 +164,7 @@ TEST(SpecialFeedback, AWrongAnswerNamesTheKindBuiltBesideTheMatrix) {
 
 TEST(SpecialBoard, AColumnMatrixShowsItsMiddleColumnOnly) {
     const Cells a{9, 1, 9, 9, 2, 9, 9, 3, 9};
-    const Sketch sketch = specialBoard(a, kSpecialColumn);
+    const Sketch sketch = specialBoard(a, SpecialKind::Column);
     EXPECT_TRUE(contains(sketch, "  1"));
     EXPECT_TRUE(contains(sketch, "  3"));
     EXPECT_FALSE(contains(sketch, "  9"));
@@ -168,7 +174,8 @@ TEST(DeterminantBoard, TheKindDecidesBetweenAnswerButtonsAndTheCheckButton) {
     const Cells a{1, 2, 0, 2, 4, 0, 0, 0, 0};
     const std::vector<int> buttons{141, 142, 143, 144, 145, 146};
     for (int kind = 0; kind < 10; ++kind) {
-        const std::vector<int> pictures = picturesOf(determinantBoard(a, kFormat2x2, kind));
+        const std::vector<int> pictures =
+            picturesOf(determinantBoard(a, Format::Matrix2x2, asReason(kind)));
         EXPECT_EQ(pictures, kind < 6 ? buttons : std::vector<int>{kCheckButtonPicture})
             << "kind " << kind;
     }

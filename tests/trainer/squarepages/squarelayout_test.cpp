@@ -2,6 +2,7 @@
 // measured in ink: every text and line is painted on its own with the dialog's real fonts, and
 // its pixels must stay inside the page's area without touching the ink of any other piece.
 
+#include "codenumbers.h"
 #include "exercise/cellmath.h"
 #include "squarepages/answerbuttons.h"
 #include "squarepages/sketchpainter.h"
@@ -51,7 +52,7 @@ std::pair<int, int> rowsNear(const SketchItem& item) {
 
 class InkChecker {
   public:
-    explicit InkChecker(CTrainerDlg& dialog) : dialog_(dialog) {
+    explicit InkChecker(TrainerDlgTestAccess& dialog) : dialog_(dialog) {
         // Logical and canvas pixels coincide on the offscreen platform.
         EXPECT_EQ(dialog.canvasPixelRatio(), 1.0);
     }
@@ -75,7 +76,7 @@ class InkChecker {
             }
             {
                 const auto [rowFrom, rowTo] = rowsNear(items[n]);
-                platform::DrawingContext ctx(dialog_);
+                platform::DrawingContext ctx(dialog_.window());
                 ctx.fillRect({x0, rowFrom, x1 - x0, rowTo - rowFrom}, {0, 0, 0});
             }
             Sketch single;
@@ -85,7 +86,7 @@ class InkChecker {
                 const auto& line = std::get<SketchLine>(items[n]);
                 single.line(line.from, line.to, line.width, line.colour);
             }
-            paintSketch(dialog_, single);
+            paintSketch(dialog_.painting(), single);
             bool outside = false;
             int overlapWith = -1;
             bool anyInk = false;
@@ -126,7 +127,7 @@ class InkChecker {
     }
 
   private:
-    CTrainerDlg& dialog_;
+    TrainerDlgTestAccess& dialog_;
 };
 
 const std::string kVerdictRight = Text_berechnen(1, true);
@@ -144,12 +145,12 @@ const int kLearnerValues[] = {0, 7, -12, 123456, INT_MIN, INT_MAX};
 
 std::vector<LayoutCase> determinantCases() {
     std::vector<LayoutCase> cases;
-    const auto add = [&](const std::string& name, const Cells& a, int format, int kind,
+    const auto add = [&](const std::string& name, const Cells& a, Format format, int kind,
                          int solution, int answer, bool right) {
         const DeterminantFeedback f{right,
                                     a,
                                     format,
-                                    kind,
+                                    asReason(kind),
                                     solution,
                                     answer,
                                     right ? kVerdictRight : kVerdictWrong,
@@ -157,11 +158,11 @@ std::vector<LayoutCase> determinantCases() {
                                     kNotSentence};
         cases.push_back(
             {"feedback " + name, determinantFeedbackSketch(f), kDeterminantFeedbackBand});
-        cases.push_back(
-            {"board " + name, determinantBoard(a, format, kind), kDeterminantExerciseArea});
+        cases.push_back({"board " + name, determinantBoard(a, format, asReason(kind)),
+                         kDeterminantExerciseArea});
     };
-    for (int format : {kFormat2x2, kFormat3x3}) {
-        const std::string size = format == kFormat2x2 ? "2x2" : "3x3";
+    for (Format format : {Format::Matrix2x2, Format::Matrix3x3}) {
+        const std::string size = format == Format::Matrix2x2 ? "2x2" : "3x3";
         for (int kind = 0; kind < 10; ++kind) {
             // Proportional lines reach two digits.
             const int entry = kind == 4 || kind == 5 ? -45 : -9;
@@ -178,9 +179,9 @@ std::vector<LayoutCase> determinantCases() {
     for (int n = 0; n < 60; ++n) {
         Cells a{};
         int kind = 0;
-        const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
+        const Format format = n % 2 == 0 ? Format::Matrix2x2 : Format::Matrix3x3;
         Determinante_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
-                               format, &kind);
+                               engineCode(format), &kind);
         add("engine exercise " + std::to_string(n), a, format, kind,
             cellmath::determinant(a, format).value_or(0), kLearnerValues[n % 6], false);
     }
@@ -189,8 +190,8 @@ std::vector<LayoutCase> determinantCases() {
 
 std::vector<LayoutCase> inverseCases() {
     std::vector<LayoutCase> cases;
-    const auto add = [&](const std::string& name, const Cells& a, int format, int d, const Cells& u,
-                         bool right) {
+    const auto add = [&](const std::string& name, const Cells& a, Format format, int d,
+                         const Cells& u, bool right) {
         const InverseFeedback f{right,       a, format, d, u, right ? kVerdictRight : kVerdictWrong,
                                 kNotSentence};
         cases.push_back({"feedback " + name, inverseFeedbackSketch(f), kInverseFeedbackBand});
@@ -202,19 +203,20 @@ std::vector<LayoutCase> inverseCases() {
     const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int value : kLearnerValues) {
         const std::string v = std::to_string(value);
-        add("3x3 three-digit cofactors, learner " + v, wide3, kFormat3x3, value, filled(value),
-            false);
-        add("2x2, learner " + v, wide2, kFormat2x2, value, filled(value), false);
-        add("3x3 singular, learner " + v, singular, kFormat3x3, value, filled(value), false);
+        add("3x3 three-digit cofactors, learner " + v, wide3, Format::Matrix3x3, value,
+            filled(value), false);
+        add("2x2, learner " + v, wide2, Format::Matrix2x2, value, filled(value), false);
+        add("3x3 singular, learner " + v, singular, Format::Matrix3x3, value, filled(value), false);
     }
-    add("3x3 singular, right", singular, kFormat3x3, 0, cellmath::adjugate(singular, kFormat3x3),
-        true);
-    add("2x2 right", wide2, kFormat2x2, 0, filled(0), true);
+    add("3x3 singular, right", singular, Format::Matrix3x3, 0,
+        cellmath::adjugate(singular, Format::Matrix3x3), true);
+    add("2x2 right", wide2, Format::Matrix2x2, 0, filled(0), true);
     DialogDriver::seed(11);
     for (int n = 0; n < 60; ++n) {
         Cells a{};
-        const int format = n % 2 == 0 ? kFormat2x2 : kFormat3x3;
-        Inverse_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8], format);
+        const Format format = n % 2 == 0 ? Format::Matrix2x2 : Format::Matrix3x3;
+        Inverse_erstellen(&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7], &a[8],
+                          engineCode(format));
         Cells u = cellmath::adjugate(a, format);
         u[0] += 1;
         add("engine exercise " + std::to_string(n), a, format,
@@ -227,13 +229,14 @@ std::vector<LayoutCase> specialCases() {
     std::vector<LayoutCase> cases;
     for (int kind = 0; kind < 8; ++kind) {
         for (bool right : {false, true}) {
-            const SpecialFeedback f{right, filled(-9), kind, right ? kVerdictRight : kVerdictWrong,
-                                    Text(kPageSpecial, kind + 2)};
+            const SpecialFeedback f{
+                right, filled(-9), asKind(kind), right ? kVerdictRight : kVerdictWrong,
+                Text(textSection(Page::Special), specialKindLine(asKind(kind)))};
             cases.push_back({"feedback kind " + std::to_string(kind) + (right ? " right" : ""),
                              specialFeedbackSketch(f), kSpecialFeedbackBand});
         }
-        cases.push_back({"board kind " + std::to_string(kind), specialBoard(filled(-9), kind),
-                         kSpecialExerciseArea});
+        cases.push_back({"board kind " + std::to_string(kind),
+                         specialBoard(filled(-9), asKind(kind)), kSpecialExerciseArea});
     }
     return cases;
 }
@@ -241,7 +244,7 @@ std::vector<LayoutCase> specialCases() {
 class SquareLayout : public ::testing::Test {
   protected:
     DialogDriver driver;
-    InkChecker checker{driver.dialog()};
+    InkChecker checker{driver.inside()};
 
     void checkAll(const std::vector<LayoutCase>& cases) {
         for (const LayoutCase& c : cases) {

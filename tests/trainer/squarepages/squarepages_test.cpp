@@ -4,6 +4,7 @@
 // A * adj A = det A * I), reasons and kinds from looking at the matrix.
 
 #include "../support/dialogdriver.h"
+#include "codenumbers.h"
 
 #include "exercise/cellmath.h"
 #include "squarepages/answerbuttons.h"
@@ -29,7 +30,7 @@ int sizeOf(int format) {
 }
 
 int determinantOf(const Cells& a, int format) {
-    return cellmath::determinant(a, format).value_or(0);
+    return cellmath::determinant(a, asFormat(format)).value_or(0);
 }
 
 void expectIsAdjugate(const Cells& a, const Cells& adj, int format) {
@@ -143,7 +144,7 @@ bool verdictShows(DialogDriver& driver, const platform::Rect& band, bool right) 
 }
 
 QImage grab(DialogDriver& driver, const platform::Rect& r) {
-    return driver.dialog().canvas().copy(r.x, r.y, r.w + 1, r.h + 1);
+    return driver.inside().canvas().copy(r.x, r.y, r.w + 1, r.h + 1);
 }
 
 struct Counts {
@@ -151,18 +152,17 @@ struct Counts {
     int wrong;
 };
 
-Counts countsOf(CTrainerDlg& d, int page) {
-    return {d.session.scores().Right_Count[static_cast<std::size_t>(page)],
-            d.session.scores().Wrong_Count[static_cast<std::size_t>(page)]};
+Counts countsOf(TrainerDlgTestAccess& d, Page page) {
+    return {d.session.scores().Right_Count[page], d.session.scores().Wrong_Count[page]};
 }
 
 class SquarePages : public ::testing::Test {
   protected:
     DialogDriver driver;
-    CTrainerDlg& d = driver.dialog();
+    TrainerDlgTestAccess& d = driver.inside();
 
     // One answer must move exactly one counter of the page by one.
-    void expectCounted(const Counts& before, int page, bool right) {
+    void expectCounted(const Counts& before, Page page, bool right) {
         const Counts after = countsOf(d, page);
         EXPECT_EQ(after.right, before.right + (right ? 1.0 : 0.0));
         EXPECT_EQ(after.wrong, before.wrong + (right ? 0.0 : 1.0));
@@ -171,8 +171,8 @@ class SquarePages : public ::testing::Test {
 };
 
 TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
-    driver.openPage(kPageDeterminant);
-    ASSERT_EQ(d.session.page(), kPageDeterminant);
+    driver.openPage(Page::Determinant);
+    ASSERT_EQ(d.session.page(), Page::Determinant);
     int values = 0;
     int buttons = 0;
     bool sawValueAfterButtons = false;
@@ -180,10 +180,10 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
     for (int n = 0; n < 160; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
         const Cells a = d.session.exercise().matrixA;
-        const int format = d.session.exercise().formatA;
-        const int kind = d.session.exercise().detKind;
+        const int format = number(d.session.exercise().formatA);
+        const int kind = number(d.session.exercise().detKind);
         ASSERT_TRUE(format == 3 || format == 7);
-        const Counts before = countsOf(d, kPageDeterminant);
+        const Counts before = countsOf(d, Page::Determinant);
         platform::EditField& field = d.controls.Grid_Cell[0];
         if (kind >= 6) {
             ++values;
@@ -210,7 +210,7 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
             } else {
                 driver.click(DialogDriver::Check_Button);
             }
-            expectCounted(before, kPageDeterminant, right);
+            expectCounted(before, Page::Determinant, right);
             EXPECT_EQ(d.session.lastExercise().solution[0], det);
             EXPECT_TRUE(verdictShows(driver, kDeterminantFeedbackBand, right));
         } else {
@@ -221,14 +221,14 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
             // Enter and the check button's place do nothing while the buttons answer.
             driver.enter();
             driver.click(DialogDriver::Check_Button);
-            EXPECT_EQ(countsOf(d, kPageDeterminant).right, before.right);
-            EXPECT_EQ(countsOf(d, kPageDeterminant).wrong, before.wrong);
+            EXPECT_EQ(countsOf(d, Page::Determinant).right, before.right);
+            EXPECT_EQ(countsOf(d, Page::Determinant).wrong, before.wrong);
             EXPECT_EQ(d.session.exercise().matrixA, a);
             const int button = n % 6;
             driver.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(button)]));
             const bool right = expectedDeterminantVerdict(kind, button, format, a);
-            expectCounted(before, kPageDeterminant, right);
-            EXPECT_EQ(d.session.lastExercise().detKind, kind);
+            expectCounted(before, Page::Determinant, right);
+            EXPECT_EQ(d.session.lastExercise().detKind, asReason(kind));
             EXPECT_TRUE(verdictShows(driver, kDeterminantFeedbackBand, right));
         }
         EXPECT_EQ(d.session.lastExercise().matrixA, a);
@@ -240,28 +240,28 @@ TEST_F(SquarePages, DeterminantPageJudgesValuesAndReasons) {
 }
 
 TEST_F(SquarePages, EveryDeterminantButtonAnswersTheReasonItNames) {
-    driver.openPage(kPageDeterminant);
+    driver.openPage(Page::Determinant);
     std::set<int> rightButtons;
     for (int n = 0; n < 400 && rightButtons.size() < 6; ++n) {
-        if (d.session.exercise().detKind >= 6) {
+        if (d.session.exercise().detKind >= DeterminantKind::FirstComputed) {
             driver.type(d.controls.Grid_Cell[0], "0");
             driver.enter();
             continue;
         }
         // Name the reason that was built: always right.
-        const Counts before = countsOf(d, kPageDeterminant);
-        const int kind = d.session.exercise().detKind;
+        const Counts before = countsOf(d, Page::Determinant);
+        const int kind = number(d.session.exercise().detKind);
         driver.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(kind)]));
-        expectCounted(before, kPageDeterminant, true);
+        expectCounted(before, Page::Determinant, true);
         rightButtons.insert(kind);
     }
     EXPECT_EQ(rightButtons.size(), 6u);
 }
 
 TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) {
-    driver.openPage(kPageSpecial);
+    driver.openPage(Page::Special);
     const Cells a = d.session.exercise().matrixA;
-    const Counts before = countsOf(d, kPageSpecial);
+    const Counts before = countsOf(d, Page::Special);
     const AnswerButton& zero = kSpecialAnswerButtons[0];
     const AnswerButton& row = kSpecialAnswerButtons[7];
     const QImage resting = grab(driver, buttonRect(zero));
@@ -270,8 +270,8 @@ TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) 
     EXPECT_NE(grab(driver, buttonRect(zero)), resting) << "the pressed look is drawn";
     driver.release(centreOf(row));
     driver.flush();
-    EXPECT_EQ(countsOf(d, kPageSpecial).right, before.right);
-    EXPECT_EQ(countsOf(d, kPageSpecial).wrong, before.wrong);
+    EXPECT_EQ(countsOf(d, Page::Special).right, before.right);
+    EXPECT_EQ(countsOf(d, Page::Special).wrong, before.wrong);
     EXPECT_EQ(d.session.exercise().matrixA, a);
     EXPECT_FALSE(d.session.feedbackShown());
     EXPECT_EQ(grab(driver, buttonRect(zero)), resting) << "the resting look is back";
@@ -283,12 +283,12 @@ TEST_F(SquarePages, APressOnOneAnswerButtonAndReleaseOnAnotherCountsForNeither) 
 }
 
 TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
-    driver.openPage(kPageInverse);
-    ASSERT_EQ(d.session.page(), kPageInverse);
+    driver.openPage(Page::Inverse);
+    ASSERT_EQ(d.session.page(), Page::Inverse);
     for (int n = 0; n < 60; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
         const Cells a = d.session.exercise().matrixA;
-        const int format = d.session.exercise().formatA;
+        const int format = number(d.session.exercise().formatA);
         ASSERT_TRUE(format == 3 || format == 7);
         EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(6, 1));
         ASSERT_TRUE(d.controls.Grid_Cell[9].exists());
@@ -299,7 +299,7 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
             EXPECT_EQ(d.controls.Grid_Cell[static_cast<std::size_t>(k)].exists(), used.contains(k))
                 << k;
         }
-        const Cells adj = cellmath::adjugate(a, format);
+        const Cells adj = cellmath::adjugate(a, asFormat(format));
         expectIsAdjugate(a, adj, format);
         const int det = determinantOf(a, format);
 
@@ -313,10 +313,10 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
             typed[static_cast<std::size_t>(*used.rbegin())] += 1;
         } else if (variant == 3) {
             typed = cellmath::adjugate(Cells{a[0], a[3], a[6], a[1], a[4], a[7], a[2], a[5], a[8]},
-                                       format);
+                                       asFormat(format));
         }
         const bool right = typed == adj && typedDet == det;
-        const Counts before = countsOf(d, kPageInverse);
+        const Counts before = countsOf(d, Page::Inverse);
         driver.type(d.controls.Grid_Cell[9], std::to_string(typedDet));
         for (int k : used) {
             driver.type(d.controls.Grid_Cell[static_cast<std::size_t>(k)],
@@ -327,26 +327,26 @@ TEST_F(SquarePages, InversePageJudgesDeterminantAndAdjugate) {
         } else {
             driver.click(DialogDriver::Check_Button);
         }
-        expectCounted(before, kPageInverse, right);
+        expectCounted(before, Page::Inverse, right);
         EXPECT_EQ(d.session.lastExercise().matrixA, a);
         EXPECT_TRUE(verdictShows(driver, kInverseFeedbackBand, right));
     }
 }
 
 TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
-    driver.openPage(kPageInverse);
+    driver.openPage(Page::Inverse);
     // The engine corrects a zero determinant only once, so a singular 3x3 exercise can be left;
     // put one on the page as the page routine would show it.
     const Cells singular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     const auto showSingular = [&] {
         d.session.editBoard().matrixA = singular;
-        d.session.editBoard().formatA = 7;
-        d.session.editBoard().resultForm = 7;
+        d.session.editBoard().formatA = Format::Matrix3x3;
+        d.session.editBoard().resultForm = ResultForm::Matrix3x3;
         d.On_Form_Box_Change();
         d.Show_Inverse_Page();
         driver.flush();
     };
-    const Cells adj = cellmath::adjugate(singular, 7);
+    const Cells adj = cellmath::adjugate(singular, Format::Matrix3x3);
     for (int det : {1, 0}) {
         showSingular();
         driver.type(d.controls.Grid_Cell[9], std::to_string(det));
@@ -354,16 +354,16 @@ TEST_F(SquarePages, ASingularInverseExerciseIsRightOnlyWithDeterminantZero) {
             driver.type(d.controls.Grid_Cell[static_cast<std::size_t>(k)],
                         std::to_string(adj[static_cast<std::size_t>(k)]));
         }
-        const Counts before = countsOf(d, kPageInverse);
+        const Counts before = countsOf(d, Page::Inverse);
         driver.enter();
-        expectCounted(before, kPageInverse, det == 0);
+        expectCounted(before, Page::Inverse, det == 0);
         EXPECT_EQ(d.session.lastExercise().matrixA, singular);
     }
 }
 
 TEST_F(SquarePages, SpecialPageJudgesEveryButton) {
-    driver.openPage(kPageSpecial);
-    ASSERT_EQ(d.session.page(), kPageSpecial);
+    driver.openPage(Page::Special);
+    ASSERT_EQ(d.session.page(), Page::Special);
     for (int k = 0; k < 10; ++k) {
         EXPECT_FALSE(d.controls.Grid_Cell[static_cast<std::size_t>(k)].exists());
     }
@@ -371,17 +371,17 @@ TEST_F(SquarePages, SpecialPageJudgesEveryButton) {
     for (int n = 0; n < 160; ++n) {
         SCOPED_TRACE("answer " + std::to_string(n));
         const Cells a = d.session.exercise().matrixA;
-        const int kind = d.session.exercise().specialKind;
+        const int kind = number(d.session.exercise().specialKind);
         kinds.insert(kind);
         EXPECT_EQ(d.controls.Instruction_Edit.text(), Text(7, 1));
-        const Counts before = countsOf(d, kPageSpecial);
+        const Counts before = countsOf(d, Page::Special);
         driver.enter();
-        EXPECT_EQ(countsOf(d, kPageSpecial).right, before.right) << "Enter does nothing";
+        EXPECT_EQ(countsOf(d, Page::Special).right, before.right) << "Enter does nothing";
         EXPECT_EQ(d.session.exercise().matrixA, a);
         const int button = n % 8;
         driver.click(centreOf(kSpecialAnswerButtons[static_cast<std::size_t>(button)]));
-        expectCounted(before, kPageSpecial, expectedSpecialVerdict(kind, button, a));
-        EXPECT_EQ(d.session.lastExercise().specialKind, kind);
+        expectCounted(before, Page::Special, expectedSpecialVerdict(kind, button, a));
+        EXPECT_EQ(d.session.lastExercise().specialKind, asKind(kind));
         EXPECT_TRUE(
             verdictShows(driver, kSpecialFeedbackBand, d.session.lastExercise().answerRight));
     }
@@ -389,8 +389,8 @@ TEST_F(SquarePages, SpecialPageJudgesEveryButton) {
 }
 
 TEST_F(SquarePages, ARepaintDrawsTheSameExerciseAndFeedback) {
-    driver.openPage(kPageDeterminant);
-    while (d.session.exercise().detKind >= 6) {
+    driver.openPage(Page::Determinant);
+    while (d.session.exercise().detKind >= DeterminantKind::FirstComputed) {
         driver.type(d.controls.Grid_Cell[0], "1");
         driver.enter();
     }
@@ -414,7 +414,7 @@ Qt::Key digitKey(std::size_t index) {
 
 // Opens page 5 and answers until a zero-reason exercise (one answered by buttons) is shown.
 void openButtonDeterminant(DialogDriver& driver) {
-    driver.openPage(kPageDeterminant);
+    driver.openPage(Page::Determinant);
     for (int n = 0; n < 200 && !isZeroReason(driver->session.exercise().detKind); ++n) {
         driver.type(driver->controls.Grid_Cell[0], "0");
         driver.enter();
@@ -427,30 +427,30 @@ void openButtonDeterminant(DialogDriver& driver) {
 struct KeyedAnswer {
     QImage pressed; // while the mouse button or the key is held
     bool countedWhilePressed;
-    int chosenKind;
+    std::optional<AnswerKind> chosenKind;
     bool right;
-    std::array<int, Scores::kSlots> rightCounts;
-    std::array<int, Scores::kSlots> wrongCounts;
+    PageCounts rightCounts;
+    PageCounts wrongCounts;
     Cells next;
     QImage answered;
 };
 
 // One answer with button `index` of the page, on a fresh window (the engine is one for the
 // process, so the two ways run in turn from the same seed).
-KeyedAnswer answerWithButton(int page, std::size_t index, bool byKey) {
+KeyedAnswer answerWithButton(Page page, std::size_t index, bool byKey) {
     DialogDriver driver;
-    if (page == kPageDeterminant) {
+    if (page == Page::Determinant) {
         openButtonDeterminant(driver);
     } else {
         driver.openPage(page);
     }
     const std::span<const AnswerButton> buttons =
-        page == kPageDeterminant ? std::span<const AnswerButton>(kDeterminantAnswerButtons)
-                                 : std::span<const AnswerButton>(kSpecialAnswerButtons);
+        page == Page::Determinant ? std::span<const AnswerButton>(kDeterminantAnswerButtons)
+                                  : std::span<const AnswerButton>(kSpecialAnswerButtons);
     const platform::Point centre = centreOf(buttons[index]);
     KeyedAnswer result;
-    const std::array<int, Scores::kSlots> wrongBefore = driver->session.scores().Wrong_Count;
-    const std::array<int, Scores::kSlots> rightBefore = driver->session.scores().Right_Count;
+    const PageCounts wrongBefore = driver->session.scores().Wrong_Count;
+    const PageCounts rightBefore = driver->session.scores().Right_Count;
     if (byKey) {
         driver.keyDown(digitKey(index));
     } else {
@@ -480,12 +480,12 @@ KeyedAnswer answerWithButton(int page, std::size_t index, bool byKey) {
 TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
     struct Case {
         const char* name;
-        int page;
+        Page page;
         std::span<const AnswerButton> buttons;
     };
     const Case cases[] = {
-        {"page 5", kPageDeterminant, kDeterminantAnswerButtons},
-        {"page 7", kPageSpecial, kSpecialAnswerButtons},
+        {"page 5", Page::Determinant, kDeterminantAnswerButtons},
+        {"page 7", Page::Special, kSpecialAnswerButtons},
     };
     for (const Case& c : cases) {
         for (std::size_t i = 0; i < c.buttons.size(); ++i) {
@@ -508,7 +508,7 @@ TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
     DialogDriver driver;
     openButtonDeterminant(driver);
     const QImage before = driver->canvas().copy();
-    const std::array<int, Scores::kSlots> wrongBefore = driver->session.scores().Wrong_Count;
+    const PageCounts wrongBefore = driver->session.scores().Wrong_Count;
     driver.pressKey(Qt::Key_7); // page 5 has six buttons
     EXPECT_EQ(driver->session.scores().Wrong_Count, wrongBefore);
     EXPECT_EQ(driver->canvas(), before);

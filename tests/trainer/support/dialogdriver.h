@@ -4,8 +4,10 @@
 // clicks at client points, keys to whatever has the focus, text typed into a field. Header-only;
 // tests link korvina_trainer, matwerk_internal and Qt6::Test.
 
+#include "codenumbers.h"
 #include "matwerk_seed.h"
 #include "textwerk.h"
+#include "trainerdlgaccess.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
@@ -28,8 +30,9 @@ class DialogDriver {
     explicit DialogDriver(std::uint32_t seed = kDefaultSeed, QString pictureDirectory = {}) {
         matwerk::internal::seed(seed);
         dialog_ = std::make_unique<CTrainerDlg>(std::move(pictureDirectory));
+        inside_ = std::make_unique<TrainerDlgTestAccess>(*dialog_);
         // The row-reduction page follows the same seed, so its scenes repeat too.
-        dialog_->gaussPage.model().restart(seed);
+        inside_->gaussPage.model().restart(seed);
         dialog_->initialise();
         dialog_->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog_.get());
@@ -37,7 +40,9 @@ class DialogDriver {
     }
 
     CTrainerDlg& dialog() { return *dialog_; }
-    CTrainerDlg* operator->() { return dialog_.get(); }
+    // The window's insides, through the tests' peer.
+    TrainerDlgTestAccess& inside() { return *inside_; }
+    TrainerDlgTestAccess* operator->() { return inside_.get(); }
 
     // Fixes the engine's random sequence from here on.
     static void seed(std::uint32_t value) { matwerk::internal::seed(value); }
@@ -115,21 +120,23 @@ class DialogDriver {
 
     // Opens a page by clicking its picture button: the exercise pages on the left, 101 .. 103 at
     // the bottom.
-    void openPage(int page) { click(buttonCentre(page)); }
+    void openPage(Page page) { click(buttonCentre(page)); }
+    void openPage(int page) { openPage(asPage(page)); }
 
-    static platform::Point buttonCentre(int page) {
+    static platform::Point buttonCentre(int page) { return buttonCentre(asPage(page)); }
+    static platform::Point buttonCentre(Page page) {
         switch (page) {
-        case kPageHints:
+        case Page::Hints:
             return {660, 602};
-        case kPageInfo:
+        case Page::Info:
             return {490, 602};
-        case kPageEvaluation:
+        case Page::Evaluation:
             return {320, 602};
-        case kPageGauss:
+        case Page::Gauss:
             return {85,
                     picturebuttons::pictureButton(picturebuttons::Button::Column8).place.y + 12};
         default:
-            return {85, yButton_Position(page - 1) + 12};
+            return {85, yButton_Position(number(page) - 1) + 12};
         }
     }
     static constexpr platform::Point Check_Button{830, 512};
@@ -165,5 +172,6 @@ class DialogDriver {
     }
 
     std::unique_ptr<CTrainerDlg> dialog_;
+    std::unique_ptr<TrainerDlgTestAccess> inside_;
     QPointer<QWidget> pressTarget_;
 };

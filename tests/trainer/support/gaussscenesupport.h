@@ -18,7 +18,7 @@ inline constexpr std::uint64_t kSceneSeed = 7;
 
 inline void open(DialogDriver& d, stufenwerk::KindChoice kind, std::uint64_t seed = kSceneSeed) {
     d->gaussPage.model().placeExercise(stufenwerk::generateExercise(seed, kind));
-    d.openPage(kPageGauss);
+    d.openPage(Page::Gauss);
 }
 
 // The next operation of plain Gauß-Jordan elimination on m, if any is left.

@@ -5,6 +5,7 @@
 // or count an answer cycle. Pages 1-4 need a form chosen first (the largest, 3x3, fills the most
 // fields).
 
+#include "codenumbers.h"
 #include "dialogdriver.h"
 #include "exercise/pagerules.h"
 #include "squarepages/answerbuttons.h"
@@ -26,25 +27,25 @@ inline void typeWrongAnswer(DialogDriver& d) {
 
 // Pages 1-4: the largest answer grid, so that a wrong answer has the longest solution line.
 inline void chooseLargestForm(DialogDriver& d) {
-    d.choose(d->session.page() == kPageProduct ? d->controls.Product_Form_Box
-                                               : d->controls.Form_Box,
-             kFormat3x3);
+    d.choose(d->session.page() == Page::Product ? d->controls.Product_Form_Box
+                                                : d->controls.Form_Box,
+             boxIndexOf(ResultForm::Matrix3x3));
 }
 
 // One wrong answer on any exercise page, confirmed. Long values give the inverse page its widest
 // second line.
 inline void answerWrongly(DialogDriver& d) {
     switch (d->session.page()) {
-    case kPageDeterminant:
+    case Page::Determinant:
         if (!isZeroReason(d->session.exercise().detKind)) {
             DialogDriver::setText(d->controls.Grid_Cell[0], "-123456");
             d.enter();
         } else {
-            const int button = (d->session.exercise().detKind + 1) % 6;
+            const int button = (number(d->session.exercise().detKind) + 1) % 6;
             d.click(centreOf(kDeterminantAnswerButtons[static_cast<std::size_t>(button)]));
         }
         break;
-    case kPageInverse:
+    case Page::Inverse:
         for (auto& cell : d->controls.Grid_Cell) {
             if (cell.exists()) {
                 DialogDriver::setText(cell, "-1234567");
@@ -52,9 +53,9 @@ inline void answerWrongly(DialogDriver& d) {
         }
         d.enter();
         break;
-    case kPageSpecial:
+    case Page::Special:
         d.click(centreOf(kSpecialAnswerButtons[static_cast<std::size_t>(
-            (d->session.exercise().specialKind + 3) % 8)]));
+            (number(d->session.exercise().specialKind) + 3) % 8)]));
         break;
     default:
         typeWrongAnswer(d);

@@ -1,6 +1,7 @@
 // The window's keys through the real dialog: each Alt key against a click on its button, the
 // modified keys that must do nothing, and Page Up / Page Down on a focused result-form box.
 
+#include "codenumbers.h"
 #include "windowtesting.h"
 
 #include <QTemporaryDir>
@@ -10,27 +11,27 @@
 namespace {
 
 struct PageKey {
-    int page;
+    Page page;
     Qt::Key key;
 };
 
 constexpr PageKey kPageKeys[] = {
-    {kPageTranspose, Qt::Key_1}, {kPageSum, Qt::Key_2},         {kPageScalar, Qt::Key_3},
-    {kPageProduct, Qt::Key_4},   {kPageDeterminant, Qt::Key_5}, {kPageInverse, Qt::Key_6},
-    {kPageSpecial, Qt::Key_7},   {kPageEvaluation, Qt::Key_A},  {kPageInfo, Qt::Key_I},
-    {kPageHints, Qt::Key_H},     {kPageGauss, Qt::Key_8},
+    {Page::Transpose, Qt::Key_1}, {Page::Sum, Qt::Key_2},         {Page::Scalar, Qt::Key_3},
+    {Page::Product, Qt::Key_4},   {Page::Determinant, Qt::Key_5}, {Page::Inverse, Qt::Key_6},
+    {Page::Special, Qt::Key_7},   {Page::Evaluation, Qt::Key_A},  {Page::Info, Qt::Key_I},
+    {Page::Hints, Qt::Key_H},     {Page::Gauss, Qt::Key_8},
 };
 
 struct Outcome {
-    int page;
+    Page page;
     Cells exercise;
     QImage canvas;
 };
 
 // The engine is one for the process, so each way runs on a fresh window of its own in turn.
-Outcome openFrom(int start, int target, bool byKey) {
+Outcome openFrom(Page start, Page target, bool byKey) {
     DialogDriver d;
-    if (start != kPageMainMenu) {
+    if (start != Page::MainMenu) {
         d.openPage(start);
     }
     if (byKey) {
@@ -48,11 +49,11 @@ Outcome openFrom(int start, int target, bool byKey) {
 // From every page to every page, once by a click and once by the Alt key, with the same engine
 // sequence: the same page, the same exercise and the same picture.
 TEST(AltKeys, OpenEachPageExactlyAsItsButtonDoes) {
-    constexpr int kStarts[] = {kPageMainMenu, kPageTranspose, kPageSpecial, kPageInfo};
-    for (int start : kStarts) {
+    constexpr Page kStarts[] = {Page::MainMenu, Page::Transpose, Page::Special, Page::Info};
+    for (const Page start : kStarts) {
         for (const PageKey& target : kPageKeys) {
-            SCOPED_TRACE("from page " + std::to_string(start) + " to page " +
-                         std::to_string(target.page));
+            SCOPED_TRACE("from page " + std::to_string(number(start)) + " to page " +
+                         std::to_string(number(target.page)));
             const Outcome byClick = openFrom(start, target.page, false);
             const Outcome byKey = openFrom(start, target.page, true);
             EXPECT_EQ(byKey.page, byClick.page);
@@ -81,7 +82,7 @@ TEST(AltKeys, DoNothingOnTheirOwnPageOrTheErrorPage) {
     for (const PageKey& key : kPageKeys) {
         d.pressKey(key.key, Qt::AltModifier);
     }
-    EXPECT_EQ(d->session.page(), kPageResourceError);
+    EXPECT_EQ(d->session.page(), Page::ResourceError);
     EXPECT_TRUE(sameCanvas(d->canvas(), before));
     EXPECT_FALSE(d.ended());
 }
@@ -93,12 +94,12 @@ TEST(ModifiedKeys, EnterWithAModifierDoesNothing) {
     for (Qt::KeyboardModifiers modifiers : kModifiers) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             DialogDriver d;
-            d.openPage(kPageTranspose);
+            d.openPage(Page::Transpose);
             d.pressKey(key, modifiers);
             EXPECT_FALSE(d->session.feedbackShown());
-            EXPECT_EQ(d->session.scores().Wrong_Count[kPageTranspose], 0.0);
+            EXPECT_EQ(d->session.scores().Wrong_Count[Page::Transpose], 0.0);
 
-            d.openPage(kPageEvaluation);
+            d.openPage(Page::Evaluation);
             d.pressKey(key, modifiers);
             EXPECT_FALSE(d.ended()) << "evaluation page";
         }
@@ -128,16 +129,16 @@ TEST(ModifiedKeys, PageKeysMoveTheResultFormByOne) {
     };
     for (const Case& c : cases) {
         DialogDriver d;
-        d.openPage(kPageSum);
+        d.openPage(Page::Sum);
         d.choose(d->controls.Form_Box, 1); // as a learner picks it with the mouse
         if (c.boxFocused) {
             d->controls.Form_Box.widget()->setFocus();
         }
         d.pressKey(Qt::Key_PageDown, c.modifiers);
-        EXPECT_EQ(d->session.exercise().resultForm, c.expectedForm) << c.name;
+        EXPECT_EQ(d->session.exercise().resultForm, asForm(c.expectedForm)) << c.name;
         EXPECT_EQ(d->controls.Form_Box.currentIndex(), c.expectedForm) << c.name;
         d.pressKey(Qt::Key_PageUp, c.modifiers);
-        EXPECT_EQ(d->session.exercise().resultForm, 1) << c.name;
+        EXPECT_EQ(d->session.exercise().resultForm, ResultForm::Matrix1x3) << c.name;
         EXPECT_EQ(d->controls.Form_Box.currentIndex(), 1) << c.name;
     }
 }

@@ -1,3 +1,4 @@
+#include "codenumbers.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -45,11 +46,11 @@ TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
     DialogDriver d;
     d.openPage(2);
     d.type(d->controls.Grid_Cell[0], "7");
-    d.openPage(kPageHints);
+    d.openPage(Page::Hints);
     EXPECT_EQ(d->controls.Title_Edit.text(), Text(101, 0));
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(101, 1));
     EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
-    EXPECT_EQ(existingGridCells(d.dialog()), 0);
+    EXPECT_EQ(existingGridCells(d.inside()), 0);
     EXPECT_FALSE(d->controls.Form_Box.isVisible());
     for (int line = 0; line < 12; ++line) {
         SCOPED_TRACE(line);
@@ -67,11 +68,12 @@ TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
 }
 
 TEST(InfoPage, ClearsEverythingOfThePageBefore) {
-    for (int from : std::initializer_list<int>{2, 5, 7, kPageHints, kPageEvaluation}) {
+    for (Page from : std::initializer_list<Page>{Page::Sum, Page::Determinant, Page::Special,
+                                                 Page::Hints, Page::Evaluation}) {
         SCOPED_TRACE(from);
         DialogDriver d;
         d.openPage(from);
-        d.openPage(kPageInfo);
+        d.openPage(Page::Info);
         // Outside picture 124 the area from (175, 80) to (910, 585) is white.
         EXPECT_TRUE(allPixels(d, {175, 80, 5, 505}, kWhite));
         EXPECT_TRUE(allPixels(d, {861, 80, 49, 505}, kWhite));
@@ -80,12 +82,13 @@ TEST(InfoPage, ClearsEverythingOfThePageBefore) {
         EXPECT_TRUE(showsPicture(d, 124, {180, 60, 450, 481}));
         EXPECT_TRUE(showsPicture(d, 125, {638, 195, 150, 25}));
         EXPECT_TRUE(showsPicture(d, 127, {638, 141, 150, 25}));
-        EXPECT_EQ(existingGridCells(d.dialog()), 0);
+        EXPECT_EQ(existingGridCells(d.inside()), 0);
     }
 }
 
 TEST(PageSwitch, LeavesNoFormLabelBehindOnPagesWithoutTheBox) {
-    for (int to : std::initializer_list<int>{5, 6, 7, kPageEvaluation}) {
+    for (Page to : std::initializer_list<Page>{Page::Determinant, Page::Inverse, Page::Special,
+                                               Page::Evaluation}) {
         SCOPED_TRACE(to);
         DialogDriver d;
         d.openPage(4);
@@ -93,18 +96,18 @@ TEST(PageSwitch, LeavesNoFormLabelBehindOnPagesWithoutTheBox) {
         d.openPage(to);
         EXPECT_TRUE(allPixels(d, {175, 80, 575, 15}, kWhite));
         EXPECT_TRUE(allPixels(d, {470, 500, 65, 66}, kWhite));
-        if (to == kPageEvaluation) {
+        if (to == Page::Evaluation) {
             EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
         }
     }
 }
 
 TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
-    for (int page = kPageTranspose; page <= kLastExercisePage; ++page) {
+    for (const Page page : kExercisePages) {
         SCOPED_TRACE(page);
         DialogDriver d;
         d.openPage(page);
-        if (page != 5 && page != 7) {
+        if (page != Page::Determinant && page != Page::Special) {
             d.enter();
         }
         const Cells exercise = d->session.exercise().matrixA;
@@ -126,14 +129,19 @@ TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
 TEST(DeterminantPage, AnswerButtonExercisesIgnoreEnterAndTheCheckButtonPlace) {
     DialogDriver d;
     d.openPage(5);
-    d->session.editBoard().detKind = 2; // an exercise answered with the answer buttons
+    d->session.editBoard().detKind =
+        DeterminantKind::EqualRows; // an exercise answered with the answer buttons
     d.enter();
     d.click(DialogDriver::Check_Button);
     EXPECT_FALSE(d.ended());
-    EXPECT_EQ(d->session.scores().Right_Count[5] + d->session.scores().Wrong_Count[5], 0.0);
-    d->session.editBoard().detKind = 7; // an exercise whose value is typed
+    EXPECT_EQ(d->session.scores().Right_Count[Page::Determinant] +
+                  d->session.scores().Wrong_Count[Page::Determinant],
+              0.0);
+    d->session.editBoard().detKind = asReason(7); // an exercise whose value is typed
     d.click(DialogDriver::Check_Button);
-    EXPECT_EQ(d->session.scores().Right_Count[5] + d->session.scores().Wrong_Count[5], 1.0);
+    EXPECT_EQ(d->session.scores().Right_Count[Page::Determinant] +
+                  d->session.scores().Wrong_Count[Page::Determinant],
+              1.0);
 }
 
 struct BracketCase {
@@ -150,8 +158,8 @@ TEST_P(ResultBrackets, StandAroundTheGridOfTheChosenForm) {
     const BracketCase& c = GetParam();
     DialogDriver d;
     d->Draw_Board();
-    d->session.showAs(c.page);
-    d->session.editBoard().resultForm = c.form;
+    d->session.showAs(asPage(c.page));
+    d->session.editBoard().resultForm = asForm(c.form);
     d->Draw_Result_Brackets();
     const int height = c.form <= 1 ? 20 : c.form <= 4 ? 48 : 80;
     // Each parenthesis is a narrow white mark centred on its x within its cell.
@@ -192,12 +200,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BracketCase{1, 6, 435, 523, 116}));
 
 TEST(ResultBrackets, OtherFormsDrawNothing) {
-    for (int form : std::initializer_list<int>{kFormNone, kFormNotDefined, kFormScalar,
-                                               kFormScalar + 1, kFormScalar + 2}) {
+    for (int form : std::initializer_list<int>{
+             number(ResultForm::None), number(ResultForm::NotDefined), number(ResultForm::Scalar),
+             number(ResultForm::Scalar) + 1, number(ResultForm::Scalar) + 2}) {
         DialogDriver d;
         d->Draw_Board();
-        d->session.showAs(kPageProduct);
-        d->session.editBoard().resultForm = form;
+        d->session.showAs(Page::Product);
+        d->session.editBoard().resultForm = asForm(form);
         d->Draw_Result_Brackets();
         EXPECT_TRUE(allPixels(d, {195, 120, 690, 340}, kBoardGreen));
     }

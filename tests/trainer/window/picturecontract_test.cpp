@@ -2,6 +2,7 @@
 // table draws it: a renumbered or resized picture fails here rather than on the screen.
 
 #include "catalogue.h"
+#include "codenumbers.h"
 #include "squarepages/answerbuttons.h"
 #include "window/picturebuttons.h"
 
@@ -37,7 +38,7 @@ std::vector<DrawnPicture> drawnPictures() {
     }
     const auto addAnswerButtons = [&](std::span<const AnswerButton> buttons) {
         for (const AnswerButton& b : buttons) {
-            const std::string where = "answer button of kind " + std::to_string(b.kind);
+            const std::string where = "answer button of kind " + std::to_string(number(b.kind));
             drawn.push_back({where, b.normalPicture, kAnswerButtonWidth, kAnswerButtonHeight});
             drawn.push_back(
                 {where + " pressed", b.pressedPicture, kAnswerButtonWidth, kPressedButtonHeight});

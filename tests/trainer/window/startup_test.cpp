@@ -1,3 +1,4 @@
+#include "codenumbers.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -6,9 +7,9 @@ namespace {
 
 TEST(StartUp, MainMenuWithEverythingAtRest) {
     DialogDriver d;
-    CTrainerDlg& dlg = d.dialog();
-    EXPECT_EQ(dlg.session.page(), kPageMainMenu);
-    EXPECT_EQ(dlg.session.exercise().resultForm, kFormNone);
+    TrainerDlgTestAccess& dlg = d.inside();
+    EXPECT_EQ(dlg.session.page(), Page::MainMenu);
+    EXPECT_EQ(dlg.session.exercise().resultForm, ResultForm::None);
     EXPECT_TRUE(dlg.session.newExerciseDue());
     EXPECT_FALSE(dlg.session.feedbackShown());
     EXPECT_FALSE(dlg.controls.Form_Box.isVisible());
@@ -16,14 +17,14 @@ TEST(StartUp, MainMenuWithEverythingAtRest) {
     EXPECT_FALSE(dlg.controls.Exit_Button.isVisible());
     EXPECT_EQ(existingGridCells(dlg), 0);
     for (int page = 0; page < 10; ++page) {
-        EXPECT_EQ(dlg.session.scores().Right_Count[page], 0.0);
-        EXPECT_EQ(dlg.session.scores().Wrong_Count[page], 0.0);
+        EXPECT_EQ(dlg.session.scores().Right_Count[asPage(page)], 0.0);
+        EXPECT_EQ(dlg.session.scores().Wrong_Count[asPage(page)], 0.0);
     }
     EXPECT_EQ(dlg.controls.Title_Edit.text(), "");
     EXPECT_EQ(dlg.controls.Instruction_Edit.text(), "");
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Korvina"));
-    EXPECT_EQ(dlg.size(), QSize(917, 629));
-    EXPECT_FALSE(dlg.windowIcon().isNull());
+    EXPECT_EQ(dlg.window().windowTitle(), QStringLiteral("Korvina"));
+    EXPECT_EQ(dlg.window().size(), QSize(917, 629));
+    EXPECT_FALSE(dlg.window().windowIcon().isNull());
 }
 
 TEST(StartUp, MainMenuShowsItsPicturesButNoHeader) {
@@ -52,7 +53,7 @@ TEST(StartUp, FormBoxIndexesAreTheFormCodes) {
         EXPECT_EQ(d->controls.Form_Box.itemText(i), formats[i]);
         EXPECT_EQ(d->controls.Product_Form_Box.itemText(i), formats[i]);
     }
-    EXPECT_EQ(d->controls.Product_Form_Box.itemText(kFormScalar), "Skalar");
+    EXPECT_EQ(d->controls.Product_Form_Box.itemText(boxIndexOf(ResultForm::Scalar)), "Skalar");
 }
 
 TEST(StartUp, TextFieldsNeverKeepTheFocus) {
@@ -90,7 +91,7 @@ class WithoutPictureLibrary : public ::testing::Test {
 };
 
 TEST_F(WithoutPictureLibrary, ShowsOnlyTheErrorLineAndTheExitButton) {
-    EXPECT_EQ(d->session.page(), kPageResourceError);
+    EXPECT_EQ(d->session.page(), Page::ResourceError);
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(100, 0));
     EXPECT_EQ(d->controls.Title_Edit.text(), "");
     EXPECT_TRUE(d->controls.Exit_Button.isVisible());
@@ -104,7 +105,7 @@ TEST_F(WithoutPictureLibrary, ClicksAreIgnored) {
         d.openPage(page);
     }
     d.click(DialogDriver::Quit_Button);
-    EXPECT_EQ(d->session.page(), kPageResourceError);
+    EXPECT_EQ(d->session.page(), Page::ResourceError);
     EXPECT_FALSE(d.ended());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codenumbers.h"
+
 #include "dialogdriver.h"
 
 #include <QTemporaryDir>
@@ -59,7 +61,7 @@ inline int countPixels(DialogDriver& d, platform::Rect area, platform::Rgb colou
     return n;
 }
 
-inline int existingGridCells(CTrainerDlg& dialog) {
+inline int existingGridCells(TrainerDlgTestAccess& dialog) {
     int n = 0;
     for (const auto& cell : dialog.controls.Grid_Cell) {
         n += cell.exists();
@@ -69,7 +71,7 @@ inline int existingGridCells(CTrainerDlg& dialog) {
 
 // Places of the picture buttons, as the learner sees them.
 struct ButtonPictures {
-    int page; // the page the button opens
+    Page page; // the page the button opens
     int normal;
     int pressed;
     int selected;
@@ -77,16 +79,19 @@ struct ButtonPictures {
 };
 
 inline const ButtonPictures kLeftButtons[] = {
-    {1, 110, 111, 129, {10, 100, 150, 25}}, {2, 101, 102, 116, {10, 140, 150, 25}},
-    {3, 112, 113, 130, {10, 180, 150, 25}}, {4, 114, 115, 135, {10, 220, 150, 25}},
-    {5, 136, 137, 138, {10, 260, 150, 25}}, {6, 153, 154, 155, {10, 300, 150, 25}},
-    {7, 156, 157, 158, {10, 340, 150, 25}},
+    {Page::Transpose, 110, 111, 129, {10, 100, 150, 25}},
+    {Page::Sum, 101, 102, 116, {10, 140, 150, 25}},
+    {Page::Scalar, 112, 113, 130, {10, 180, 150, 25}},
+    {Page::Product, 114, 115, 135, {10, 220, 150, 25}},
+    {Page::Determinant, 136, 137, 138, {10, 260, 150, 25}},
+    {Page::Inverse, 153, 154, 155, {10, 300, 150, 25}},
+    {Page::Special, 156, 157, 158, {10, 340, 150, 25}},
 };
 
 inline const ButtonPictures kBottomButtons[] = {
-    {101, 117, 118, 119, {585, 590, 150, 25}},
-    {102, 121, 122, 123, {415, 590, 150, 25}},
-    {103, 159, 160, 161, {245, 590, 150, 25}},
+    {Page::Hints, 117, 118, 119, {585, 590, 150, 25}},
+    {Page::Info, 121, 122, 123, {415, 590, 150, 25}},
+    {Page::Evaluation, 159, 160, 161, {245, 590, 150, 25}},
 };
 
 constexpr platform::Rect kHeaderPlace{5, 5, 300, 43};

@@ -1,6 +1,7 @@
 // The sheet against the engine and the judge: the same code gives the same exercises as the
 // trainer's pages from the same seed, and every result of the key is right by the judge's rules.
 
+#include "codenumbers.h"
 #include "worksheet/sheet.h"
 
 #include "exercise/nextexercise.h"
@@ -34,15 +35,15 @@ bool sameExercise(const Exercise& a, const Exercise& b) {
         return false;
     }
     switch (a.page) {
-    case kPageSum:
+    case Page::Sum:
         return a.operatorCode == b.operatorCode && a.formatB == b.formatB && a.matrixB == b.matrixB;
-    case kPageScalar:
+    case Page::Scalar:
         return a.scalar == b.scalar;
-    case kPageProduct:
+    case Page::Product:
         return a.formatB == b.formatB && a.matrixB == b.matrixB;
-    case kPageDeterminant:
+    case Page::Determinant:
         return a.detKind == b.detKind;
-    case kPageSpecial:
+    case Page::Special:
         return a.specialKind == b.specialKind;
     default:
         return true;
@@ -55,10 +56,10 @@ TEST(Sheet, DrawsLikeThePagesFromTheSharedEngineSeededWithCodePlusGroup) {
     for (const GroupSheet& group : sheet.groups) {
         matwerk::internal::seed(static_cast<std::uint32_t>(4711 + group.group));
         std::size_t k = 0;
-        for (int mode = 1; mode <= 7; ++mode) {
+        for (const Page mode : kEnginePages) {
             for (int n = 0; n < 4; ++n, ++k) {
                 Exercise page;
-                if (mode == kPageSum) {
+                if (mode == Page::Sum) {
                     operatorChoice(page, true);
                 }
                 makeNextExercise(mode, page);
@@ -82,7 +83,7 @@ TEST(Sheet, SameCodeSameSheetAndGroupBIsGroupAOfTheNextCode) {
     ASSERT_EQ(first.groups[0].exercises.size(), 9u);
     EXPECT_EQ(first.options.modes, (std::vector<int>{2, 5, 6}));
     for (std::size_t k = 0; k < 9; ++k) {
-        EXPECT_EQ(first.groups[0].exercises[k].page, first.options.modes[k / 3]);
+        EXPECT_EQ(first.groups[0].exercises[k].page, asPage(first.options.modes[k / 3]));
         EXPECT_TRUE(sameExercise(first.groups[0].exercises[k], again.groups[0].exercises[k]));
         EXPECT_TRUE(sameExercise(first.groups[1].exercises[k], next.groups[0].exercises[k]));
     }
@@ -121,8 +122,9 @@ std::string allText(const worksteps::Formula& f) {
     return out;
 }
 
-int formOf(const worksteps::Matrix& m) {
-    return judging::formatOf({m.rows, m.columns}).value_or(kFormNone);
+ResultForm formOf(const worksteps::Matrix& m) {
+    const std::optional<Format> format = judging::formatOf({m.rows, m.columns});
+    return format ? resultFormOf(*format) : ResultForm::None;
 }
 
 // The tick label the key's result names, as an answer button's place.
@@ -145,23 +147,25 @@ std::optional<std::size_t> namedTick(const Exercise& e, const worksteps::Formula
     Cells scratch{};
     bool right = false;
     switch (e.page) {
-    case kPageTranspose:
+    case Page::Transpose:
         right =
             matrix && judging::judgeTranspose(e.matrixA, e.formatA, formOf(*matrix), matrix->cells);
         break;
-    case kPageSum:
+    case Page::Sum:
         right = undefined
                     ? judging::judgeSum(e.matrixA, e.formatA, e.matrixB, e.formatB, e.operatorCode,
-                                        kFormNotDefined, {})
+                                        ResultForm::NotDefined, {})
                     : matrix && judging::judgeSum(e.matrixA, e.formatA, e.matrixB, e.formatB,
                                                   e.operatorCode, formOf(*matrix), matrix->cells);
         break;
-    case kPageScalar:
+    case Page::Scalar:
         right = matrix && judging::judgeScalarMultiple(e.matrixA, e.formatA, e.scalar,
                                                        formOf(*matrix), matrix->cells);
         break;
-    case kPageProduct: {
-        const int form = undefined ? kFormNotDefined : matrix ? formOf(*matrix) : kFormScalar;
+    case Page::Product: {
+        const ResultForm form = undefined ? ResultForm::NotDefined
+                                : matrix  ? formOf(*matrix)
+                                          : ResultForm::Scalar;
         Cells answer = matrix ? matrix->cells : Cells{};
         if (!matrix && !undefined && number) {
             answer[0] = number->value;
@@ -170,29 +174,32 @@ std::optional<std::size_t> namedTick(const Exercise& e, const worksteps::Formula
                                       scratch);
         break;
     }
-    case kPageDeterminant:
+    case Page::Determinant:
         if (isZeroReason(e.detKind)) {
             const auto tick = namedTick(e, result);
-            right = tick && determinantButtonRight(e.detKind, kDeterminantAnswerButtons[*tick].kind,
-                                                   e.formatA, e.matrixA);
+            right = tick &&
+                    determinantButtonRight(
+                        e.detKind, std::get<DeterminantKind>(kDeterminantAnswerButtons[*tick].kind),
+                        e.formatA, e.matrixA);
         } else {
             right = number && judging::judgeDeterminantValue(e.matrixA, e.formatA,
                                                              Cells{number->value}, scratch);
         }
         break;
-    case kPageInverse: {
+    case Page::Inverse: {
         const Cells& a = e.matrixA;
         const Cells u = matrix ? matrix->cells : Cells{};
-        right =
-            matrix && number &&
-            InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], u[0], u[1], u[2],
-                             u[3], u[4], u[5], u[6], u[7], u[8], number->value, e.formatA);
+        right = matrix && number &&
+                InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], u[0], u[1],
+                                 u[2], u[3], u[4], u[5], u[6], u[7], u[8], number->value,
+                                 engineCode(e.formatA));
         break;
     }
-    case kPageSpecial: {
+    case Page::Special: {
         const auto tick = namedTick(e, result);
-        right =
-            tick && specialButtonRight(e.specialKind, kSpecialAnswerButtons[*tick].kind, e.matrixA);
+        right = tick && specialButtonRight(e.specialKind,
+                                           std::get<SpecialKind>(kSpecialAnswerButtons[*tick].kind),
+                                           e.matrixA);
         break;
     }
     default:
@@ -219,9 +226,9 @@ TEST(SheetKey, NamesTheTicksOfTheChoicePagesOnly) {
     const Sheet sheet = makeSheet(allModes(20, 1, 5));
     for (const Exercise& e : sheet.groups[0].exercises) {
         const std::size_t ticks = tickLabels(e).size();
-        if (e.page == kPageSpecial) {
+        if (e.page == Page::Special) {
             EXPECT_EQ(ticks, 8u);
-        } else if (e.page == kPageDeterminant && isZeroReason(e.detKind)) {
+        } else if (e.page == Page::Determinant && isZeroReason(e.detKind)) {
             EXPECT_EQ(ticks, 6u);
         } else {
             EXPECT_EQ(ticks, 0u) << "page " << e.page;

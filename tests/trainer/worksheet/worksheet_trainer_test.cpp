@@ -16,8 +16,8 @@ namespace {
 using namespace worksheet;
 
 // The cells a matrix of `format` uses; the page keeps older values in the others.
-bool sameCells(const Cells& a, const Cells& b, int format) {
-    const judging::Shape shape = judging::kFormatShapes[static_cast<std::size_t>(format)];
+bool sameCells(const Cells& a, const Cells& b, Format format) {
+    const judging::Shape shape = judging::shapeOf(format);
     for (int i = 0; i < shape.rows; ++i) {
         for (int j = 0; j < shape.columns; ++j) {
             if (a[judging::cellIndex(i, j)] != b[judging::cellIndex(i, j)]) {
@@ -34,34 +34,34 @@ bool sameSpecial(const Exercise& page, const Exercise& printed) {
         return false;
     }
     for (int k = 0; k < 3; ++k) {
-        const int cell = page.specialKind == kSpecialColumn ? judging::cellIndex(k, 1)
-                         : page.specialKind == kSpecialRow  ? judging::cellIndex(1, k)
-                                                            : -1;
+        const int cell = page.specialKind == SpecialKind::Column ? judging::cellIndex(k, 1)
+                         : page.specialKind == SpecialKind::Row  ? judging::cellIndex(1, k)
+                                                                 : -1;
         if (cell >= 0 && page.matrixA[cell] != printed.matrixA[cell]) {
             return false;
         }
     }
-    return page.specialKind == kSpecialColumn || page.specialKind == kSpecialRow ||
+    return page.specialKind == SpecialKind::Column || page.specialKind == SpecialKind::Row ||
            page.matrixA == printed.matrixA;
 }
 
 ::testing::AssertionResult samePrinted(const Exercise& page, const Exercise& printed) {
     bool same = page.page == printed.page;
     switch (printed.page) {
-    case kPageSpecial:
+    case Page::Special:
         same = same && sameSpecial(page, printed);
         break;
-    case kPageSum:
-    case kPageProduct:
+    case Page::Sum:
+    case Page::Product:
         same = same && page.formatB == printed.formatB &&
                sameCells(page.matrixB, printed.matrixB, printed.formatB) &&
-               (printed.page == kPageProduct || page.operatorCode == printed.operatorCode);
+               (printed.page == Page::Product || page.operatorCode == printed.operatorCode);
         [[fallthrough]];
     default:
         same = same && page.formatA == printed.formatA &&
                sameCells(page.matrixA, printed.matrixA, printed.formatA);
-        same = same && (printed.page != kPageScalar || page.scalar == printed.scalar);
-        same = same && (printed.page != kPageDeterminant || page.detKind == printed.detKind);
+        same = same && (printed.page != Page::Scalar || page.scalar == printed.scalar);
+        same = same && (printed.page != Page::Determinant || page.detKind == printed.detKind);
     }
     if (same) {
         return ::testing::AssertionSuccess();
@@ -73,8 +73,8 @@ bool sameSpecial(const Exercise& page, const Exercise& printed) {
 // the first answer button).
 void answer(DialogDriver& d) {
     const bool buttons =
-        d->session.page() == kPageSpecial ||
-        (d->session.page() == kPageDeterminant && isZeroReason(d->session.exercise().detKind));
+        d->session.page() == Page::Special ||
+        (d->session.page() == Page::Determinant && isZeroReason(d->session.exercise().detKind));
     d.pressKey(buttons ? Qt::Key_1 : Qt::Key_Return);
 }
 
@@ -107,7 +107,7 @@ TEST(WorksheetControl, StandsOnTheMainMenuOnlyAndCoversNothingDrawn) {
     DialogDriver d;
     EXPECT_TRUE(d->worksheetControl.isShown());
     EXPECT_TRUE(allPixels(d, kControlPlace, kWhite));
-    d.openPage(kPageInverse);
+    d.openPage(Page::Inverse);
     EXPECT_FALSE(d->worksheetControl.isShown());
 }
 
@@ -120,7 +120,7 @@ TEST(WorksheetControl, ButtonAndCtrlPOpenTheDialog) {
     d->worksheetControl.dialog()->close();
 
     DialogDriver e;
-    e.openPage(kPageSum);
+    e.openPage(Page::Sum);
     e.pressKey(Qt::Key_P, Qt::ControlModifier);
     ASSERT_NE(e->worksheetControl.dialog(), nullptr);
     EXPECT_TRUE(e->worksheetControl.dialog()->isVisible());
