@@ -52,7 +52,13 @@ bool Session::showExercise() {
     if (!newExerciseDue_) {
         return false;
     }
-    const bool sameFormat = makeNextExercise(page_, exercise_);
+    bool sameFormat = makeNextExercise(page_, exercise_);
+    for (int draw = 1; wish_ && draw < kMostWishDraws && !wish_(exercise_); ++draw) {
+        if (page_ == Page::Sum) {
+            operatorChoice(exercise_, true);
+        }
+        sameFormat = makeNextExercise(page_, exercise_);
+    }
     if (page_ == Page::Sum || page_ == Page::Product) {
         sameFormat_ = sameFormat;
     }

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 // Right and wrong answers, counted by page code; only the exercise pages count, the
@@ -97,6 +99,13 @@ class Session {
 
     void addListener(SessionListener* listener) { listeners_.push_back(listener); }
 
+    // The review's wish for the exercises to come: while one is set, a due exercise is drawn from
+    // the engine again until the wish takes it (or kMostWishDraws were drawn). Only the review
+    // sets one, so the ordinary pages ask the engine exactly as before.
+    using ExerciseWish = std::function<bool(const Exercise&)>;
+    static constexpr int kMostWishDraws = 5000;
+    void setExerciseWish(ExerciseWish wish) { wish_ = std::move(wish); }
+
     // The exercise on the board, to place a chosen one instead of the engine's (tests and
     // demonstrations). The learner's operations never need it.
     Exercise& editBoard() { return exercise_; }
@@ -114,4 +123,5 @@ class Session {
     bool feedbackShown_ = false;
     bool sameFormat_ = false;
     std::vector<SessionListener*> listeners_;
+    ExerciseWish wish_;
 };

@@ -53,6 +53,8 @@ inline constexpr std::string_view kSpecialCaseCaption = "Sonderfall";
 // ---- The learner's result form and entries.
 
 inline constexpr std::string_view kNoForm = "keine";
+// Rows × columns, as every size the learner reads in the trainer's own words is written.
+inline constexpr std::string_view kShape = "%1×%2";
 inline constexpr std::string_view kSizedMatrix = "%1-Matrix";
 inline constexpr std::string_view kNoFormAnswer = "keine Ergebnisform";
 inline constexpr std::string_view kNoAnswer = "keine Antwort";
@@ -264,6 +266,77 @@ inline constexpr std::string_view kCsvHeader =
 inline constexpr std::string_view kYesWord = "ja";
 inline constexpr std::string_view kNoWord = "nein";
 
+// ---- The progress window "Lernstand", its ways in and the review.
+
+inline constexpr std::string_view kProgressButton = "Lernstand …";
+inline constexpr std::string_view kProgressButtonName = "Lernstand anzeigen";
+inline constexpr std::string_view kReviewButton = "Wiederholen";
+inline constexpr std::string_view kReviewButtonName = "Fällige Aufgaben wiederholen";
+inline constexpr std::string_view kReviewGoOnButton = "Weiter wiederholen";
+inline constexpr std::string_view kReviewGoOnName =
+    "Mit der nächsten fälligen Aufgabe weitermachen";
+inline constexpr std::string_view kProgressTitle = "Lernstand";
+inline constexpr std::string_view kProgressTableName = "Lernstand je Modus und Fähigkeit";
+inline constexpr std::string_view kColumnMode = "Modus";
+inline constexpr std::string_view kColumnSkill = "Fähigkeit";
+inline constexpr std::string_view kColumnAnswers = "Antworten";
+inline constexpr std::string_view kColumnShareAll = "richtig (gesamt)";
+inline constexpr std::string_view kColumnShareRecent = "richtig (letzte 20)";
+inline constexpr std::string_view kColumnBox = "Fach";
+inline constexpr std::string_view kColumnDue = "fällig";
+inline constexpr std::string_view kAllSkills = "alle";
+inline constexpr std::string_view kPercentValue = "%1 %";
+inline constexpr std::string_view kNoValue = "–";
+inline constexpr std::string_view kDueNow = "jetzt";
+inline constexpr std::string_view kNextDue = "Als Nächstes fällig: %1.";
+inline constexpr std::string_view kNothingAnswered =
+    "Noch nichts fällig: Wiederholt wird, was schon einmal beantwortet wurde.";
+inline constexpr std::string_view kDueCount = "Fällige Fähigkeiten: %1.";
+inline constexpr std::string_view kNothingDue = "Gerade ist nichts zur Wiederholung fällig.";
+inline constexpr std::string_view kNothingDueUntil =
+    "Gerade ist nichts zur Wiederholung fällig. Als Nächstes fällig: %1.";
+inline constexpr std::string_view kReviewDone = "Alles Fällige ist wiederholt. %1";
+inline constexpr std::string_view kDateTimeFormat = "dd.MM.yyyy, HH:mm 'Uhr'";
+inline constexpr std::string_view kDayFormat = "dd.MM.";
+inline constexpr std::string_view kPlotName = "Verlauf der letzten 30 Tage";
+inline constexpr std::string_view kPlotAnswersLegend = "Antworten je Tag (Balken)";
+inline constexpr std::string_view kPlotShareLegend = "Anteil richtig (Linie, rechte Achse)";
+inline constexpr std::string_view kPlotModeSentence =
+    "%1: %2 Antworten in den letzten 30 Tagen an %3 Tagen, davon %4 richtig; meiste Antworten "
+    "an einem Tag: %5.";
+inline constexpr std::string_view kPlotModeEmpty = "%1: keine Antworten in den letzten 30 Tagen.";
+inline constexpr std::string_view kRecordingSwitch = "Antworten aufzeichnen";
+inline constexpr std::string_view kRecordingSwitchName =
+    "Antworten in der Lernstand-Datei aufzeichnen";
+inline constexpr std::string_view kExportButton = "Als CSV exportieren …";
+inline constexpr std::string_view kExportDialogTitle = "Lernstand exportieren";
+inline constexpr std::string_view kExportFilter = "CSV-Tabelle (*.csv)";
+inline constexpr std::string_view kExportDefaultName = "lernstand.csv";
+inline constexpr std::string_view kExportDone = "Der Lernstand steht jetzt in „%1“.";
+inline constexpr std::string_view kDeleteButton = "Lernstand löschen";
+inline constexpr std::string_view kDeleteQuestion =
+    "Alle aufgezeichneten Antworten löschen? Das lässt sich nicht rückgängig machen.";
+inline constexpr std::string_view kAfreshButton = "Neu beginnen";
+inline constexpr std::string_view kAfreshQuestion =
+    "Mit einer neuen Lernstand-Datei beginnen? Die alte Datei wird unter einem Namen mit dem "
+    "heutigen Datum beiseitegelegt, nicht gelöscht.";
+inline constexpr std::string_view kCloseButton = "Schließen";
+// The skills as the learner reads them: what the exercise asks, then which variant of it.
+inline constexpr std::string_view kSkillLabel = "%1, %2";
+// A variant that answers "which one?": the reason of a zero determinant, the special kind.
+inline constexpr std::string_view kSkillKindLabel = "%1: %2";
+// By page 1 … 7.
+inline constexpr std::array<std::string_view, 7> kSkillOperations{
+    "Transponieren", "Addition", "Skalarmultiplikation", "Multiplikation",
+    "Determinante",  "Inverse",  "Spezielle Matrix",
+};
+inline constexpr std::string_view kSkillSubtraction = "Subtraktion";
+inline constexpr std::string_view kSkillZeroDeterminant = "Determinante null";
+// Both operands of a sum have the one size.
+inline constexpr std::string_view kSkillSizedMatrices = "%1-Matrizen";
+// A product's variant is its result form.
+inline constexpr std::string_view kSkillProductResult = "Ergebnis %1";
+
 // ---- Worksheets: the printed page.
 
 inline constexpr std::string_view kSheetTitle = "Arbeitsblatt Matrizen";
@@ -299,7 +372,6 @@ inline constexpr std::string_view kPageCount = "%1 Seiten";
 inline constexpr std::string_view kChooseAMode = "Bitte mindestens einen Modus wählen.";
 inline constexpr std::string_view kSavePdfButton = "PDF speichern …";
 inline constexpr std::string_view kPrintButton = "Drucken …";
-inline constexpr std::string_view kCloseButton = "Schließen";
 inline constexpr std::string_view kSaveCaption = "Arbeitsblatt speichern";
 inline constexpr std::string_view kSuggestedFileName = "arbeitsblatt-%1.pdf";
 inline constexpr std::string_view kNotSaved = "Das Arbeitsblatt wurde nicht gespeichert: %1.";

@@ -2,9 +2,12 @@
 
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
+#include "exercise/resultforms.h"
+#include "exercise/trainertexts.h"
 #include "matrixpages/judging.h"
 
 #include <array>
+#include <optional>
 
 namespace progress {
 
@@ -41,6 +44,25 @@ std::string_view wordAt(const std::array<std::string_view, N>& words, Code code)
     return code >= Code{} && tableIndex(code) < N ? words[tableIndex(code)] : std::string_view{};
 }
 
+template <std::size_t N>
+std::optional<int> indexOf(const std::array<std::string_view, N>& words, std::string_view word) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!words[k].empty() && words[k] == word) {
+            return static_cast<int>(k);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Format> formatOfWord(std::string_view word) {
+    for (int code = 0; code < judging::kFormatCount; ++code) {
+        if (formatWord(formatFromEngine(code)) == word) {
+            return formatFromEngine(code);
+        }
+    }
+    return std::nullopt;
+}
+
 std::string joined(std::string_view first, std::string_view second) {
     std::string code(first);
     code += '.';
@@ -48,10 +70,70 @@ std::string joined(std::string_view first, std::string_view second) {
     return code;
 }
 
+namespace words = trainertexts;
+
+// The learner's words stand by the same kinds as the codes' words.
+static_assert(words::kReasonNames.size() == kReasonWords.size());
+static_assert(words::kKindNames.size() == kSpecialWords.size());
+static_assert(words::kSkillOperations.size() == kEnginePages.size());
+
+std::string sizeText(Format format, std::string_view pattern) {
+    const judging::Shape shape = judging::shapeOf(format);
+    return words::fill(pattern, {words::fill(words::kShape, {std::to_string(shape.rows),
+                                                             std::to_string(shape.columns)})});
+}
+
+// The label of a code whose first word names `page`; nullopt for a variant this version lacks.
+std::optional<std::string> labelOf(Page page, bool subtraction, std::string_view variant) {
+    const std::string_view operation =
+        subtraction ? words::kSkillSubtraction
+                    : words::kSkillOperations[tableIndex(page) - tableIndex(Page::Transpose)];
+    auto label = [operation](std::string_view which) {
+        return std::optional(words::fill(words::kSkillLabel, {operation, which}));
+    };
+    const std::optional<Format> format = formatOfWord(variant);
+    switch (page) {
+    case Page::Sum:
+        if (variant == kUndefined) {
+            return label(resultFormLabel(ResultForm::NotDefined));
+        }
+        return format ? label(sizeText(*format, words::kSkillSizedMatrices)) : std::nullopt;
+    case Page::Product:
+        if (variant == kUndefined) {
+            return label(resultFormLabel(ResultForm::NotDefined));
+        }
+        if (variant == kScalarResult) {
+            return label(
+                words::fill(words::kSkillProductResult, {resultFormLabel(ResultForm::Scalar)}));
+        }
+        if (!format) {
+            return std::nullopt;
+        }
+        return label(
+            words::fill(words::kSkillProductResult, {sizeText(*format, words::kSizedMatrix)}));
+    case Page::Determinant:
+        if (const std::optional<int> reason = indexOf(kReasonWords, variant)) {
+            return words::fill(words::kSkillKindLabel,
+                               {words::kSkillZeroDeterminant, words::kReasonNames[*reason]});
+        }
+        break;
+    case Page::Special:
+        if (const std::optional<int> kind = indexOf(kSpecialWords, variant)) {
+            return words::fill(words::kSkillKindLabel, {operation, words::kKindNames[*kind]});
+        }
+        return std::nullopt;
+    default:
+        break;
+    }
+    // Transpose, scalar multiple, inverse and a determinant's value: the format of A.
+    return format ? label(sizeText(*format, words::kSizedMatrix)) : std::nullopt;
+}
+
 } // namespace
 
 std::string skillOf(const Exercise& e) {
-    if (!isExercisePage(e.page)) {
+    // Skills name the engine's variants; the row-reduction page has none yet.
+    if (!isEnginePage(e.page)) {
         return {};
     }
     const std::string_view page = kPageWords[tableIndex(e.page)];
@@ -90,6 +172,16 @@ Page pageOfSkill(std::string_view skill) {
         }
     }
     return Page::MainMenu;
+}
+
+std::string skillLabel(std::string_view skill) {
+    const std::size_t dot = skill.find('.');
+    const Page page = pageOfSkill(skill);
+    if (dot == std::string_view::npos || page == Page::MainMenu) {
+        return std::string(skill);
+    }
+    const bool subtraction = skill.substr(0, dot) == kSubtractionWord;
+    return labelOf(page, subtraction, skill.substr(dot + 1)).value_or(std::string(skill));
 }
 
 } // namespace progress

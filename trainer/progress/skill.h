@@ -18,4 +18,8 @@ std::string skillOf(const Exercise& exercise);
 // The page a skill code belongs to; Page::MainMenu for a code this version does not know.
 Page pageOfSkill(std::string_view skill);
 
+// The skill as the learner reads it ("Addition, 2×2-Matrizen"); a code this version does not
+// know, say from a newer one, as the code itself.
+std::string skillLabel(std::string_view skill);
+
 } // namespace progress

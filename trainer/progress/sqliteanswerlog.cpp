@@ -6,6 +6,7 @@
 #include "progress/csvtable.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +22,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace progress {
@@ -76,6 +79,10 @@ constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 constexpr int kPrimaryCodeMask = 0xff;
+
+// Between two tries of a step that SQLite refuses at once, without waiting, while another
+// Korvina holds the file.
+constexpr std::chrono::milliseconds kBusyRetryPause{5};
 
 // The fixed start of every SQLite file, and where its header says how long the file is.
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
@@ -195,6 +202,28 @@ std::optional<std::vector<RecordedAnswer>> selectAnswers(const QSqlDatabase& db)
     return answers;
 }
 
+bool isBusy(const QSqlError& error) {
+    return (error.nativeErrorCode().toInt() & kPrimaryCodeMask) == kSqliteBusy;
+}
+
+// Switching to the write-ahead log reads the file's header and then rewrites it. When another
+// Korvina writes in between (two making the same new file at once), SQLite answers "busy" at
+// once instead of waiting, since waiting for the write while holding the read could deadlock.
+// So the switch is tried again for as long as any other write would wait; a file held longer
+// stays locked.
+bool switchToWal(QSqlQuery& query) {
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    while (true) {
+        if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()) {
+            return true;
+        }
+        if (!isBusy(query.lastError()) || deadline.hasExpired()) {
+            return false;
+        }
+        std::this_thread::sleep_for(kBusyRetryPause);
+    }
+}
+
 // The schema version, and whether the file holds any table or index: read in one statement,
 // so that another Korvina making the file in between cannot pair an old version with new tables.
 struct FileState {
@@ -309,7 +338,7 @@ LogProblem SqliteAnswerLog::openFile() {
     if (query.value(0).toString() != QStringLiteral("ok")) {
         return LogProblem::Damaged;
     }
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()) {
+    if (!switchToWal(query)) {
         return problemOf(query.lastError());
     }
     if (query.value(0).toString() != QStringLiteral("wal")) {

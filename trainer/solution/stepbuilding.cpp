@@ -10,7 +10,7 @@ std::string indexText(int row, int column) {
 }
 
 std::string shapeText(Shape shape) {
-    return std::to_string(shape.rows) + "×" + std::to_string(shape.columns);
+    return words::fill(words::kShape, {std::to_string(shape.rows), std::to_string(shape.columns)});
 }
 
 std::string formLabel(ResultForm form) {

@@ -14,7 +14,7 @@
 static_assert(keyboard::kKey1 == Qt::Key_1 && keyboard::kKeyA == Qt::Key_A &&
               keyboard::kKeyH == Qt::Key_H && keyboard::kKeyI == Qt::Key_I &&
               keyboard::kKeyL == Qt::Key_L && keyboard::kKeyP == Qt::Key_P &&
-              keyboard::kKeyZ == Qt::Key_Z);
+              keyboard::kKeyW == Qt::Key_W && keyboard::kKeyZ == Qt::Key_Z);
 static_assert(keyboard::kKeyEscape == Qt::Key_Escape && keyboard::kKeyReturn == Qt::Key_Return &&
               keyboard::kKeyEnter == Qt::Key_Enter && keyboard::kKeyPageUp == Qt::Key_PageUp &&
               keyboard::kKeyPageDown == Qt::Key_PageDown);
@@ -100,6 +100,10 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
         return onDown([&] { dialog.gaussPage.claimGoal(dialog); });
     case Action::OpenWorksheet:
         return onDown([&] { dialog.worksheetControl.open(); });
+    case Action::OpenProgress:
+        return onDown([&] { dialog.progressControl.openWindow(); });
+    case Action::Review:
+        return onDown([&] { dialog.progressControl.review(); });
     case Action::AnswerButton: {
         // Pressed while the key is down, counted when it is let go, like the mouse button.
         const std::optional<int> key = answerButtonKey(dialog.session, command.argument);

@@ -8,7 +8,7 @@ namespace {
 constexpr int kPlain = 0;
 constexpr int kExerciseDigits = 8; // the most answer buttons a page shows
 
-constexpr std::array<Binding, 31> kBindings{{
+constexpr std::array<Binding, 33> kBindings{{
     {kKey1 + 0, kAlt, Action::OpenPage, 1, "Alt+1"},
     {kKey1 + 1, kAlt, Action::OpenPage, 2, "Alt+2"},
     {kKey1 + 2, kAlt, Action::OpenPage, 3, "Alt+3"},
@@ -31,6 +31,8 @@ constexpr std::array<Binding, 31> kBindings{{
     {kKey1 + 7, kPlain, Action::AnswerButton, 7, "8"},
     {kKeyL, kControl, Action::OpenSolution, 0, "Ctrl+L"},
     {kKeyP, kControl, Action::OpenWorksheet, 0, "Ctrl+P"},
+    {kKeyL, kAlt, Action::OpenProgress, 0, "Alt+L"},
+    {kKeyW, kAlt, Action::Review, 0, "Alt+W"},
     {kKeyReturn, kPlain, Action::Check, 0, "Return"},
     {kKeyEnter, kPlain, Action::Check, 0, "Enter"},
     {kKeyPageUp, kPlain, Action::PreviousForm, 0, "PgUp"},

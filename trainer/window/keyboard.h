@@ -17,6 +17,7 @@ inline constexpr int kKeyH = 0x48;
 inline constexpr int kKeyI = 0x49;
 inline constexpr int kKeyL = 0x4c;
 inline constexpr int kKeyP = 0x50;
+inline constexpr int kKeyW = 0x57;
 inline constexpr int kKeyZ = 0x5a;
 inline constexpr int kKeyEscape = 0x01000000;
 inline constexpr int kKeyTab = 0x01000001;
@@ -41,6 +42,8 @@ enum class Action {
     AnswerButton, // argument: the answer button's place in its table, from 0
     OpenSolution, // the worked solution of the last answer
     OpenWorksheet,
+    OpenProgress, // the progress window "Lernstand"
+    Review,       // starts a review, or goes on with it
     Check,        // the plain Enter: checks the answer
     ClaimGoal,    // "Ziel erreicht" on the row-reduction page
     PreviousForm, // the plain Page Up / Page Down: the result form before or after

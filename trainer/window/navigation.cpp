@@ -111,6 +111,7 @@ void CTrainerDlg::Leave_Page() {
     session.leavePage();
     solutionControl.setShown(false);
     worksheetControl.setShown(false);
+    progressControl.hide();
     Reset_Answer_Input();
 }
 
@@ -380,4 +381,5 @@ void CTrainerDlg::Open_Evaluation_Page() {
     fillWhite(*this, picturebuttons::kRightPicture.place);
     Show_Evaluation_Page();
     Draw_Button_Set(Page::Evaluation);
+    progressControl.follow(Page::Evaluation);
 }

@@ -44,6 +44,9 @@ enum ControlId : int {
     kProductFormBoxId = 1006,
     kSolutionButtonId = 1007,
     kWorksheetButtonId = 1008,
+    kProgressButtonId = 1009,
+    kReviewButtonId = 1010,
+    kReviewGoOnButtonId = 1011,
 };
 
 struct TemplateControl {
@@ -106,6 +109,7 @@ CTrainerDlg::CTrainerDlg(QString pictureDirectory)
     : platform::DialogWindow(QStringLiteral("Korvina"), QSize(917, 629)),
       Bitmap_Library(ownDirectoryOr(pictureDirectory)), App_Icon(applicationIcon()) {
     session.addListener(&progressRecorder);
+    session.addListener(&progressControl);
 }
 
 CTrainerDlg::~CTrainerDlg() = default;
@@ -148,12 +152,17 @@ void CTrainerDlg::onInitDialog() {
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
     solutionControl.create(*this, kSolutionButtonId, [this] { keyactions::openSolution(*this); });
     worksheetControl.create(*this, kWorksheetButtonId);
+    progressControl.create(*this, session,
+                           {kProgressButtonId, kReviewButtonId, kReviewGoOnButtonId},
+                           [this](Page page) { Open_Exercise_Page(page); });
+    progressControl.setLogSource([this] { return progressRecorder.log(); });
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
     const platform::Font dialogFont(kDialogFont);
     controls.Exit_Button.setFont(dialogFont);
     solutionControl.setFont(dialogFont);
     worksheetControl.setFont(dialogFont);
+    progressControl.setFont(dialogFont);
     controls.Form_Box.setFont(dialogFont);
     controls.Product_Form_Box.setFont(dialogFont);
 
@@ -172,6 +181,7 @@ void CTrainerDlg::onInitDialog() {
 
     session.start(Bitmap_Library.isAvailable() ? Page::MainMenu : Page::ResourceError);
     worksheetControl.setShown(session.page() == Page::MainMenu);
+    progressControl.follow(session.page());
 }
 
 void CTrainerDlg::onPaint() {

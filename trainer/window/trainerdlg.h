@@ -9,6 +9,7 @@
 
 #include "exercise/session.h"
 #include "gausspage/gausspage.h"
+#include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
 #include "window/painting.h"
@@ -134,6 +135,8 @@ class CTrainerDlg : public platform::DialogWindow {
     progress::ProgressRecorder progressRecorder;
     // The row-reduction page: its exercises, the learner's path and its fields.
     gausspage::GaussPage gaussPage{gausspage::clockSeed()};
+    // "Lernstand …", "Wiederholen" and the review; told of each answer after the recorder.
+    progress::ProgressControl progressControl;
 
     // --- navigation (navigation.cpp) ---
     void Restore_Buttons();

@@ -2,6 +2,8 @@
 //   progress_writer record FILE COUNT SKILL   records COUNT answers, printing "committed N" after
 //                                             each answer that is in the file
 //   progress_writer lock FILE                 holds an exclusive lock until its input closes
+//   progress_writer reserve FILE MS           holds the write lock, which lets others read, for
+//                                             MS milliseconds
 
 #include "codenumbers.h"
 #include "progress/sqliteanswerlog.h"
@@ -10,8 +12,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -57,6 +61,19 @@ int lock(const QString& file) {
     return 0;
 }
 
+int reserve(const QString& file, int ms) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(file);
+    QSqlQuery query(db);
+    if (!db.open() || !query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return kNotOpened;
+    }
+    std::printf("locked\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return query.exec(QStringLiteral("COMMIT")) ? 0 : kNotWritten;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +85,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "lock") {
         return lock(file);
+    }
+    if (mode == "reserve" && argc == 4) {
+        return reserve(file, std::stoi(argv[3]));
     }
     return kUsage;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -83,7 +84,8 @@ TEST(Skill, NamesPageAndVariantAndMapsBackToItsPage) {
 }
 
 TEST(Skill, OffTheExercisePagesThereIsNone) {
-    for (Page page : {Page::MainMenu, Page::Hints, Page::Evaluation, Page::ResourceError}) {
+    for (Page page :
+         {Page::MainMenu, Page::Hints, Page::Evaluation, Page::ResourceError, Page::Gauss}) {
         EXPECT_EQ(progress::skillOf(exerciseOn(page)), "");
     }
     EXPECT_EQ(progress::pageOfSkill("gauss.3x3"), Page::MainMenu);
@@ -108,6 +110,87 @@ TEST(Skill, EveryVariantIsDistinct) {
         ++variants;
     }
     EXPECT_EQ(static_cast<int>(codes.size()), variants);
+}
+
+// Every code the pages can make, from every page, operation, pair of formats, determinant kind
+// and special kind.
+std::set<std::string> everyCode() {
+    std::set<std::string> codes;
+    auto add = [&](const Exercise& e) { codes.insert(progress::skillOf(e)); };
+    for (int a = number(Format::Matrix1x2); a <= number(Format::Matrix3x3); ++a) {
+        for (Page page : {Page::Transpose, Page::Scalar, Page::Inverse}) {
+            Exercise e = exerciseOn(page);
+            e.formatA = asFormat(a);
+            add(e);
+        }
+        for (int b = number(Format::Matrix1x2); b <= number(Format::Matrix3x3); ++b) {
+            for (int op : {0, 1}) {
+                Exercise e = exerciseOn(Page::Sum);
+                e.operatorCode = op;
+                e.formatA = asFormat(a);
+                e.formatB = asFormat(b);
+                add(e);
+            }
+            Exercise e = exerciseOn(Page::Product);
+            e.formatA = asFormat(a);
+            e.formatB = asFormat(b);
+            add(e);
+        }
+        for (int kind = 0; kind <= number(DeterminantKind::FirstComputed); ++kind) {
+            Exercise e = exerciseOn(Page::Determinant);
+            e.formatA = asFormat(a);
+            e.detKind = asReason(kind);
+            add(e);
+        }
+    }
+    for (int kind = number(SpecialKind::Zero); kind <= number(SpecialKind::Row); ++kind) {
+        Exercise e = exerciseOn(Page::Special);
+        e.specialKind = asKind(kind);
+        add(e);
+    }
+    return codes;
+}
+
+TEST(SkillLabel, EveryCodeHasALabelOfItsOwn) {
+    std::map<std::string, std::string> codeOfLabel;
+    for (const std::string& code : everyCode()) {
+        SCOPED_TRACE(code);
+        const std::string label = progress::skillLabel(code);
+        EXPECT_FALSE(label.empty());
+        EXPECT_NE(label, code) << "shown as a code";
+        const auto [at, isNew] = codeOfLabel.try_emplace(label, code);
+        EXPECT_TRUE(isNew) << "\"" << label << "\" is also the label of " << at->second;
+    }
+}
+
+TEST(SkillLabel, SaysWhatTheExerciseAsksAndWhichVariant) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"transponieren.2x3", "Transponieren, 2×3-Matrix"},
+        {"addieren.2x2", "Addition, 2×2-Matrizen"},
+        {"subtrahieren.undefiniert", "Subtraktion, nicht definiert"},
+        {"vervielfachen.3x1", "Skalarmultiplikation, 3×1-Matrix"},
+        {"multiplizieren.3x2", "Multiplikation, Ergebnis 3×2-Matrix"},
+        {"multiplizieren.skalar", "Multiplikation, Ergebnis Skalar"},
+        {"multiplizieren.undefiniert", "Multiplikation, nicht definiert"},
+        {"determinante.3x3", "Determinante, 3×3-Matrix"},
+        {"determinante.grund-nullzeile", "Determinante null: eine Nullzeile"},
+        {"determinante.grund-gleiche-spalten", "Determinante null: zwei gleiche Spalten"},
+        {"determinante.grund-proportionale-zeilen", "Determinante null: zwei proportionale Zeilen"},
+        {"inverse.2x2", "Inverse, 2×2-Matrix"},
+        {"speziell.symmetrisch", "Spezielle Matrix: symmetrische Matrix"},
+        {"speziell.spaltenvektor", "Spezielle Matrix: Spaltenmatrix"},
+    };
+    for (const auto& [code, label] : cases) {
+        EXPECT_EQ(progress::skillLabel(code), label) << code;
+    }
+}
+
+// A file written by a newer version may hold codes this one does not know.
+TEST(SkillLabel, AnUnknownCodeShowsAsItself) {
+    for (const char* code : {"gauss.3x3", "addieren.4x4", "transponieren.skalar",
+                             "determinante.undefiniert", "speziell.orthogonal", "inverse", ""}) {
+        EXPECT_EQ(progress::skillLabel(code), code);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The learner's answer file: what is written and read back, every kind of file that cannot be
 // used (left byte for byte as it was), the migration of an older file, starting afresh, deleting,
-// the recording switch, and a name that looks like a URI.
+// a file another program writes for a moment, the recording switch, and a name that looks like
+// a URI.
 
 #include "progress_test_support.h"
 
@@ -123,9 +124,12 @@ void writeBytes(const QString& file, const QByteArray& bytes) {
 
 const auto kNothingToUndo = [] {};
 
-std::function<void()> holdLock(const QString& file) {
+// Another program holding the file: an exclusive lock by default, or (with "reserve" and a time)
+// the write lock only, which lets others go on reading.
+std::function<void()> holdLock(const QString& file,
+                               const QStringList& how = {QStringLiteral("lock")}) {
     auto* writer = new QProcess;
-    writer->start(QStringLiteral(PROGRESS_WRITER), {QStringLiteral("lock"), file});
+    writer->start(QStringLiteral(PROGRESS_WRITER), QStringList{how.front(), file} + how.mid(1));
     EXPECT_TRUE(writer->waitForReadyRead(10000));
     EXPECT_EQ(writer->readLine().trimmed(), "locked");
     return [writer] {
@@ -201,6 +205,12 @@ TEST_F(AnswerFile, EveryUnusableFileIsLeftAsItWasAndTheTrainerGoesOn) {
          [](const QString&, const QString& file) {
              makeFile(file, 3);
              return holdLock(file);
+         },
+         LogProblem::Locked},
+        {"being written by another process for longer than a write waits",
+         [](const QString&, const QString& file) {
+             makeFile(file, 3);
+             return holdLock(file, {QStringLiteral("reserve"), QStringLiteral("60000")});
          },
          LogProblem::Locked},
     };
@@ -354,6 +364,21 @@ TEST_F(AnswerFile, ANameThatLooksLikeAUriIsAFileInTheWorkingFolder) {
 } // namespace
 
 namespace {
+
+// Switching a new file to the write-ahead log meets another Korvina that is making the same
+// file: SQLite refuses that switch at once instead of waiting, so the log must wait on its own.
+TEST_F(AnswerFile, ANewFileAnotherProgramWritesForAMomentIsWaitedFor) {
+    const std::function<void()> release = holdLock(
+        path(), {QStringLiteral("reserve"), QString::number(progress::kBusyTimeoutMs / 3)});
+    SqliteAnswerLog log({path(), {}, false});
+    log.open();
+    EXPECT_EQ(log.problem(), LogProblem::None) << log.unusableReason();
+    log.record(sampleAnswer(1));
+    EXPECT_EQ(log.pendingCount(), 0u);
+    release();
+    EXPECT_EQ(queryValue(path(), QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
+    EXPECT_EQ(queryValue(path(), QStringLiteral("SELECT count(*) FROM answers")).toInt(), 1);
+}
 
 TEST_F(AnswerFile, AnAnswerThatMustWaitTooLongIsKeptForTheNextOne) {
     SqliteAnswerLog log({path(), {}, false});

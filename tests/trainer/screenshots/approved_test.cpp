@@ -49,6 +49,7 @@ constexpr const char* kScaleTwoScenes[] = {
     "square_6_feedback_wrong_3x3_three_digits",
     "square_7_feedback_wrong_square",
     "gauss_rank_step_wrong_cell",
+    "progress_window",
 };
 
 // The faces the window draws with and the installed faces they must resolve to. The head

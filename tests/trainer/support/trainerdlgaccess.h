@@ -14,7 +14,7 @@ class TrainerDlgTestAccess {
         : session(dialog.session), controls(dialog.controls), fonts(dialog.fonts),
           Bitmap_Library(dialog.Bitmap_Library), solutionControl(dialog.solutionControl),
           worksheetControl(dialog.worksheetControl), progressRecorder(dialog.progressRecorder),
-          gaussPage(dialog.gaussPage), dialog_(dialog) {}
+          gaussPage(dialog.gaussPage), progressControl(dialog.progressControl), dialog_(dialog) {}
 
     Session& session;
     DialogControls& controls;
@@ -24,6 +24,7 @@ class TrainerDlgTestAccess {
     worksheet::WorksheetControl& worksheetControl;
     progress::ProgressRecorder& progressRecorder;
     gausspage::GaussPage& gaussPage;
+    progress::ProgressControl& progressControl;
 
     // The dialog's own routines.
     void Open_Exercise_Page(Page page) { dialog_.Open_Exercise_Page(page); }

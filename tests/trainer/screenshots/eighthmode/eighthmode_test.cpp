@@ -4,7 +4,9 @@
 // former picture is kept as a hash of its pixels with those two rectangles painted white; the test
 // paints the same rectangles onto today's approved picture and compares the hashes.
 //
-// `eighthmode_test --list` prints the table for the approved pictures as they are now.
+// `eighthmode_test --list [folder]` prints the table for the approved pictures as they are now, or
+// for the pictures in `folder` (with scale1/ and scale2/ inside), say the seven-mode ones taken out
+// of the version history.
 
 #include "formerhashes.h"
 
@@ -90,8 +92,8 @@ TEST(EighthMode, APixelOutsideTheRectanglesChangesTheHash) {
     EXPECT_EQ(maskedHash(board, 1, true), emptyEvaluation);
 }
 
-void listHashes() {
-    const QDir approved(QStringLiteral(KORVINA_APPROVED_PICTURES));
+void listHashes(const QString& root) {
+    const QDir approved(root);
     for (const char* folder : {"scale1", "scale2"}) {
         const QDir scaled(approved.filePath(QString::fromLatin1(folder)));
         for (const QString& file : scaled.entryList({"*.png"}, QDir::Files, QDir::Name)) {
@@ -107,7 +109,8 @@ void listHashes() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
-        listHashes();
+        listHashes(argc > 2 ? QString::fromLocal8Bit(argv[2])
+                            : QStringLiteral(KORVINA_APPROVED_PICTURES));
         return 0;
     }
     ::testing::InitGoogleTest(&argc, argv);

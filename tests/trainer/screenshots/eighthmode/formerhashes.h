@@ -1,8 +1,9 @@
 #pragma once
 
-// The approved pictures of the seven-mode window, each as a hash of its pixels with the eighth
-// mode's two rectangles painted white (printed by `eighthmode_test --list` before the
-// re-approval).
+// The approved pictures of the seven-mode window as main approves them (with its progress and
+// review buttons), each as a hash of its pixels with the eighth mode's rectangles painted white:
+// printed by `eighthmode_test --list FOLDER` on main's approved pictures, taken out of git into
+// FOLDER/scale1 and FOLDER/scale2.
 
 #include <cstdint>
 
@@ -14,13 +15,13 @@ struct FormerHash {
 inline constexpr FormerHash kFormerHashes[] = {
     {"scale1/determinant_after_form_page", 0xfd0cf55b8e9e68edULL},
     {"scale1/error_page", 0x7200dbc04f73f279ULL},
-    {"scale1/evaluation_empty", 0xf0b0cf97c13e7c1dULL},
+    {"scale1/evaluation_empty", 0xc18755cb0e5dd058ULL},
     {"scale1/hints", 0x4533f095a6446d16ULL},
     {"scale1/hints_after_exercise", 0x3a342bd51f43442fULL},
     {"scale1/info", 0x88e23ff9f238d2c7ULL},
     {"scale1/info_after_exercise", 0x88e23ff9f238d2c7ULL},
-    {"scale1/main_menu", 0xb83d1a4f96145746ULL},
-    {"scale1/matrix_evaluation_counts", 0x1891ee93ac835381ULL},
+    {"scale1/main_menu", 0x526bf0550c3aadc7ULL},
+    {"scale1/matrix_evaluation_counts", 0x798ad2dc4b5ff92cULL},
     {"scale1/matrix_p1_before_answer_f0", 0x294c061c40a146a7ULL},
     {"scale1/matrix_p1_before_answer_f1", 0xcc839e86675380efULL},
     {"scale1/matrix_p1_before_answer_f2", 0x8c3bdf1b8b8334d6ULL},
@@ -122,7 +123,8 @@ inline constexpr FormerHash kFormerHashes[] = {
     {"scale1/opened_5_determinant", 0xfd0cf55b8e9e68edULL},
     {"scale1/opened_6_inverse", 0x2778e1ba34f8b5b5ULL},
     {"scale1/opened_7_special", 0xe1e01234f5f5acbfULL},
-    {"scale1/pressed_left_button", 0x696bb63ee91b9f95ULL},
+    {"scale1/pressed_left_button", 0xb9dd9a85b55a04b0ULL},
+    {"scale1/progress_window", 0x1a390e63adf34f04ULL},
     {"scale1/square_5_board_2x2_kind0", 0x36255e2191441989ULL},
     {"scale1/square_5_board_2x2_kind1", 0x8f057072d43ecc38ULL},
     {"scale1/square_5_board_2x2_kind2", 0x77b8437f7067d83eULL},
@@ -194,10 +196,11 @@ inline constexpr FormerHash kFormerHashes[] = {
     {"scale1/worksheet_first_page", 0x9c865c4d32722915ULL},
     {"scale1/worksheet_key_first_page", 0x3bd9137f6ccdf3d0ULL},
     {"scale2/info", 0x8b4fa2336b2fc364ULL},
-    {"scale2/main_menu", 0xc7a1b6d4045287feULL},
-    {"scale2/matrix_evaluation_counts", 0x4f31473d88572f69ULL},
+    {"scale2/main_menu", 0x7333ad4e8885f56bULL},
+    {"scale2/matrix_evaluation_counts", 0xfb25dad00385a878ULL},
     {"scale2/matrix_p2_wrong_wide_answer_f4", 0x1c50cb519673746dULL},
     {"scale2/matrix_p4_wrong_f4", 0xe8cdf8f5e34f3a0eULL},
+    {"scale2/progress_window", 0xafa4bb25c7527965ULL},
     {"scale2/square_5_feedback_wrong_button_proportional", 0x3094d01ef16ce271ULL},
     {"scale2/square_6_feedback_wrong_3x3_three_digits", 0x12969c3f50063ea6ULL},
     {"scale2/square_7_feedback_wrong_square", 0xfae42d6c3e9ebab5ULL},

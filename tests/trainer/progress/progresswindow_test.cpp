@@ -1,0 +1,358 @@
+// The progress window on a table of rows with a fixed "now", and its ways in from the real main
+// window: the buttons on the pages that have room for them, the keys, and a review that opens
+// the due skills' pages one after another.
+
+#include "../window/windowtesting.h"
+#include "dialogdriver.h"
+#include "wronganswer.h"
+
+#include "exercise/pagerules.h"
+#include "progress/progresscontrol.h"
+#include "progress/progressplot.h"
+#include "progress/progresswindow.h"
+#include "progress/skill.h"
+#include "progress/sqliteanswerlog.h"
+#include "progress/statistics.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int64_t kNow = 1'800'000'000;
+constexpr std::int64_t kDay = progress::kSecondsPerDay;
+constexpr int kReviewGoOnCentreX = progress::kGoOnPlace.x + progress::kGoOnPlace.w / 2;
+constexpr int kReviewGoOnCentreY = progress::kGoOnPlace.y + progress::kGoOnPlace.h / 2;
+
+class FakeLog final : public progress::AnswerLog {
+  public:
+    std::vector<progress::AnswerRow> table;
+    std::string reason;
+    bool on = true;
+    int deletions = 0;
+    int freshStarts = 0;
+    std::string exportedTo;
+
+    std::vector<progress::AnswerRow> rows() const override { return table; }
+    std::string unusableReason() const override { return reason; }
+    bool recordingOn() const override { return on; }
+    void setRecordingOn(bool value) override { on = value; }
+    bool startAfresh(std::string&) override {
+        ++freshStarts;
+        reason.clear();
+        return true;
+    }
+    bool deleteAll(std::string&) override {
+        ++deletions;
+        table.clear();
+        return true;
+    }
+    bool exportCsv(const std::string& path, std::string&) const override {
+        const_cast<FakeLog*>(this)->exportedTo = path;
+        return true;
+    }
+};
+
+struct Window {
+    FakeLog log;
+    progress::ProgressWindow window{log, nullptr};
+    std::vector<std::string> asked;
+    bool answer = false;
+
+    Window() {
+        window.setClock([] { return kNow; });
+        window.setAsker([this](std::string_view question) {
+            asked.emplace_back(question);
+            return answer;
+        });
+    }
+    QString cellText(int row, int column) const {
+        return window.table()->item(row, column)->text();
+    }
+    int rowOf(const QString& skill) const {
+        for (int r = 0; r < window.table()->rowCount(); ++r) {
+            if (cellText(r, 1) == skill) {
+                return r;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) {
+    Window w;
+    for (int n = 0; n < 22; ++n) {
+        w.log.table.push_back({kNow - 3 * kDay + n, Page::MainMenu, "inverse.2x2", n < 2});
+    }
+    w.log.table.push_back({kNow - 3600, Page::MainMenu, "addieren.3x3", true});
+    w.window.refresh();
+
+    QTableWidget& table = *w.window.table();
+    EXPECT_EQ(table.rowCount(), 7 + 2) << "a row per mode and one per answered skill";
+    const int inverse = w.rowOf(QStringLiteral("Inverse, 2×2-Matrix"));
+    ASSERT_GE(inverse, 0);
+    EXPECT_EQ(w.cellText(inverse, 2), "22");
+    EXPECT_EQ(w.cellText(inverse, 3), "9 %");
+    EXPECT_EQ(w.cellText(inverse, 4), "0 %");
+    EXPECT_EQ(w.cellText(inverse, 5), "1");
+    EXPECT_EQ(w.cellText(inverse, 6), "jetzt");
+    const int sum = w.rowOf(QStringLiteral("Addition, 3×3-Matrizen"));
+    ASSERT_GE(sum, 0);
+    EXPECT_EQ(w.cellText(sum, 3), "100 %");
+    EXPECT_EQ(w.cellText(sum, 5), "2");
+    EXPECT_EQ(w.cellText(sum, 6), progress::localTimeText(kNow - 3600 + kDay));
+    EXPECT_TRUE(w.window.dueLabel()->text().contains(QStringLiteral("Fällige Fähigkeiten: 1.")));
+    EXPECT_TRUE(w.window.dueLabel()->text().contains(progress::localTimeText(kNow - 3600 + kDay)));
+    EXPECT_TRUE(w.window.reviewButton()->isEnabled());
+    EXPECT_FALSE(table.accessibleName().isEmpty());
+}
+
+TEST(ProgressWindow, OpensWideEnoughForItsLongestSkillsWithoutSidewaysScrolling) {
+    Window w;
+    for (const char* skill : {"determinante.grund-proportionale-spalten",
+                              "speziell.schiefsymmetrisch", "multiplizieren.undefiniert"}) {
+        // Not due yet, so the due column shows a date rather than "jetzt".
+        w.log.table.push_back({kNow - 3600, Page::MainMenu, skill, true});
+    }
+    w.window.refresh();
+    w.window.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(w.rowOf(QStringLiteral("Determinante null: zwei proportionale Spalten")), 0);
+    EXPECT_EQ(w.window.table()->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
+    Window w;
+    w.log.table = {{kNow - 2 * kDay, Page::MainMenu, "transponieren.2x3", true},
+                   {kNow - 2 * kDay + 1, Page::MainMenu, "transponieren.2x3", false},
+                   {kNow - kDay, Page::MainMenu, "transponieren.1x3", true},
+                   {kNow - 40 * kDay, Page::MainMenu, "speziell.nullmatrix", true}};
+    w.window.refresh();
+    const QString description = w.window.plot()->accessibleDescription();
+    EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")), 7);
+    EXPECT_TRUE(description.contains(
+        QStringLiteral("Transponierte Matrix: 3 Antworten in den letzten 30 Tagen an 2 Tagen, "
+                       "davon 67 % richtig; meiste Antworten an einem Tag: 2.")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(
+        QStringLiteral("Spezielle Matrizen: keine Antworten in den letzten 30 Tagen.")));
+}
+
+TEST(ProgressWindow, DeletingAsksFirstAndAnUnusableFileOffersAFreshStartWithItsReason) {
+    Window w;
+    w.log.table = {{kNow, Page::MainMenu, "inverse.2x2", true}};
+    w.window.refresh();
+    EXPECT_TRUE(w.window.reasonLabel()->isHidden());
+    EXPECT_TRUE(w.window.afreshButton()->isHidden());
+
+    w.window.deleteButton()->click();
+    EXPECT_EQ(w.asked.size(), 1u);
+    EXPECT_EQ(w.log.deletions, 0) << "the learner said no";
+    w.answer = true;
+    w.window.deleteButton()->click();
+    EXPECT_EQ(w.log.deletions, 1);
+    EXPECT_EQ(w.window.table()->rowCount(), 7);
+
+    w.log.reason = "Die Lernstand-Datei „x“ ist beschädigt oder abgeschnitten, darum wird nichts "
+                   "aufgezeichnet.";
+    w.window.refresh();
+    EXPECT_FALSE(w.window.reasonLabel()->isHidden());
+    EXPECT_EQ(w.window.reasonLabel()->text().toStdString(), w.log.reason);
+    EXPECT_FALSE(w.window.afreshButton()->isHidden());
+    EXPECT_FALSE(w.window.deleteButton()->isEnabled());
+    w.window.afreshButton()->click();
+    EXPECT_EQ(w.log.freshStarts, 1);
+    EXPECT_TRUE(w.window.afreshButton()->isHidden());
+
+    // Recording turned off: the reason is shown, but the file is fine, so no fresh start.
+    w.window.recordingSwitch()->click();
+    EXPECT_FALSE(w.log.on);
+    w.log.reason = "Die Aufzeichnung ist ausgeschaltet.";
+    w.window.refresh();
+    EXPECT_FALSE(w.window.reasonLabel()->isHidden());
+    EXPECT_TRUE(w.window.afreshButton()->isHidden());
+    EXPECT_FALSE(w.window.recordingSwitch()->isChecked());
+}
+
+TEST(ProgressWindow, TheExportWritesWhereTheLearnerChoseAndNothingWhenCancelled) {
+    Window w;
+    QString chosen;
+    w.window.setFileChooser([&] { return chosen; });
+    w.window.refresh();
+    w.window.exportButton()->click();
+    EXPECT_EQ(w.log.exportedTo, "");
+    chosen = QStringLiteral("/tmp/klasse.csv");
+    w.window.exportButton()->click();
+    EXPECT_EQ(w.log.exportedTo, "/tmp/klasse.csv");
+    EXPECT_TRUE(w.window.messageLabel()->text().contains(QStringLiteral("klasse.csv")));
+}
+
+// The real window on a file that holds answers given days ago.
+class ReviewWindow : public ::testing::Test {
+  protected:
+    QTemporaryDir folder;
+    DialogDriver d;
+    std::int64_t now = QDateTime::currentSecsSinceEpoch();
+
+    void answeredBefore(std::initializer_list<std::pair<const char*, std::int64_t>> answers,
+                        bool right = false) {
+        auto log = std::make_unique<progress::SqliteAnswerLog>(progress::LogFiles{
+            folder.filePath(QStringLiteral("lernstand.sqlite")), QString(), false});
+        log->open();
+        for (const auto& [skill, ago] : answers) {
+            progress::RecordedAnswer a;
+            a.timeUtc = now - ago;
+            a.skill = skill;
+            a.page = progress::pageOfSkill(skill);
+            a.right = right;
+            log->record(a);
+        }
+        d->progressRecorder.attach(std::move(log));
+        d->progressControl.setClock([this] { return now; });
+    }
+    std::string skillOnBoard() { return progress::skillOf(d->session.exercise()); }
+};
+
+TEST_F(ReviewWindow, TheButtonsStandOnTheMainMenuAndTheEvaluationOnlyAndTheKeyOpensTheWindow) {
+    answeredBefore({{"inverse.2x2", 60}});
+    EXPECT_TRUE(d->progressControl.progressButton().isVisible());
+    EXPECT_TRUE(d->progressControl.reviewButton().isVisible());
+    d.openPage(Page::Scalar);
+    EXPECT_FALSE(d->progressControl.progressButton().isVisible());
+    EXPECT_FALSE(d->progressControl.reviewButton().isVisible());
+    d.pressKey(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(d->progressControl.progressButton().isVisible());
+    EXPECT_FALSE(d->progressControl.reviewButton().isVisible());
+
+    EXPECT_EQ(d->progressControl.window(), nullptr) << "made only when first asked for";
+    d.pressKey(Qt::Key_L, Qt::AltModifier);
+    ASSERT_NE(d->progressControl.window(), nullptr);
+    EXPECT_TRUE(d->progressControl.window()->isVisible());
+    EXPECT_FALSE(d->progressControl.window()->isModal());
+    EXPECT_EQ(d->progressControl.window()->table()->rowCount(), 8);
+
+    // A new answer shows in the open window.
+    d.openPage(Page::Inverse);
+    answerWrongly(d);
+    const int inverseMode =
+        number(Page::Inverse) - number(Page::Transpose); // no skill row before it
+    EXPECT_EQ(d->progressControl.window()->table()->item(inverseMode, 2)->text(), "2");
+}
+
+TEST_F(ReviewWindow, AReviewOpensTheMostOverdueSkillAndGoesOnToTheNextDueOne) {
+    answeredBefore({{"transponieren.2x3", 3 * kDay},
+                    {"transponieren.3x1", 2 * kDay},
+                    {"determinante.grund-nullzeile", 1 * kDay + 60}});
+    d.pressKey(Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(d->session.page(), Page::Transpose);
+    EXPECT_EQ(skillOnBoard(), "transponieren.2x3");
+
+    // Next: another mode, so the feedback stays and the way on is a button.
+    answerWrongly(d);
+    EXPECT_EQ(d->progressControl.reviewSkill(), "determinante.grund-nullzeile");
+    EXPECT_TRUE(d->session.feedbackShown());
+    EXPECT_TRUE(d->progressControl.goOnButton().isVisible());
+    d.click({kReviewGoOnCentreX, kReviewGoOnCentreY});
+    ASSERT_EQ(d->session.page(), Page::Determinant);
+    EXPECT_EQ(skillOnBoard(), "determinante.grund-nullzeile");
+    EXPECT_FALSE(d->progressControl.goOnButton().isVisible());
+
+    // Back to the transpose page for the most overdue skill left, then the other mode again.
+    answerWrongly(d);
+    d.pressKey(Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(d->session.page(), Page::Transpose);
+    EXPECT_EQ(skillOnBoard(), "transponieren.3x1");
+    answerWrongly(d);
+    EXPECT_EQ(d->progressControl.reviewSkill(), "determinante.grund-nullzeile");
+    EXPECT_EQ(d->session.scores().Wrong_Count[Page::Transpose], 2) << "counted on their pages";
+
+    // Leaving for another page ends the review there.
+    d.openPage(Page::Scalar);
+    answerWrongly(d);
+    EXPECT_FALSE(d->progressControl.reviewing());
+}
+
+TEST_F(ReviewWindow, WithinOneModeTheNextDueSkillFollowsBelowTheFeedback) {
+    answeredBefore({{"transponieren.2x3", 3 * kDay}, {"transponieren.3x1", 2 * kDay}});
+    d.pressKey(Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(skillOnBoard(), "transponieren.2x3");
+    answerWrongly(d);
+    EXPECT_TRUE(d->session.feedbackShown());
+    EXPECT_FALSE(d->progressControl.goOnButton().isVisible());
+    EXPECT_EQ(skillOnBoard(), "transponieren.3x1");
+}
+
+TEST(ReviewButtons, EachStandsWhereItsPageDrawsNothing) {
+    DialogDriver d;
+    EXPECT_TRUE(allPixels(d, progress::kReviewPlace, kWhite));
+    EXPECT_TRUE(allPixels(d, progress::kProgressPlace, kWhite));
+    for (const Page page : kEnginePages) {
+        d.openPage(page);
+        if (page <= Page::Product) {
+            chooseLargestForm(d);
+        }
+        answerWrongly(d);
+        ASSERT_TRUE(d->session.feedbackShown()) << "page " << page;
+        EXPECT_TRUE(allPixels(d, progress::kGoOnPlace, kWhite)) << "page " << page;
+    }
+    d.pressKey(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(allPixels(d, progress::kProgressPlace, kWhite)) << "the evaluation with counts";
+}
+
+TEST(ReviewButtons, AreNamedWithTheirKeysForScreenReaders) {
+    DialogDriver d;
+    const struct {
+        const platform::PushButton& button;
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {d->progressControl.progressButton(), "Lernstand anzeigen", "Alt+L"},
+        {d->progressControl.reviewButton(), "Fällige Aufgaben wiederholen", "Alt+W"},
+        {d->progressControl.goOnButton(), "Mit der nächsten fälligen Aufgabe weitermachen",
+         "Alt+W"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.button.widget());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QAccessibleActionInterface* action = a->actionInterface();
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{QKeySequence(QString::fromUtf8(c.keys)).toString()});
+    }
+}
+
+TEST_F(ReviewWindow, TheProgressWindowsButtonStartsTheReview) {
+    answeredBefore({{"speziell.einheitsmatrix", 2 * kDay}});
+    d.click(centreOf(progress::kProgressPlace));
+    ASSERT_NE(d->progressControl.window(), nullptr);
+    ASSERT_TRUE(d->progressControl.window()->reviewButton()->isEnabled());
+    d->progressControl.window()->reviewButton()->click();
+    EXPECT_EQ(d->session.page(), Page::Special);
+    EXPECT_EQ(skillOnBoard(), "speziell.einheitsmatrix");
+}
+
+TEST_F(ReviewWindow, NothingDueSaysSoAndWhenTheNextFallsDue) {
+    answeredBefore({{"inverse.2x2", 60}}, true);
+    d.pressKey(Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(d->session.page(), Page::MainMenu);
+    EXPECT_FALSE(d->progressControl.reviewing());
+    const std::string notice = d->progressControl.notice();
+    EXPECT_NE(notice.find("nichts zur Wiederholung fällig"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(progress::localTimeText(now - 60 + kDay).toStdString()),
+              std::string::npos)
+        << notice;
+}
+
+} // namespace

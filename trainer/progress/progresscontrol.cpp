@@ -1,0 +1,219 @@
+#include "progress/progresscontrol.h"
+
+#include "dialogwindow.h"
+#include "exercise/pagerules.h"
+#include "exercise/trainertexts.h"
+#include "progress/answerlog.h"
+#include "progress/progresswindow.h"
+#include "progress/skill.h"
+#include "window/keyboard.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace progress {
+
+namespace {
+
+namespace words = trainertexts;
+
+// Stands in for the log when nothing is recorded (a window driven by tests).
+class EmptyLog final : public AnswerLog {
+  public:
+    std::vector<AnswerRow> rows() const override { return {}; }
+    std::string unusableReason() const override { return {}; }
+    bool recordingOn() const override { return on_; }
+    void setRecordingOn(bool on) override { on_ = on; }
+    bool startAfresh(std::string&) override { return true; }
+    bool deleteAll(std::string&) override { return true; }
+    bool exportCsv(const std::string& path, std::string& error) const override {
+        error = words::fill(words::kCsvCannotWrite, {path, words::kProgressNotOpen});
+        return false;
+    }
+
+  private:
+    bool on_ = true;
+};
+
+std::string nothingDue(const ReviewSchedule& schedule, std::int64_t now) {
+    const std::optional<std::int64_t> next = schedule.nextDueUtc(now);
+    if (schedule.boxes().empty()) {
+        return std::string(words::kNothingAnswered);
+    }
+    if (!next) {
+        return std::string(words::kNothingDue);
+    }
+    return words::fill(words::kNothingDueUntil, {localTimeText(*next).toStdString()});
+}
+
+} // namespace
+
+ProgressControl::ProgressControl()
+    : clock_([] { return QDateTime::currentSecsSinceEpoch(); }),
+      emptyLog_(std::make_unique<EmptyLog>()) {}
+
+ProgressControl::~ProgressControl() = default;
+
+void ProgressControl::create(platform::DialogWindow& parent, Session& session,
+                             ProgressControlIds ids, OpenPage openPage) {
+    parent_ = &parent;
+    session_ = &session;
+    openPage_ = std::move(openPage);
+    progressButton_.create(parent, kProgressPlace, ids.progress, words::kProgressButton);
+    progressButton_.setAccessibleName(words::kProgressButtonName);
+    progressButton_.onClicked([this] { openWindow(); });
+    reviewButton_.create(parent, kReviewPlace, ids.review, words::kReviewButton);
+    reviewButton_.setAccessibleName(words::kReviewButtonName);
+    reviewButton_.onClicked([this] { review(); });
+    goOnButton_.create(parent, kGoOnPlace, ids.goOn, words::kReviewGoOnButton);
+    goOnButton_.setAccessibleName(words::kReviewGoOnName);
+    goOnButton_.onClicked([this] { review(); });
+    // Each button carries its key, so a screen reader names it; the key acts the same either way.
+    const auto progressKeys = keyboard::shortcutOf({keyboard::Action::OpenProgress, 0});
+    const auto reviewKeys = keyboard::shortcutOf({keyboard::Action::Review, 0});
+    if (progressKeys) {
+        progressButton_.setShortcut(*progressKeys);
+    }
+    if (reviewKeys) {
+        reviewButton_.setShortcut(*reviewKeys);
+        goOnButton_.setShortcut(*reviewKeys);
+    }
+    for (platform::PushButton* b : {&progressButton_, &reviewButton_, &goOnButton_}) {
+        b->setTakesFocus(false);
+        b->setVisible(false);
+    }
+}
+
+void ProgressControl::setFont(const platform::Font& font) {
+    for (platform::PushButton* b : {&progressButton_, &reviewButton_, &goOnButton_}) {
+        b->setFont(font);
+    }
+}
+
+void ProgressControl::setClock(Clock clock) {
+    clock_ = std::move(clock);
+    if (window_) {
+        window_->setClock(clock_);
+    }
+}
+
+std::int64_t ProgressControl::now() const {
+    return clock_();
+}
+
+AnswerLog& ProgressControl::log() const {
+    AnswerLog* log = logSource_ ? logSource_() : nullptr;
+    return log ? *log : *emptyLog_;
+}
+
+void ProgressControl::follow(Page page) {
+    progressButton_.setVisible(page == Page::MainMenu || page == Page::Evaluation);
+    reviewButton_.setVisible(page == Page::MainMenu);
+    goOnButton_.setVisible(false);
+}
+
+void ProgressControl::hide() {
+    for (platform::PushButton* b : {&progressButton_, &reviewButton_, &goOnButton_}) {
+        b->setVisible(false);
+    }
+}
+
+void ProgressControl::openWindow() {
+    if (!window_) {
+        window_ = std::make_unique<ProgressWindow>(
+            log(), [this] { review(); }, parent_);
+        window_->setClock(clock_);
+    }
+    window_->refresh();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void ProgressControl::review() {
+    if (reviewing_ && pageOfSkill(wished_) != session_->page()) {
+        goOn();
+    } else {
+        startReview();
+    }
+}
+
+void ProgressControl::startReview() {
+    // Without pictures there are no pages to review on.
+    if (session_->page() == Page::ResourceError) {
+        return;
+    }
+    schedule_ = ReviewSchedule(log().rows());
+    const std::optional<std::string> first = schedule_.nextSkill(now(), {});
+    if (!first) {
+        endReview(nothingDue(schedule_, now()));
+        return;
+    }
+    reviewing_ = true;
+    tell({});
+    wish(*first);
+    goOn();
+}
+
+void ProgressControl::goOn() {
+    goOnButton_.setVisible(false);
+    openPage_(pageOfSkill(wished_));
+}
+
+void ProgressControl::wish(const std::string& skill) {
+    wished_ = skill;
+    const Page page = pageOfSkill(skill);
+    // On the wished skill's page only: the learner may leave the review for any other page.
+    session_->setExerciseWish(
+        [this, page](const Exercise& e) { return e.page != page || skillOf(e) == wished_; });
+}
+
+void ProgressControl::endReview(const std::string& notice) {
+    reviewing_ = false;
+    wished_.clear();
+    session_->setExerciseWish({});
+    goOnButton_.setVisible(false);
+    tell(notice);
+}
+
+void ProgressControl::tell(const std::string& notice) {
+    notice_ = notice;
+    if (notice.empty()) {
+        return;
+    }
+    if (window_ && window_->isVisible()) {
+        window_->messageLabel()->setText(QString::fromStdString(notice));
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(words::kReviewButton),
+                                QString::fromStdString(notice), QMessageBox::Ok, parent_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+void ProgressControl::answerJudged(const Exercise& judged) {
+    if (window_ && window_->isVisible()) {
+        window_->refresh();
+    }
+    if (!reviewing_) {
+        return;
+    }
+    if (judged.page != pageOfSkill(wished_)) {
+        // The learner left the review for another page.
+        endReview({});
+        return;
+    }
+    const std::string skill = skillOf(judged);
+    schedule_.record(AnswerRow{now(), judged.page, skill, judged.answerRight});
+    const std::optional<std::string> next = schedule_.nextSkill(now(), skill);
+    if (!next) {
+        endReview(words::fill(words::kReviewDone, {nothingDue(schedule_, now())}));
+        return;
+    }
+    wish(*next);
+    goOnButton_.setVisible(pageOfSkill(*next) != judged.page);
+}
+
+} // namespace progress

@@ -1,0 +1,80 @@
+#pragma once
+
+// The window "Lernstand": per mode and skill the answers, the share right over all time and
+// lately, the Leitner box and when the skill is due; the last 30 days of each mode as a plot;
+// the recording switch, the export, deleting and starting afresh. It reads the answer log each
+// time it is shown or told of a new answer. Non-modal, made only when the learner first asks.
+
+#include "progress/answerlog.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace progress {
+
+class ProgressPlot;
+
+class ProgressWindow final : public QWidget {
+  public:
+    // Seconds since 1970 UTC; tests and the README's picture pass a fixed one.
+    using Clock = std::function<std::int64_t()>;
+    // Asks the learner a yes-or-no question; true for yes.
+    using Asker = std::function<bool(std::string_view question)>;
+    // The file the learner chose to export to; empty when cancelled.
+    using FileChooser = std::function<QString()>;
+
+    ProgressWindow(AnswerLog& log, std::function<void()> startReview, QWidget* parent = nullptr);
+
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    void setAsker(Asker asker) { asker_ = std::move(asker); }
+    void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+    // Reads the log again and shows what it holds.
+    void refresh();
+
+    QTableWidget* table() const { return table_; }
+    ProgressPlot* plot() const { return plot_; }
+    QLabel* reasonLabel() const { return reason_; }
+    QLabel* dueLabel() const { return due_; }
+    QLabel* messageLabel() const { return message_; }
+    QCheckBox* recordingSwitch() const { return switch_; }
+    QPushButton* reviewButton() const { return review_; }
+    QPushButton* exportButton() const { return export_; }
+    QPushButton* deleteButton() const { return delete_; }
+    QPushButton* afreshButton() const { return afresh_; }
+
+  private:
+    void exportTable();
+    void deleteAnswers();
+    void beginAfresh();
+    void tell(const std::string& sentence);
+    void widenToTable();
+
+    AnswerLog& log_;
+    Clock clock_;
+    Asker asker_;
+    FileChooser chooser_;
+    QTableWidget* table_ = nullptr;
+    ProgressPlot* plot_ = nullptr;
+    QLabel* reason_ = nullptr;
+    QLabel* due_ = nullptr;
+    QLabel* message_ = nullptr;
+    QCheckBox* switch_ = nullptr;
+    QPushButton* review_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* afresh_ = nullptr;
+};
+
+// A time as the window writes it, in the learner's time zone ("03.01.2027, 14:30 Uhr").
+QString localTimeText(std::int64_t timeUtc);
+
+} // namespace progress

@@ -1,0 +1,102 @@
+#include "progress/review.h"
+
+#include "exercise/exercise.h"
+#include "exercise/pagerules.h"
+#include "progress/skill.h"
+#include "progress/statistics.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace progress {
+
+namespace {
+
+std::int64_t intervalSeconds(int box) {
+    return static_cast<std::int64_t>(kBoxIntervalDays[static_cast<std::size_t>(box - kFirstBox)]) *
+           kSecondsPerDay;
+}
+
+// Most overdue first; a tie goes by the code, so the order never depends on the file's order.
+bool moreOverdue(const SkillBox* a, const SkillBox* b) {
+    return std::tie(a->dueUtc, a->skill) < std::tie(b->dueUtc, b->skill);
+}
+
+} // namespace
+
+ReviewSchedule::ReviewSchedule(const std::vector<AnswerRow>& rows) {
+    for (const AnswerRow& row : rows) {
+        record(row);
+    }
+}
+
+void ReviewSchedule::record(const AnswerRow& row) {
+    const Page page = pageOfSkill(row.skill);
+    if (!isEnginePage(page)) {
+        return;
+    }
+    auto [at, isNew] = index_.try_emplace(row.skill, boxes_.size());
+    if (isNew) {
+        // A first answer moves the skill from the first box just as any later one does.
+        SkillBox fresh;
+        fresh.skill = row.skill;
+        fresh.page = page;
+        boxes_.push_back(std::move(fresh));
+    }
+    SkillBox& box = boxes_[at->second];
+    box.box = row.right ? std::min(box.box + 1, kLastBox) : kFirstBox;
+    box.lastAnswerUtc = row.timeUtc;
+    box.dueUtc = row.timeUtc + intervalSeconds(box.box);
+}
+
+const SkillBox* ReviewSchedule::find(std::string_view skill) const {
+    const auto at = index_.find(std::string(skill));
+    return at == index_.end() ? nullptr : &boxes_[at->second];
+}
+
+std::vector<const SkillBox*> ReviewSchedule::dueSkills(std::int64_t nowUtc) const {
+    std::vector<const SkillBox*> due;
+    for (const SkillBox& box : boxes_) {
+        if (isDue(box, nowUtc)) {
+            due.push_back(&box);
+        }
+    }
+    std::sort(due.begin(), due.end(), moreOverdue);
+    return due;
+}
+
+std::optional<std::int64_t> ReviewSchedule::nextDueUtc(std::int64_t nowUtc) const {
+    std::optional<std::int64_t> next;
+    for (const SkillBox& box : boxes_) {
+        if (!isDue(box, nowUtc) && (!next || box.dueUtc < *next)) {
+            next = box.dueUtc;
+        }
+    }
+    return next;
+}
+
+std::optional<std::string> ReviewSchedule::nextSkill(std::int64_t nowUtc,
+                                                     std::string_view previous) const {
+    const Page previousPage = previous.empty() ? Page::MainMenu : pageOfSkill(previous);
+    // Ranked by: another skill than the previous, another mode, then the most overdue.
+    const SkillBox* best = nullptr;
+    auto rank = [&](const SkillBox& b) {
+        return std::tuple(b.skill == previous, b.page == previousPage, b.dueUtc);
+    };
+    for (const SkillBox& box : boxes_) {
+        if (!isDue(box, nowUtc)) {
+            continue;
+        }
+        if (!best || rank(box) < rank(*best) ||
+            (rank(box) == rank(*best) && box.skill < best->skill)) {
+            best = &box;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return best->skill;
+}
+
+} // namespace progress
