@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     progress::ProgressWindow window(log, nullptr);
     window.setClock([] { return fakedweek::kNow; });
     window.refresh();
+    // As it opens on the small school laptop the trainer is made for, whatever the screen.
+    window.resize(window.openingSizeOn(QSize(1366, 768)));
     window.show();
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {

@@ -277,14 +277,30 @@ inline constexpr std::string_view kReviewGoOnName =
     "Mit der nächsten fälligen Aufgabe weitermachen";
 inline constexpr std::string_view kProgressTitle = "Lernstand";
 inline constexpr std::string_view kProgressTableName = "Lernstand je Modus und Fähigkeit";
-inline constexpr std::string_view kColumnMode = "Modus";
-inline constexpr std::string_view kColumnSkill = "Fähigkeit";
+// The table's headers are short, so that it fits a small laptop; what each means in full is the
+// header's tooltip and what a screen reader describes it with.
+inline constexpr std::string_view kColumnModeSkill = "Modus und Fähigkeit";
+inline constexpr std::string_view kColumnModeSkillMeaning =
+    "Je Modus eine Zeile für alle seine Fähigkeiten zusammen, darunter eingerückt eine Zeile je "
+    "Fähigkeit";
 inline constexpr std::string_view kColumnAnswers = "Antworten";
-inline constexpr std::string_view kColumnShareAll = "richtig (gesamt)";
-inline constexpr std::string_view kColumnShareRecent = "richtig (letzte 20)";
+inline constexpr std::string_view kColumnAnswersMeaning = "Antworten insgesamt";
+inline constexpr std::string_view kColumnShareAll = "richtig";
+inline constexpr std::string_view kColumnShareAllMeaning =
+    "Anteil richtiger Antworten über die ganze Zeit";
+inline constexpr std::string_view kColumnShareRecent = "letzte 20";
+inline constexpr std::string_view kColumnShareRecentMeaning =
+    "Anteil richtiger Antworten unter den letzten 20 Antworten";
 inline constexpr std::string_view kColumnBox = "Fach";
+inline constexpr std::string_view kColumnBoxMeaning =
+    "Fach der Lernkartei: Eine richtige Antwort rückt die Fähigkeit ein Fach weiter, eine "
+    "falsche zurück ins erste";
 inline constexpr std::string_view kColumnDue = "fällig";
-inline constexpr std::string_view kAllSkills = "alle";
+inline constexpr std::string_view kColumnDueMeaning =
+    "Wann die Fähigkeit wieder zur Wiederholung fällig ist";
+// What a screen reader adds to the first cell of a row, since the indent does not speak.
+inline constexpr std::string_view kModeRowMeaning = "Modus, alle seine Fähigkeiten zusammen";
+inline constexpr std::string_view kSkillRowMeaning = "Fähigkeit im Modus %1";
 inline constexpr std::string_view kPercentValue = "%1 %";
 inline constexpr std::string_view kNoValue = "–";
 inline constexpr std::string_view kDueNow = "jetzt";

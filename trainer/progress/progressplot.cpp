@@ -16,11 +16,9 @@ namespace {
 
 namespace words = trainertexts;
 
-// Seven panels and the legend in a grid of two columns.
-constexpr int kColumns = 2;
-constexpr int kRows = 4;
-static_assert(kEnginePages.size() + 1 <= kColumns * kRows,
-              "a panel per recorded mode and the legend");
+// Seven panels and the legend.
+constexpr int kCells = 8;
+static_assert(kEnginePages.size() + 1 <= kCells, "a panel per recorded mode and the legend");
 constexpr int kPanelWidth = 270;
 constexpr int kPanelHeight = 150;
 // Inside a panel: room for the title above, the day labels below, the scales beside.
@@ -193,16 +191,24 @@ void ProgressPlot::setStatistics(const std::vector<ModeStatistics>& modes, QDate
     update();
 }
 
+void ProgressPlot::setColumns(int columns) {
+    columns_ = std::clamp(columns, 1, kMostColumns);
+    setMinimumSize(sizeHint());
+    resize(sizeHint());
+    update();
+}
+
 QSize ProgressPlot::sizeHint() const {
-    return {kColumns * kPanelWidth, kRows * kPanelHeight};
+    const int rows = (kCells + columns_ - 1) / columns_;
+    return {columns_ * kPanelWidth, rows * kPanelHeight};
 }
 
 void ProgressPlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     for (std::size_t i = 0; i <= modes_.size(); ++i) {
-        const int column = static_cast<int>(i) % kColumns;
-        const int row = static_cast<int>(i) / kColumns;
+        const int column = static_cast<int>(i) % columns_;
+        const int row = static_cast<int>(i) / columns_;
         const QRectF cell(column * kPanelWidth + kPanelGap / 2, row * kPanelHeight + kPanelGap / 2,
                           kPanelWidth - kPanelGap, kPanelHeight - kPanelGap);
         if (i == modes_.size()) {

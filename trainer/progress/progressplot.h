@@ -1,9 +1,10 @@
 #pragma once
 
-// The last 30 days of every mode as a small plot of its own: the answers of each day as hatched
-// bars (left scale) and the share right as a line with square markers (right scale, 0–100 %).
-// Hatching, markers and labels carry the meaning, so it reads without colour; QPainter draws in
-// logical pixels, so it is crisp at any scale. A screen reader gets one sentence per mode.
+// The last 30 days of every mode as a small plot of its own, in a grid of one or two columns: the
+// answers of each day as hatched bars (left scale) and the share right as a line with square
+// markers (right scale, 0–100 %). Hatching, markers and labels carry the meaning, so it reads
+// without colour; QPainter draws in logical pixels, so it is crisp at any scale. A screen reader
+// gets one sentence per mode.
 
 #include "progress/statistics.h"
 
@@ -23,6 +24,10 @@ class ProgressPlot final : public QWidget {
     void setStatistics(const std::vector<ModeStatistics>& modes, QDate today);
     // One sentence per mode, as the accessible description holds them.
     const QString& description() const { return description_; }
+    // The panels side by side: two where there is room, one on a narrow screen.
+    void setColumns(int columns);
+    int columns() const { return columns_; }
+    static constexpr int kMostColumns = 2;
 
     QSize sizeHint() const override;
 
@@ -33,6 +38,7 @@ class ProgressPlot final : public QWidget {
     std::vector<ModeStatistics> modes_;
     QDate today_;
     QString description_;
+    int columns_ = kMostColumns;
 };
 
 // The sentence a screen reader hears of one mode's plot.

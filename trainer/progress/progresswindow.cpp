@@ -6,7 +6,9 @@
 #include "progress/review.h"
 #include "progress/skill.h"
 #include "progress/statistics.h"
+#include "window/windowsize.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -15,12 +17,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace progress {
@@ -29,9 +35,9 @@ namespace {
 
 namespace words = trainertexts;
 
+// The mode and its skills share the first column, so that the table fits a small laptop.
 enum Column : int {
-    kModeColumn,
-    kSkillColumn,
+    kNameColumn,
     kAnswersColumn,
     kShareAllColumn,
     kShareRecentColumn,
@@ -40,9 +46,24 @@ enum Column : int {
     kColumnCount,
 };
 
-constexpr std::array<std::string_view, kColumnCount> kColumnTitles{
-    words::kColumnMode,        words::kColumnSkill, words::kColumnAnswers, words::kColumnShareAll,
-    words::kColumnShareRecent, words::kColumnBox,   words::kColumnDue};
+struct ColumnTitle {
+    std::string_view title;
+    std::string_view meaning;
+};
+
+constexpr std::array<ColumnTitle, kColumnCount> kColumnTitles{{
+    {words::kColumnModeSkill, words::kColumnModeSkillMeaning},
+    {words::kColumnAnswers, words::kColumnAnswersMeaning},
+    {words::kColumnShareAll, words::kColumnShareAllMeaning},
+    {words::kColumnShareRecent, words::kColumnShareRecentMeaning},
+    {words::kColumnBox, words::kColumnBoxMeaning},
+    {words::kColumnDue, words::kColumnDueMeaning},
+}};
+
+// How far a skill's name stands in from its mode's.
+constexpr int kSkillIndent = 18;
+// Marks the cells drawn indented.
+constexpr int kIndentedRole = Qt::UserRole + 1;
 
 QString qs(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -62,6 +83,37 @@ QTableWidgetItem* cell(const QString& text, bool number) {
     }
     return item;
 }
+
+// Draws a skill's name indented under its mode's and asks room for the indent, so that the
+// column is sized with it. The selection still fills the whole cell.
+class IndentingDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!index.data(kIndentedRole).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem whole(option);
+        initStyleOption(&whole, index);
+        const QWidget* view = option.widget;
+        QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &whole, painter, view);
+        QStyleOptionViewItem indented(option);
+        indented.rect.adjust(kSkillIndent, 0, 0, 0);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.data(kIndentedRole).toBool()) {
+            size.rwidth() += kSkillIndent;
+        }
+        return size;
+    }
+};
 
 bool askWithMessageBox(QWidget* parent, std::string_view question) {
     return QMessageBox::question(parent, qs(words::kProgressTitle), qs(question)) ==
@@ -100,11 +152,14 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
 
     table_ = new QTableWidget(0, kColumnCount);
     table_->setAccessibleName(qs(words::kProgressTableName));
-    QStringList titles;
-    for (std::string_view title : kColumnTitles) {
-        titles.append(qs(title));
+    for (int c = 0; c < kColumnCount; ++c) {
+        const ColumnTitle& title = kColumnTitles[static_cast<std::size_t>(c)];
+        auto* header = new QTableWidgetItem(qs(title.title));
+        header->setToolTip(qs(title.meaning));
+        header->setData(Qt::AccessibleDescriptionRole, qs(title.meaning));
+        table_->setHorizontalHeaderItem(c, header);
     }
-    table_->setHorizontalHeaderLabels(titles);
+    table_->setItemDelegateForColumn(kNameColumn, new IndentingDelegate(table_));
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,15 +167,17 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     plot_ = new ProgressPlot;
-    auto* plotArea = new QScrollArea;
-    plotArea->setWidget(plot_);
-    plotArea->setWidgetResizable(false);
-    plotArea->setFrameShape(QFrame::NoFrame);
-    plotArea->setMinimumWidth(plot_->sizeHint().width() + 20);
+    plotArea_ = new QScrollArea;
+    plotArea_->setWidget(plot_);
+    plotArea_->setWidgetResizable(false);
+    plotArea_->setFrameShape(QFrame::NoFrame);
+    // The area is as wide as its plots, so only a column that is too tall scrolls.
+    plotArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plotArea_->setFixedWidth(plotAreaWidth());
 
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(table_, 1);
-    middle->addWidget(plotArea);
+    middle_ = new QHBoxLayout;
+    middle_->addWidget(table_, 1);
+    middle_->addWidget(plotArea_);
 
     switch_ = new QCheckBox(qs(words::kRecordingSwitch));
     switch_->setAccessibleName(qs(words::kRecordingSwitchName));
@@ -154,10 +211,9 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(reason_);
     layout->addWidget(due_);
-    layout->addLayout(middle, 1);
+    layout->addLayout(middle_, 1);
     layout->addWidget(message_);
     layout->addLayout(buttons);
-    resize(1460, 720);
 }
 
 void ProgressWindow::refresh() {
@@ -195,12 +251,12 @@ void ProgressWindow::refresh() {
     review_->setEnabled(dueCount > 0);
 
     table_->setRowCount(0);
-    auto addRow = [&](const QString& mode, const QString& skill, const Tally& all,
-                      const Tally& recent, const SkillBox* box) {
+    // A mode's row names it in bold; its skills' rows follow, indented.
+    auto addRow = [&](QTableWidgetItem* name, const Tally& all, const Tally& recent,
+                      const SkillBox* box) {
         const int r = table_->rowCount();
         table_->insertRow(r);
-        table_->setItem(r, kModeColumn, cell(mode, false));
-        table_->setItem(r, kSkillColumn, cell(skill, false));
+        table_->setItem(r, kNameColumn, name);
         table_->setItem(r, kAnswersColumn, cell(QString::number(all.answers), true));
         table_->setItem(r, kShareAllColumn, cell(shareText(all), true));
         table_->setItem(r, kShareRecentColumn, cell(shareText(recent), true));
@@ -213,35 +269,69 @@ void ProgressWindow::refresh() {
         table_->setItem(r, kDueColumn, cell(due, false));
     };
     for (const ModeStatistics& mode : modes) {
-        const QString name = QString::fromStdString(modeName(mode.page));
-        addRow(name, qs(words::kAllSkills), mode.all, mode.recent, nullptr);
+        const std::string name = modeName(mode.page);
+        QTableWidgetItem* modeCell = cell(QString::fromStdString(name), false);
+        QFont bold = modeCell->font();
+        bold.setBold(true);
+        modeCell->setFont(bold);
+        modeCell->setData(Qt::AccessibleDescriptionRole, qs(words::kModeRowMeaning));
+        addRow(modeCell, mode.all, mode.recent, nullptr);
+        const QString skillMeaning = qs(words::fill(words::kSkillRowMeaning, {name}));
         for (const SkillStatistics& skill : mode.skills) {
-            addRow(name, QString::fromStdString(skillLabel(skill.skill)), skill.all, skill.recent,
-                   schedule.find(skill.skill));
+            QTableWidgetItem* skillCell =
+                cell(QString::fromStdString(skillLabel(skill.skill)), false);
+            skillCell->setData(kIndentedRole, true);
+            skillCell->setData(Qt::AccessibleDescriptionRole, skillMeaning);
+            addRow(skillCell, skill.all, skill.recent, schedule.find(skill.skill));
         }
     }
 
     // No row stands out before the learner picks one.
     table_->setCurrentItem(nullptr);
     plot_->setStatistics(modes, QDateTime::fromSecsSinceEpoch(now).toLocalTime().date());
-    // Before the window shows it widens to what its table needs; while it is open, the width
-    // the learner gave it stands.
     if (!isVisible()) {
-        widenToTable();
+        resize(openingSizeOn(availableSize()));
     }
 }
 
-// Wide enough that no column is cut off and the table needs no sideways scrolling; never
-// narrower than it is.
-void ProgressWindow::widenToTable() {
+int ProgressWindow::tableWidthNeeded() const {
     table_->resizeColumnsToContents();
-    const int needed = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
-                       table_->verticalScrollBar()->sizeHint().width();
-    layout()->activate();
-    const int shortBy = needed - table_->width();
-    if (shortBy > 0) {
-        resize(width() + shortBy, height());
+    return table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+           table_->verticalScrollBar()->sizeHint().width();
+}
+
+int ProgressWindow::plotAreaWidth() const {
+    // Room for a vertical scroll bar is kept whether or not one shows, so that the plots do not
+    // move when it comes or goes.
+    return plot_->sizeHint().width() + plotArea_->verticalScrollBar()->sizeHint().width() +
+           2 * plotArea_->frameWidth();
+}
+
+QSize ProgressWindow::availableSize() const {
+    const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    return shown->availableGeometry().size();
+}
+
+QSize ProgressWindow::openingSizeOn(QSize available) {
+    const QSize most = windowsize::openingSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, available);
+    const QMargins margins = layout()->contentsMargins();
+    const int table = tableWidthNeeded();
+    auto widthWith = [&](int columns) {
+        plot_->setColumns(columns);
+        plotArea_->setFixedWidth(plotAreaWidth());
+        return margins.left() + table + middle_->spacing() + plotAreaWidth() + margins.right();
+    };
+    int width = widthWith(ProgressPlot::kMostColumns);
+    if (width > most.width()) {
+        width = widthWith(1);
     }
+    // As tall as the taller of the whole table and the plots, with the lines and buttons around.
+    layout()->activate();
+    const int around = layout()->sizeHint().height() - middle_->sizeHint().height();
+    const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
+                            table_->verticalHeader()->length() + 2 * table_->frameWidth();
+    const int height = around + std::max(tableHeight, plot_->sizeHint().height());
+    return QSize(width, height).boundedTo(most);
 }
 
 void ProgressWindow::tell(const std::string& sentence) {

@@ -15,7 +15,9 @@
 
 class QCheckBox;
 class QLabel;
+class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace progress {
@@ -37,11 +39,21 @@ class ProgressWindow final : public QWidget {
     void setAsker(Asker asker) { asker_ = std::move(asker); }
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
-    // Reads the log again and shows what it holds.
+    // Reads the log again and shows what it holds. Before the window shows, it takes its opening
+    // size for the screen it opens on; while it is open, the size the learner gave it stands.
     void refresh();
+
+    // The size it opens with on a screen whose available area is `available`: the table whole,
+    // with no sideways scrolling, and the plots in two columns beside it where that fits within
+    // the screen's share, else in one that scrolls. Lays the window out for it.
+    QSize openingSizeOn(QSize available);
+    // The width the table takes with no column cut off, its frame and a vertical scroll bar's
+    // room included.
+    int tableWidthNeeded() const;
 
     QTableWidget* table() const { return table_; }
     ProgressPlot* plot() const { return plot_; }
+    QScrollArea* plotArea() const { return plotArea_; }
     QLabel* reasonLabel() const { return reason_; }
     QLabel* dueLabel() const { return due_; }
     QLabel* messageLabel() const { return message_; }
@@ -56,7 +68,8 @@ class ProgressWindow final : public QWidget {
     void deleteAnswers();
     void beginAfresh();
     void tell(const std::string& sentence);
-    void widenToTable();
+    int plotAreaWidth() const;
+    QSize availableSize() const;
 
     AnswerLog& log_;
     Clock clock_;
@@ -64,6 +77,8 @@ class ProgressWindow final : public QWidget {
     FileChooser chooser_;
     QTableWidget* table_ = nullptr;
     ProgressPlot* plot_ = nullptr;
+    QScrollArea* plotArea_ = nullptr;
+    QHBoxLayout* middle_ = nullptr;
     QLabel* reason_ = nullptr;
     QLabel* due_ = nullptr;
     QLabel* message_ = nullptr;

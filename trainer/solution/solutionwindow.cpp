@@ -100,8 +100,6 @@ struct Geometry {
     qreal maxAlignShare = 0.55; // an "=" further right than this share of the width is not used
     qreal rowLabelGap = 10;     // between a wide matrix's row labels and its bracket
     qreal bracketSerif = 4;     // the arms of a square bracket
-    // Of the screen's available width and height, the most the window opens with or grows to.
-    qreal screenShare = 0.9;
 };
 constexpr Geometry kGeometry{};
 
@@ -972,10 +970,6 @@ TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth) {
 
 namespace {
 
-int share(int length) {
-    return static_cast<int>(length * kGeometry.screenShare);
-}
-
 // Forwarded to the main window, as if pressed there: switching pages and opening the other
 // pages, and the worked solution itself.
 bool isMainWindowKey(const QKeyEvent& event) {
@@ -992,10 +986,6 @@ bool isMainWindowKey(const QKeyEvent& event) {
 }
 
 } // namespace
-
-QSize openingSize(QSize natural, QSize available) {
-    return natural.boundedTo(QSize(share(available.width()), share(available.height())));
-}
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QString::fromUtf8(words::kSolutionTitle));

@@ -6,6 +6,7 @@
 // with vector text and paths, so it stays crisp at any device pixel ratio.
 
 #include "solution/worksteps.h"
+#include "window/windowsize.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -48,9 +49,8 @@ TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth);
 
 class SolutionCanvas;
 
-// The size the window opens with for content of the `natural` size on a screen whose available
-// area is `available`: never more than its share of either side.
-QSize openingSize(QSize natural, QSize available);
+// Never more than the screen's share of either side (one rule for the windows of their own).
+using windowsize::openingSize;
 
 class SolutionWindow : public QWidget {
   public:

@@ -13,14 +13,18 @@
 #include "progress/skill.h"
 #include "progress/sqliteanswerlog.h"
 #include "progress/statistics.h"
+#include "window/windowsize.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -81,7 +85,7 @@ struct Window {
     }
     int rowOf(const QString& skill) const {
         for (int r = 0; r < window.table()->rowCount(); ++r) {
-            if (cellText(r, 1) == skill) {
+            if (cellText(r, 0) == skill) {
                 return r;
             }
         }
@@ -101,34 +105,115 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
     EXPECT_EQ(table.rowCount(), 7 + 2) << "a row per mode and one per answered skill";
     const int inverse = w.rowOf(QStringLiteral("Inverse, 2×2-Matrix"));
     ASSERT_GE(inverse, 0);
-    EXPECT_EQ(w.cellText(inverse, 2), "22");
-    EXPECT_EQ(w.cellText(inverse, 3), "9 %");
-    EXPECT_EQ(w.cellText(inverse, 4), "0 %");
-    EXPECT_EQ(w.cellText(inverse, 5), "1");
-    EXPECT_EQ(w.cellText(inverse, 6), "jetzt");
+    EXPECT_EQ(w.cellText(inverse, 1), "22");
+    EXPECT_EQ(w.cellText(inverse, 2), "9 %");
+    EXPECT_EQ(w.cellText(inverse, 3), "0 %");
+    EXPECT_EQ(w.cellText(inverse, 4), "1");
+    EXPECT_EQ(w.cellText(inverse, 5), "jetzt");
+    EXPECT_EQ(w.cellText(inverse - 1, 0), "Inverse Matrix") << "the mode's row above its skills";
+    EXPECT_EQ(w.cellText(inverse - 1, 1), "22");
     const int sum = w.rowOf(QStringLiteral("Addition, 3×3-Matrizen"));
     ASSERT_GE(sum, 0);
-    EXPECT_EQ(w.cellText(sum, 3), "100 %");
-    EXPECT_EQ(w.cellText(sum, 5), "2");
-    EXPECT_EQ(w.cellText(sum, 6), progress::localTimeText(kNow - 3600 + kDay));
+    EXPECT_EQ(w.cellText(sum, 2), "100 %");
+    EXPECT_EQ(w.cellText(sum, 4), "2");
+    EXPECT_EQ(w.cellText(sum, 5), progress::localTimeText(kNow - 3600 + kDay));
     EXPECT_TRUE(w.window.dueLabel()->text().contains(QStringLiteral("Fällige Fähigkeiten: 1.")));
     EXPECT_TRUE(w.window.dueLabel()->text().contains(progress::localTimeText(kNow - 3600 + kDay)));
     EXPECT_TRUE(w.window.reviewButton()->isEnabled());
     EXPECT_FALSE(table.accessibleName().isEmpty());
 }
 
-TEST(ProgressWindow, OpensWideEnoughForItsLongestSkillsWithoutSidewaysScrolling) {
-    Window w;
-    for (const char* skill : {"determinante.grund-proportionale-spalten",
-                              "speziell.schiefsymmetrisch", "multiplizieren.undefiniert"}) {
-        // Not due yet, so the due column shows a date rather than "jetzt".
-        w.log.table.push_back({kNow - 3600, Page::MainMenu, skill, true});
+TEST(ProgressWindow, FitsASmallLaptopWithItsLongestSkillsWholeAndNoSidewaysScrolling) {
+    // The narrowest screen the trainer is made for, and a large one: the window stays within
+    // 90 % of either side, every column shows whole and the table never scrolls sideways. On the
+    // laptop the plots take two columns or one, as the font leaves room; on the large screen two.
+    const struct {
+        QSize available;
+        int plotColumns; // 0: as the room allows
+    } screens[] = {{{1366, 768}, 0}, {{2560, 1440}, 2}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.available.width());
+        Window w;
+        for (const char* skill :
+             {"determinante.grund-proportionale-spalten", "speziell.schiefsymmetrisch",
+              "multiplizieren.undefiniert", "skalar.3x3", "inverse.2x2", "transponieren.2x3"}) {
+            // Not due yet, so the due column shows a date rather than "jetzt".
+            w.log.table.push_back({kNow - 3600, Page::MainMenu, skill, true});
+        }
+        w.window.refresh();
+        ASSERT_GE(w.rowOf(QStringLiteral("Determinante null: zwei proportionale Spalten")), 0);
+        const QSize opening = w.window.openingSizeOn(screen.available);
+        EXPECT_LE(opening.width(), screen.available.width() * 9 / 10);
+        EXPECT_LE(opening.height(), screen.available.height() * 9 / 10);
+        EXPECT_LE(w.window.tableWidthNeeded(), opening.width());
+        if (screen.plotColumns != 0) {
+            EXPECT_EQ(w.window.plot()->columns(), screen.plotColumns);
+        }
+        w.window.resize(opening);
+        w.window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.window.size(), opening);
+        EXPECT_GE(w.window.width(), w.window.minimumSizeHint().width()) << "nothing squeezed";
+        EXPECT_GE(w.window.height(), w.window.minimumSizeHint().height());
+
+        QTableWidget& table = *w.window.table();
+        EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
+        EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+        for (int c = 0; c < table.columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            // Sized to its widest cell or header, a column that shows whole grows no wider.
+            const int shown = table.columnWidth(c);
+            table.resizeColumnToContents(c);
+            EXPECT_LE(table.columnWidth(c), shown) << "a cell is cut";
+        }
+        EXPECT_GE(w.window.plotArea()->viewport()->width(), w.window.plot()->width());
+        for (QPushButton* b :
+             {w.window.reviewButton(), w.window.exportButton(), w.window.deleteButton()}) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        }
     }
+}
+
+TEST(ProgressWindow, OpensWithinItsScreensShare) {
+    // The path the trainer takes: the window sizes itself for the screen it opens on.
+    Window w;
     w.window.refresh();
-    w.window.show();
-    QCoreApplication::processEvents();
-    EXPECT_GE(w.rowOf(QStringLiteral("Determinante null: zwei proportionale Spalten")), 0);
-    EXPECT_EQ(w.window.table()->horizontalScrollBar()->maximum(), 0);
+    const QSize most =
+        windowsize::openingSize({100000, 100000}, w.window.screen()->availableGeometry().size());
+    EXPECT_LE(w.window.width(), most.width());
+    EXPECT_LE(w.window.height(), most.height());
+}
+
+TEST(ProgressWindow, ShortHeadersCarryTheirFullMeaningAsTooltipAndForScreenReaders) {
+    Window w;
+    w.log.table = {{kNow, Page::MainMenu, "inverse.2x2", true}};
+    w.window.refresh();
+    QTableWidget& table = *w.window.table();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&table);
+    ASSERT_NE(a, nullptr);
+    QAccessibleTableInterface* grid = a->tableInterface();
+    ASSERT_NE(grid, nullptr) << "a real table for screen readers";
+    EXPECT_EQ(grid->columnCount(), table.columnCount());
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* header = table.horizontalHeaderItem(c);
+        SCOPED_TRACE(header->text().toStdString());
+        EXPECT_GT(header->toolTip().size(), header->text().size());
+        EXPECT_EQ(header->data(Qt::AccessibleDescriptionRole).toString(), header->toolTip());
+    }
+    EXPECT_EQ(table.horizontalHeaderItem(3)->toolTip(),
+              "Anteil richtiger Antworten unter den letzten 20 Antworten");
+    // The indent does not speak, so a skill's cell says its mode.
+    const int inverse = w.rowOf(QStringLiteral("Inverse, 2×2-Matrix"));
+    ASSERT_GE(inverse, 0);
+    QAccessibleInterface* skillCell = grid->cellAt(inverse, 0);
+    ASSERT_NE(skillCell, nullptr);
+    EXPECT_EQ(skillCell->text(QAccessible::Name), "Inverse, 2×2-Matrix");
+    EXPECT_EQ(skillCell->text(QAccessible::Description), "Fähigkeit im Modus Inverse Matrix");
+    const QList<QAccessibleInterface*> headers =
+        grid->cellAt(0, 3)->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers.front()->text(QAccessible::Description),
+              table.horizontalHeaderItem(3)->toolTip());
 }
 
 TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
@@ -246,7 +331,7 @@ TEST_F(ReviewWindow, TheButtonsStandOnTheMainMenuAndTheEvaluationOnlyAndTheKeyOp
     answerWrongly(d);
     const int inverseMode =
         number(Page::Inverse) - number(Page::Transpose); // no skill row before it
-    EXPECT_EQ(d->progressControl.window()->table()->item(inverseMode, 2)->text(), "2");
+    EXPECT_EQ(d->progressControl.window()->table()->item(inverseMode, 1)->text(), "2");
 }
 
 TEST_F(ReviewWindow, AReviewOpensTheMostOverdueSkillAndGoesOnToTheNextDueOne) {

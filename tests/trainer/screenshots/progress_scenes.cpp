@@ -41,6 +41,8 @@ const SceneRegistration progressWindow{
          progress::ProgressWindow window(log, nullptr);
          window.setClock([] { return fakedweek::kNow; });
          window.refresh();
+         // As it opens on the small school laptop the trainer is made for, whatever the screen.
+         window.resize(window.openingSizeOn(QSize(1366, 768)));
          window.show();
          QApplication::processEvents();
          return window.grab().toImage();
