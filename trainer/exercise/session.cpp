@@ -3,6 +3,7 @@
 #include "exercise/codes.h"
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
+#include "gausspage/gaussmodel.h"
 #include "matrixpages/judging.h"
 #include "matwerk.h"
 #include "squarepages/answerbuttons.h"
@@ -104,9 +105,18 @@ bool Session::answer(const FieldAnswer& fields) {
     return true;
 }
 
-void Session::finishRowReduction(bool right) {
-    auto& counts = right ? scores_.Right_Count : scores_.Wrong_Count;
+void Session::showRowReduction() {
+    for (SessionListener* listener : listeners_) {
+        listener->rowReductionShown();
+    }
+}
+
+void Session::finishRowReduction(const gausspage::FinishedExercise& finished) {
+    auto& counts = finished.right ? scores_.Right_Count : scores_.Wrong_Count;
     ++counts[Page::Gauss];
+    for (SessionListener* listener : listeners_) {
+        listener->rowReductionFinished(finished);
+    }
 }
 
 bool Session::answerWithButton(AnswerKind kind, const FieldAnswer& fields) {

@@ -156,6 +156,12 @@ void GaussModel::newExercise() {
     start(stufenwerk::generateExercise(seeds_.next()));
 }
 
+void GaussModel::followWish(const std::function<bool(const Exercise&)>& wish) {
+    for (int draws = 0; wish && !wish(exercise_) && draws < kMostWishDraws; ++draws) {
+        newExercise();
+    }
+}
+
 void GaussModel::restart(std::uint64_t seed) {
     seeds_ = stufenwerk::SplitMix64(seed);
     lastFinished_.reset();

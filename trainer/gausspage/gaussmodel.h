@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ class GaussModel {
 
     // The next exercise of the sequence on the board; the path starts anew.
     void newExercise();
+    // The review's wish: draws on through the sequence until `wish` takes the exercise on the
+    // board, at most kMostWishDraws; nothing when it takes the one there already.
+    static constexpr int kMostWishDraws = 2000;
+    void followWish(const std::function<bool(const Exercise&)>& wish);
     // A new sequence from `seed`, its first exercise on the board; nothing finished yet.
     void restart(std::uint64_t seed);
     // Places a chosen exercise on the board instead (tests and scenes).

@@ -133,8 +133,15 @@ void GaussPage::open(CTrainerDlg& dialog) {
         goal_.setTakesFocus(true);
         goal_.onClicked([this, &dialog] { claimGoal(dialog); });
     }
-    createFields(dialog);
+    showNext(dialog);
     paint(dialog);
+}
+
+void GaussPage::showNext(CTrainerDlg& dialog) {
+    model_.followWish(dialog.session.rowReductionWish());
+    // The next exercise may be of another kind and size.
+    createFields(dialog);
+    dialog.session.showRowReduction();
 }
 
 void GaussPage::createFields(CTrainerDlg& dialog) {
@@ -353,11 +360,13 @@ void GaussPage::claimGoal(CTrainerDlg& dialog) {
         return;
     }
     if (model_.claimGoal(result_.text())) {
-        dialog.session.finishRowReduction(model_.lastFinished()->right);
+        dialog.session.finishRowReduction(*model_.lastFinished());
         dialog.solutionControl.follow(gaussSolution(*model_.lastFinished()));
+        if (dialog.solutionControl.isWindowOpen()) {
+            dialog.progressRecorder.solutionShown();
+        }
         dialog.solutionControl.setShown(true);
-        // The next exercise may be of another kind and size.
-        createFields(dialog);
+        showNext(dialog);
     } else {
         markCells();
     }

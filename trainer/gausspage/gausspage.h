@@ -52,6 +52,9 @@ class GaussPage {
     const platform::PushButton& goalButton() const { return goal_; }
 
   private:
+    // The exercise on the board (the review's wish followed) gets its fields, and the session
+    // hears of it.
+    void showNext(CTrainerDlg& dialog);
     void createFields(CTrainerDlg& dialog);
     void destroyFields();
     // The fields show the board's matrix, ready to be changed into the next one.

@@ -23,6 +23,19 @@ std::string vectorText(const stufenwerk::Vector3& v) {
     return "(" + v[0].text() + "; " + v[1].text() + "; " + v[2].text() + ")";
 }
 
+// The right block of [I | A⁻¹].
+Matrix rightBlock(const Matrix& m, int leftColumns) {
+    Matrix block(m.rows(), m.columns() - leftColumns);
+    for (int r = 0; r < m.rows(); ++r) {
+        for (int c = leftColumns; c < m.columns(); ++c) {
+            block.at(r, c - leftColumns) = m.at(r, c);
+        }
+    }
+    return block;
+}
+
+} // namespace
+
 std::string claimText(const GoalClaim& claim) {
     using Type = GoalClaim::Type;
     switch (claim.type) {
@@ -57,19 +70,6 @@ std::string_view headingOf(ExerciseKind kind) {
     }
     return texts::kSystemHeading;
 }
-
-// The right block of [I | A⁻¹].
-Matrix rightBlock(const Matrix& m, int leftColumns) {
-    Matrix block(m.rows(), m.columns() - leftColumns);
-    for (int r = 0; r < m.rows(); ++r) {
-        for (int c = leftColumns; c < m.columns(); ++c) {
-            block.at(r, c - leftColumns) = m.at(r, c);
-        }
-    }
-    return block;
-}
-
-} // namespace
 
 worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
                                  const std::vector<CellMark>& marks) {

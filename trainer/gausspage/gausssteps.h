@@ -8,6 +8,8 @@
 #include "solution/worksteps.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace gausspage {
 
@@ -19,6 +21,11 @@ worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
 // non-zero entry up, a scale of the step to 1, or clearing one entry above or below it; empty once
 // the matrix is in reduced form there.
 std::optional<stufenwerk::RowOperation> nextGaussJordanStep(const Matrix& matrix, int columnLimit);
+
+// The stated result as the solution shows it: "x = (1; 2; 0) + t·(1; 1; 0)", "Rang = 2", …
+std::string claimText(const GoalClaim& claim);
+// "Gauß-Verfahren: Gleichungssystem", "…: Rang", "…: Inverse".
+std::string_view headingOf(stufenwerk::ExerciseKind kind);
 
 worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished);
 

@@ -16,9 +16,9 @@ namespace {
 
 namespace words = trainertexts;
 
-// Seven panels and the legend.
-constexpr int kCells = 8;
-static_assert(kEnginePages.size() + 1 <= kCells, "a panel per recorded mode and the legend");
+// Eight panels and the legend.
+constexpr int kCells = 9;
+static_assert(kExercisePages.size() + 1 <= kCells, "a panel per recorded mode and the legend");
 constexpr int kPanelWidth = 270;
 constexpr int kPanelHeight = 150;
 // Inside a panel: room for the title above, the day labels below, the scales beside.

@@ -33,7 +33,7 @@ ReviewSchedule::ReviewSchedule(const std::vector<AnswerRow>& rows) {
 
 void ReviewSchedule::record(const AnswerRow& row) {
     const Page page = pageOfSkill(row.skill);
-    if (!isEnginePage(page)) {
+    if (!isExercisePage(page)) {
         return;
     }
     auto [at, isNew] = index_.try_emplace(row.skill, boxes_.size());

@@ -31,7 +31,7 @@ Tally latest(const std::vector<bool>& verdicts) {
     return t;
 }
 
-// The place of an engine page among the seven recorded modes, which follow the pages' order.
+// The place of an exercise page among the eight recorded modes, which follow the pages' order.
 std::size_t modeIndexOf(Page page) {
     return tableIndex(page) - tableIndex(Page::Transpose);
 }
@@ -53,18 +53,18 @@ std::optional<int> percentRight(const Tally& tally) {
 std::vector<ModeStatistics> statisticsOf(const std::vector<AnswerRow>& rows,
                                          StatisticsClock clock) {
     std::vector<ModeStatistics> modes;
-    for (const Page page : kEnginePages) {
+    for (const Page page : kExercisePages) {
         ModeStatistics mode;
         mode.page = page;
         modes.push_back(std::move(mode));
     }
-    std::array<std::vector<bool>, kEnginePages.size()> modeVerdicts;
+    std::array<std::vector<bool>, kExercisePages.size()> modeVerdicts;
     std::unordered_map<std::string, std::vector<bool>> skillVerdicts;
     const std::int64_t today = dayOf(clock.nowUtc, clock.utcOffsetSeconds);
 
     for (const AnswerRow& row : rows) {
         const Page page = pageOfSkill(row.skill);
-        if (!isEnginePage(page)) {
+        if (!isExercisePage(page)) {
             continue;
         }
         const std::size_t modeIndex = modeIndexOf(page);

@@ -60,6 +60,7 @@ void openSolution(CTrainerDlg& dialog) {
         if (dialog.solutionControl.isShown() && dialog.gaussPage.model().lastFinished()) {
             dialog.solutionControl.open(
                 gausspage::gaussSolution(*dialog.gaussPage.model().lastFinished()));
+            dialog.progressRecorder.solutionShown();
         }
         return;
     }

@@ -3,7 +3,8 @@
 // The approved pictures of the seven-mode window as main approves them (with its progress and
 // review buttons), each as a hash of its pixels with the eighth mode's rectangles painted white:
 // printed by `eighthmode_test --list FOLDER` on main's approved pictures, taken out of git into
-// FOLDER/scale1 and FOLDER/scale2.
+// FOLDER/scale1 and FOLDER/scale2. The progress window is left out: its eighth mode shows in a
+// table row and a plot panel of their own, not in the main window's rectangles.
 
 #include <cstdint>
 
@@ -124,7 +125,6 @@ inline constexpr FormerHash kFormerHashes[] = {
     {"scale1/opened_6_inverse", 0x2778e1ba34f8b5b5ULL},
     {"scale1/opened_7_special", 0xe1e01234f5f5acbfULL},
     {"scale1/pressed_left_button", 0xb9dd9a85b55a04b0ULL},
-    {"scale1/progress_window", 0x6191a9cbbf880ed6ULL},
     {"scale1/square_5_board_2x2_kind0", 0x36255e2191441989ULL},
     {"scale1/square_5_board_2x2_kind1", 0x8f057072d43ecc38ULL},
     {"scale1/square_5_board_2x2_kind2", 0x77b8437f7067d83eULL},
@@ -200,7 +200,6 @@ inline constexpr FormerHash kFormerHashes[] = {
     {"scale2/matrix_evaluation_counts", 0xfb25dad00385a878ULL},
     {"scale2/matrix_p2_wrong_wide_answer_f4", 0x1c50cb519673746dULL},
     {"scale2/matrix_p4_wrong_f4", 0xe8cdf8f5e34f3a0eULL},
-    {"scale2/progress_window", 0x44afafafb8a9afd0ULL},
     {"scale2/square_5_feedback_wrong_button_proportional", 0x3094d01ef16ce271ULL},
     {"scale2/square_6_feedback_wrong_3x3_three_digits", 0x12969c3f50063ea6ULL},
     {"scale2/square_7_feedback_wrong_square", 0xfae42d6c3e9ebab5ULL},
