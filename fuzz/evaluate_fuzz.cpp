@@ -3,15 +3,22 @@
 // read each cell as the C library would, count exactly one answer on that page, and paint its
 // feedback, whatever the cells hold.
 //
-// Input layout: byte 0 page (1 + b % 7), bytes 1-4 seed, byte 5 the form item the learner
+// Input layout: byte 0 page (1 + b % 8), bytes 1-4 seed, byte 5 the form item the learner
 // picks (pages 1-4), byte 6 bit 0 the verdict of an answer button (page 5 with a reason, page 7);
 // the rest are the texts of cells 0, 1, ... 9, separated by '\n'.
+//
+// On the row-reduction page (8) the seed picks the exercise, byte 6 bit 1 chooses "Ziel
+// erreicht" instead of a step, and the texts fill the command field, the cells of the new
+// matrix row by row and the result field. Only a finished exercise counts; a try that is not
+// accepted leaves the board as it was, and an accepted step keeps its reduced form.
 
 #include "codenumbers.h"
 #include "dialogdriver.h"
 #include "exercise/pagerules.h"
 #include "fuzzcheck.h"
 #include "window/trainerdlg.h"
+
+#include "rowmatrix.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -54,6 +61,60 @@ bool ignoredTransposeCell(const TrainerDlgTestAccess& d, int k) {
            (d.session.lastExercise().formatA == Format::Matrix3x2 && k >= 6);
 }
 
+// The next text of the input, up to its '\n'.
+std::string_view nextText(std::string_view& rest) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view text = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return text;
+}
+
+void tryRowReduction(DialogDriver& d, std::uint32_t seed, bool claimsGoal, std::string_view rest) {
+    TrainerDlgTestAccess& dialog = d.inside();
+    auto& page = dialog.gaussPage;
+    page.model().restart(seed);
+    dialog.Open_Exercise_Page(Page::Gauss);
+    const stufenwerk::Matrix before = page.model().current();
+    page.commandField().setText(nextText(rest));
+    for (int r = 0; r < before.rows(); ++r) {
+        for (int c = 0; c < before.columns(); ++c) {
+            const std::string_view text = nextText(rest);
+            if (!page.cellField(r, c).widget()->isReadOnly()) {
+                page.cellField(r, c).setText(text);
+            }
+        }
+    }
+    page.resultField().setText(nextText(rest));
+
+    const auto right = dialog.session.scores().Right_Count;
+    const auto wrong = dialog.session.scores().Wrong_Count;
+    if (claimsGoal) {
+        page.claimGoal(dialog.window());
+    } else {
+        dialog.Evaluate_Answer();
+    }
+    dialog.Run_Page_Routine(Page::Gauss);
+    d.flush();
+
+    const gausspage::Outcome outcome = page.model().feedback().outcome;
+    const bool finished = outcome == gausspage::Outcome::GoalReached;
+    for (int code = 0; code < Scores::kSlots; ++code) {
+        const Page p = asPage(code);
+        const double grown = dialog.session.scores().Right_Count[p] - right[p] +
+                             dialog.session.scores().Wrong_Count[p] - wrong[p];
+        FUZZ_CHECK(grown == (p == Page::Gauss && finished ? 1.0 : 0.0),
+                   "page 8: %g answers counted on page %d", grown, code);
+    }
+    FUZZ_CHECK(page.commandField().exists(), "page 8 lost its fields");
+    if (outcome == gausspage::Outcome::StepAccepted) {
+        FUZZ_CHECK(stufenwerk::reducedRowEchelon(page.model().current()) ==
+                       stufenwerk::reducedRowEchelon(before),
+                   "page 8 accepted a step that changes the reduced form");
+    } else if (!finished) {
+        FUZZ_CHECK(page.model().current() == before, "page 8 changed the board on a rejected try");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,6 +127,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         header[1] | header[2] << 8 | header[3] << 16 | static_cast<std::uint32_t>(header[4]) << 24;
 
     DialogDriver& d = driver();
+    if (page == Page::Gauss) {
+        std::string_view texts;
+        if (size > kHeaderSize) {
+            texts = std::string_view(reinterpret_cast<const char*>(data) + kHeaderSize,
+                                     size - kHeaderSize);
+        }
+        tryRowReduction(d, seed, (header[6] & 2) != 0, texts);
+        return 0;
+    }
     TrainerDlgTestAccess& dialog = d.inside();
     DialogDriver::seed(seed);
     dialog.Open_Exercise_Page(page);

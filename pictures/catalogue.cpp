@@ -44,6 +44,9 @@ constexpr std::array kCatalogue = std::to_array<PictureEntry>({
     {number::kSpecialNormal, kButton, ModeButton, Normal, None, "Spezielle Matrizen"},
     {number::kSpecialPressed, kButton, ModeButton, Pressed, None, "Spezielle Matrizen"},
     {number::kSpecialSelected, kButton, ModeButton, Selected, None, "Spezielle Matrizen"},
+    {number::kGaussNormal, kButton, ModeButton, Normal, None, "Gau\u00DF-Verfahren"},
+    {number::kGaussPressed, kButton, ModeButton, Pressed, None, "Gau\u00DF-Verfahren"},
+    {number::kGaussSelected, kButton, ModeButton, Selected, None, "Gau\u00DF-Verfahren"},
 
     {number::kEvaluationNormal, kButton, BarButton, Normal, Evaluation, "Auswertung"},
     {number::kEvaluationPressed, kButton, BarButton, Pressed, Evaluation, "Auswertung"},

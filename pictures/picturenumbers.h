@@ -27,6 +27,9 @@ inline constexpr int kInverseSelected = 155;
 inline constexpr int kSpecialNormal = 156;
 inline constexpr int kSpecialPressed = 157;
 inline constexpr int kSpecialSelected = 158;
+inline constexpr int kGaussNormal = 178;
+inline constexpr int kGaussPressed = 179;
+inline constexpr int kGaussSelected = 180;
 
 // The bottom row, the check button and the links on the information page.
 inline constexpr int kEvaluationNormal = 159;

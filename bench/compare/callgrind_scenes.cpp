@@ -51,7 +51,7 @@ void openForAnswers(DialogDriver& d, Page page) {
 }
 
 void repaints(int repeats) {
-    for (const Page page : kExercisePages) {
+    for (const Page page : kEnginePages) {
         DialogDriver d;
         openForAnswers(d, page);
         answerWrongly(d); // the feedback is part of every repaint from now on
@@ -60,7 +60,7 @@ void repaints(int repeats) {
 }
 
 void cyclesAndSwitches(int repeats) {
-    for (const Page page : kExercisePages) {
+    for (const Page page : kEnginePages) {
         DialogDriver d;
         openForAnswers(d, page);
         countScene("cycle/" + std::to_string(number(page)), repeats, [&] { answerWrongly(d); });

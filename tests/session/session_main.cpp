@@ -1,7 +1,8 @@
 // A learner's session with the real program, from outside: the program runs as its own process
 // on the X server of $DISPLAY with its clock fixed, so the generator's seed is known; the session
 // replays the exercises independently, answers every page right and wrong by pointer and keys,
-// and reads each verdict and, at the end, the evaluation page from the screen.
+// does one whole row reduction on page 8 by keys alone, and reads each verdict and, at the end,
+// the evaluation page from the screen.
 //
 // Usage: korvina_session <Korvina> <libfaketime.so> <directory for screenshots>
 // Exits 0 when every check held.
@@ -10,8 +11,10 @@
 #include "pixels.h"
 #include "places.h"
 #include "reference.h"
+#include "rowsteps.h"
 #include "xsession.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -170,6 +173,110 @@ class Learner {
         }
     }
 
+    // Page 8 with nothing but keys: the board read cell by cell (Tab selects a cell, Ctrl+C
+    // copies it), plain Gauß-Jordan typed step by step with the rows each step changes, and the
+    // result stated in the field "Ergebnis".
+    void reduceRows() {
+        if (!openBy(places::leftButton(8), QStringLiteral("page8"), QStringLiteral("alt+8"))) {
+            return;
+        }
+        // The command field has the focus; Tab walks the cells row by row, then the result field,
+        // the one field that is empty.
+        std::vector<rowsteps::Fraction> cells;
+        constexpr int kMostCells = 18;
+        for (int k = 0; k <= kMostCells; ++k) {
+            xsession::keys({QStringLiteral("Tab")});
+            const std::optional<QString> copied = copyField();
+            if (!copied) {
+                break;
+            }
+            const std::optional<rowsteps::Fraction> value = rowsteps::parse(*copied);
+            if (!value) {
+                fail(QStringLiteral("page 8: the cell holds \"%1\"").arg(*copied));
+                return;
+            }
+            cells.push_back(*value);
+        }
+        rowsteps::Board board;
+        rowsteps::Kind kind = rowsteps::Kind::System;
+        board.cells = cells;
+        switch (cells.size()) {
+        case 8:
+            board = {2, 4, 2, cells};
+            kind = rowsteps::Kind::Inverse;
+            break;
+        case 18:
+            board = {3, 6, 3, cells};
+            kind = rowsteps::Kind::Inverse;
+            break;
+        case 9:
+            board = {3, 3, 3, cells};
+            kind = rowsteps::Kind::Rank;
+            break;
+        case 12: {
+            // [A | b] has its bar between the third and the fourth column; a 3×4 rank has none.
+            const QImage screen = settled();
+            bool bar = false;
+            const QRect& r = places::kGaussBoardBar;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    bar = bar || screen.pixel(x, y) == qRgb(255, 255, 255);
+                }
+            }
+            board = {3, 4, bar ? 3 : 4, cells};
+            kind = bar ? rowsteps::Kind::System : rowsteps::Kind::Rank;
+            break;
+        }
+        default:
+            fail(QStringLiteral("page 8 has %1 cells").arg(cells.size()));
+            return;
+        }
+        const int fields = static_cast<int>(cells.size()) + 1;
+        for (int k = 0; k < fields; ++k) {
+            xsession::keys({QStringLiteral("shift+Tab")});
+        }
+        say(QStringLiteral("page 8: %1 x %2").arg(board.rows).arg(board.columns));
+        for (int guard = 0; guard < 30; ++guard) {
+            const std::optional<rowsteps::Step> step = rowsteps::next(board);
+            if (!step) {
+                break;
+            }
+            xsession::typeText(step->command);
+            QString typed = step->command;
+            for (const int r : step->rows) {
+                typed += QStringLiteral(" | Z%1:").arg(r + 1);
+                for (int c = 0; c < board.columns; ++c) {
+                    xsession::keys({QStringLiteral("Tab")});
+                    const QString value = rowsteps::text(step->after.at(r, c));
+                    xsession::typeText(value);
+                    typed += " " + value;
+                }
+            }
+            xsession::keys({QStringLiteral("Return")});
+            const QImage after = settled();
+            say(QStringLiteral("  ") + typed);
+            if (pixels::verdictText(after, places::kGaussMessage) == Verdict::Wrong) {
+                save(after, QStringLiteral("page8_rejected"));
+                fail(QStringLiteral("page 8 rejected %1").arg(typed));
+                return;
+            }
+            board = step->after;
+        }
+        for (int k = 0; k < fields; ++k) {
+            xsession::keys({QStringLiteral("Tab")});
+        }
+        const QString result = rowsteps::result(board, kind);
+        xsession::typeText(result);
+        xsession::keys({QStringLiteral("Return")});
+        const QImage finished = settled();
+        save(finished, QStringLiteral("page8_finished"));
+        say(QStringLiteral("  Ergebnis: \"%1\"").arg(result));
+        const Verdict verdict = pixels::verdictPicture(finished, places::kVerdictPicture);
+        if (verdict != Verdict::Right) {
+            fail(QStringLiteral("page 8 finished with %1").arg(pixels::nameOf(verdict)));
+        }
+    }
+
     // Page 103 before any answer and after the session: each count and percentage stands where
     // it did, and equal numbers look alike while different numbers do not.
     void checkEvaluation(const QImage& before, const QImage& after) {
@@ -217,6 +324,26 @@ class Learner {
     }
 
   private:
+    // The focused field's text through the clipboard; nothing when the field is empty, as
+    // Ctrl+C then leaves the clipboard to its last owner.
+    std::optional<QString> copyField() {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString sentinel = QStringLiteral("\u2400");
+        clipboard->setText(sentinel);
+        xsession::keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1500) {
+            QCoreApplication::processEvents();
+            const QString now = clipboard->text();
+            if (now != sentinel) {
+                return now;
+            }
+            QThread::msleep(50);
+        }
+        return std::nullopt;
+    }
+
     bool enough(int page, int n, const std::array<Tally, 2>& byWay) const {
         const Tally& t = tallies_[static_cast<std::size_t>(page)];
         // Pages differ in how many answers they get, so the evaluation shows different counts.
@@ -447,6 +574,7 @@ int main(int argc, char** argv) {
     for (int page = 1; page <= 7; ++page) {
         learner.answerPage(page);
     }
+    learner.reduceRows();
     const std::optional<QImage> evaluationAfter = learner.openBy(
         places::Evaluation_Button, QStringLiteral("evaluation_after"), QStringLiteral("alt+a"));
     learner.openBy(places::Info_Button, QStringLiteral("info_page"), QStringLiteral("alt+i"));

@@ -144,6 +144,27 @@ void typeNumber(int value) {
     keys(names);
 }
 
+void typeText(const QString& text) {
+    static const std::pair<QChar, const char*> kNames[] = {
+        {' ', "space"},    {'=', "equal"},     {'-', "minus"},      {'/', "slash"},
+        {'*', "asterisk"}, {'<', "less"},      {'>', "greater"},    {';', "semicolon"},
+        {'+', "plus"},     {'(', "parenleft"}, {')', "parenright"}, {',', "comma"},
+    };
+    QStringList names;
+    for (const QChar c : text) {
+        QString name(c);
+        for (const auto& [character, keysym] : kNames) {
+            if (c == character) {
+                name = QString::fromLatin1(keysym);
+            }
+        }
+        names << name;
+    }
+    if (!names.isEmpty()) {
+        keys(names);
+    }
+}
+
 QImage grab(const Window& w) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {

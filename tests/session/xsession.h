@@ -38,6 +38,8 @@ void focus(const Window& w);
 void click(const Window& w, QPoint client);
 void keys(const QStringList& names);
 void typeNumber(int value);
+// Plain ASCII text, key by key ("Z2 = Z2 - 3/2*Z1").
+void typeText(const QString& text);
 
 QImage grab(const Window& w);
 

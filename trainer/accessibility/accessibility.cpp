@@ -360,7 +360,7 @@ QString DialogAccessible::boardDescription() const {
     if (d.session.page() == Page::Evaluation) {
         return QString::fromStdString(spokenboard::scoresInWords(d.session.scores()));
     }
-    return QString::fromStdString(spokenverdict::boardWords(d.session));
+    return QString::fromStdString(spokenverdict::boardWords(d.session, d.gaussPage.model()));
 }
 
 void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {

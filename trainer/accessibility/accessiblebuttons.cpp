@@ -1,4 +1,5 @@
 #include "accessibility/accessiblebuttons.h"
+#include "exercise/modename.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 
@@ -20,7 +21,7 @@ bool isPictureButton(int key) {
 }
 
 bool isColumnButton(int key) {
-    return key >= keyOf(Button::Column1) && key <= keyOf(Button::Column7);
+    return isPictureButton(key) && picturebuttons::isColumnButton(static_cast<Button>(key));
 }
 
 const AnswerButton* answerButtonOf(int key) {
@@ -74,6 +75,7 @@ std::uint32_t shownButtons(Page page, DeterminantKind detKind) {
     case Page::Scalar:
     case Page::Product:
     case Page::Inverse:
+    case Page::Gauss:
         return column | bottom | bit(Button::Check);
     case Page::Determinant:
         return column | bottom |
@@ -88,7 +90,7 @@ std::uint32_t shownButtons(Page page, DeterminantKind detKind) {
 
 std::string buttonName(int key) {
     if (isColumnButton(key)) {
-        return Text(kModeNamesSection, key - keyOf(Button::Column1) + 1);
+        return modeName(kExercisePages[static_cast<std::size_t>(key - keyOf(Button::Column1))]);
     }
     // Every other button is named as its picture reads, from the picture catalogue.
     int picture = picturebuttons::kNoPicture;
@@ -109,7 +111,7 @@ platform::Rect buttonPlace(int key) {
         return {};
     }
     platform::Rect r = picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].place;
-    if (isColumnButton(key)) {
+    if (picturebuttons::isCataloguedColumnButton(static_cast<Button>(key))) {
         r.y = yButton_Position(key - keyOf(Button::Column1));
     }
     return r;

@@ -1,5 +1,6 @@
 #include "accessibility/spokenboard.h"
 #include "exercise/codes.h"
+#include "exercise/modename.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 
@@ -226,8 +227,8 @@ std::string scoresInWords(const Scores& scores) {
             words += ' ';
         }
         words += fill(trainertexts::kSpokenScores,
-                      {Text(kModeNamesSection, modeNameLine(mode)),
-                       scoretext::countText(right[mode]), scoretext::countText(wrong[mode]),
+                      {modeName(mode), scoretext::countText(right[mode]),
+                       scoretext::countText(wrong[mode]),
                        std::to_string(scoretext::roundedPercentage(right[mode], wrong[mode]))});
     }
     return words;

@@ -2,6 +2,7 @@
 
 #include "accessibility/accessibility.h"
 #include "accessibility/spokenboard.h"
+#include "gausspage/spokengauss.h"
 #include "window/trainerdlg.h"
 
 #include <QMetaObject>
@@ -10,7 +11,10 @@
 
 namespace spokenverdict {
 
-std::string boardWords(const Session& session) {
+std::string boardWords(const Session& session, const gausspage::GaussModel& gauss) {
+    if (session.page() == Page::Gauss) {
+        return spokengauss::spokenPage(gauss);
+    }
     std::optional<Exercise> judged;
     if (session.feedbackShown()) {
         judged = session.lastExercise();
@@ -18,14 +22,17 @@ std::string boardWords(const Session& session) {
     return spokenboard::boardInWords(session.page(), session.exercise(), judged);
 }
 
-void answerJudged(CTrainerDlg& dialog, const Session& session) {
+void answerJudged(CTrainerDlg& dialog, const Session& session, const gausspage::GaussModel& gauss) {
     if (!accessibility::isHeard(dialog)) {
         return;
     }
     // Queued: the judging handler draws the next exercise after this call returns. The dialog
     // is the context, so a call left over when it closes is dropped.
     QMetaObject::invokeMethod(
-        &dialog, [&dialog, &session] { accessibility::announce(dialog, boardWords(session)); },
+        &dialog,
+        [&dialog, &session, &gauss] {
+            accessibility::announce(dialog, boardWords(session, gauss));
+        },
         Qt::QueuedConnection);
 }
 

@@ -8,14 +8,18 @@
 #include <string>
 
 class Session;
+namespace gausspage {
+class GaussModel;
+}
 
 class CTrainerDlg;
 
 namespace spokenverdict {
 
-void answerJudged(CTrainerDlg& dialog, const Session& session);
+void answerJudged(CTrainerDlg& dialog, const Session& session, const gausspage::GaussModel& gauss);
 
-// What the board says now, in words: the exercise, after an answer with the verdict first.
-std::string boardWords(const Session& session);
+// What the board says now, in words: the exercise, after an answer with the verdict first; on the
+// row-reduction page what its own model holds.
+std::string boardWords(const Session& session, const gausspage::GaussModel& gauss);
 
 } // namespace spokenverdict

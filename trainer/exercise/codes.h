@@ -35,16 +35,21 @@ constexpr SpecialKind specialKindFromEngine(int code) {
     return static_cast<SpecialKind>(code);
 }
 
-// A page's texts are the section of its page code; the mode names have a line per exercise page.
+// A page's texts are the section of its page code; the mode names have a line per engine page.
+// The row-reduction page has neither: its texts are its own (gausspage/gausspagetexts.h).
 constexpr int textSection(Page page) {
     return static_cast<int>(page);
 }
 constexpr int modeNameLine(Page page) {
     return static_cast<int>(page);
 }
-// The exercise page of a mode number 1 .. 7, as a worksheet's modes and the mode names count.
+// The exercise page of a mode number from 1, as a worksheet's modes, the mode names and the
+// Alt+digit keys count.
 constexpr Page pageOfMode(int mode) {
     return static_cast<Page>(mode);
+}
+constexpr int modeNumber(Page page) {
+    return static_cast<int>(page);
 }
 // Page 7's sentence of a special kind ("ist eine Nullmatrix!").
 constexpr int specialKindLine(SpecialKind kind) {

@@ -13,7 +13,8 @@
 // upper-left block of its format.
 using Cells = std::array<int, 9>;
 
-// The trainer's pages; the value is the page code, the section of the page's texts.
+// The trainer's pages; the value is the page code and, except for the row-reduction page, whose
+// texts are its own, the section of the page's texts.
 enum class Page : int {
     MainMenu = 0,
     Transpose = 1,
@@ -23,11 +24,17 @@ enum class Page : int {
     Determinant = 5,
     Inverse = 6,
     Special = 7,
+    Gauss = 8,
     ResourceError = 100,
     Hints = 101,
     Info = 102,
     Evaluation = 103,
 };
+
+// The exercise pages run from Page::Transpose to kLastExercisePage; those up to kLastEnginePage
+// take their exercises from the engine, the row-reduction page makes its own.
+inline constexpr Page kLastEnginePage = Page::Special;
+inline constexpr Page kLastExercisePage = Page::Gauss;
 
 // The format of a matrix, rows x columns; the value is the engine's format code.
 enum class Format : int {

@@ -1,4 +1,5 @@
 #include "exercise/nextexercise.h"
+#include "exercise/pagerules.h"
 
 #include "exercise/codes.h"
 #include "matrixpages/judging.h"
@@ -57,7 +58,7 @@ bool makeProduct(Exercise& e, ExerciseEngine& engine) {
 } // namespace
 
 bool makeNextExercise(Page page, Exercise& e, ExerciseEngine& engine) {
-    if (page < Page::Transpose || page > Page::Special) {
+    if (!isEnginePage(page)) {
         return false;
     }
     e.page = page;

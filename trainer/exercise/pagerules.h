@@ -9,14 +9,28 @@
 #include <array>
 
 constexpr bool isExercisePage(Page page) {
-    return page >= Page::Transpose && page <= Page::Special;
+    return page >= Page::Transpose && page <= kLastExercisePage;
 }
 
-// The exercise pages in the order of the button column, the mode names and the score table.
-inline constexpr std::array<Page, 7> kExercisePages{
+// An exercise page whose exercises and verdicts come from the engine.
+constexpr bool isEnginePage(Page page) {
+    return page >= Page::Transpose && page <= kLastEnginePage;
+}
+
+// The pages whose exercises the engine makes, in the order of the mode names (a worksheet's
+// modes, the skills of the learner's file).
+inline constexpr std::array<Page, 7> kEnginePages{
     Page::Transpose,   Page::Sum,     Page::Scalar,  Page::Product,
     Page::Determinant, Page::Inverse, Page::Special,
 };
+
+// The exercise pages in the order of the button column and the score table: the engine's pages,
+// then the row-reduction page.
+inline constexpr std::array<Page, 8> kExercisePages{
+    Page::Transpose,   Page::Sum,     Page::Scalar,  Page::Product,
+    Page::Determinant, Page::Inverse, Page::Special, Page::Gauss,
+};
+static_assert(kEnginePages.back() == kLastEnginePage && kExercisePages.back() == kLastExercisePage);
 
 // A determinant kind that names a reason why the value is zero (not a value to compute).
 constexpr bool isZeroReason(DeterminantKind detKind) {

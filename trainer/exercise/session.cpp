@@ -3,6 +3,7 @@
 #include "exercise/codes.h"
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
+#include "gausspage/gaussmodel.h"
 #include "matrixpages/judging.h"
 #include "matwerk.h"
 #include "squarepages/answerbuttons.h"
@@ -36,7 +37,8 @@ void Session::leavePage() {
 
 void Session::openExercisePage(Page page) {
     page_ = page;
-    newExerciseDue_ = true;
+    // The row-reduction page has an exercise of its own at all times.
+    newExerciseDue_ = isEnginePage(page);
     exercise_.chosenKind = std::nullopt;
 }
 
@@ -77,8 +79,8 @@ void Session::chooseResultForm(ResultForm form) {
 }
 
 bool Session::answer(const FieldAnswer& fields) {
-    // Only the seven exercise pages have counters; anywhere else there is nothing to judge.
-    if (!isExercisePage(page_)) {
+    // Only the engine's pages are judged here; the row-reduction page judges its own steps.
+    if (!isEnginePage(page_)) {
         return false;
     }
     exercise_.answer = fields.cells;
@@ -101,6 +103,20 @@ bool Session::answer(const FieldAnswer& fields) {
         listener->answerJudged(lastExercise_);
     }
     return true;
+}
+
+void Session::showRowReduction() {
+    for (SessionListener* listener : listeners_) {
+        listener->rowReductionShown();
+    }
+}
+
+void Session::finishRowReduction(const gausspage::FinishedExercise& finished) {
+    auto& counts = finished.right ? scores_.Right_Count : scores_.Wrong_Count;
+    ++counts[Page::Gauss];
+    for (SessionListener* listener : listeners_) {
+        listener->rowReductionFinished(finished);
+    }
 }
 
 bool Session::answerWithButton(AnswerKind kind, const FieldAnswer& fields) {

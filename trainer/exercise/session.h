@@ -15,7 +15,14 @@
 #include <utility>
 #include <vector>
 
-// Right and wrong answers, counted by page code; only the exercise pages 1 .. 7 count, the
+namespace stufenwerk {
+struct Exercise;
+}
+namespace gausspage {
+struct FinishedExercise;
+}
+
+// Right and wrong answers, counted by page code; only the exercise pages count, the
 // other slots stay empty.
 class PageCounts {
   public:
@@ -54,6 +61,9 @@ class SessionListener {
     virtual void exerciseShown(const Exercise& shown) = 0;
     // After judging and counting; `judged` is the exercise as lastExercise() now holds it.
     virtual void answerJudged(const Exercise& judged) = 0;
+    // The row-reduction page keeps its own exercises: one on the board, one finished and counted.
+    virtual void rowReductionShown() {}
+    virtual void rowReductionFinished(const gausspage::FinishedExercise& /*finished*/) {}
 };
 
 class Session {
@@ -93,6 +103,13 @@ class Session {
     // as they do for any answer.
     bool answerWithButton(AnswerKind kind, const FieldAnswer& fields);
 
+    // A row-reduction exercise came onto the board (the page opened, or the next one after a
+    // finished one): the listeners are told.
+    void showRowReduction();
+    // The learner reaches the goal of a row-reduction exercise: right when no step was rejected on
+    // the way. Counted on that page and told to the listeners; the engine is not asked.
+    void finishRowReduction(const gausspage::FinishedExercise& finished);
+
     void addListener(SessionListener* listener) { listeners_.push_back(listener); }
 
     // The review's wish for the exercises to come: while one is set, a due exercise is drawn from
@@ -101,6 +118,10 @@ class Session {
     using ExerciseWish = std::function<bool(const Exercise&)>;
     static constexpr int kMostWishDraws = 5000;
     void setExerciseWish(ExerciseWish wish) { wish_ = std::move(wish); }
+    // The same for the row-reduction page, which draws its exercises itself.
+    using RowReductionWish = std::function<bool(const stufenwerk::Exercise&)>;
+    void setRowReductionWish(RowReductionWish wish) { rowReductionWish_ = std::move(wish); }
+    const RowReductionWish& rowReductionWish() const { return rowReductionWish_; }
 
     // The exercise on the board, to place a chosen one instead of the engine's (tests and
     // demonstrations). The learner's operations never need it.
@@ -120,4 +141,5 @@ class Session {
     bool sameFormat_ = false;
     std::vector<SessionListener*> listeners_;
     ExerciseWish wish_;
+    RowReductionWish rowReductionWish_;
 };

@@ -261,6 +261,9 @@ inline constexpr std::string_view kProgressNeedsFile =
     "--progress braucht den Namen der Lernstand-Datei";
 // The learner's answer on page 6: the determinant under the fraction bar, then the matrix.
 inline constexpr std::string_view kRecordedInverse = "1/%1 · %2";
+// A row-reduction exercise: the learner's steps, the last matrix, the stated result.
+inline constexpr std::string_view kRecordedRowReduction = "%1. Ergebnis: %2, %3";
+inline constexpr std::string_view kRecordedRejectedStep = "%1 (abgelehnt)";
 inline constexpr std::string_view kCsvHeader =
     "Zeit;Modus;Fähigkeit;Aufgabe;Antwort;Ergebnis;Sekunden;Lösungsweg";
 inline constexpr std::string_view kYesWord = "ja";
@@ -352,6 +355,18 @@ inline constexpr std::string_view kSkillZeroDeterminant = "Determinante null";
 inline constexpr std::string_view kSkillSizedMatrices = "%1-Matrizen";
 // A product's variant is its result form.
 inline constexpr std::string_view kSkillProductResult = "Ergebnis %1";
+// Page 8's skills, in the order of their codes.
+inline constexpr std::array<std::string_view, 9> kGaussSkillLabels{
+    "Gau\u00DF: Gleichungssystem, eindeutig l\u00F6sbar",
+    "Gau\u00DF: Gleichungssystem, keine L\u00F6sung",
+    "Gau\u00DF: Gleichungssystem, unendlich viele L\u00F6sungen",
+    "Gau\u00DF: Rang, 3\u00D73-Matrix",
+    "Gau\u00DF: Rang, 3\u00D74-Matrix",
+    "Gau\u00DF: Inverse, 2\u00D72-Matrix",
+    "Gau\u00DF: Inverse, 3\u00D73-Matrix",
+    "Gau\u00DF: Inverse, 2\u00D72-Matrix, nicht invertierbar",
+    "Gau\u00DF: Inverse, 3\u00D73-Matrix, nicht invertierbar",
+};
 
 // ---- Worksheets: the printed page.
 

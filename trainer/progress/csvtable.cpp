@@ -1,9 +1,7 @@
 #include "progress/csvtable.h"
 
-#include "exercise/codes.h"
-#include "exercise/textlines.h"
+#include "exercise/modename.h"
 #include "exercise/trainertexts.h"
-#include "textwerk.h"
 
 #include <chrono>
 #include <cmath>
@@ -24,10 +22,6 @@ constexpr int kTenths = 10;
 std::string secondsText(double seconds) {
     const long long tenths = std::llround(seconds * kTenths);
     return std::to_string(tenths / kTenths) + "," + std::to_string(std::llabs(tenths % kTenths));
-}
-
-std::string modeName(Page page) {
-    return Text(kModeNamesSection, modeNameLine(page));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dialogwindow.h"
 #include "exercise/pagerules.h"
 #include "exercise/trainertexts.h"
+#include "gausspage/gaussmodel.h"
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
 #include "progress/skill.h"
@@ -177,12 +178,18 @@ void ProgressControl::wish(const std::string& skill) {
     // On the wished skill's page only: the learner may leave the review for any other page.
     session_->setExerciseWish(
         [this, page](const Exercise& e) { return e.page != page || skillOf(e) == wished_; });
+    session_->setRowReductionWish(
+        page == Page::Gauss ? Session::RowReductionWish([this](const stufenwerk::Exercise& e) {
+            return rowReductionSkill(e) == wished_;
+        })
+                            : Session::RowReductionWish());
 }
 
 void ProgressControl::endReview(const std::string& notice) {
     reviewing_ = false;
     wished_.clear();
     session_->setExerciseWish({});
+    session_->setRowReductionWish({});
     goOnButton_.setVisible(false);
     tell(notice);
 }
@@ -204,26 +211,33 @@ void ProgressControl::tell(const std::string& notice) {
 }
 
 void ProgressControl::answerJudged(const Exercise& judged) {
+    afterAnswer(judged.page, skillOf(judged), judged.answerRight);
+}
+
+void ProgressControl::rowReductionFinished(const gausspage::FinishedExercise& finished) {
+    afterAnswer(Page::Gauss, rowReductionSkill(finished.exercise), finished.right);
+}
+
+void ProgressControl::afterAnswer(Page page, const std::string& skill, bool right) {
     if (window_ && window_->isVisible()) {
         window_->refresh();
     }
     if (!reviewing_) {
         return;
     }
-    if (judged.page != pageOfSkill(wished_)) {
+    if (page != pageOfSkill(wished_)) {
         // The learner left the review for another page.
         endReview({});
         return;
     }
-    const std::string skill = skillOf(judged);
-    schedule_.record(AnswerRow{now(), judged.page, skill, judged.answerRight});
+    schedule_.record(AnswerRow{now(), page, skill, right});
     const std::optional<std::string> next = schedule_.nextSkill(now(), skill);
     if (!next) {
         endReview(words::fill(words::kReviewDone, {nothingDue(schedule_, now())}));
         return;
     }
     wish(*next);
-    goOnButton_.setVisible(pageOfSkill(*next) != judged.page);
+    goOnButton_.setVisible(pageOfSkill(*next) != page);
 }
 
 } // namespace progress

@@ -84,6 +84,7 @@ class ProgressControl final : public SessionListener {
 
     void exerciseShown(const Exercise&) override {}
     void answerJudged(const Exercise& judged) override;
+    void rowReductionFinished(const gausspage::FinishedExercise& finished) override;
 
     // Null until first opened.
     ProgressWindow* window() const { return window_.get(); }
@@ -92,6 +93,8 @@ class ProgressControl final : public SessionListener {
     const platform::PushButton& goOnButton() const { return goOnButton_; }
 
   private:
+    // After any judged answer: the window shows it, and a review goes on to its next skill.
+    void afterAnswer(Page page, const std::string& skill, bool right);
     void startReview();
     void goOn();
     void wish(const std::string& skill);

@@ -1,9 +1,8 @@
 #include "progress/progressplot.h"
 
-#include "exercise/codes.h"
-#include "exercise/textlines.h"
+#include "exercise/modename.h"
+#include "exercise/pagerules.h"
 #include "exercise/trainertexts.h"
-#include "textwerk.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,8 +16,9 @@ namespace {
 
 namespace words = trainertexts;
 
-// Seven panels and the legend.
-constexpr int kCells = 8;
+// Eight panels and the legend.
+constexpr int kCells = 9;
+static_assert(kExercisePages.size() + 1 <= kCells, "a panel per recorded mode and the legend");
 constexpr int kPanelWidth = 270;
 constexpr int kPanelHeight = 150;
 // Inside a panel: room for the title above, the day labels below, the scales beside.
@@ -34,8 +34,8 @@ const QColor kBarFill(90, 130, 100);
 const QColor kLine(0, 60, 150);
 const QColor kGrid(210, 210, 210);
 
-QString modeName(Page page) {
-    return QString::fromStdString(Text(kModeNamesSection, modeNameLine(page)));
+QString modeTitle(Page page) {
+    return QString::fromStdString(modeName(page));
 }
 
 QString filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
@@ -61,7 +61,7 @@ void drawPanel(QPainter& p, const QRectF& panel, const ModeStatistics& mode, QDa
     title.setBold(true);
     p.setFont(title);
     p.drawText(QRectF(panel.left(), panel.top(), panel.width(), kTitleHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, modeName(mode.page));
+               Qt::AlignLeft | Qt::AlignVCenter, modeTitle(mode.page));
     p.setFont(font);
 
     const QRectF plot(panel.left() + kScaleWidth, panel.top() + kTitleHeight,
@@ -160,7 +160,7 @@ QString plotSentence(const ModeStatistics& mode) {
         days += day.answers > 0 ? 1 : 0;
         most = std::max(most, day.answers);
     }
-    const std::string name = Text(kModeNamesSection, modeNameLine(mode.page));
+    const std::string name = modeName(mode.page);
     if (month.answers == 0) {
         return filled(words::kPlotModeEmpty, {name});
     }

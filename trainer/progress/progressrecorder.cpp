@@ -1,5 +1,7 @@
 #include "progress/progressrecorder.h"
 
+#include "progress/recordedanswer.h"
+
 #include <QDateTime>
 
 namespace progress {
@@ -22,15 +24,30 @@ void ProgressRecorder::exerciseShown(const Exercise&) {
     shownClock_.start();
 }
 
+double ProgressRecorder::secondsShown() const {
+    return shownClock_.isValid()
+               ? static_cast<double>(shownClock_.elapsed()) / kMillisecondsPerSecond
+               : 0.0;
+}
+
 void ProgressRecorder::answerJudged(const Exercise& judged) {
     solutionMarked_ = false;
-    if (!log_) {
-        return;
+    if (log_) {
+        log_->record(
+            recordedAnswer(judged, QDateTime::currentSecsSinceEpoch(), secondsShown(), false));
     }
-    const double seconds = shownClock_.isValid()
-                               ? static_cast<double>(shownClock_.elapsed()) / kMillisecondsPerSecond
-                               : 0.0;
-    log_->record(recordedAnswer(judged, QDateTime::currentSecsSinceEpoch(), seconds, false));
+}
+
+void ProgressRecorder::rowReductionShown() {
+    shownClock_.start();
+}
+
+void ProgressRecorder::rowReductionFinished(const gausspage::FinishedExercise& finished) {
+    solutionMarked_ = false;
+    if (log_) {
+        log_->record(recordedRowReduction(finished, QDateTime::currentSecsSinceEpoch(),
+                                          secondsShown(), false));
+    }
 }
 
 void ProgressRecorder::solutionShown() {

@@ -24,10 +24,14 @@ class ProgressRecorder final : public SessionListener {
 
     void exerciseShown(const Exercise& shown) override;
     void answerJudged(const Exercise& judged) override;
+    void rowReductionShown() override;
+    void rowReductionFinished(const gausspage::FinishedExercise& finished) override;
     // The worked solution of the answer judged last is on the screen.
     void solutionShown();
 
   private:
+    double secondsShown() const;
+
     std::unique_ptr<SqliteAnswerLog> log_;
     QElapsedTimer shownClock_;
     bool solutionMarked_ = false;

@@ -1,13 +1,11 @@
 #include "progress/progresswindow.h"
 
-#include "exercise/codes.h"
-#include "exercise/textlines.h"
+#include "exercise/modename.h"
 #include "exercise/trainertexts.h"
 #include "progress/progressplot.h"
 #include "progress/review.h"
 #include "progress/skill.h"
 #include "progress/statistics.h"
-#include "textwerk.h"
 #include "window/windowsize.h"
 
 #include <QApplication>
@@ -271,7 +269,7 @@ void ProgressWindow::refresh() {
         table_->setItem(r, kDueColumn, cell(due, false));
     };
     for (const ModeStatistics& mode : modes) {
-        const std::string name = Text(kModeNamesSection, modeNameLine(mode.page));
+        const std::string name = modeName(mode.page);
         QTableWidgetItem* modeCell = cell(QString::fromStdString(name), false);
         QFont bold = modeCell->font();
         bold.setBold(true);

@@ -5,6 +5,8 @@
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
 #include "exercise/trainertexts.h"
+#include "gausspage/gausspagetexts.h"
+#include "gausspage/gausssteps.h"
 #include "progress/skill.h"
 
 namespace progress {
@@ -43,7 +45,58 @@ std::string inverseAnswer(const Exercise& e) {
                        {denominator, spokenboard::matrixInWords(e.answer, e.formatA)});
 }
 
+// Rows apart by "; ", the bar after leftColumns; numbers with the ASCII minus.
+std::string matrixText(const stufenwerk::Matrix& m, int leftColumns) {
+    std::string text = "[";
+    for (int r = 0; r < m.rows(); ++r) {
+        text += r > 0 ? "; " : "";
+        for (int c = 0; c < m.columns(); ++c) {
+            if (c > 0) {
+                text += c == leftColumns ? " | " : ", ";
+            }
+            text += m.at(r, c).asciiText();
+        }
+    }
+    return text + "]";
+}
+
 } // namespace
+
+std::string rowReductionExerciseText(const gausspage::FinishedExercise& finished) {
+    const stufenwerk::Exercise& e = finished.exercise;
+    return std::string(gausspage::headingOf(e.kind)) + " " + matrixText(e.start, e.leftColumns);
+}
+
+std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished) {
+    namespace gwords = gausspage::texts;
+    std::string steps;
+    for (const stufenwerk::StepRecord& record : finished.path) {
+        std::string step =
+            record.command ? record.command->text() : std::string(gwords::kWithoutCommand);
+        if (!record.verdict.accepted()) {
+            step = words::fill(words::kRecordedRejectedStep, {step});
+        }
+        steps += (steps.empty() ? "" : "; ") + step;
+    }
+    return words::fill(words::kRecordedRowReduction,
+                       {steps.empty() ? std::string(gwords::kWithoutCommand) : steps,
+                        matrixText(finished.result, finished.exercise.leftColumns),
+                        gausspage::claimText(finished.claim)});
+}
+
+RecordedAnswer recordedRowReduction(const gausspage::FinishedExercise& finished,
+                                    std::int64_t timeUtc, double seconds, bool solutionOpened) {
+    RecordedAnswer row;
+    row.timeUtc = timeUtc;
+    row.page = Page::Gauss;
+    row.skill = rowReductionSkill(finished.exercise);
+    row.exercise = rowReductionExerciseText(finished);
+    row.answer = rowReductionAnswerText(finished);
+    row.right = finished.right;
+    row.seconds = seconds;
+    row.solutionOpened = solutionOpened;
+    return row;
+}
 
 std::string exerciseText(const Exercise& judged) {
     return spokenboard::exerciseInWords(judged.page, judged);

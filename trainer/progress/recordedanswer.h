@@ -5,6 +5,7 @@
 // learner took and whether the worked solution was looked at. No Qt.
 
 #include "exercise/exercise.h"
+#include "gausspage/gaussmodel.h"
 
 #include <cstdint>
 #include <string>
@@ -34,5 +35,16 @@ std::string exerciseText(const Exercise& judged);
 // What the learner answered: the matrix in the chosen result form, a number, "nicht definiert",
 // or the words of the answer button. Numbers keep the ASCII minus, so a spreadsheet reads them.
 std::string answerText(const Exercise& judged);
+
+// The row of a finished row-reduction exercise: the start matrix, the learner's path and result.
+RecordedAnswer recordedRowReduction(const gausspage::FinishedExercise& finished,
+                                    std::int64_t timeUtc, double seconds, bool solutionOpened);
+
+// "Gauß-Verfahren: Rang [1, 2, 3; 4, 5, 6; 7, 8, 9]", the bar of [A | b] as "|".
+std::string rowReductionExerciseText(const gausspage::FinishedExercise& finished);
+
+// Every try of the path ("Z2 = Z2 − 3·Z1; Z1 ↔ Z3 (abgelehnt)"), the last matrix and the stated
+// result.
+std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished);
 
 } // namespace progress

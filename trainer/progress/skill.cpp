@@ -18,6 +18,22 @@ constexpr std::array<std::string_view, 8> kPageWords{
     "",        "transponieren", "addieren", "vervielfachen", "multiplizieren", "determinante",
     "inverse", "speziell"};
 constexpr std::string_view kSubtractionWord = "subtrahieren";
+constexpr std::string_view kGaussWord = "gauss";
+
+// Page 8's variants, by the kind: a system by its solutions, a rank by its columns, an inverse by
+// its size, the singular ones last.
+constexpr std::array<std::string_view, 9> kGaussWords{"lgs-eindeutig",
+                                                      "lgs-keine",
+                                                      "lgs-unendlich",
+                                                      "rang-3x3",
+                                                      "rang-3x4",
+                                                      "inverse-2x2",
+                                                      "inverse-3x3",
+                                                      "inverse-2x2-singulaer",
+                                                      "inverse-3x3-singulaer"};
+constexpr std::size_t kFirstRankWord = 3;
+constexpr std::size_t kFirstInverseWord = 5;
+constexpr std::size_t kFirstSingularWord = 7;
 constexpr std::string_view kUndefined = "undefiniert";
 constexpr std::string_view kScalarResult = "skalar";
 
@@ -75,7 +91,23 @@ namespace words = trainertexts;
 // The learner's words stand by the same kinds as the codes' words.
 static_assert(words::kReasonNames.size() == kReasonWords.size());
 static_assert(words::kKindNames.size() == kSpecialWords.size());
-static_assert(words::kSkillOperations.size() == kExercisePages.size());
+static_assert(words::kSkillOperations.size() == kEnginePages.size());
+static_assert(words::kGaussSkillLabels.size() == kGaussWords.size());
+
+std::size_t gaussWordIndex(const stufenwerk::Exercise& e) {
+    using stufenwerk::ExerciseKind;
+    using stufenwerk::SolutionSet;
+    switch (e.kind) {
+    case ExerciseKind::System:
+        return e.solutions == SolutionSet::Unique ? 0 : (e.solutions == SolutionSet::Empty ? 1 : 2);
+    case ExerciseKind::Rank:
+        return kFirstRankWord + (e.start.columns() == stufenwerk::kRankFewestColumns ? 0 : 1);
+    case ExerciseKind::Inverse:
+        break;
+    }
+    const std::size_t size = e.leftColumns == stufenwerk::kInverseSmallest ? 0 : 1;
+    return (e.rank < e.leftColumns ? kFirstSingularWord : kFirstInverseWord) + size;
+}
 
 std::string sizeText(Format format, std::string_view pattern) {
     const judging::Shape shape = judging::shapeOf(format);
@@ -132,7 +164,8 @@ std::optional<std::string> labelOf(Page page, bool subtraction, std::string_view
 } // namespace
 
 std::string skillOf(const Exercise& e) {
-    if (!isExercisePage(e.page)) {
+    // The row-reduction page's exercises are not this value: rowReductionSkill names them.
+    if (!isEnginePage(e.page)) {
         return {};
     }
     const std::string_view page = kPageWords[tableIndex(e.page)];
@@ -160,12 +193,19 @@ std::string skillOf(const Exercise& e) {
     }
 }
 
+std::string rowReductionSkill(const stufenwerk::Exercise& exercise) {
+    return joined(kGaussWord, kGaussWords[gaussWordIndex(exercise)]);
+}
+
 Page pageOfSkill(std::string_view skill) {
     const std::string_view first = skill.substr(0, skill.find('.'));
     if (first == kSubtractionWord) {
         return Page::Sum;
     }
-    for (const Page page : kExercisePages) {
+    if (first == kGaussWord) {
+        return Page::Gauss;
+    }
+    for (const Page page : kEnginePages) {
         if (first == kPageWords[tableIndex(page)]) {
             return page;
         }
@@ -178,6 +218,11 @@ std::string skillLabel(std::string_view skill) {
     const Page page = pageOfSkill(skill);
     if (dot == std::string_view::npos || page == Page::MainMenu) {
         return std::string(skill);
+    }
+    if (page == Page::Gauss) {
+        const std::optional<int> variant = indexOf(kGaussWords, skill.substr(dot + 1));
+        return std::string(variant ? words::kGaussSkillLabels[static_cast<std::size_t>(*variant)]
+                                   : skill);
     }
     const bool subtraction = skill.substr(0, dot) == kSubtractionWord;
     return labelOf(page, subtraction, skill.substr(dot + 1)).value_or(std::string(skill));

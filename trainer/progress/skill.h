@@ -5,6 +5,7 @@
 // carries one, and the review schedules by them. The codes live on in learners' files, so a code
 // is never renamed or reused for another variant.
 
+#include "exercise.h"
 #include "exercise/exercise.h"
 
 #include <string>
@@ -12,8 +13,12 @@
 
 namespace progress {
 
-// The skill of an exercise as it stands on the board of its page; empty off the exercise pages.
+// The skill of an exercise as it stands on the board of its page; empty off the engine's pages.
 std::string skillOf(const Exercise& exercise);
+
+// The skill of a row-reduction exercise: the kind of system, the size of the rank's matrix, the
+// size of the inverse and whether it exists.
+std::string rowReductionSkill(const stufenwerk::Exercise& exercise);
 
 // The page a skill code belongs to; Page::MainMenu for a code this version does not know.
 Page pageOfSkill(std::string_view skill);

@@ -31,7 +31,7 @@ Tally latest(const std::vector<bool>& verdicts) {
     return t;
 }
 
-// The place of an exercise page among the seven modes, which follow the pages' order.
+// The place of an exercise page among the eight recorded modes, which follow the pages' order.
 std::size_t modeIndexOf(Page page) {
     return tableIndex(page) - tableIndex(Page::Transpose);
 }

@@ -52,8 +52,9 @@ struct StatisticsClock {
     int utcOffsetSeconds = 0;
 };
 
-// The seven exercise modes in page order, each present even without an answer. Rows must be
-// oldest first, as the log gives them; a skill of a page this version does not know is left out.
+// The eight recorded modes (the exercise pages) in page order, each present even without an
+// answer. Rows must be oldest first, as the log gives them; a skill of a page this version does not
+// know is left out.
 std::vector<ModeStatistics> statisticsOf(const std::vector<AnswerRow>& rows, StatisticsClock clock);
 
 } // namespace progress

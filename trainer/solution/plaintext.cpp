@@ -100,6 +100,16 @@ std::string markSuffix(Mark mark) {
     return word.empty() ? "" : " [" + word + "]";
 }
 
+// "−7/2", "3": the true minus.
+std::string rationalText(const Rational& r) {
+    std::string out = r.numerator < 0 ? "−" : "";
+    out += std::to_string(r.numerator < 0 ? -r.numerator : r.numerator);
+    if (r.denominator != 1) {
+        out += "/" + std::to_string(r.denominator);
+    }
+    return out;
+}
+
 struct PlainVisitor {
     std::string& out;
 
@@ -136,6 +146,27 @@ struct PlainVisitor {
             out += rowsApart ? ")" : "";
         }
         out += bars ? "|" : ")";
+    }
+    void operator()(const Rational& r) const { out += rationalText(r) + markSuffix(r.mark); }
+    // "Z1: (1, −3/4 | 2), Z2: (…)": the bar where the matrix has one.
+    void operator()(const WideMatrix& m) const {
+        for (int i = 0; i < m.rows; ++i) {
+            out += i > 0 ? ", " : "";
+            if (static_cast<std::size_t>(i) < m.rowLabels.size()) {
+                out += m.rowLabels[static_cast<std::size_t>(i)] + ": ";
+            }
+            out += "(";
+            for (int j = 0; j < m.columns; ++j) {
+                if (j > 0) {
+                    out += j == m.leftColumns ? " | " : ", ";
+                }
+                const auto k = static_cast<std::size_t>(i * m.columns + j);
+                if (k < m.cells.size()) {
+                    (*this)(m.cells[k]);
+                }
+            }
+            out += ")";
+        }
     }
     // A mark on a part of a fraction follows the whole fraction: "1/(−241) [richtig]".
     void operator()(const Fraction& f) const {

@@ -53,6 +53,22 @@ void SolutionControl::follow(const Exercise& answered) {
     }
 }
 
+void SolutionControl::open(const worksteps::WorkedSolution& solution) {
+    if (!window_) {
+        window_ = std::make_unique<SolutionWindow>(parent_);
+    }
+    window_->setSolution(solution);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void SolutionControl::follow(const worksteps::WorkedSolution& solution) {
+    if (isWindowOpen()) {
+        window_->setSolution(solution);
+    }
+}
+
 bool SolutionControl::isWindowOpen() const {
     return window_ && window_->isVisible();
 }

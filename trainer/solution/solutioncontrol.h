@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "exercise/exercise.h"
 #include "geometry.h"
+#include "solution/worksteps.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,10 @@ class SolutionControl {
     void open(const Exercise& answered);
     // A new evaluation: the open window shows it at once; a closed one waits for open().
     void follow(const Exercise& answered);
+
+    // The same for a worked solution made elsewhere (the row-reduction page's).
+    void open(const worksteps::WorkedSolution& solution);
+    void follow(const worksteps::WorkedSolution& solution);
 
     bool isWindowOpen() const;
     // Null until first opened.

@@ -98,6 +98,8 @@ struct Geometry {
     qreal markGap = 1;
     qreal stackIndent = 32;     // stacked lines without an "=" to align under
     qreal maxAlignShare = 0.55; // an "=" further right than this share of the width is not used
+    qreal rowLabelGap = 10;     // between a wide matrix's row labels and its bracket
+    qreal bracketSerif = 4;     // the arms of a square bracket
 };
 constexpr Geometry kGeometry{};
 
@@ -323,6 +325,10 @@ class Typesetter {
                 out.push_back(matrix(*m, plain));
             } else if (const auto* f = std::get_if<worksteps::Fraction>(&item)) {
                 out.push_back(fraction(*f, plain));
+            } else if (const auto* r = std::get_if<worksteps::Rational>(&item)) {
+                out.push_back(rational(*r, plain));
+            } else if (const auto* w = std::get_if<worksteps::WideMatrix>(&item)) {
+                out.push_back(wideMatrix(*w, plain));
             }
         }
         return out;
@@ -490,6 +496,114 @@ class Typesetter {
         const qreal dBottom = top + height + kGeometry.delimiterOverhang;
         box.pieces.push_back(delimiter(m.delimiter, true, 0, dTop, dBottom, plain));
         box.pieces.push_back(delimiter(m.delimiter, false, close, dTop, dBottom, plain));
+        box.width = close + kGeometry.delimiterWidth + 2;
+        box.ascent = -dTop + 1;
+        box.descent = dBottom + 1;
+        return box;
+    }
+
+    // A whole number as text; a fraction stacked, its minus before the bar; the mark after it.
+    Box rational(const worksteps::Rational& r, QRgb plain) const {
+        const QRgb ink = markInk(r.mark, plain);
+        const std::int64_t magnitude = r.numerator < 0 ? -r.numerator : r.numerator;
+        if (r.denominator == 1) {
+            QString digits = QString::number(magnitude);
+            if (r.numerator < 0) {
+                digits.prepend(QChar(0x2212));
+            }
+            return marked(digits, kBodyFont, r.mark, plain);
+        }
+        Box box;
+        if (r.numerator < 0) {
+            append(box, text(QString(QChar(0x2212)), kBodyFont, ink));
+        }
+        worksteps::Fraction f;
+        f.numerator.push_back(worksteps::Text{QString::number(magnitude).toStdString()});
+        f.denominator.push_back(worksteps::Text{QString::number(r.denominator).toStdString()});
+        append(box, fraction(f, ink));
+        const QString symbol = markSymbol(r.mark);
+        if (!symbol.isEmpty()) {
+            box.width += kGeometry.markGap;
+            append(box, text(symbol, kMarkFont, ink));
+        }
+        return box;
+    }
+
+    // Square brackets around the rows, a bar before the right-hand block, labels before the rows.
+    Box wideMatrix(const worksteps::WideMatrix& m, QRgb plain) const {
+        Box box;
+        if (m.rows <= 0 || m.columns <= 0 ||
+            m.cells.size() < static_cast<std::size_t>(m.rows * m.columns)) {
+            return box;
+        }
+        std::vector<Box> cells;
+        std::vector<qreal> widths(static_cast<std::size_t>(m.columns), 0);
+        qreal tallest = metrics_[kBodyFont].height();
+        for (int i = 0; i < m.rows; ++i) {
+            for (int j = 0; j < m.columns; ++j) {
+                cells.push_back(
+                    rational(m.cells[static_cast<std::size_t>(i * m.columns + j)], plain));
+                widths[static_cast<std::size_t>(j)] =
+                    std::max(widths[static_cast<std::size_t>(j)], cells.back().width);
+                tallest = std::max(tallest, cells.back().ascent + cells.back().descent);
+            }
+        }
+        std::vector<Box> labels;
+        qreal labelWidth = 0;
+        for (const std::string& label : m.rowLabels) {
+            labels.push_back(text(QString::fromStdString(label), kItalicFont, plain));
+            labelWidth = std::max(labelWidth, labels.back().width);
+        }
+        const qreal pitch = tallest * kGeometry.rowPitchFactor;
+        const qreal height = pitch * m.rows;
+        const qreal top = -axis() - height / 2;
+        const qreal open = labelWidth + (labels.empty() ? 0 : kGeometry.rowLabelGap);
+        qreal x = open + kGeometry.delimiterWidth + kGeometry.delimiterGap;
+        std::vector<qreal> columnX;
+        qreal barX = -1;
+        for (int j = 0; j < m.columns; ++j) {
+            if (j == m.leftColumns && j > 0) {
+                barX = x + kGeometry.columnGap / 2;
+                x += kGeometry.columnGap;
+            }
+            columnX.push_back(x);
+            x +=
+                widths[static_cast<std::size_t>(j)] + (j + 1 < m.columns ? kGeometry.columnGap : 0);
+        }
+        const qreal close = x + kGeometry.delimiterGap;
+        const qreal dTop = top - kGeometry.delimiterOverhang;
+        const qreal dBottom = top + height + kGeometry.delimiterOverhang;
+        for (int i = 0; i < m.rows; ++i) {
+            const qreal centre = top + pitch * (i + 0.5);
+            const qreal baseline = centre + axis();
+            if (static_cast<std::size_t>(i) < labels.size()) {
+                place(box, labels[static_cast<std::size_t>(i)], 0, baseline);
+            }
+            for (int j = 0; j < m.columns; ++j) {
+                const Box& cell = cells[static_cast<std::size_t>(i * m.columns + j)];
+                const qreal w = widths[static_cast<std::size_t>(j)];
+                place(box, cell, columnX[static_cast<std::size_t>(j)] + w - cell.width, baseline);
+            }
+        }
+        const auto line = [&](QLineF l) {
+            Piece piece;
+            piece.kind = Piece::Kind::Line;
+            piece.colour = plain;
+            piece.width = kGeometry.barThickness;
+            piece.line = l;
+            piece.rect = lineBounds(l, piece.width);
+            box.pieces.push_back(std::move(piece));
+        };
+        const qreal serif = kGeometry.bracketSerif;
+        for (const auto& [edge, arm] :
+             {std::pair{open, serif}, std::pair{close + kGeometry.delimiterWidth, -serif}}) {
+            line(QLineF(edge, dTop, edge, dBottom));
+            line(QLineF(edge, dTop, edge + arm, dTop));
+            line(QLineF(edge, dBottom, edge + arm, dBottom));
+        }
+        if (barX >= 0) {
+            line(QLineF(barX, dTop + serif, barX, dBottom - serif));
+        }
         box.width = close + kGeometry.delimiterWidth + 2;
         box.ascent = -dTop + 1;
         box.descent = dBottom + 1;
@@ -904,7 +1018,11 @@ QSize SolutionWindow::availableSize() const {
 }
 
 void SolutionWindow::setExercise(const Exercise& exercise) {
-    solution_ = worksteps::workedSolution(exercise);
+    setSolution(worksteps::workedSolution(exercise));
+}
+
+void SolutionWindow::setSolution(worksteps::WorkedSolution solution) {
+    solution_ = std::move(solution);
     plain_ = QString::fromStdString(worksteps::plainText(solution_));
     canvas_->setSolution(solution_);
     canvas_->setAccessibleDescription(plain_);

@@ -59,6 +59,8 @@ class SolutionWindow : public QWidget {
 
     // Shows the worked solution of `exercise`; called after each evaluation while open.
     void setExercise(const Exercise& exercise);
+    // Shows a worked solution made elsewhere (the row-reduction page's).
+    void setSolution(worksteps::WorkedSolution solution);
 
     // The size it opens with on a screen whose available area is `available`, its content laid
     // out for it; setExercise uses it for the window's own screen while the window is closed.

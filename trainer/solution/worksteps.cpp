@@ -12,7 +12,8 @@ WorkedSolution workedSolution(const Exercise& exercise) {
     WorkedSolution w;
     w.page = exercise.page;
     w.learner.right = exercise.answerRight;
-    if (isExercisePage(exercise.page)) {
+    // The row-reduction page's worked solution has a heading of its own (gausspage::gaussSolution).
+    if (isEnginePage(exercise.page)) {
         w.heading = ::Text(kModeNamesSection, modeNameLine(exercise.page));
     }
     switch (exercise.page) {

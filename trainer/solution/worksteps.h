@@ -9,6 +9,7 @@
 #include "exercise/exercise.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -77,7 +78,24 @@ struct Fraction {
     std::vector<Atom> denominator;
 };
 
-using Item = std::variant<Text, Number, Symbol, Script, Matrix, Fraction>;
+// An exact fraction, set stacked unless it is whole (the row-reduction mode's entries).
+struct Rational {
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+    Mark mark = Mark::None;
+};
+
+// Up to 3 × 6 fractions in square brackets, a bar before column `leftColumns` (none where it is
+// 0 or the column count), and a label before each row ("Z1"), as row reduction writes [A | b].
+struct WideMatrix {
+    int rows = 0;
+    int columns = 0;
+    int leftColumns = 0;
+    std::vector<Rational> cells; // row by row
+    std::vector<std::string> rowLabels;
+};
+
+using Item = std::variant<Text, Number, Symbol, Script, Matrix, Fraction, Rational, WideMatrix>;
 using Formula = std::vector<Item>;
 
 // How a line of a step follows from the one before: "= …", "⇒ …", or simply below it.

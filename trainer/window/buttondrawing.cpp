@@ -11,17 +11,9 @@ using platform::Rect;
 
 namespace buttondrawing {
 
-namespace {
-
-bool isColumnButton(const PictureButton& b) {
-    return b.button <= Button::Column7;
-}
-
-} // namespace
-
 Rect placeOf(const PictureButton& b) {
     Rect r = b.place;
-    if (isColumnButton(b)) {
+    if (picturebuttons::isCataloguedColumnButton(b.button)) {
         r.y = yButton_Position(static_cast<int>(b.button) - static_cast<int>(Button::Column1));
     }
     return r;

@@ -22,6 +22,10 @@ FieldAnswer CTrainerDlg::Gather_Answer() const {
 }
 
 void CTrainerDlg::Evaluate_Answer() {
+    if (session.page() == Page::Gauss) {
+        gaussPage.submitStep(*this);
+        return;
+    }
     if (session.answer(Gather_Answer())) {
         Show_Verdict();
     }
@@ -36,5 +40,5 @@ void CTrainerDlg::Show_Verdict() {
     // Emptied here, once: a later repaint of the feedback keeps what the learner types next.
     Clear_Answer_Fields();
     Draw_Feedback();
-    spokenverdict::answerJudged(*this, session);
+    spokenverdict::answerJudged(*this, session, gaussPage.model());
 }

@@ -3,6 +3,7 @@
 #include "exercise/pagerules.h"
 
 #include "accessibility/accessiblebuttons.h"
+#include "gausspage/gausssteps.h"
 #include "squarepages/answerbuttons.h"
 #include "window/keyboard.h"
 #include "window/picturebuttons.h"
@@ -13,7 +14,7 @@
 static_assert(keyboard::kKey1 == Qt::Key_1 && keyboard::kKeyA == Qt::Key_A &&
               keyboard::kKeyH == Qt::Key_H && keyboard::kKeyI == Qt::Key_I &&
               keyboard::kKeyL == Qt::Key_L && keyboard::kKeyP == Qt::Key_P &&
-              keyboard::kKeyW == Qt::Key_W);
+              keyboard::kKeyW == Qt::Key_W && keyboard::kKeyZ == Qt::Key_Z);
 static_assert(keyboard::kKeyEscape == Qt::Key_Escape && keyboard::kKeyReturn == Qt::Key_Return &&
               keyboard::kKeyEnter == Qt::Key_Enter && keyboard::kKeyPageUp == Qt::Key_PageUp &&
               keyboard::kKeyPageDown == Qt::Key_PageDown);
@@ -55,6 +56,14 @@ bool hasFormBox(Page page) {
 } // namespace
 
 void openSolution(CTrainerDlg& dialog) {
+    if (dialog.session.page() == Page::Gauss) {
+        if (dialog.solutionControl.isShown() && dialog.gaussPage.model().lastFinished()) {
+            dialog.solutionControl.open(
+                gausspage::gaussSolution(*dialog.gaussPage.model().lastFinished()));
+            dialog.progressRecorder.solutionShown();
+        }
+        return;
+    }
     if (dialog.session.feedbackShown() && isExercisePage(dialog.session.page())) {
         dialog.solutionControl.open(dialog.session.lastExercise());
         dialog.progressRecorder.solutionShown();
@@ -85,6 +94,11 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
         return onDown([&] { click(dialog, ab::keyOf(Button::Hints)); });
     case Action::OpenSolution:
         return onDown([&] { openSolution(dialog); });
+    case Action::ClaimGoal:
+        if (dialog.session.page() != Page::Gauss) {
+            return false;
+        }
+        return onDown([&] { dialog.gaussPage.claimGoal(dialog); });
     case Action::OpenWorksheet:
         return onDown([&] { dialog.worksheetControl.open(); });
     case Action::OpenProgress:

@@ -18,6 +18,7 @@ inline constexpr int kKeyI = 0x49;
 inline constexpr int kKeyL = 0x4c;
 inline constexpr int kKeyP = 0x50;
 inline constexpr int kKeyW = 0x57;
+inline constexpr int kKeyZ = 0x5a;
 inline constexpr int kKeyEscape = 0x01000000;
 inline constexpr int kKeyTab = 0x01000001;
 inline constexpr int kKeyReturn = 0x01000004;
@@ -34,7 +35,7 @@ inline constexpr int kKeypad = 0x20000000;
 
 enum class Action {
     None,
-    OpenPage,       // argument: the exercise page 1 .. 7
+    OpenPage,       // argument: the exercise page, from 1
     OpenEvaluation, // as a click on the evaluation button
     OpenInfo,
     OpenHints,
@@ -44,6 +45,7 @@ enum class Action {
     OpenProgress, // the progress window "Lernstand"
     Review,       // starts a review, or goes on with it
     Check,        // the plain Enter: checks the answer
+    ClaimGoal,    // "Ziel erreicht" on the row-reduction page
     PreviousForm, // the plain Page Up / Page Down: the result form before or after
     NextForm,
     Quit,

@@ -203,19 +203,22 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
             Evaluate_Answer();
             Run_Page_Routine(session.page());
             return true;
+        case Page::Gauss:
+            gaussPage.enter(*this);
+            return true;
         case Page::Determinant:
             if (!isZeroReason(session.exercise().detKind)) {
                 Evaluate_Answer();
                 Show_Determinant_Page();
             }
             return true;
-        case Page::MainMenu:
-        case Page::Special:
-        case Page::Hints:
-        case Page::Info:
-            return true;
+        case Page::ResourceError:
+        case Page::Evaluation:
+            return false; // the dialog ends, as it always has here
         default:
-            return false; // the dialog ends
+            // The main menu, page 7, the hints and the information page, and any page added
+            // later: Enter does nothing rather than end the program.
+            return true;
         }
     }
 
@@ -278,6 +281,19 @@ void CTrainerDlg::Draw_Button_Set(Page page) {
 }
 
 void CTrainerDlg::Open_Exercise_Page(Page page) {
+    if (page == Page::Gauss) {
+        // Its own fields and texts, and nothing asked of the engine.
+        Leave_Page();
+        if (leavesLargePicture(session.page())) {
+            fillWhite(*this, kLargePictureArea);
+        }
+        fillWhite(*this, kFormLabelArea);
+        session.openExercisePage(page);
+        fillWhite(*this, picturebuttons::kRightPicture.place);
+        Draw_Button_Set(page);
+        gaussPage.open(*this);
+        return;
+    }
     const ExercisePageSettings& settings = exercisePageSettings(page);
     platform::DropDownList* formBox = formBoxOf(controls, settings.formBox);
     Leave_Page();

@@ -50,6 +50,11 @@ void CTrainerDlg::Paint_Page() {
             Draw_Feedback();
         }
         break;
+    case Page::Gauss:
+        Draw_Button_Column(session.page());
+        Draw_Bottom_Row(kNoSelectedPage);
+        Run_Page_Routine(session.page());
+        break;
     case Page::ResourceError:
         controls.Instruction_Edit.setText(
             Text(textSection(Page::ResourceError), kErrorMessageLine));
@@ -98,6 +103,9 @@ void CTrainerDlg::Run_Page_Routine(Page page) {
         break;
     case Page::Special:
         Show_Special_Page();
+        break;
+    case Page::Gauss:
+        gaussPage.paint(*this);
         break;
     default:
         break;

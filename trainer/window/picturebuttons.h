@@ -5,6 +5,7 @@
 
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
+#include "exercise/pagerules.h"
 #include "geometry.h"
 #include "picturenumbers.h"
 
@@ -16,13 +17,14 @@ namespace picturebuttons {
 namespace pn = bildwerk::number;
 
 enum class Button {
-    Column1, // the left column: one button per exercise page, 1 .. 7
+    Column1, // the left column: one button per exercise page, from page 1
     Column2,
     Column3,
     Column4,
     Column5,
     Column6,
     Column7,
+    Column8,
     Quit,
     Check,
     Hints,
@@ -39,9 +41,10 @@ struct PictureButton {
     Button button;
     int normal;
     int pressed;
-    int selected;         // kNoPicture: never shown selected
-    platform::Rect place; // where its pictures go; the column's y comes from the text catalogue
-    int hitWidth;         // hit rectangle from place.x to place.x + hitWidth, both included
+    int selected; // kNoPicture: never shown selected
+    // Where its pictures go; the y of the catalogued column buttons comes from the text catalogue.
+    platform::Rect place;
+    int hitWidth;                 // hit rectangle from place.x to place.x + hitWidth, both included
     std::optional<Page> ownPage;  // the page on which it is shown selected and does not react
     std::optional<Page> onlyPage; // the one page on which it reacts, or kAnyPage
 };
@@ -104,6 +107,15 @@ inline constexpr PictureButton kPictureButtons[] = {
      150,
      Page::Special,
      kAnyPage},
+    // Below the seven the text catalogue places, on the same pitch.
+    {Button::Column8,
+     pn::kGaussNormal,
+     pn::kGaussPressed,
+     pn::kGaussSelected,
+     {10, 380, 150, 25},
+     150,
+     Page::Gauss,
+     kAnyPage},
     {Button::Quit,
      pn::kQuitNormal,
      pn::kQuitPressed,
@@ -163,7 +175,18 @@ inline constexpr PictureButton kPictureButtons[] = {
      Page::Info},
 };
 
-inline constexpr int kColumnSize = 7;
+inline constexpr int kColumnSize = static_cast<int>(kExercisePages.size());
+// The column buttons whose y the text catalogue gives (yButton_Position of their index).
+inline constexpr int kCataloguedColumnSize = static_cast<int>(kEnginePages.size());
+
+constexpr bool isColumnButton(Button b) {
+    return b >= Button::Column1 &&
+           static_cast<int>(b) < static_cast<int>(Button::Column1) + kColumnSize;
+}
+constexpr bool isCataloguedColumnButton(Button b) {
+    return b >= Button::Column1 &&
+           static_cast<int>(b) < static_cast<int>(Button::Column1) + kCataloguedColumnSize;
+}
 
 constexpr bool tableFollowsButtons() {
     for (int i = 0; i < static_cast<int>(std::size(kPictureButtons)); ++i) {

@@ -1,4 +1,5 @@
 #include "exercise/codes.h"
+#include "exercise/modename.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "textwerk.h"
@@ -41,8 +42,9 @@ struct ScoreBoxLayout {
 constexpr ScoreBoxLayout kScoreBox{{125, 498}, {47, 527},  {199, 527}, {47, 547},
                                    {199, 547}, {125, 573}, {120, 593}};
 
-// The evaluation page: a block per mode, centred on these points, inside a table of lines.
-constexpr std::array<platform::Point, 7> kModeBlocks{{
+// The evaluation page: a block per mode, centred on these points, inside a table of lines. The
+// row-reduction page takes the cell left of the product's.
+constexpr std::array<platform::Point, kExercisePages.size()> kModeBlocks{{
     {300, 130},
     {535, 130},
     {770, 130},
@@ -50,6 +52,7 @@ constexpr std::array<platform::Point, 7> kModeBlocks{{
     {300, 350},
     {535, 350},
     {770, 350},
+    {300, 240},
 }};
 struct Line {
     platform::Point from;
@@ -100,7 +103,7 @@ void CTrainerDlg::Draw_Score_Box() {
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kScoreModeName);
         drawAligned(ctx, TextAlign::Centre, kScoreBox.modeName.x, kScoreBox.modeName.y,
-                    Text(kModeNamesSection, modeNameLine(session.page())));
+                    modeName(session.page()));
     }
     ctx.selectFont(fonts.Font_Sans14);
     ctx.setTextColour(colour::kBlack);
@@ -125,8 +128,7 @@ void CTrainerDlg::Show_Evaluation_Page() {
         const platform::Point block = kModeBlocks[k];
         ctx.selectFont(fonts.Font_Verdana20);
         ctx.setTextColour(kEvaluationModeName);
-        drawAligned(ctx, TextAlign::Centre, block.x, block.y,
-                    Text(kModeNamesSection, modeNameLine(mode)));
+        drawAligned(ctx, TextAlign::Centre, block.x, block.y, modeName(mode));
         ctx.selectFont(fonts.Font_Sans14);
         ctx.setTextColour(colour::kWhite);
         drawCounts(ctx, kBlockOffsets, block, session.scores().Right_Count[mode],

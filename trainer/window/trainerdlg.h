@@ -8,6 +8,7 @@
 #include "picturelibrary.h"
 
 #include "exercise/session.h"
+#include "gausspage/gausspage.h"
 #include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
@@ -75,9 +76,11 @@ class CTrainerDlg : public platform::DialogWindow {
     bool preTranslateKey(const platform::KeyMessage& message) override;
 
   private:
-    // The keyboard acts as the buttons do, and the screen reader's tree reads the board and
-    // presses the buttons; tests reach inside through their own peer.
+    // The keyboard acts as the buttons do, the screen reader's tree reads the board and presses
+    // the buttons, and the row-reduction page puts its fields and texts into the window; tests
+    // reach inside through their own peer.
     friend class accessibility::DialogAccessible;
+    friend class gausspage::GaussPage;
     friend bool keyactions::handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
     friend void keyactions::openSolution(CTrainerDlg& dialog);
     friend class TrainerDlgTestAccess;
@@ -136,6 +139,8 @@ class CTrainerDlg : public platform::DialogWindow {
     worksheet::WorksheetControl worksheetControl;
     // Records every judged answer into the learner's file, when the program attached one.
     progress::ProgressRecorder progressRecorder;
+    // The row-reduction page: its exercises, the learner's path and its fields.
+    gausspage::GaussPage gaussPage{gausspage::clockSeed()};
     // "Lernstand …", "Wiederholen" and the review; told of each answer after the recorder.
     progress::ProgressControl progressControl;
 

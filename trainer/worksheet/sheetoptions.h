@@ -3,6 +3,8 @@
 // What a teacher chooses for a worksheet, and the command line that chooses it without a window.
 // Plain C++ without Qt, so every rule of the choice is tested as a table.
 
+#include "exercise/codes.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,8 +16,9 @@ namespace worksheet {
 // How much of the answer key the sheet carries after its exercises.
 enum class KeyLevel { None, Results, Steps };
 
-inline constexpr int kFirstMode = 1;
-inline constexpr int kLastMode = 7;
+// The modes a worksheet offers: the engine's pages.
+inline constexpr int kFirstMode = modeNumber(Page::Transpose);
+inline constexpr int kLastMode = modeNumber(kLastEnginePage);
 inline constexpr int kMinCount = 1;
 inline constexpr int kMaxCount = 20;
 inline constexpr int kDefaultCount = 5;

@@ -76,7 +76,7 @@ void BM_RecordOneAnswer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AnswerCycleRecording)
-    ->ArgsProduct({benchmark::CreateDenseRange(number(Page::Transpose), number(Page::Special), 1),
+    ->ArgsProduct({benchmark::CreateDenseRange(number(Page::Transpose), number(kLastEnginePage), 1),
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);

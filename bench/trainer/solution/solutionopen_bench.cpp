@@ -85,12 +85,12 @@ void BM_AnswerCycleSolution(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SolutionOpen)
-    ->DenseRange(number(Page::Transpose), number(Page::Special))
+    ->DenseRange(number(Page::Transpose), number(kLastEnginePage))
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnswerCycleSolution)
-    ->ArgsProduct({benchmark::CreateDenseRange(number(Page::Transpose), number(Page::Special), 1),
+    ->ArgsProduct({benchmark::CreateDenseRange(number(Page::Transpose), number(kLastEnginePage), 1),
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 

@@ -3,9 +3,11 @@
 // and the board with the exercise and the verdict in words.
 
 #include "../support/dialogdriver.h"
+#include "../support/gaussscenesupport.h"
 #include "codenumbers.h"
 
 #include "accessibility/spokenboard.h"
+#include "gausspage/spokengauss.h"
 #include "squarepages/answerbuttons.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ namespace {
 const std::vector<std::string> kColumn{
     "Transponierte Matrix",      "Addition / Subtraktion", "Multiplikation mit Skalar",
     "Matrizen - Multiplikation", "Determinanten",          "Inverse Matrix",
-    "Spezielle Matrizen"};
+    "Spezielle Matrizen",        "Gau\u00DF-Verfahren"};
 const std::vector<std::string> kBottomRow{"Auswertung", "Info", "Hinweise", "Beenden"};
 const std::vector<std::string> kReasons{"Nullzeile",
                                         "Nullspalte",
@@ -142,6 +144,7 @@ TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
         {Page::Product, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {Page::Inverse, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {Page::Special, setOf({kColumn, kBottomRow, kKinds})},
+        {Page::Gauss, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {Page::Hints, setOf({kColumn, kBottomRow})},
         {Page::Info, setOf({kColumn, kBottomRow, {"Web-Seite", "E-Mail"}})},
         {Page::Evaluation, setOf({kColumn, kBottomRow})},
@@ -295,6 +298,29 @@ TEST_F(Accessibility, BoardSpeaksTheExerciseAndTheVerdict) {
     // Leaving the page ends the feedback.
     driver.openPage(2);
     EXPECT_EQ(Board().rfind("A = (", 0), 0U) << Board();
+}
+
+TEST_F(Accessibility, TheRowReductionBoardSpeaksItsFractionsAndTheMarkedCells) {
+    gaussscenes::open(driver, stufenwerk::KindChoice::System);
+    auto& page = driver->gaussPage;
+    const std::string first = Board();
+    EXPECT_EQ(first.rfind("Die Matrix: Zeile 1: ", 0), 0U) << first;
+    EXPECT_EQ(first, spokengauss::spokenPage(page.model()));
+
+    // The scenes' system starts with Z1 = −1/2·Z1: halves on the board.
+    gaussscenes::typeStep(
+        driver, stufenwerk::RowOperation::scale(0, *stufenwerk::Rational::fraction(-1, 2)),
+        gaussscenes::Slip::None);
+    EXPECT_EQ(Board().rfind("Richtig umgeformt. Die Matrix: Zeile 1: eins, eins, minus ein Halb, "
+                            "Strich, ein Halb.",
+                            0),
+              0U)
+        << Board();
+
+    gaussscenes::eliminate(driver, gaussscenes::Slip::OneCell);
+    const std::string after = Board();
+    EXPECT_EQ(after.rfind("Rechenfehler in Zeile ", 0), 0U) << after;
+    EXPECT_NE(after.find(" ist falsch. Die Matrix: "), std::string::npos) << after;
 }
 
 // Every way of answering is read out once, by a notice that names the verdict and the next

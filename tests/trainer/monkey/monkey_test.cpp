@@ -66,11 +66,13 @@ bool checkButtonShown(const TrainerDlgTestAccess& d) {
 }
 
 // Whether a release at p, with the last press where the window recorded it, is a counted
-// answer: the check button where it is shown, or an answer button of page 5 or 7.
+// answer: the check button where it is shown, or an answer button of page 5 or 7. On the
+// row-reduction page the check button is a step, counted only when it was the last of the
+// exercise, which the monkey cannot foresee.
 bool releaseAnswers(const TrainerDlgTestAccess& d, Point p) {
     const Point pressed = d.pressPoint();
-    if (checkButtonShown(d) && hits(places::Check_Button, pressed) &&
-        hits(places::Check_Button, p)) {
+    if (checkButtonShown(d) && isEnginePage(d.session.page()) &&
+        hits(places::Check_Button, pressed) && hits(places::Check_Button, p)) {
         return true;
     }
     int buttons = 0;
@@ -121,7 +123,21 @@ Point centreOfButton(int index) {
 }
 
 bool enterAnswers(const TrainerDlgTestAccess& d) {
-    return checkButtonShown(d);
+    return checkButtonShown(d) && isEnginePage(d.session.page());
+}
+
+// Where a step or "Ziel erreicht" may finish an exercise, or not.
+bool mayFinishRowReduction(const TrainerDlgTestAccess& d) {
+    return d.session.page() == Page::Gauss;
+}
+
+// The verdict of the answer just counted on `page`.
+bool lastVerdict(const TrainerDlgTestAccess& d, Page page) {
+    if (page == Page::Gauss) {
+        const auto& finished = d.gaussPage.model().lastFinished();
+        return finished && finished->right;
+    }
+    return d.session.lastExercise().answerRight;
 }
 
 // How many evaluations an event must cause: exactly none, exactly one, or (when a child widget
@@ -154,13 +170,16 @@ Tallies talliesOf(const TrainerDlgTestAccess& d) {
                    << "page " << page << " counted right +" << right << ", wrong +" << wrong
                    << " while page " << pageBefore << " was shown";
         }
-        if ((right == 1.0) != d.session.lastExercise().answerRight) {
+        if ((right == 1.0) != lastVerdict(d, page)) {
             return ::testing::AssertionFailure()
                    << "page " << page << " counted the verdict the other way round";
         }
         ++evaluations;
     }
-    if (evaluations == 1 && (!d.session.feedbackShown() || d.session.page() != pageBefore)) {
+    const bool feedbackShown = pageBefore == Page::Gauss ? d.gaussPage.model().feedback().outcome ==
+                                                               gausspage::Outcome::GoalReached
+                                                         : d.session.feedbackShown();
+    if (evaluations == 1 && (!feedbackShown || d.session.page() != pageBefore)) {
         return ::testing::AssertionFailure() << "an answer was counted but no feedback shown";
     }
     if (expect == Expect::None && evaluations != 0) {
@@ -192,6 +211,7 @@ class Monkey {
     // Applies the event and says how many evaluations it must cause.
     Expect apply(const Event& e) {
         TrainerDlgTestAccess& d = dialog();
+        const bool onRowReduction = mayFinishRowReduction(d);
         Expect expect = Expect::None;
         switch (e.action) {
         case Action::Press:
@@ -247,6 +267,9 @@ class Monkey {
                 }
             }
             break;
+        }
+        if (expect == Expect::None && onRowReduction && e.action != Action::Press) {
+            expect = Expect::NoneOrOne;
         }
         // A box's list that a click opened is closed again, as a click elsewhere would.
         while (QWidget* popup = QApplication::activePopupWidget()) {
@@ -384,7 +407,7 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
     std::string summary = "windows " + std::to_string(monkey.windows()) + ", evaluations";
-    for (int p = number(Page::Transpose); p <= number(Page::Special); ++p) {
+    for (int p = number(Page::Transpose); p <= number(kLastExercisePage); ++p) {
         summary += " " + std::to_string(evaluations[p]);
     }
     summary += ", links " + std::to_string(links.urls.size()) + ", long pastes landed " +
@@ -394,7 +417,8 @@ TEST(Monkey, EveryEvaluationIsCountedOnceOnItsOwnPage) {
 
     // The run is only worth something if it reached every page's answers and the links.
     if (events >= 10000) {
-        for (int p = number(Page::Transpose); p <= number(Page::Special); ++p) {
+        // A random learner never finishes a row reduction; it only has to do no harm there.
+        for (int p = number(Page::Transpose); p <= number(kLastEnginePage); ++p) {
             EXPECT_GT(evaluations[p], 0) << "no answer was given on page " << p;
         }
         EXPECT_GT(monkey.windows(), 1);

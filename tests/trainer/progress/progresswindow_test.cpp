@@ -4,6 +4,7 @@
 
 #include "../window/windowtesting.h"
 #include "dialogdriver.h"
+#include "gaussscenesupport.h"
 #include "wronganswer.h"
 
 #include "exercise/pagerules.h"
@@ -102,7 +103,7 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
     w.window.refresh();
 
     QTableWidget& table = *w.window.table();
-    EXPECT_EQ(table.rowCount(), 7 + 2) << "a row per mode and one per answered skill";
+    EXPECT_EQ(table.rowCount(), 8 + 2) << "a row per mode and one per answered skill";
     const int inverse = w.rowOf(QStringLiteral("Inverse, 2×2-Matrix"));
     ASSERT_GE(inverse, 0);
     EXPECT_EQ(w.cellText(inverse, 1), "22");
@@ -136,12 +137,14 @@ TEST(ProgressWindow, FitsASmallLaptopWithItsLongestSkillsWholeAndNoSidewaysScrol
         Window w;
         for (const char* skill :
              {"determinante.grund-proportionale-spalten", "speziell.schiefsymmetrisch",
-              "multiplizieren.undefiniert", "skalar.3x3", "inverse.2x2", "transponieren.2x3"}) {
+              "multiplizieren.undefiniert", "skalar.3x3", "inverse.2x2", "transponieren.2x3",
+              "gauss.lgs-unendlich"}) {
             // Not due yet, so the due column shows a date rather than "jetzt".
             w.log.table.push_back({kNow - 3600, Page::MainMenu, skill, true});
         }
         w.window.refresh();
         ASSERT_GE(w.rowOf(QStringLiteral("Determinante null: zwei proportionale Spalten")), 0);
+        ASSERT_GE(w.rowOf(QStringLiteral("Gauß: Gleichungssystem, unendlich viele Lösungen")), 0);
         const QSize opening = w.window.openingSizeOn(screen.available);
         EXPECT_LE(opening.width(), screen.available.width() * 9 / 10);
         EXPECT_LE(opening.height(), screen.available.height() * 9 / 10);
@@ -224,7 +227,7 @@ TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
                    {kNow - 40 * kDay, Page::MainMenu, "speziell.nullmatrix", true}};
     w.window.refresh();
     const QString description = w.window.plot()->accessibleDescription();
-    EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")), 7);
+    EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")), 8);
     EXPECT_TRUE(description.contains(
         QStringLiteral("Transponierte Matrix: 3 Antworten in den letzten 30 Tagen an 2 Tagen, "
                        "davon 67 % richtig; meiste Antworten an einem Tag: 2.")))
@@ -246,7 +249,7 @@ TEST(ProgressWindow, DeletingAsksFirstAndAnUnusableFileOffersAFreshStartWithItsR
     w.answer = true;
     w.window.deleteButton()->click();
     EXPECT_EQ(w.log.deletions, 1);
-    EXPECT_EQ(w.window.table()->rowCount(), 7);
+    EXPECT_EQ(w.window.table()->rowCount(), 8);
 
     w.log.reason = "Die Lernstand-Datei „x“ ist beschädigt oder abgeschnitten, darum wird nichts "
                    "aufgezeichnet.";
@@ -324,7 +327,7 @@ TEST_F(ReviewWindow, TheButtonsStandOnTheMainMenuAndTheEvaluationOnlyAndTheKeyOp
     ASSERT_NE(d->progressControl.window(), nullptr);
     EXPECT_TRUE(d->progressControl.window()->isVisible());
     EXPECT_FALSE(d->progressControl.window()->isModal());
-    EXPECT_EQ(d->progressControl.window()->table()->rowCount(), 8);
+    EXPECT_EQ(d->progressControl.window()->table()->rowCount(), 9);
 
     // A new answer shows in the open window.
     d.openPage(Page::Inverse);
@@ -367,6 +370,21 @@ TEST_F(ReviewWindow, AReviewOpensTheMostOverdueSkillAndGoesOnToTheNextDueOne) {
     EXPECT_FALSE(d->progressControl.reviewing());
 }
 
+TEST_F(ReviewWindow, ARowReductionSkillOpensItsPageWithAnExerciseOfThatSkill) {
+    answeredBefore({{"gauss.rang-3x4", 3 * kDay}, {"transponieren.2x3", 2 * kDay}});
+    d.pressKey(Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(d->session.page(), Page::Gauss);
+    EXPECT_EQ(progress::rowReductionSkill(d->gaussPage.model().exercise()), "gauss.rang-3x4");
+
+    gaussscenes::solve(d);
+    ASSERT_EQ(d->gaussPage.model().feedback().outcome, gausspage::Outcome::GoalReached);
+    EXPECT_EQ(d->progressControl.reviewSkill(), "transponieren.2x3");
+    EXPECT_TRUE(d->progressControl.goOnButton().isVisible());
+    d.click({kReviewGoOnCentreX, kReviewGoOnCentreY});
+    ASSERT_EQ(d->session.page(), Page::Transpose);
+    EXPECT_EQ(skillOnBoard(), "transponieren.2x3");
+}
+
 TEST_F(ReviewWindow, WithinOneModeTheNextDueSkillFollowsBelowTheFeedback) {
     answeredBefore({{"transponieren.2x3", 3 * kDay}, {"transponieren.3x1", 2 * kDay}});
     d.pressKey(Qt::Key_W, Qt::AltModifier);
@@ -381,7 +399,7 @@ TEST(ReviewButtons, EachStandsWhereItsPageDrawsNothing) {
     DialogDriver d;
     EXPECT_TRUE(allPixels(d, progress::kReviewPlace, kWhite));
     EXPECT_TRUE(allPixels(d, progress::kProgressPlace, kWhite));
-    for (const Page page : kExercisePages) {
+    for (const Page page : kEnginePages) {
         d.openPage(page);
         if (page <= Page::Product) {
             chooseLargestForm(d);

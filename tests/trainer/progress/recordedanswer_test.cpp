@@ -54,6 +54,44 @@ TEST(TeachersTable, MarkHeaderAndOneLinePerAnswer) {
         "ja\r\n");
 }
 
+// A rank exercise finished with one rejected step on the way, then its row and its CSV line.
+TEST(RecordedAnswer, AFinishedRowReductionIsItsStartMatrixPathAndResult) {
+    stufenwerk::Exercise rank;
+    rank.kind = stufenwerk::ExerciseKind::Rank;
+    rank.start = stufenwerk::Matrix::fromIntegers({{2, 4, 6}, {1, 3, 5}, {1, 1, 1}});
+    rank.leftColumns = 3;
+    rank.rank = 2;
+    gausspage::GaussModel model(1);
+    model.placeExercise(rank);
+    const std::vector<std::string> anyRows(9, "0");
+    auto withRow = [&](int row, std::vector<std::string> cells) {
+        std::vector<std::string> all = anyRows;
+        std::copy(cells.begin(), cells.end(), all.begin() + 3 * row);
+        return all;
+    };
+    model.step("Z2 = Z2 - 1/2*Z1", withRow(1, {"0", "1", "3"})); // a slip in the last cell
+    model.step("Z2 = Z2 - 1/2*Z1", withRow(1, {"0", "1", "2"}));
+    model.step("Z3 = Z3 - 1/2*Z1", withRow(2, {"0", "-1", "-2"}));
+    model.step("Z3 = Z3 + Z2", withRow(2, {"0", "0", "0"}));
+    ASSERT_TRUE(model.claimGoal("Rang = 2")) << model.feedback().message;
+    const gausspage::FinishedExercise& finished = *model.lastFinished();
+
+    const progress::RecordedAnswer a = progress::recordedRowReduction(finished, 0, 61.0, false);
+    EXPECT_EQ(a.page, Page::Gauss);
+    EXPECT_EQ(a.skill, "gauss.rang-3x3");
+    EXPECT_FALSE(a.right);
+    EXPECT_EQ(a.exercise, "Gau\u00DF-Verfahren: Rang [2, 4, 6; 1, 3, 5; 1, 1, 1]");
+    EXPECT_TRUE(a.answer.substr(0, a.answer.find("; ")).ends_with(" (abgelehnt)")) << a.answer;
+    const std::string result = ". Ergebnis: [2, 4, 6; 0, 1, 2; 0, 0, 0], Rang = 2";
+    ASSERT_GT(a.answer.size(), result.size());
+    EXPECT_EQ(a.answer.substr(a.answer.size() - result.size()), result) << a.answer;
+
+    const std::string table = progress::csvTable({a});
+    EXPECT_NE(table.find("\r\n1970-01-01T00:00:00Z;Gau\u00DF-Verfahren;gauss.rang-3x3;"),
+              std::string::npos)
+        << table;
+}
+
 // The form by its name, or the matrix form of a format.
 template <class Form> Exercise judged(Page page, Form resultForm) {
     Exercise e;

@@ -1,9 +1,11 @@
 // The real main window records into the learner's file: opened only after the first frame, and
 // one row for every way of answering (Enter, the check button, an answer button, a number key),
-// with the worked solution noted when the learner opens it or it is open as the answer comes.
+// with the worked solution noted when the learner opens it or it is open as the answer comes;
+// on the row-reduction page one row for every finished exercise.
 
 #include "codenumbers.h"
 #include "dialogdriver.h"
+#include "gaussscenesupport.h"
 #include "wronganswer.h"
 
 #include "progress/skill.h"
@@ -100,6 +102,49 @@ TEST(RecordingWindow, EveryWayOfAnsweringIsOneRow) {
     EXPECT_EQ((*answers)[0].answer, "(-88, -88, -88; -88, -88, -88; -88, -88, -88)");
     EXPECT_EQ((*answers)[2].answer, "Nullmatrix");
     EXPECT_EQ((*answers)[3].answer, "Einheitsmatrix");
+}
+
+TEST(RecordingWindow, EveryFinishedRowReductionIsOneRowWithItsSkillAndVerdict) {
+    QTemporaryDir folder;
+    DialogDriver d;
+    d->progressRecorder.attach(logAt(folder.filePath(QStringLiteral("lernstand.sqlite"))));
+    d->progressRecorder.openLog();
+
+    gaussscenes::open(d, stufenwerk::KindChoice::Rank);
+    const stufenwerk::Exercise first = d->gaussPage.model().exercise();
+    gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+    ASSERT_EQ(d->gaussPage.model().feedback().outcome, gausspage::Outcome::StepRejected);
+    const auto none = d->progressRecorder.log()->recordedAnswers();
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->empty()) << "a step is no answer; the finished exercise is";
+    gaussscenes::solve(d);
+    d.pressKey(Qt::Key_L, Qt::ControlModifier); // its worked solution
+    d->solutionControl.window()->close();
+    d.flush();
+
+    const stufenwerk::Exercise second = d->gaussPage.model().exercise();
+    gaussscenes::solve(d);
+
+    const auto answers = d->progressRecorder.log()->recordedAnswers();
+    ASSERT_TRUE(answers.has_value());
+    ASSERT_EQ(answers->size(), 2u);
+    const progress::RecordedAnswer& wrong = (*answers)[0];
+    EXPECT_EQ(wrong.page, Page::Gauss);
+    EXPECT_EQ(wrong.skill, progress::rowReductionSkill(first));
+    EXPECT_EQ(wrong.skill.rfind("gauss.rang-", 0), 0u) << wrong.skill;
+    EXPECT_FALSE(wrong.right) << "a rejected step on the way";
+    EXPECT_TRUE(wrong.solutionOpened);
+    EXPECT_EQ(wrong.exercise.rfind("Gauß-Verfahren: Rang [", 0), 0u) << wrong.exercise;
+    EXPECT_NE(wrong.answer.find("(abgelehnt)"), std::string::npos) << wrong.answer;
+    EXPECT_NE(wrong.answer.find("Rang = "), std::string::npos) << wrong.answer;
+
+    const progress::RecordedAnswer& right = (*answers)[1];
+    EXPECT_EQ(right.skill, progress::rowReductionSkill(second));
+    EXPECT_TRUE(right.right);
+    EXPECT_FALSE(right.solutionOpened);
+    EXPECT_GE(right.seconds, 0.0);
+    EXPECT_EQ(d->session.scores().Right_Count[Page::Gauss], 1) << "counted as before";
+    EXPECT_EQ(d->session.scores().Wrong_Count[Page::Gauss], 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "codenumbers.h"
+#include "generator.h"
 #include "progress/skill.h"
 
 #include <gtest/gtest.h>
@@ -84,11 +85,61 @@ TEST(Skill, NamesPageAndVariantAndMapsBackToItsPage) {
 }
 
 TEST(Skill, OffTheExercisePagesThereIsNone) {
-    for (Page page : {Page::MainMenu, Page::Hints, Page::Evaluation, Page::ResourceError}) {
+    for (Page page :
+         {Page::MainMenu, Page::Hints, Page::Evaluation, Page::ResourceError, Page::Gauss}) {
         EXPECT_EQ(progress::skillOf(exerciseOn(page)), "");
     }
-    EXPECT_EQ(progress::pageOfSkill("gauss.3x3"), Page::MainMenu);
+    EXPECT_EQ(progress::pageOfSkill("gauss.3x3"), Page::Gauss) << "the page by its first word";
+    EXPECT_EQ(progress::pageOfSkill("rang.3x3"), Page::MainMenu);
     EXPECT_EQ(progress::pageOfSkill(""), Page::MainMenu);
+}
+
+stufenwerk::Exercise
+rowReduction(stufenwerk::ExerciseKind kind, int rows, int columns, int leftColumns, int rank,
+             stufenwerk::SolutionSet solutions = stufenwerk::SolutionSet::Unique) {
+    stufenwerk::Exercise e;
+    e.kind = kind;
+    e.start = stufenwerk::Matrix(rows, columns);
+    e.leftColumns = leftColumns;
+    e.rank = rank;
+    e.solutions = solutions;
+    return e;
+}
+
+TEST(Skill, ARowReductionExerciseIsNamedByItsKindAndVariant) {
+    using stufenwerk::ExerciseKind;
+    using stufenwerk::SolutionSet;
+    const std::pair<stufenwerk::Exercise, const char*> cases[] = {
+        {rowReduction(ExerciseKind::System, 3, 4, 3, 3), "gauss.lgs-eindeutig"},
+        {rowReduction(ExerciseKind::System, 3, 4, 3, 2, SolutionSet::Empty), "gauss.lgs-keine"},
+        {rowReduction(ExerciseKind::System, 3, 4, 3, 2, SolutionSet::Line), "gauss.lgs-unendlich"},
+        {rowReduction(ExerciseKind::Rank, 3, 3, 3, 2), "gauss.rang-3x3"},
+        {rowReduction(ExerciseKind::Rank, 3, 4, 4, 3), "gauss.rang-3x4"},
+        {rowReduction(ExerciseKind::Inverse, 2, 4, 2, 2), "gauss.inverse-2x2"},
+        {rowReduction(ExerciseKind::Inverse, 3, 6, 3, 3), "gauss.inverse-3x3"},
+        {rowReduction(ExerciseKind::Inverse, 2, 4, 2, 1), "gauss.inverse-2x2-singulaer"},
+        {rowReduction(ExerciseKind::Inverse, 3, 6, 3, 2), "gauss.inverse-3x3-singulaer"},
+    };
+    for (const auto& [exercise, code] : cases) {
+        EXPECT_EQ(progress::rowReductionSkill(exercise), code);
+        EXPECT_EQ(progress::pageOfSkill(code), Page::Gauss) << code;
+    }
+}
+
+// The generator's sequence reaches every code, and no other.
+TEST(Skill, TheRowReductionGeneratorMakesEveryCodeOfItsPage) {
+    std::set<std::string> codes;
+    for (const stufenwerk::Exercise& e : stufenwerk::fallbackExercises()) {
+        codes.insert(progress::rowReductionSkill(e));
+    }
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        codes.insert(progress::rowReductionSkill(stufenwerk::generateExercise(seed)));
+    }
+    EXPECT_EQ(codes, (std::set<std::string>{"gauss.lgs-eindeutig", "gauss.lgs-keine",
+                                            "gauss.lgs-unendlich", "gauss.rang-3x3",
+                                            "gauss.rang-3x4", "gauss.inverse-2x2",
+                                            "gauss.inverse-3x3", "gauss.inverse-2x2-singulaer",
+                                            "gauss.inverse-3x3-singulaer"}));
 }
 
 // Every variant the pages can show has a code of its own.
@@ -147,6 +198,9 @@ std::set<std::string> everyCode() {
         e.specialKind = asKind(kind);
         add(e);
     }
+    for (const stufenwerk::Exercise& e : stufenwerk::fallbackExercises()) {
+        codes.insert(progress::rowReductionSkill(e));
+    }
     return codes;
 }
 
@@ -178,6 +232,9 @@ TEST(SkillLabel, SaysWhatTheExerciseAsksAndWhichVariant) {
         {"inverse.2x2", "Inverse, 2×2-Matrix"},
         {"speziell.symmetrisch", "Spezielle Matrix: symmetrische Matrix"},
         {"speziell.spaltenvektor", "Spezielle Matrix: Spaltenmatrix"},
+        {"gauss.lgs-unendlich", "Gauß: Gleichungssystem, unendlich viele Lösungen"},
+        {"gauss.rang-3x4", "Gauß: Rang, 3×4-Matrix"},
+        {"gauss.inverse-3x3-singulaer", "Gauß: Inverse, 3×3-Matrix, nicht invertierbar"},
     };
     for (const auto& [code, label] : cases) {
         EXPECT_EQ(progress::skillLabel(code), label) << code;
@@ -186,8 +243,9 @@ TEST(SkillLabel, SaysWhatTheExerciseAsksAndWhichVariant) {
 
 // A file written by a newer version may hold codes this one does not know.
 TEST(SkillLabel, AnUnknownCodeShowsAsItself) {
-    for (const char* code : {"gauss.3x3", "addieren.4x4", "transponieren.skalar",
-                             "determinante.undefiniert", "speziell.orthogonal", "inverse", ""}) {
+    for (const char* code :
+         {"gauss.3x3", "gauss.inverse-4x4", "addieren.4x4", "transponieren.skalar",
+          "determinante.undefiniert", "speziell.orthogonal", "inverse", ""}) {
         EXPECT_EQ(progress::skillLabel(code), code);
     }
 }

@@ -28,7 +28,7 @@ const progress::ModeStatistics& mode(const std::vector<progress::ModeStatistics>
 
 TEST(ProgressStatistics, EveryModeIsThereInPageOrderEvenWithoutAnswers) {
     const auto all = progress::statisticsOf({}, {kNow, 0});
-    ASSERT_EQ(all.size(), 7u);
+    ASSERT_EQ(all.size(), 8u);
     for (const Page page : kExercisePages) {
         EXPECT_EQ(mode(all, page).page, page);
         EXPECT_EQ(mode(all, page).all, Tally{});
@@ -46,6 +46,7 @@ TEST(ProgressStatistics, CountsPerModeAndSkillAllTimeAndOverTheLatestTwenty) {
     rows.push_back(row(80, "subtrahieren.2x3", false));
     rows.push_back(row(70, "addieren.2x3", true));
     rows.push_back(row(60, "unbekannt.3x3", true));
+    rows.push_back(row(50, "gauss.lgs-keine", false));
 
     const auto all = progress::statisticsOf(rows, {kNow, 0});
     const auto& product = mode(all, Page::Product);
@@ -62,11 +63,16 @@ TEST(ProgressStatistics, CountsPerModeAndSkillAllTimeAndOverTheLatestTwenty) {
     EXPECT_EQ(sum.skills[1].skill, "subtrahieren.2x3");
     EXPECT_EQ(sum.skills[1].all, (Tally{1, 0}));
 
+    const auto& gauss = mode(all, Page::Gauss);
+    EXPECT_EQ(gauss.all, (Tally{1, 0}));
+    ASSERT_EQ(gauss.skills.size(), 1u);
+    EXPECT_EQ(gauss.skills[0].skill, "gauss.lgs-keine");
+
     int counted = 0;
     for (const auto& m : all) {
         counted += m.all.answers;
     }
-    EXPECT_EQ(counted, 28) << "the unknown skill is left out";
+    EXPECT_EQ(counted, 29) << "the unknown skill is left out";
 }
 
 TEST(ProgressStatistics, DaysRunBackThirtyDaysFromTheLearnersMidnight) {

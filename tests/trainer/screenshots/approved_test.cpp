@@ -48,6 +48,7 @@ constexpr const char* kScaleTwoScenes[] = {
     "square_5_feedback_wrong_button_proportional",
     "square_6_feedback_wrong_3x3_three_digits",
     "square_7_feedback_wrong_square",
+    "gauss_rank_step_wrong_cell",
     "progress_window",
 };
 

@@ -23,7 +23,7 @@ void openSolutionByKey(DialogDriver& d) {
 }
 
 TEST(SolutionControl, ComesWithTheFeedbackOnEveryPageAndCoversNothingDrawn) {
-    for (const Page page : kExercisePages) {
+    for (const Page page : kEnginePages) {
         DialogDriver d;
         d.openPage(page);
         EXPECT_FALSE(d->solutionControl.isShown()) << "page " << page << " before an answer";

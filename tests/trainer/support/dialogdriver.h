@@ -8,6 +8,7 @@
 #include "matwerk_seed.h"
 #include "textwerk.h"
 #include "trainerdlgaccess.h"
+#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ class DialogDriver {
         matwerk::internal::seed(seed);
         dialog_ = std::make_unique<CTrainerDlg>(std::move(pictureDirectory));
         inside_ = std::make_unique<TrainerDlgTestAccess>(*dialog_);
+        // The row-reduction page follows the same seed, so its scenes repeat too.
+        inside_->gaussPage.model().restart(seed);
         dialog_->initialise();
         dialog_->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog_.get());
@@ -125,7 +128,8 @@ class DialogDriver {
     platform::Rgb pixel(platform::Point p) const { return dialog_->canvasPixel(p); }
     platform::Rgb pixel(int x, int y) const { return dialog_->canvasPixel({x, y}); }
 
-    // Opens a page by clicking its picture button: 1 .. 7 on the left, 101 .. 103 at the bottom.
+    // Opens a page by clicking its picture button: the exercise pages on the left, 101 .. 103 at
+    // the bottom.
     void openPage(Page page) { click(buttonCentre(page)); }
     void openPage(int page) { openPage(asPage(page)); }
 
@@ -138,6 +142,9 @@ class DialogDriver {
             return {490, 602};
         case Page::Evaluation:
             return {320, 602};
+        case Page::Gauss:
+            return {85,
+                    picturebuttons::pictureButton(picturebuttons::Button::Column8).place.y + 12};
         default:
             return {85, yButton_Position(number(page) - 1) + 12};
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-// A week of faked answers for pictures of the progress window: nine skills practised on most
+// A week of faked answers for pictures of the progress window: ten skills practised on most
 // evenings, each getting better from a day of its own on. A fixed pattern, so every picture made
 // from it is the same.
 
@@ -23,7 +23,7 @@ struct PracticedSkill {
     int firstRightDay; // from this day of the week on, most answers are right
 };
 
-inline constexpr std::array<PracticedSkill, 9> kSkills{{
+inline constexpr std::array<PracticedSkill, 10> kSkills{{
     {"transponieren.2x3", 6, 1},
     {"addieren.2x2", 5, 0},
     {"subtrahieren.3x1", 3, 2},
@@ -33,6 +33,7 @@ inline constexpr std::array<PracticedSkill, 9> kSkills{{
     {"determinante.grund-nullzeile", 2, 2},
     {"inverse.2x2", 3, 6},
     {"speziell.symmetrisch", 3, 1},
+    {"gauss.rang-3x4", 1, 3},
 }};
 inline constexpr int kDays = 7;
 

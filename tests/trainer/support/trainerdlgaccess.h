@@ -14,7 +14,7 @@ class TrainerDlgTestAccess {
         : session(dialog.session), controls(dialog.controls), fonts(dialog.fonts),
           Bitmap_Library(dialog.Bitmap_Library), solutionControl(dialog.solutionControl),
           worksheetControl(dialog.worksheetControl), progressRecorder(dialog.progressRecorder),
-          progressControl(dialog.progressControl), dialog_(dialog) {}
+          gaussPage(dialog.gaussPage), progressControl(dialog.progressControl), dialog_(dialog) {}
 
     Session& session;
     DialogControls& controls;
@@ -23,6 +23,7 @@ class TrainerDlgTestAccess {
     solution::SolutionControl& solutionControl;
     worksheet::WorksheetControl& worksheetControl;
     progress::ProgressRecorder& progressRecorder;
+    gausspage::GaussPage& gaussPage;
     progress::ProgressControl& progressControl;
 
     // The dialog's own routines.

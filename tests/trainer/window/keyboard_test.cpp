@@ -32,7 +32,9 @@ TEST(KeyTable, EachKeyStandsForItsCommand) {
     const KeyCase cases[] = {
         {"Alt+1 opens page 1", kKey1, kAlt, {Action::OpenPage, 1}},
         {"Alt+7 opens page 7", kKey1 + 6, kAlt, {Action::OpenPage, 7}},
-        {"Alt+8 is no page", kDigit8, kAlt, {}},
+        {"Alt+8 opens page 8", kDigit8, kAlt, {Action::OpenPage, 8}},
+        {"Alt+9 is no page", kDigit9, kAlt, {}},
+        {"Alt+Z reaches the goal", kKeyZ, kAlt, {Action::ClaimGoal, 0}},
         {"Alt+A the evaluation", kKeyA, kAlt, {Action::OpenEvaluation, 0}},
         {"Alt+I the information", kKeyI, kAlt, {Action::OpenInfo, 0}},
         {"Alt+H the hints", kKeyH, kAlt, {Action::OpenHints, 0}},

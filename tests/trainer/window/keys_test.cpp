@@ -19,7 +19,7 @@ constexpr PageKey kPageKeys[] = {
     {Page::Transpose, Qt::Key_1}, {Page::Sum, Qt::Key_2},         {Page::Scalar, Qt::Key_3},
     {Page::Product, Qt::Key_4},   {Page::Determinant, Qt::Key_5}, {Page::Inverse, Qt::Key_6},
     {Page::Special, Qt::Key_7},   {Page::Evaluation, Qt::Key_A},  {Page::Info, Qt::Key_I},
-    {Page::Hints, Qt::Key_H},
+    {Page::Hints, Qt::Key_H},     {Page::Gauss, Qt::Key_8},
 };
 
 struct Outcome {

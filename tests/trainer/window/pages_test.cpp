@@ -103,11 +103,11 @@ TEST(PageSwitch, LeavesNoFormLabelBehindOnPagesWithoutTheBox) {
 }
 
 TEST(Repaint, ShowsTheSameExerciseAndFeedbackAgain) {
-    for (int page = 1; page <= 7; ++page) {
+    for (const Page page : kExercisePages) {
         SCOPED_TRACE(page);
         DialogDriver d;
         d.openPage(page);
-        if (page != 5 && page != 7) {
+        if (page != Page::Determinant && page != Page::Special) {
             d.enter();
         }
         const Cells exercise = d->session.exercise().matrixA;

@@ -111,15 +111,23 @@ TEST(StartUp, HiddenControlsComeAfterTheFirstFrame) {
 
 // The main menu's buttons are made before the template's controls, yet screen readers and the
 // stacking meet them after those, in the order the window always had.
-TEST(StartUp, ButtonsStackInTheWindowsOrder) {
-    DialogDriver d;
+QStringList stackedButtons(DialogDriver& d) {
     QStringList buttons;
     for (QWidget* w : d->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (w->objectName().startsWith(QStringLiteral("PushButton"))) {
             buttons << w->objectName().mid(10);
         }
     }
-    EXPECT_EQ(buttons, (QStringList{"2", "1007", "1008", "1009", "1010", "1011"}));
+    return buttons;
+}
+
+TEST(StartUp, ButtonsStackInTheWindowsOrder) {
+    DialogDriver d;
+    const QStringList atStart{"2", "1007", "1008", "1009", "1010", "1011"};
+    EXPECT_EQ(stackedButtons(d), atStart);
+    // The row-reduction page's goal button comes when that page first opens, above the others.
+    d.openPage(Page::Gauss);
+    EXPECT_EQ(stackedButtons(d), atStart + QStringList{"21002"});
 }
 
 // Counts the widgets given to the window while the window is not yet shown.

@@ -56,7 +56,7 @@ TEST(Sheet, DrawsLikeThePagesFromTheSharedEngineSeededWithCodePlusGroup) {
     for (const GroupSheet& group : sheet.groups) {
         matwerk::internal::seed(static_cast<std::uint32_t>(4711 + group.group));
         std::size_t k = 0;
-        for (const Page mode : kExercisePages) {
+        for (const Page mode : kEnginePages) {
             for (int n = 0; n < 4; ++n, ++k) {
                 Exercise page;
                 if (mode == Page::Sum) {

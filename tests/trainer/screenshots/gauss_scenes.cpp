@@ -1,0 +1,47 @@
+// The row-reduction page: each kind of exercise as it opens and after a try, a rejected step
+// with its marked cell, a goal claimed too early, and the page after a finished exercise.
+
+#include "gaussscenesupport.h"
+#include "scenes.h"
+
+namespace {
+
+using stufenwerk::ExerciseKind;
+using stufenwerk::KindChoice;
+
+const SceneRegistration kScenes[] = {
+    SceneRegistration{
+        {"gauss_system_opened", [](DialogDriver& d) { gaussscenes::open(d, KindChoice::System); }}},
+    SceneRegistration{{"gauss_system_step_right",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::System);
+                           gaussscenes::eliminate(d, gaussscenes::Slip::None);
+                       }}},
+    SceneRegistration{
+        {"gauss_rank_opened", [](DialogDriver& d) { gaussscenes::open(d, KindChoice::Rank); }}},
+    SceneRegistration{{"gauss_rank_step_wrong_cell",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Rank);
+                           gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+                       }}},
+    SceneRegistration{{"gauss_inverse_opened",
+                       [](DialogDriver& d) { gaussscenes::open(d, KindChoice::Inverse); }}},
+    SceneRegistration{{"gauss_inverse_goal_too_early",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Inverse);
+                           gaussscenes::claim(d, "");
+                       }}},
+    SceneRegistration{{"gauss_finished_right",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Inverse);
+                           gaussscenes::solve(d);
+                       }}},
+    SceneRegistration{{"gauss_evaluation_counts",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Rank);
+                           gaussscenes::solve(d);
+                           d.openPage(Page::Evaluation);
+                       }}},
+};
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+// The row-reduction page in the window: it gathers the command, the cells of the new matrix and
+// the result from their fields, hands them to the model and paints what the model holds. The
+// fields exist only while the page is shown.
+
+#include "controls.h"
+#include "gausspage/gaussmodel.h"
+
+#include <array>
+#include <cstdint>
+
+class CTrainerDlg;
+
+namespace gausspage {
+
+// Control ids of the page's fields and button.
+inline constexpr int kCommandFieldId = 21000;
+inline constexpr int kResultFieldId = 21001;
+inline constexpr int kGoalButtonId = 21002;
+inline constexpr int kFirstCellFieldId = 21010;
+
+// A seed from the clock, so that each run of the program has its own sequence of exercises.
+std::uint64_t clockSeed();
+
+class GaussPage {
+  public:
+    explicit GaussPage(std::uint64_t seed) : model_(seed) {}
+
+    GaussModel& model() { return model_; }
+    const GaussModel& model() const { return model_; }
+
+    // Opening the page: title, instruction, the fields for the exercise on the board, and the
+    // page painted. The dialog has drawn the board and the buttons.
+    void open(CTrainerDlg& dialog);
+    // Everything of the page on the board and below it, from the model (every repaint).
+    void paint(CTrainerDlg& dialog);
+    // The fields, the button and the message go, as every page switch removes the answer input.
+    void removeInput(CTrainerDlg& dialog);
+
+    // Enter: a step, or "Ziel erreicht" while the result field has the focus.
+    void enter(CTrainerDlg& dialog);
+    // The check button: the fields as the next step.
+    void submitStep(CTrainerDlg& dialog);
+    // "Ziel erreicht" (its button and Alt+Z).
+    void claimGoal(CTrainerDlg& dialog);
+
+    // The fields, for tests and the screen reader's checks.
+    platform::EditField& commandField() { return command_; }
+    platform::EditField& resultField() { return result_; }
+    platform::EditField& cellField(int row, int column);
+    const platform::PushButton& goalButton() const { return goal_; }
+
+  private:
+    // The exercise on the board (the review's wish followed) gets its fields, and the session
+    // hears of it.
+    void showNext(CTrainerDlg& dialog);
+    void createFields(CTrainerDlg& dialog);
+    void destroyFields();
+    // The fields show the board's matrix, ready to be changed into the next one.
+    void fillCells();
+    // Rows the command leaves alone are read-only and skipped by Tab.
+    void followCommand();
+    void markCells();
+    void afterTry(CTrainerDlg& dialog);
+
+    GaussModel model_;
+    platform::EditField command_;
+    platform::EditField result_;
+    std::array<platform::EditField, stufenwerk::kMaxRows * stufenwerk::kMaxColumns> cells_;
+    platform::PushButton goal_;
+};
+
+} // namespace gausspage

@@ -1,0 +1,71 @@
+#pragma once
+
+// The German words of the row-reduction page in the window: its title and instructions, labels,
+// field names for screen readers and the result field's messages. The sentences that judge a
+// step or a goal live with the checks in gauss/gausstexts.h. "%1", "%2" mark where
+// stufenwerk::texts::fill puts a value.
+
+#include <string_view>
+
+namespace gausspage::texts {
+
+inline constexpr std::string_view kModeName = "Gau\u00DF-Verfahren";
+inline constexpr std::string_view kTitle = "Gau\u00DF-Verfahren";
+inline constexpr std::string_view kSystemInstruction =
+    "L\u00F6se das Gleichungssystem [A | b] Schritt f\u00FCr Schritt, bis die Stufenform "
+    "erreicht ist.";
+inline constexpr std::string_view kRankInstruction =
+    "Bestimme den Rang: forme die Matrix Schritt f\u00FCr Schritt in Stufenform um.";
+inline constexpr std::string_view kInverseInstruction =
+    "Bestimme die Inverse: forme [A | I] um, bis links die Einheitsmatrix steht.";
+
+// Beside the fields on the board.
+inline constexpr std::string_view kCommandLabel = "Umformung";
+inline constexpr std::string_view kResultLabel = "Ergebnis";
+inline constexpr std::string_view kNewMatrixLabel = "neue Matrix";
+inline constexpr std::string_view kGoalButton = "Ziel erreicht";
+// What the result field takes, by kind, shown beside it.
+inline constexpr std::string_view kSystemResultHint =
+    "z. B. 1; 2; -1/2  oder  1; 0; 2 + t\u00B7(1; 1; 0)  oder  keine L\u00F6sung";
+inline constexpr std::string_view kRankResultHint = "z. B. Rang = 2";
+inline constexpr std::string_view kInverseResultHint = "leer lassen oder: nicht invertierbar";
+
+// Screen readers.
+inline constexpr std::string_view kCellName = "neue Matrix, Zeile %1, Spalte %2";
+inline constexpr std::string_view kCommandDescription =
+    "Eine Umformung wie Z2 = Z2 \u2212 3\u00B7Z1, II \u2212 3\u00B7I, Z1 \u2194 Z3, Z3 = "
+    "1/2\u00B7Z3, Z3 : 2 oder Z2 = 2\u00B7Z2 \u2212 3\u00B7Z1. Leer lassen, um die ganze neue "
+    "Matrix einzugeben.";
+inline constexpr std::string_view kUntouchedRow = "bleibt";
+inline constexpr std::string_view kMarkedCell = "Zeile %1, Spalte %2 ist falsch";
+inline constexpr std::string_view kLikelyMarkedCell = "Zeile %1, Spalte %2 ist vermutlich falsch";
+inline constexpr std::string_view kSpokenBoard = "Die Matrix: %1";
+inline constexpr std::string_view kSpokenBar = "Strich";
+
+// Reading the result field.
+inline constexpr std::string_view kResultUnreadable =
+    "Das Ergebnis \u201E%1\u201C ist nicht lesbar, %2";
+inline constexpr std::string_view kVectorSize = "Ein Vektor braucht drei Werte, getrennt durch ;";
+
+// After the last exercise was finished.
+inline constexpr std::string_view kFinishedRight = "Ziel erreicht, ohne Fehler. Neue Aufgabe.";
+inline constexpr std::string_view kFinishedWrong =
+    "Ziel erreicht. Abgelehnte Versuche: %1. Neue Aufgabe.";
+
+// The worked solution of a finished exercise.
+inline constexpr std::string_view kSystemHeading = "Gau\u00DF-Verfahren: Gleichungssystem";
+inline constexpr std::string_view kRankHeading = "Gau\u00DF-Verfahren: Rang";
+inline constexpr std::string_view kInverseHeading = "Gau\u00DF-Verfahren: Inverse";
+inline constexpr std::string_view kStartLabel = "Start: ";
+inline constexpr std::string_view kYourStep = "Dein Weg, Schritt %1: %2";
+inline constexpr std::string_view kYourRejectedStep =
+    "Dein Weg, Schritt %1: %2 \u2013 abgelehnt: %3";
+inline constexpr std::string_view kWithoutCommand = "ohne Umformung";
+inline constexpr std::string_view kWayOn = "So geht es weiter: %1";
+inline constexpr std::string_view kResultCaption = "Ergebnis";
+inline constexpr std::string_view kInverseIs = "A\u207B\u00B9 =";
+inline constexpr std::string_view kInvertible = "invertierbar";
+inline constexpr std::string_view kSolutionIs = "x =";
+inline constexpr std::string_view kRejectedCount = "Abgelehnte Versuche: %1";
+
+} // namespace gausspage::texts

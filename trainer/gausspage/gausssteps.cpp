@@ -1,0 +1,184 @@
+#include "gausspage/gausssteps.h"
+
+#include "exercise/exercise.h"
+#include "gausspage/gausspagetexts.h"
+#include "gausstexts.h"
+
+#include <algorithm>
+
+namespace gausspage {
+
+namespace {
+
+using stufenwerk::ExerciseKind;
+using stufenwerk::RowOperation;
+using stufenwerk::texts::fill;
+using worksteps::Formula;
+using worksteps::Step;
+
+// Plain Gauß-Jordan ends within this many operations on a 3-row matrix; the cap only guards.
+constexpr int kMostWayOnSteps = 3 * (1 + 1 + 2) + 3;
+
+std::string vectorText(const stufenwerk::Vector3& v) {
+    return "(" + v[0].text() + "; " + v[1].text() + "; " + v[2].text() + ")";
+}
+
+// The right block of [I | A⁻¹].
+Matrix rightBlock(const Matrix& m, int leftColumns) {
+    Matrix block(m.rows(), m.columns() - leftColumns);
+    for (int r = 0; r < m.rows(); ++r) {
+        for (int c = leftColumns; c < m.columns(); ++c) {
+            block.at(r, c - leftColumns) = m.at(r, c);
+        }
+    }
+    return block;
+}
+
+} // namespace
+
+std::string claimText(const GoalClaim& claim) {
+    using Type = GoalClaim::Type;
+    switch (claim.type) {
+    case Type::NoSolution:
+        return std::string(stufenwerk::texts::kNoSolution);
+    case Type::Rank:
+        return fill(stufenwerk::texts::kRankIs, {std::to_string(claim.rank)});
+    case Type::Inverse:
+        return std::string(texts::kInvertible);
+    case Type::NotInvertible:
+        return std::string(stufenwerk::texts::kNotInvertible);
+    case Type::Solution:
+        break;
+    }
+    std::string text = std::string(texts::kSolutionIs) + " " + vectorText(claim.point);
+    const char* parameters[] = {"t", "s"};
+    for (std::size_t k = 0; k < claim.directions.size(); ++k) {
+        text += std::string(" + ") + parameters[std::min<std::size_t>(k, 1)] + "\u00B7" +
+                vectorText(claim.directions[k]);
+    }
+    return text;
+}
+
+std::string_view headingOf(ExerciseKind kind) {
+    switch (kind) {
+    case ExerciseKind::Rank:
+        return texts::kRankHeading;
+    case ExerciseKind::Inverse:
+        return texts::kInverseHeading;
+    case ExerciseKind::System:
+        break;
+    }
+    return texts::kSystemHeading;
+}
+
+worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
+                                 const std::vector<CellMark>& marks) {
+    worksteps::WideMatrix w;
+    w.rows = matrix.rows();
+    w.columns = matrix.columns();
+    w.leftColumns = leftColumns;
+    for (int r = 0; r < matrix.rows(); ++r) {
+        w.rowLabels.push_back("Z" + std::to_string(r + 1));
+        for (int c = 0; c < matrix.columns(); ++c) {
+            const bool marked = std::any_of(marks.begin(), marks.end(), [&](const CellMark& m) {
+                return m.row == r && m.column == c;
+            });
+            w.cells.push_back({matrix.at(r, c).numerator(), matrix.at(r, c).denominator(),
+                               marked ? worksteps::Mark::Wrong : worksteps::Mark::None});
+        }
+    }
+    return w;
+}
+
+std::optional<RowOperation> nextGaussJordanStep(const Matrix& m, int columnLimit) {
+    int step = 0;
+    for (int c = 0; c < columnLimit && step < m.rows(); ++c) {
+        int found = step;
+        while (found < m.rows() && m.at(found, c).isZero()) {
+            ++found;
+        }
+        if (found == m.rows()) {
+            continue;
+        }
+        if (found != step) {
+            return RowOperation::swap(step, found);
+        }
+        if (m.at(step, c) != stufenwerk::whole(1)) {
+            if (const auto inverse = stufenwerk::divide(stufenwerk::whole(1), m.at(step, c))) {
+                return RowOperation::scale(step, *inverse);
+            }
+            return std::nullopt;
+        }
+        for (int r = 0; r < m.rows(); ++r) {
+            if (r != step && !m.at(r, c).isZero()) {
+                return RowOperation::combine(r, stufenwerk::whole(1), step, -m.at(r, c));
+            }
+        }
+        ++step;
+    }
+    return std::nullopt;
+}
+
+worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
+    const Exercise& e = finished.exercise;
+    const int left = e.leftColumns;
+    worksteps::WorkedSolution solution;
+    solution.page = Page::Gauss;
+    solution.heading = std::string(headingOf(e.kind));
+    solution.exercise = {worksteps::Text{std::string(texts::kStartLabel)},
+                         wideMatrix(e.start, left)};
+
+    int number = 0;
+    for (const stufenwerk::StepRecord& record : finished.path) {
+        ++number;
+        const std::string command =
+            record.command ? record.command->text() : std::string(texts::kWithoutCommand);
+        Step step;
+        step.caption = record.verdict.accepted()
+                           ? fill(texts::kYourStep, {std::to_string(number), command})
+                           : fill(texts::kYourRejectedStep,
+                                  {std::to_string(number), command, record.verdict.message});
+        step.formula = {wideMatrix(record.proposed, left, record.verdict.marks)};
+        solution.steps.push_back(std::move(step));
+    }
+
+    Matrix way = finished.result;
+    for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
+        const auto op = nextGaussJordanStep(way, left);
+        const auto next = op ? stufenwerk::apply(way, *op) : std::nullopt;
+        if (!next) {
+            break;
+        }
+        way = *next;
+        Step step;
+        step.caption = fill(texts::kWayOn, {op->text()});
+        step.formula = {wideMatrix(way, left)};
+        solution.steps.push_back(std::move(step));
+    }
+
+    Step result;
+    result.caption = std::string(texts::kResultCaption);
+    if (finished.claim.type == GoalClaim::Type::Inverse) {
+        worksteps::WideMatrix block = wideMatrix(rightBlock(way, left), 0);
+        block.rowLabels.clear();
+        result.formula = {worksteps::Text{std::string(texts::kInverseIs)}, block};
+    } else {
+        result.formula = {worksteps::Text{claimText(finished.claim)}};
+    }
+    solution.steps.push_back(std::move(result));
+
+    solution.learner.right = finished.right;
+    solution.learner.answer = {
+        worksteps::Text{claimText(finished.claim),
+                        finished.right ? worksteps::Mark::Right : worksteps::Mark::Wrong}};
+    const int rejected = static_cast<int>(
+        std::count_if(finished.path.begin(), finished.path.end(),
+                      [](const stufenwerk::StepRecord& s) { return !s.verdict.accepted(); }));
+    if (rejected + finished.wrongClaims > 0) {
+        solution.learner.notes.push_back({worksteps::Text{
+            fill(texts::kRejectedCount, {std::to_string(rejected + finished.wrongClaims)})}});
+    }
+    return solution;
+}
+
+} // namespace gausspage

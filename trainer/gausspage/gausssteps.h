@@ -1,0 +1,32 @@
+#pragma once
+
+// The worked solution of a finished row-reduction exercise, in the worked-steps model: the
+// learner's path ("Dein Weg", every try, the rejected ones with their marked cells), the way on
+// from the learner's last matrix by plain Gauß-Jordan, and the result.
+
+#include "gausspage/gaussmodel.h"
+#include "solution/worksteps.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gausspage {
+
+// The matrix in the model's terms; rows labelled Z1, Z2, …; `marks` set on their cells.
+worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
+                                 const std::vector<CellMark>& marks = {});
+
+// The next operation of plain Gauß-Jordan over the columns before columnLimit: a swap to bring a
+// non-zero entry up, a scale of the step to 1, or clearing one entry above or below it; empty once
+// the matrix is in reduced form there.
+std::optional<stufenwerk::RowOperation> nextGaussJordanStep(const Matrix& matrix, int columnLimit);
+
+// The stated result as the solution shows it: "x = (1; 2; 0) + t·(1; 1; 0)", "Rang = 2", …
+std::string claimText(const GoalClaim& claim);
+// "Gauß-Verfahren: Gleichungssystem", "…: Rang", "…: Inverse".
+std::string_view headingOf(stufenwerk::ExerciseKind kind);
+
+worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished);
+
+} // namespace gausspage
