@@ -180,6 +180,10 @@ cmd_start_inside() {
     elsewhere=$(mktemp -d)
     log=$elsewhere/korvina.log
     export QT_QPA_PLATFORM=xcb
+    # No session bus here. Unset, the address makes D-Bus fork a launcher from the window's
+    # show; under the address sanitizer that child can inherit a locked allocator and hang, and
+    # the program with it. A bus that is not there fails at once, as a missing launcher does.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$elsewhere/no-session-bus
 
     cd "$elsewhere" || fail "no working directory"
     env -u LD_LIBRARY_PATH "$root/usr/bin/korvina" >"$log" 2>&1 &

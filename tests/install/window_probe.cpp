@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     std::printf("window %dx%d, inked: buttons %.3f, menu picture %.3f\n", image.width(),
                 image.height(), buttons, picture);
 
-    if (buttons > 0.04 && picture > 0.25) {
+    // A window not yet painted reads as all ink; the menu's buttons and picture leave white.
+    if (buttons > 0.04 && buttons < 0.9 && picture > 0.25 && picture < 0.9) {
         std::printf("main menu\n");
         return 0;
     }
