@@ -33,16 +33,22 @@ function(korvina_add_gtest name)
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# korvina_add_benchmark(<name> SOURCES ... [LIBS ...])
+# korvina_add_benchmark(<name> [QT_MAIN] SOURCES ... [LIBS ...] [ENV ...])
 # Builds one Google Benchmark executable; `make bench` builds and runs them all.
 if(NOT TARGET benchmarks)
     add_custom_target(benchmarks)
     add_custom_target(run-benchmarks)
 endif()
+# QT_MAIN: the benchmark runs inside a Qt application and takes the shared main of
+# bench/support/qtbenchmain.cpp.
 function(korvina_add_benchmark name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    if(ARG_QT_MAIN)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support/qtbenchmain.cpp)
+        target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    endif()
     add_dependencies(benchmarks ${name})
     add_custom_target(run-${name}
         COMMAND ${CMAKE_COMMAND} -E env ${ARG_ENV} $<TARGET_FILE:${name}>

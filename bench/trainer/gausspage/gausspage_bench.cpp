@@ -7,8 +7,6 @@
 #include "dialogdriver.h"
 #include "gaussscenesupport.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -62,14 +60,3 @@ BENCHMARK(BM_StepRejected)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GoalTooEarly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

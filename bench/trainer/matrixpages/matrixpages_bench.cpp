@@ -7,7 +7,6 @@
 #include "wronganswer.h"
 
 #include <QAccessible>
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -83,14 +82,3 @@ BENCHMARK(BM_PageSwitch)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "progress/sqliteanswerlog.h"
 #include "progress/statistics.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -100,14 +99,3 @@ BENCHMARK(BM_NextReviewSkillFromRows)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NextReviewSkillAfterAnAnswer)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

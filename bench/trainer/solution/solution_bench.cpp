@@ -1,8 +1,8 @@
 // The worked solution's cost: computing the steps, updating an open window (layout and one
 // paint, what an answer cycle adds while the window is open), and showing it for the first time.
 
-#include "solutionscenes.h"
 #include "solution/solutionwindow.h"
+#include "solutionscenes.h"
 
 #include <QApplication>
 #include <QImage>
@@ -82,14 +82,3 @@ BENCHMARK(BM_Layout)->DenseRange(0, kSceneCount - 1)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_Update)->DenseRange(0, kSceneCount - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

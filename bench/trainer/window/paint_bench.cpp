@@ -2,8 +2,6 @@
 
 #include "dialogdriver.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,14 +36,3 @@ BENCHMARK_CAPTURE(paintPage, MainMenu, Page::MainMenu)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(paintPage, Hints, Page::Hints)->Unit(benchmark::kMillisecond);
 BENCHMARK(drawOnePicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawBoard)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

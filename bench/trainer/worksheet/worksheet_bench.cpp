@@ -6,7 +6,6 @@
 #include "worksheet/sheetfile.h"
 #include "worksheet/sheetlayout.h"
 
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -65,14 +64,3 @@ BENCHMARK(BM_WriteSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLine)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
