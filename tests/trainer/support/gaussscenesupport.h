@@ -6,6 +6,7 @@
 
 #include "dialogdriver.h"
 #include "gausspage/gaussmodel.h"
+#include "gausspage/gausssteps.h"
 #include "generator.h"
 
 #include <string>
@@ -19,36 +20,6 @@ inline constexpr std::uint64_t kSceneSeed = 7;
 inline void open(DialogDriver& d, stufenwerk::KindChoice kind, std::uint64_t seed = kSceneSeed) {
     d->gaussPage.model().placeExercise(stufenwerk::generateExercise(seed, kind));
     d.openPage(Page::Gauss);
-}
-
-// The next operation of plain Gauß-Jordan elimination on m, if any is left.
-inline std::optional<stufenwerk::RowOperation> nextOperation(const stufenwerk::Matrix& m,
-                                                             int columns) {
-    using stufenwerk::RowOperation;
-    int step = 0;
-    for (int c = 0; c < columns && step < m.rows(); ++c) {
-        int found = step;
-        while (found < m.rows() && m.at(found, c).isZero()) {
-            ++found;
-        }
-        if (found == m.rows()) {
-            continue;
-        }
-        if (found != step) {
-            return RowOperation::swap(step, found);
-        }
-        if (m.at(step, c) != stufenwerk::whole(1)) {
-            return RowOperation::scale(step,
-                                       *stufenwerk::divide(stufenwerk::whole(1), m.at(step, c)));
-        }
-        for (int r = 0; r < m.rows(); ++r) {
-            if (r != step && !m.at(r, c).isZero()) {
-                return RowOperation::combine(r, stufenwerk::whole(1), step, -m.at(r, c));
-            }
-        }
-        ++step;
-    }
-    return std::nullopt;
 }
 
 enum class Slip { None, OneCell };
@@ -103,7 +74,7 @@ inline void eliminate(DialogDriver& d, Slip slip) {
             return;
         }
     }
-    if (const auto op = nextOperation(m, model.exercise().leftColumns)) {
+    if (const auto op = gausspage::nextGaussJordanStep(m, model.exercise().leftColumns)) {
         typeStep(d, *op, slip);
     }
 }
@@ -174,7 +145,7 @@ inline void solve(DialogDriver& d) {
     auto& model = d->gaussPage.model();
     const int columns = model.exercise().leftColumns;
     for (int guard = 0; guard < 30; ++guard) {
-        const auto op = nextOperation(model.current(), columns);
+        const auto op = gausspage::nextGaussJordanStep(model.current(), columns);
         if (!op) {
             break;
         }
