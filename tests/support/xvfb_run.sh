@@ -3,6 +3,13 @@
 # the first display whose lock file is missing; the X-server tests run side by side, and two of
 # them starting at the same moment can pick the same display, so that one server loses the race.
 # The command's own exit status is passed on unchanged.
+# Without a session bus of the test's own, D-Bus would fork a launcher from the window's first
+# show; under the address sanitizer that child can inherit a locked allocator and hang before it
+# runs, and the program with it. A bus address that is not there fails at once instead, as on a
+# machine without the launcher. Tests that need a bus start their own inside (dbus-run-session).
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=${TMPDIR:-/tmp}/korvina-test-no-session-bus-$$"
+fi
 attempts=5
 for ((attempt = 1; attempt <= attempts; ++attempt)); do
     errors=$(mktemp)
