@@ -35,30 +35,6 @@ constexpr int kIntegerTop = -9;
 constexpr int kFractionHalfWidth = 9;
 constexpr int kMinusOffset = -16;
 
-std::string_view instructionOf(ExerciseKind kind) {
-    switch (kind) {
-    case ExerciseKind::Rank:
-        return texts::kRankInstruction;
-    case ExerciseKind::Inverse:
-        return texts::kInverseInstruction;
-    case ExerciseKind::System:
-        break;
-    }
-    return texts::kSystemInstruction;
-}
-
-std::string_view resultHintOf(ExerciseKind kind) {
-    switch (kind) {
-    case ExerciseKind::Rank:
-        return texts::kRankResultHint;
-    case ExerciseKind::Inverse:
-        return texts::kInverseResultHint;
-    case ExerciseKind::System:
-        break;
-    }
-    return texts::kSystemResultHint;
-}
-
 bool isFault(Outcome outcome) {
     return outcome == Outcome::InputError || outcome == Outcome::StepRejected ||
            outcome == Outcome::GoalTooEarly || outcome == Outcome::GoalWrong;
@@ -175,9 +151,9 @@ void GaussPage::createFields(CTrainerDlg& dialog) {
     result_.create(dialog, gausslayout::kResultField, kResultFieldId, style);
     result_.setFont(dialog.fonts.Font_Sans12);
     result_.setAccessibleName(texts::kResultLabel);
+    const std::string_view hint = wordsOf(model_.exercise().kind).resultHint;
     result_.widget()->setAccessibleDescription(
-        QString::fromUtf8(resultHintOf(model_.exercise().kind).data(),
-                          static_cast<qsizetype>(resultHintOf(model_.exercise().kind).size())));
+        QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
     QWidget::setTabOrder(result_.widget(), goal_.widget());
     goal_.setVisible(true);
     fillCells();
@@ -257,7 +233,7 @@ void GaussPage::paint(CTrainerDlg& dialog) {
     const Feedback& feedback = model_.feedback();
     dialog.Draw_Board();
     dialog.controls.Title_Edit.setText(texts::kTitle);
-    dialog.controls.Instruction_Edit.setText(instructionOf(exercise.kind));
+    dialog.controls.Instruction_Edit.setText(wordsOf(exercise.kind).instruction);
     {
         DrawingContext ctx(dialog);
         ctx.setBackgroundTransparent(true);
@@ -284,7 +260,7 @@ void GaussPage::paint(CTrainerDlg& dialog) {
                      texts::kCommandLabel);
         ctx.drawText(gausslayout::kResultLabel.x, gausslayout::kResultLabel.y, texts::kResultLabel);
         ctx.drawText(gausslayout::kResultHint.x, gausslayout::kResultHint.y,
-                     resultHintOf(exercise.kind));
+                     wordsOf(exercise.kind).resultHint);
 
         // A too-early goal marks the board's cell, a rejected step the new matrix's.
         const bool onBoard = feedback.outcome == Outcome::GoalTooEarly;

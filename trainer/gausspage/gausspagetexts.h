@@ -5,6 +5,7 @@
 // step or a goal live with the checks in gauss/gausstexts.h. "%1", "%2" mark where
 // stufenwerk::texts::fill puts a value.
 
+#include <array>
 #include <string_view>
 
 namespace gausspage::texts {
@@ -67,5 +68,18 @@ inline constexpr std::string_view kInverseIs = "A\u207B\u00B9 =";
 inline constexpr std::string_view kInvertible = "invertierbar";
 inline constexpr std::string_view kSolutionIs = "x =";
 inline constexpr std::string_view kRejectedCount = "Abgelehnte Versuche: %1";
+
+// What the page says of each kind of exercise, in the order of stufenwerk::ExerciseKind.
+struct KindWords {
+    std::string_view instruction;
+    std::string_view resultHint;
+    // Of its worked solution and its recorded row.
+    std::string_view heading;
+};
+inline constexpr std::array<KindWords, 3> kKindWords{{
+    {kSystemInstruction, kSystemResultHint, kSystemHeading},
+    {kRankInstruction, kRankResultHint, kRankHeading},
+    {kInverseInstruction, kInverseResultHint, kInverseHeading},
+}};
 
 } // namespace gausspage::texts

@@ -59,16 +59,10 @@ std::string claimText(const GoalClaim& claim) {
     return text;
 }
 
-std::string_view headingOf(ExerciseKind kind) {
-    switch (kind) {
-    case ExerciseKind::Rank:
-        return texts::kRankHeading;
-    case ExerciseKind::Inverse:
-        return texts::kInverseHeading;
-    case ExerciseKind::System:
-        break;
-    }
-    return texts::kSystemHeading;
+static_assert(texts::kKindWords.size() == static_cast<std::size_t>(ExerciseKind::Inverse) + 1);
+
+const texts::KindWords& wordsOf(ExerciseKind kind) {
+    return texts::kKindWords[static_cast<std::size_t>(kind)];
 }
 
 worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
@@ -124,7 +118,7 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     const int left = e.leftColumns;
     worksteps::WorkedSolution solution;
     solution.page = Page::Gauss;
-    solution.heading = std::string(headingOf(e.kind));
+    solution.heading = std::string(wordsOf(e.kind).heading);
     solution.exercise = {worksteps::Text{std::string(texts::kStartLabel)},
                          wideMatrix(e.start, left)};
 

@@ -5,6 +5,7 @@
 // from the learner's last matrix by plain Gauß-Jordan, and the result.
 
 #include "gausspage/gaussmodel.h"
+#include "gausspage/gausspagetexts.h"
 #include "solution/worksteps.h"
 
 #include <optional>
@@ -24,8 +25,8 @@ std::optional<stufenwerk::RowOperation> nextGaussJordanStep(const Matrix& matrix
 
 // The stated result as the solution shows it: "x = (1; 2; 0) + t·(1; 1; 0)", "Rang = 2", …
 std::string claimText(const GoalClaim& claim);
-// "Gauß-Verfahren: Gleichungssystem", "…: Rang", "…: Inverse".
-std::string_view headingOf(stufenwerk::ExerciseKind kind);
+// The instruction, result hint and heading of a kind.
+const texts::KindWords& wordsOf(stufenwerk::ExerciseKind kind);
 
 worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished);
 

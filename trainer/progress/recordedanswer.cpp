@@ -64,7 +64,8 @@ std::string matrixText(const stufenwerk::Matrix& m, int leftColumns) {
 
 std::string rowReductionExerciseText(const gausspage::FinishedExercise& finished) {
     const stufenwerk::Exercise& e = finished.exercise;
-    return std::string(gausspage::headingOf(e.kind)) + " " + matrixText(e.start, e.leftColumns);
+    return std::string(gausspage::wordsOf(e.kind).heading) + " " +
+           matrixText(e.start, e.leftColumns);
 }
 
 std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished) {
