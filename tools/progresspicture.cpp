@@ -3,13 +3,11 @@
 //
 //   progresspicture OUT.png
 
-#include "fakedweek.h"
+#include "weekpicture.h"
 
-#include "progress/progresswindow.h"
 #include "progress/sqliteanswerlog.h"
 
 #include <QApplication>
-#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,14 +27,7 @@ int main(int argc, char** argv) {
         log.record(answer);
     }
 
-    progress::ProgressWindow window(log, nullptr);
-    window.setClock([] { return fakedweek::kNow; });
-    window.refresh();
-    // As it opens on the small school laptop the trainer is made for, whatever the screen.
-    window.resize(window.openingSizeOn(QSize(1366, 768)));
-    window.show();
-    QApplication::processEvents();
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    if (!fakedweek::windowPicture(log).save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "progresspicture: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -1,13 +1,9 @@
 // The progress window after a week of faked answers, drawn apart from the main window.
 
-#include "fakedweek.h"
 #include "scenes.h"
+#include "weekpicture.h"
 
 #include "progress/answerlog.h"
-#include "progress/progresswindow.h"
-
-#include <QApplication>
-#include <QPixmap>
 
 #include <cstdlib>
 #include <ctime>
@@ -38,14 +34,7 @@ const SceneRegistration progressWindow{
          qputenv("TZ", QByteArray("UTC"));
          tzset();
          WeekLog log;
-         progress::ProgressWindow window(log, nullptr);
-         window.setClock([] { return fakedweek::kNow; });
-         window.refresh();
-         // As it opens on the small school laptop the trainer is made for, whatever the screen.
-         window.resize(window.openingSizeOn(QSize(1366, 768)));
-         window.show();
-         QApplication::processEvents();
-         return window.grab().toImage();
+         return fakedweek::windowPicture(log);
      }}};
 
 } // namespace
