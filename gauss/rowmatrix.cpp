@@ -212,6 +212,35 @@ std::optional<Matrix> reducedRowEchelon(const Matrix& matrix) {
     return m;
 }
 
+std::optional<RowOperation> nextGaussJordanStep(const Matrix& m, int columnLimit) {
+    int step = 0;
+    for (int c = 0; c < columnLimit && step < m.rows(); ++c) {
+        int found = step;
+        while (found < m.rows() && m.at(found, c).isZero()) {
+            ++found;
+        }
+        if (found == m.rows()) {
+            continue;
+        }
+        if (found != step) {
+            return RowOperation::swap(step, found);
+        }
+        if (m.at(step, c) != whole(1)) {
+            if (const auto inverse = divide(whole(1), m.at(step, c))) {
+                return RowOperation::scale(step, *inverse);
+            }
+            return std::nullopt;
+        }
+        for (int r = 0; r < m.rows(); ++r) {
+            if (r != step && !m.at(r, c).isZero()) {
+                return RowOperation::combine(r, whole(1), step, -m.at(r, c));
+            }
+        }
+        ++step;
+    }
+    return std::nullopt;
+}
+
 int leadingColumn(const Matrix& matrix, int row, int columnLimit) {
     for (int c = 0; c < columnLimit; ++c) {
         if (!matrix.at(row, c).isZero()) {

@@ -73,6 +73,11 @@ std::optional<Matrix> apply(const Matrix& matrix, const RowOperation& operation)
 // The reduced row-echelon form; empty only when a value leaves the 64-bit range.
 std::optional<Matrix> reducedRowEchelon(const Matrix& matrix);
 
+// The next operation of plain Gauß-Jordan over the columns before columnLimit: a swap to bring a
+// non-zero entry up, a scale of the step to 1, or clearing one entry above or below it; empty once
+// the matrix is in reduced form there, or when a value leaves the 64-bit range.
+std::optional<RowOperation> nextGaussJordanStep(const Matrix& matrix, int columnLimit);
+
 // Column of the leading entry of a row, or -1 for a zero row.
 int leadingColumn(const Matrix& matrix, int row, int columnLimit);
 

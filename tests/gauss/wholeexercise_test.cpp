@@ -14,31 +14,9 @@ namespace {
 // The commands of plain Gauß-Jordan elimination, as text.
 std::vector<std::string> gaussJordanCommands(Matrix m) {
     std::vector<std::string> commands;
-    const auto run = [&](const RowOperation& op) {
-        commands.push_back(op.text());
-        m = *apply(m, op);
-    };
-    int step = 0;
-    for (int c = 0; c < m.columns() && step < m.rows(); ++c) {
-        int found = step;
-        while (found < m.rows() && m.at(found, c).isZero()) {
-            ++found;
-        }
-        if (found == m.rows()) {
-            continue;
-        }
-        if (found != step) {
-            run(RowOperation::swap(step, found));
-        }
-        if (m.at(step, c) != whole(1)) {
-            run(RowOperation::scale(step, *divide(whole(1), m.at(step, c))));
-        }
-        for (int r = 0; r < m.rows(); ++r) {
-            if (r != step && !m.at(r, c).isZero()) {
-                run(RowOperation::combine(r, whole(1), step, -m.at(r, c)));
-            }
-        }
-        ++step;
+    while (const auto op = nextGaussJordanStep(m, m.columns())) {
+        commands.push_back(op->text());
+        m = *apply(m, *op);
     }
     return commands;
 }

@@ -84,35 +84,6 @@ worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
     return w;
 }
 
-std::optional<RowOperation> nextGaussJordanStep(const Matrix& m, int columnLimit) {
-    int step = 0;
-    for (int c = 0; c < columnLimit && step < m.rows(); ++c) {
-        int found = step;
-        while (found < m.rows() && m.at(found, c).isZero()) {
-            ++found;
-        }
-        if (found == m.rows()) {
-            continue;
-        }
-        if (found != step) {
-            return RowOperation::swap(step, found);
-        }
-        if (m.at(step, c) != stufenwerk::whole(1)) {
-            if (const auto inverse = stufenwerk::divide(stufenwerk::whole(1), m.at(step, c))) {
-                return RowOperation::scale(step, *inverse);
-            }
-            return std::nullopt;
-        }
-        for (int r = 0; r < m.rows(); ++r) {
-            if (r != step && !m.at(r, c).isZero()) {
-                return RowOperation::combine(r, stufenwerk::whole(1), step, -m.at(r, c));
-            }
-        }
-        ++step;
-    }
-    return std::nullopt;
-}
-
 worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     const Exercise& e = finished.exercise;
     const int left = e.leftColumns;
@@ -138,7 +109,7 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
 
     Matrix way = finished.result;
     for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
-        const auto op = nextGaussJordanStep(way, left);
+        const auto op = stufenwerk::nextGaussJordanStep(way, left);
         const auto next = op ? stufenwerk::apply(way, *op) : std::nullopt;
         if (!next) {
             break;

@@ -18,11 +18,6 @@ namespace gausspage {
 worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
                                  const std::vector<CellMark>& marks = {});
 
-// The next operation of plain Gauß-Jordan over the columns before columnLimit: a swap to bring a
-// non-zero entry up, a scale of the step to 1, or clearing one entry above or below it; empty once
-// the matrix is in reduced form there.
-std::optional<stufenwerk::RowOperation> nextGaussJordanStep(const Matrix& matrix, int columnLimit);
-
 // The stated result as the solution shows it: "x = (1; 2; 0) + t·(1; 1; 0)", "Rang = 2", …
 std::string claimText(const GoalClaim& claim);
 // The instruction, result hint and heading of a kind.

@@ -208,7 +208,7 @@ TEST(GaussPage, WholeExercisesByKeyboardOnly) {
         const int left = model.exercise().leftColumns;
         std::string transcript = "Alt+8\n";
         for (int guard = 0; guard < 30; ++guard) {
-            const auto op = gausspage::nextGaussJordanStep(model.current(), left);
+            const auto op = stufenwerk::nextGaussJordanStep(model.current(), left);
             if (!op) {
                 break;
             }

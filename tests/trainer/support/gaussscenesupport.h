@@ -6,7 +6,6 @@
 
 #include "dialogdriver.h"
 #include "gausspage/gaussmodel.h"
-#include "gausspage/gausssteps.h"
 #include "generator.h"
 
 #include <string>
@@ -74,7 +73,7 @@ inline void eliminate(DialogDriver& d, Slip slip) {
             return;
         }
     }
-    if (const auto op = gausspage::nextGaussJordanStep(m, model.exercise().leftColumns)) {
+    if (const auto op = stufenwerk::nextGaussJordanStep(m, model.exercise().leftColumns)) {
         typeStep(d, *op, slip);
     }
 }
@@ -145,7 +144,7 @@ inline void solve(DialogDriver& d) {
     auto& model = d->gaussPage.model();
     const int columns = model.exercise().leftColumns;
     for (int guard = 0; guard < 30; ++guard) {
-        const auto op = gausspage::nextGaussJordanStep(model.current(), columns);
+        const auto op = stufenwerk::nextGaussJordanStep(model.current(), columns);
         if (!op) {
             break;
         }
