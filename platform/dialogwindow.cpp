@@ -304,10 +304,7 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
     if (!framePainted_) {
         framePainted_ = true;
         // Queued: the frame is flushed to the screen when this handler returns.
-        QTimer::singleShot(0, this, [this] {
-            completeWindow();
-            onFirstFrame();
-        });
+        QTimer::singleShot(0, this, [this] { onFirstFrame(); });
     }
 }
 

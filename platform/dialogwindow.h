@@ -42,10 +42,12 @@ class DialogWindow : public QWidget {
     // Runs the initialisation hook once and shows the window (tests drive it from here).
     void initialise();
     // Runs the completion hook now, unless it has run. The window completes itself before it
-    // handles its first input event, or right after its first frame if that comes first; a path
-    // that needs what the first frame does not show calls this before it.
+    // handles its first input event; a path that needs what the first frame does not show (another
+    // page, a screen reader reading the whole window) calls this before it. Until then the window
+    // holds no more than its first page, however long the learner looks at it.
     void completeWindow();
     bool isComplete() const { return completed_; }
+    bool hasPaintedFirstFrame() const { return framePainted_; }
     // initialise(), then runs the event loop until endDialog(); returns the result.
     DialogResult exec();
     void endDialog(DialogResult result);
@@ -90,8 +92,7 @@ class DialogWindow : public QWidget {
     // The page's full repaint: the first paint event, restore from minimised, after child fields
     // were destroyed.
     virtual void onPaint() {}
-    // Once, right after the first frame is on the screen and the window is complete: work that
-    // must not delay it.
+    // Once, right after the first frame is on the screen: work that must not delay it.
     virtual void onFirstFrame() {}
     virtual void onLeftButtonDown(Point) {}
     virtual void onLeftButtonUp(Point) {}

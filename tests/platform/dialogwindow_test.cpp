@@ -67,16 +67,17 @@ TEST(Repaint, RequestsAreMergedIntoOneQueuedPaint) {
     EXPECT_EQ(window.paints, 3);
 }
 
-// The window completes itself once: right after its first frame, or before the first input that
-// comes sooner, however early that is.
-TEST(Completion, RightAfterTheFirstFrame) {
+// The window completes itself once, before the first input however early that comes, or when the
+// program asks; its first frame alone does not.
+TEST(Completion, WaitsUntilItIsNeeded) {
     TestWindow window;
     window.initialise();
-    EXPECT_FALSE(window.isComplete());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
     QApplication::processEvents();
-    EXPECT_EQ(window.completions, 1);
-    EXPECT_TRUE(window.completeAtFirstFrame);
+    EXPECT_EQ(window.firstFrames, 1);
+    EXPECT_FALSE(window.isComplete());
+    window.completeWindow();
     window.completeWindow();
     EXPECT_EQ(window.completions, 1);
 }

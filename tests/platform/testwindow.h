@@ -14,9 +14,8 @@ class TestWindow : public platform::DialogWindow {
     int paints = 0;
     int completions = 0;
     int firstFrames = 0;
-    // Whether the window was complete when a hook first saw input, and at its first frame.
+    // Whether the window was complete when a hook first saw input.
     bool completeAtFirstInput = false;
-    bool completeAtFirstFrame = false;
     std::vector<platform::KeyMessage> keys;
     std::vector<platform::Point> presses;
     std::vector<platform::Point> releases;
@@ -25,7 +24,7 @@ class TestWindow : public platform::DialogWindow {
   protected:
     void onPaint() override { ++paints; }
     void onCompleteWindow() override { ++completions; }
-    void onFirstFrame() override { completeAtFirstFrame = firstFrames++ == 0 && completions == 1; }
+    void onFirstFrame() override { ++firstFrames; }
     void onLeftButtonDown(platform::Point p) override {
         noteInput();
         presses.push_back(p);

@@ -16,6 +16,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <bit>
@@ -126,6 +127,9 @@ class DialogAccessible final : public QAccessibleWidget {
     void readOutAnnounced();
 
   private:
+    // A client reads the whole window at once: the first time it asks for the children, the
+    // window completes itself, once the query has been answered.
+    void completeWhenRead() const;
     // The painted children in the tree, after the real widgets: the board first, so the
     // exercise is heard early, then the buttons in reading order.
     int paintedCount() const;
@@ -146,6 +150,7 @@ class DialogAccessible final : public QAccessibleWidget {
     Page noticePage_ = Page::MainMenu;
     ResultForm toldForm_ = ResultForm::None;
     std::vector<std::string> announced_;
+    mutable bool completionAsked_ = false;
 };
 
 namespace {
@@ -316,11 +321,20 @@ QAccessibleInterface* DialogAccessible::paintedChild(int index) const {
     return index == 0 && notice_->isShown() ? notice_->interface() : nullptr;
 }
 
+void DialogAccessible::completeWhenRead() const {
+    if (!dialog_.isComplete() && !completionAsked_) {
+        completionAsked_ = true;
+        QTimer::singleShot(0, &dialog_, [dialog = &dialog_] { dialog->completeWindow(); });
+    }
+}
+
 int DialogAccessible::childCount() const {
+    completeWhenRead();
     return QAccessibleWidget::childCount() + paintedCount();
 }
 
 QAccessibleInterface* DialogAccessible::child(int index) const {
+    completeWhenRead();
     const int widgets = QAccessibleWidget::childCount();
     return index < widgets ? QAccessibleWidget::child(index) : paintedChild(index - widgets);
 }

@@ -3,6 +3,7 @@
 #include "progress/recordedanswer.h"
 
 #include <QDateTime>
+#include <QTimer>
 
 namespace progress {
 
@@ -20,8 +21,16 @@ void ProgressRecorder::openLog() {
     }
 }
 
+void ProgressRecorder::openSoon() {
+    if (log_ && !openQueued_) {
+        openQueued_ = true;
+        QTimer::singleShot(0, &queue_, [this] { openLog(); });
+    }
+}
+
 void ProgressRecorder::exerciseShown(const Exercise&) {
     shownClock_.start();
+    openSoon();
 }
 
 double ProgressRecorder::secondsShown() const {
@@ -33,6 +42,7 @@ double ProgressRecorder::secondsShown() const {
 void ProgressRecorder::answerJudged(const Exercise& judged) {
     solutionMarked_ = false;
     if (log_) {
+        log_->open();
         log_->record(
             recordedAnswer(judged, QDateTime::currentSecsSinceEpoch(), secondsShown(), false));
     }
@@ -40,11 +50,13 @@ void ProgressRecorder::answerJudged(const Exercise& judged) {
 
 void ProgressRecorder::rowReductionShown() {
     shownClock_.start();
+    openSoon();
 }
 
 void ProgressRecorder::rowReductionFinished(const gausspage::FinishedExercise& finished) {
     solutionMarked_ = false;
     if (log_) {
+        log_->open();
         log_->record(recordedRowReduction(finished, QDateTime::currentSecsSinceEpoch(),
                                           secondsShown(), false));
     }

@@ -3,11 +3,17 @@
 // Between the learner's session and the answer log: notes when an exercise appears, and turns
 // each judged answer into a recorded row with its time and duration. Without a log (tests that
 // drive the window, the benches) it records nothing.
+//
+// The file is opened when it is first needed: right after the first exercise has appeared (so
+// that the page does not wait for it), and at the latest before the first answer is written, so
+// that no answer waits in memory while the file can be used. On the main menu, SQLite is not
+// even loaded.
 
 #include "exercise/session.h"
 #include "progress/sqliteanswerlog.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 
 #include <memory>
 
@@ -19,7 +25,8 @@ class ProgressRecorder final : public SessionListener {
     // Null when nothing is recorded.
     SqliteAnswerLog* log() const { return log_.get(); }
 
-    // Opens the file; the window calls this after its first frame.
+    // Opens the file now, unless it is open; the progress window and the review call this before
+    // they read it.
     void openLog();
 
     void exerciseShown(const Exercise& shown) override;
@@ -31,8 +38,13 @@ class ProgressRecorder final : public SessionListener {
 
   private:
     double secondsShown() const;
+    // Opens the file once the handler that showed an exercise has returned and its page is drawn.
+    void openSoon();
 
     std::unique_ptr<SqliteAnswerLog> log_;
+    // Ends the queued opening together with the recorder.
+    QObject queue_;
+    bool openQueued_ = false;
     QElapsedTimer shownClock_;
     bool solutionMarked_ = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // The learner's answers in an SQLite file through Qt SQL. The file is opened only when asked
-// (after the main window's first frame); answers given before that wait in memory. A file that
+// (when the trainer first needs it); answers given before that wait in memory. A file that
 // cannot be used is left exactly as it is: the trainer goes on without recording, and
 // unusableReason() says why.
 

@@ -28,7 +28,7 @@ int CTrainerApp::InitInstance(const std::function<void(CTrainerDlg&)>& prepare) 
     }
 
     CTrainerDlg dialog;
-    // Made now, opened only after the first frame (see CTrainerDlg::onFirstFrame).
+    // Made now, opened only when first needed (see progress::ProgressRecorder).
     dialog.attachAnswerLog(std::make_unique<progress::SqliteAnswerLog>(
         progress::logFilesFor(std::get<progress::ProgressOptions>(parsed))));
     if (prepare) {

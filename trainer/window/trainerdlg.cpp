@@ -135,7 +135,11 @@ void CTrainerDlg::onShown() {
     progressControl.create(*this, session,
                            {kProgressButtonId, kReviewButtonId, kReviewGoOnButtonId},
                            [this](Page page) { Open_Exercise_Page(page); });
-    progressControl.setLogSource([this] { return progressRecorder.log(); });
+    // The progress window and the review read the file: it is opened when they first do.
+    progressControl.setLogSource([this] {
+        progressRecorder.openLog();
+        return progressRecorder.log();
+    });
     progressControl.setFont(dialogFont);
 }
 
@@ -205,8 +209,4 @@ void CTrainerDlg::onPaint() {
 
 void CTrainerDlg::attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log) {
     progressRecorder.attach(std::move(log));
-}
-
-void CTrainerDlg::onFirstFrame() {
-    progressRecorder.openLog();
 }

@@ -67,8 +67,6 @@ class CTrainerDlg : public platform::DialogWindow {
     // The template's controls, hidden on the main menu or empty there, with their fonts and names.
     void onCompleteWindow() override;
     void onPaint() override;
-    // Opens the learner's answer file, which the first frame never waits for.
-    void onFirstFrame() override;
 
     // --- navigation (navigation.cpp) ---
     void onLeftButtonDown(platform::Point p) override;

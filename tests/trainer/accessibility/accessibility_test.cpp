@@ -131,6 +131,19 @@ void expectNames(const std::vector<std::string>& names, const std::set<std::stri
     EXPECT_EQ(names.size(), expected.size()) << "a button is listed twice";
 }
 
+// A screen reader reads the whole window at once: the first time it asks for the window's
+// children, the window completes itself without waiting for the learner's first input.
+TEST_F(Accessibility, AClientReadingTheChildrenCompletesTheWindow) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.dialog().hasPaintedFirstFrame(); }, 5000));
+    driver.flush();
+    ASSERT_FALSE(driver->isComplete());
+    const int mainMenuChildren = treeRoot()->childCount();
+    driver.flush();
+    EXPECT_TRUE(driver->isComplete());
+    EXPECT_TRUE(driver->controls.Title_Edit.exists());
+    EXPECT_GT(treeRoot()->childCount(), mainMenuChildren);
+}
+
 TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
     struct PageSet {
         Page page;
@@ -368,6 +381,7 @@ TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
 }
 
 TEST_F(Accessibility, FieldsAreNamedForWhatTheyHold) {
+    driver.complete();
     EXPECT_EQ(driver->controls.Title_Edit.widget()->accessibleName().toStdString(), "Seitentitel");
     EXPECT_EQ(driver->controls.Instruction_Edit.widget()->accessibleName().toStdString(),
               "Arbeitsanweisung");

@@ -414,6 +414,7 @@ TEST(ReviewButtons, EachStandsWhereItsPageDrawsNothing) {
 
 TEST(ReviewButtons, AreNamedWithTheirKeysForScreenReaders) {
     DialogDriver d;
+    d.complete();
     const struct {
         const platform::PushButton& button;
         const char* name;

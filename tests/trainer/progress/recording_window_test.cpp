@@ -1,4 +1,4 @@
-// The real main window records into the learner's file: opened only after the first frame, and
+// The real main window records into the learner's file: opened only when first needed, and
 // one row for every way of answering (Enter, the check button, an answer button, a number key),
 // with the worked solution noted when the learner opens it or it is open as the answer comes;
 // on the row-reduction page one row for every finished exercise.
@@ -23,40 +23,41 @@ std::unique_ptr<progress::SqliteAnswerLog> logAt(const QString& file) {
     return std::make_unique<progress::SqliteAnswerLog>(progress::LogFiles{file, {}, false});
 }
 
-// Notes whether the learner's file existed when the window painted its first frame.
-class FirstPaint final : public QObject {
-  public:
-    explicit FirstPaint(QString file) : file_(std::move(file)) {}
-    bool seen = false;
-    bool fileExisted = false;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen) {
-            seen = true;
-            fileExisted = QFileInfo::exists(file_);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    QString file_;
-};
-
-TEST(RecordingWindow, TheFileIsOpenedOnlyAfterTheFirstFrame) {
+// The main menu never touches the file, however long the learner looks at it; the first
+// exercise opens it once its page is drawn.
+TEST(RecordingWindow, TheFileIsOpenedWhenTheFirstExerciseAppears) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("lernstand.sqlite"));
-    CTrainerDlg dialog;
-    dialog.attachAnswerLog(logAt(file));
-    FirstPaint paint(file);
-    dialog.installEventFilter(&paint);
-    dialog.initialise();
+    DialogDriver d;
+    d->progressRecorder.attach(logAt(file));
+    QTest::qWait(100);
+    d.flush();
     EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return TrainerDlgTestAccess(dialog).progressRecorder.log()->isOpen(); }, 5000));
-    EXPECT_TRUE(paint.seen);
-    EXPECT_FALSE(paint.fileExisted);
+    EXPECT_FALSE(d->progressRecorder.log()->isOpen());
+
+    d.openPage(Page::Transpose);
+    EXPECT_TRUE(d->progressRecorder.log()->isOpen());
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// An answer that comes before the queued opening has run is written to the file at once: no
+// answer waits in memory while the file can be used.
+TEST(RecordingWindow, AnAnswerBeforeTheQueuedOpeningGoesStraightIntoTheFile) {
+    QTemporaryDir folder;
+    progress::ProgressRecorder recorder;
+    recorder.attach(logAt(folder.filePath(QStringLiteral("lernstand.sqlite"))));
+    Exercise judged;
+    judged.page = Page::Transpose;
+    judged.formatA = Format::Matrix2x3;
+    judged.matrixA = {1, -2, 3, 4, 5, -6, 0, 0, 0};
+    judged.resultForm = asForm(Format::Matrix3x2);
+    recorder.exerciseShown(judged);
+    recorder.answerJudged(judged);
+    EXPECT_TRUE(recorder.log()->isOpen());
+    EXPECT_EQ(recorder.log()->pendingCount(), 0u);
+    const auto answers = recorder.log()->recordedAnswers();
+    ASSERT_TRUE(answers.has_value());
+    EXPECT_EQ(answers->size(), 1u);
 }
 
 TEST(RecordingWindow, EveryWayOfAnsweringIsOneRow) {

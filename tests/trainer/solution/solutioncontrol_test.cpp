@@ -43,6 +43,7 @@ TEST(SolutionControl, ComesWithTheFeedbackOnEveryPageAndCoversNothingDrawn) {
 
 TEST(SolutionControl, IsNamedWithItsShortcutForScreenReaders) {
     DialogDriver d;
+    d.complete();
     QPushButton* button = d->solutionControl.button().widget();
     ASSERT_NE(button, nullptr);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);

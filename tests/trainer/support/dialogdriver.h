@@ -49,6 +49,13 @@ class DialogDriver {
         dialog_->initialise();
     }
 
+    // The window as the learner's first input leaves it: complete. Until then it holds only what
+    // the main menu shows.
+    void complete() {
+        dialog_->completeWindow();
+        flush();
+    }
+
     CTrainerDlg& dialog() { return *dialog_; }
     // The window's insides, through the tests' peer.
     TrainerDlgTestAccess& inside() { return *inside_; }

@@ -1,6 +1,7 @@
 #include "codenumbers.h"
 #include "windowtesting.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 namespace {
@@ -44,6 +45,7 @@ TEST(StartUp, MainMenuShowsItsPicturesButNoHeader) {
 
 TEST(StartUp, FormBoxIndexesAreTheFormCodes) {
     DialogDriver d;
+    d.complete();
     const char* formats[] = {"1x2-Matrix", "1x3-Matrix", "2x1-Matrix",
                              "2x2-Matrix", "2x3-Matrix", "3x1-Matrix",
                              "3x2-Matrix", "3x3-Matrix", "nicht definiert"};
@@ -72,6 +74,7 @@ TEST(StartUp, TextFieldsNeverKeepTheFocus) {
 
 TEST(StartUp, ControlsStandWhereTheTemplatePutsThem) {
     DialogDriver d;
+    d.complete();
     EXPECT_EQ(d->controls.Title_Edit.rect(), (platform::Rect{330, 11, 576, 33}));
     EXPECT_EQ(d->controls.Instruction_Edit.rect(), (platform::Rect{11, 50, 895, 23}));
     EXPECT_EQ(d->controls.Exit_Button.widget()->geometry(), QRect(360, 98, 125, 26));
@@ -84,8 +87,9 @@ TEST(StartUp, ControlsStandWhereTheTemplatePutsThem) {
     }
 }
 
-// Mapped, the window holds only what the main menu shows; right after its first frame, the rest.
-TEST(StartUp, HiddenControlsComeAfterTheFirstFrame) {
+// Mapped and painted, the window holds only what the main menu shows, for as long as the learner
+// only looks at it; the first key brings the rest before it is handled.
+TEST(StartUp, HiddenControlsComeWithTheFirstInput) {
     DialogDriver d{DialogDriver::JustMapped{}};
     EXPECT_TRUE(d->worksheetControl.isShown());
     EXPECT_TRUE(d->progressControl.progressButton().isVisible());
@@ -97,7 +101,13 @@ TEST(StartUp, HiddenControlsComeAfterTheFirstFrame) {
     EXPECT_FALSE(d->controls.Title_Edit.exists());
     EXPECT_FALSE(d->controls.Instruction_Edit.exists());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog()));
+    QTest::qWait(100);
     d.flush();
+    ASSERT_TRUE(d.dialog().hasPaintedFirstFrame());
+    EXPECT_FALSE(d->isComplete());
+    EXPECT_FALSE(d->controls.Title_Edit.exists());
+    EXPECT_EQ(d->controls.Form_Box.widget(), nullptr);
+    d.pressKey(Qt::Key_Shift);
     EXPECT_TRUE(d->isComplete());
     EXPECT_TRUE(d->controls.Title_Edit.exists());
     EXPECT_TRUE(d->controls.Instruction_Edit.exists());
@@ -107,6 +117,19 @@ TEST(StartUp, HiddenControlsComeAfterTheFirstFrame) {
     EXPECT_FALSE(d->controls.Exit_Button.isVisible());
     ASSERT_NE(d->progressControl.goOnButton().widget(), nullptr);
     EXPECT_FALSE(d->progressControl.goOnButton().isVisible());
+}
+
+// A screen reader that starts while the main menu is shown finds the whole window once it reads.
+TEST(StartUp, AScreenReaderThatComesLaterCompletesTheWindow) {
+    DialogDriver d;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.dialog().hasPaintedFirstFrame(); }, 5000));
+    d.flush();
+    ASSERT_FALSE(d->isComplete());
+    QAccessible::setActive(true);
+    QAccessible::queryAccessibleInterface(&d.dialog())->childCount();
+    d.flush();
+    EXPECT_TRUE(d->isComplete());
+    QAccessible::setActive(false);
 }
 
 // The main menu's buttons are made before the template's controls, yet screen readers and the
@@ -123,6 +146,7 @@ QStringList stackedButtons(DialogDriver& d) {
 
 TEST(StartUp, ButtonsStackInTheWindowsOrder) {
     DialogDriver d;
+    d.complete();
     const QStringList atStart{"2", "1007", "1008", "1009", "1010", "1011"};
     EXPECT_EQ(stackedButtons(d), atStart);
     // The row-reduction page's goal button comes when that page first opens, above the others.
