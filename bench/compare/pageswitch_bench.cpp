@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 void BM_PageSwitch(benchmark::State& state) {
@@ -21,9 +23,36 @@ void BM_PageSwitch(benchmark::State& state) {
     }
 }
 
+// The learner's first click on the main menu: the window completes itself (the template's
+// controls, their fonts and names) and then opens the page. With the second argument 1 the window
+// was completed before, untimed, so the difference is what the completion adds to the click.
+void BM_FirstClickOnTheMainMenu(benchmark::State& state) {
+    const Page page = asPage(static_cast<int>(state.range(0)));
+    const bool completedBefore = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto d = std::make_unique<DialogDriver>();
+        if (completedBefore) {
+            d->complete();
+        }
+        state.ResumeTiming();
+        d->openPage(page);
+        state.PauseTiming();
+        if (!(*d)->isComplete()) {
+            state.SkipWithError("the first click left the window incomplete");
+        }
+        d.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_PageSwitch)
     ->DenseRange(number(Page::Determinant), number(Page::Special))
     ->DenseRange(number(Page::Hints), number(Page::Evaluation))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstClickOnTheMainMenu)
+    ->ArgsProduct({{number(Page::Transpose), number(Page::Determinant)}, {0, 1}})
+    ->Iterations(30)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
