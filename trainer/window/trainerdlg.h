@@ -55,7 +55,7 @@ class CTrainerDlg : public platform::DialogWindow {
     explicit CTrainerDlg(QString pictureDirectory = {});
     ~CTrainerDlg() override;
 
-    // Records every judged answer into the learner's file from the first frame on.
+    // Records every judged answer into the learner's file, which is opened when first needed.
     void attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log);
 
     // --- start-up and window (trainerdlg.cpp) ---
@@ -64,7 +64,8 @@ class CTrainerDlg : public platform::DialogWindow {
     // The main menu's own controls, which the first frame shows: the worksheet, progress and
     // review buttons.
     void onShown() override;
-    // The template's controls, hidden on the main menu or empty there, with their fonts and names.
+    // The template's controls, hidden on the main menu or empty there, with their fonts and names:
+    // made when first needed (see DialogWindow::completeWindow).
     void onCompleteWindow() override;
     void onPaint() override;
 
