@@ -119,11 +119,6 @@ QImage PictureLibrary::picture(int number, qreal devicePixelRatio) const {
     return result;
 }
 
-bool PictureLibrary::showPicture(int number, qreal devicePixelRatio,
-                                 const std::function<void(const QImage&)>& show) const {
-    return tryShowPicture(number, devicePixelRatio, show) == Shown::Yes;
-}
-
 PictureLibrary::Shown
 PictureLibrary::tryShowPicture(int number, qreal devicePixelRatio,
                                const std::function<void(const QImage&)>& show) const {

@@ -29,21 +29,17 @@ class PictureLibrary {
     // no such picture.
     QImage picture(int number, qreal devicePixelRatio = 1.0) const;
 
+    enum class Shown { Yes, NoSuchPicture, NoLibrary };
     // Binds the library, hands `show` the same picture as picture() would, and releases the
     // library again. The picture may lie in the library's own memory and is valid only during
-    // the call, which spares copying the large ones. False, without calling `show`, when there
-    // is no such picture or no library.
-    bool showPicture(int number, qreal devicePixelRatio,
-                     const std::function<void(const QImage&)>& show) const;
-
-    enum class Shown { Yes, NoSuchPicture, NoLibrary };
-    // showPicture(), telling a library that cannot be bound apart from a picture it lacks: the
-    // first picture's binding doubles as the test whether the library is there at all.
+    // the call, which spares copying the large ones. Without calling `show` when there is no
+    // such picture or no library, which it tells apart: the first picture's binding doubles as
+    // the test whether the library is there at all.
     Shown tryShowPicture(int number, qreal devicePixelRatio,
                          const std::function<void(const QImage&)>& show) const;
 
   private:
-    // showPicture(), telling whether the picture lies in the library's memory.
+    // tryShowPicture(), telling whether the picture lies in the library's memory.
     Shown visit(int number, qreal devicePixelRatio,
                 const std::function<void(const QImage& picture, bool inLibraryMemory)>& show) const;
 

@@ -79,7 +79,7 @@ void BM_ShowPicture(benchmark::State& state) {
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     for (auto _ : state) {
-        library().showPicture(
+        library().tryShowPicture(
             number, 1.0, [&](const QImage& picture) { painter.drawImage(QPoint(0, 0), picture); });
     }
 }

@@ -278,7 +278,7 @@ TEST(PictureLibraryBinding, EmptyDirectoryMeansTheProgramsOwnAndRelativeOnesAreM
 
 namespace {
 
-// The window draws through showPicture: the picture it is shown is the one picture() gives,
+// The window draws through tryShowPicture: the picture it is shown is the one picture() gives,
 // seen while the library is bound, whether it is stored packed or as it is drawn.
 TEST(PictureLibraryBinding, ShowsThePictureWhileBoundAndReleasesAfter) {
     const PictureLibrary library(kBinDir);
@@ -289,11 +289,14 @@ TEST(PictureLibraryBinding, ShowsThePictureWhileBoundAndReleasesAfter) {
     for (const auto& c : cases) {
         QImage seen;
         bool boundMeanwhile = false;
-        EXPECT_TRUE(library.showPicture(c.number, c.ratio, [&](const QImage& picture) {
-            boundMeanwhile = isLibraryMapped(library.filePath());
-            seen = picture.copy();
-            seen.setDevicePixelRatio(picture.devicePixelRatio());
-        })) << c.number;
+        EXPECT_EQ(library.tryShowPicture(c.number, c.ratio,
+                                         [&](const QImage& picture) {
+                                             boundMeanwhile = isLibraryMapped(library.filePath());
+                                             seen = picture.copy();
+                                             seen.setDevicePixelRatio(picture.devicePixelRatio());
+                                         }),
+                  PictureLibrary::Shown::Yes)
+            << c.number;
         EXPECT_TRUE(boundMeanwhile) << c.number;
         EXPECT_FALSE(isLibraryMapped(library.filePath())) << c.number;
         const QImage expected = library.picture(c.number, c.ratio);
@@ -301,10 +304,11 @@ TEST(PictureLibraryBinding, ShowsThePictureWhileBoundAndReleasesAfter) {
         EXPECT_EQ(seen.devicePixelRatio(), expected.devicePixelRatio()) << c.number;
     }
     bool called = false;
-    EXPECT_FALSE(library.showPicture(100, 1.0, [&](const QImage&) { called = true; }));
-    EXPECT_FALSE(PictureLibrary(QDir::tempPath()).showPicture(139, 1.0, [&](const QImage&) {
-        called = true;
-    }));
+    EXPECT_EQ(library.tryShowPicture(100, 1.0, [&](const QImage&) { called = true; }),
+              PictureLibrary::Shown::NoSuchPicture);
+    EXPECT_EQ(PictureLibrary(QDir::tempPath())
+                  .tryShowPicture(139, 1.0, [&](const QImage&) { called = true; }),
+              PictureLibrary::Shown::NoLibrary);
     EXPECT_FALSE(called);
 }
 
