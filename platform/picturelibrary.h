@@ -21,7 +21,8 @@ class PictureLibrary {
     // <directory>/libbildwerk.so, absolute.
     QString filePath() const;
 
-    // Binds and releases again: the start-up presence test.
+    // Binds and releases again: whether the library is there. The window learns it from its
+    // first picture instead (tryShowPicture), which spares a binding of its own.
     bool isAvailable() const;
 
     // Picture `number` at its logical size; for a device-pixel ratio above 1 the rendering at
