@@ -46,7 +46,6 @@ void ReviewSchedule::record(const AnswerRow& row) {
     }
     SkillBox& box = boxes_[at->second];
     box.box = row.right ? std::min(box.box + 1, kLastBox) : kFirstBox;
-    box.lastAnswerUtc = row.timeUtc;
     box.dueUtc = row.timeUtc + intervalSeconds(box.box);
 }
 
