@@ -110,8 +110,12 @@ std::string sentenceFor(LogProblem problem, const QString& path) {
     return {};
 }
 
+int primaryCode(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() & kPrimaryCodeMask;
+}
+
 LogProblem problemOf(const QSqlError& error) {
-    switch (error.nativeErrorCode().toInt() & kPrimaryCodeMask) {
+    switch (primaryCode(error)) {
     case kSqliteBusy:
     case kSqliteLocked:
         return LogProblem::Locked;
@@ -202,10 +206,6 @@ std::optional<std::vector<RecordedAnswer>> selectAnswers(const QSqlDatabase& db)
     return answers;
 }
 
-bool isBusy(const QSqlError& error) {
-    return (error.nativeErrorCode().toInt() & kPrimaryCodeMask) == kSqliteBusy;
-}
-
 // Switching to the write-ahead log reads the file's header and then rewrites it. When another
 // Korvina writes in between (two making the same new file at once), SQLite answers "busy" at
 // once instead of waiting, since waiting for the write while holding the read could deadlock.
@@ -217,7 +217,7 @@ bool switchToWal(QSqlQuery& query) {
         if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()) {
             return true;
         }
-        if (!isBusy(query.lastError()) || deadline.hasExpired()) {
+        if (primaryCode(query.lastError()) != kSqliteBusy || deadline.hasExpired()) {
             return false;
         }
         std::this_thread::sleep_for(kBusyRetryPause);
