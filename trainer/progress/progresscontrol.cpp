@@ -230,7 +230,7 @@ void ProgressControl::afterAnswer(Page page, const std::string& skill, bool righ
         endReview({});
         return;
     }
-    schedule_.record(AnswerRow{now(), page, skill, right});
+    schedule_.record(AnswerRow{now(), skill, right});
     const std::optional<std::string> next = schedule_.nextSkill(now(), skill);
     if (!next) {
         endReview(words::fill(words::kReviewDone, {nothingDue(schedule_, now())}));

@@ -464,15 +464,15 @@ std::vector<AnswerRow> SqliteAnswerLog::rows() const {
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT time_utc, page, skill, correct FROM answers"
+    if (query.exec(QStringLiteral("SELECT time_utc, skill, correct FROM answers"
                                   " ORDER BY time_utc, id"))) {
         while (query.next()) {
-            rows.push_back({query.value(0).toLongLong(), pageFromStored(query.value(1).toInt()),
-                            query.value(2).toString().toStdString(), query.value(3).toInt() != 0});
+            rows.push_back({query.value(0).toLongLong(), query.value(1).toString().toStdString(),
+                            query.value(2).toInt() != 0});
         }
     }
     for (const RecordedAnswer& a : pending_) {
-        rows.push_back({a.timeUtc, a.page, a.skill, a.right});
+        rows.push_back({a.timeUtc, a.skill, a.right});
     }
     return rows;
 }
