@@ -1,7 +1,6 @@
 #include "progress/progresscontrol.h"
 
 #include "dialogwindow.h"
-#include "exercise/pagerules.h"
 #include "exercise/trainertexts.h"
 #include "gausspage/gaussmodel.h"
 #include "progress/answerlog.h"
