@@ -1,7 +1,6 @@
 #include "progress/progresscontrol.h"
 
 #include "dialogwindow.h"
-#include "exercise/pagerules.h"
 #include "exercise/trainertexts.h"
 #include "gausspage/gaussmodel.h"
 #include "progress/answerlog.h"
@@ -230,7 +229,7 @@ void ProgressControl::afterAnswer(Page page, const std::string& skill, bool righ
         endReview({});
         return;
     }
-    schedule_.record(AnswerRow{now(), page, skill, right});
+    schedule_.record(AnswerRow{now(), skill, right});
     const std::optional<std::string> next = schedule_.nextSkill(now(), skill);
     if (!next) {
         endReview(words::fill(words::kReviewDone, {nothingDue(schedule_, now())}));

@@ -27,7 +27,6 @@ constexpr qreal kDayLabelHeight = 16;
 constexpr qreal kScaleWidth = 34;
 constexpr qreal kPanelGap = 8;
 constexpr qreal kMarkerSize = 5;
-constexpr int kPercent = 100;
 
 const QColor kInk(30, 30, 30);
 const QColor kBarFill(90, 130, 100);

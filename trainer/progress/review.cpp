@@ -46,7 +46,6 @@ void ReviewSchedule::record(const AnswerRow& row) {
     }
     SkillBox& box = boxes_[at->second];
     box.box = row.right ? std::min(box.box + 1, kLastBox) : kFirstBox;
-    box.lastAnswerUtc = row.timeUtc;
     box.dueUtc = row.timeUtc + intervalSeconds(box.box);
 }
 
@@ -79,17 +78,15 @@ std::optional<std::int64_t> ReviewSchedule::nextDueUtc(std::int64_t nowUtc) cons
 std::optional<std::string> ReviewSchedule::nextSkill(std::int64_t nowUtc,
                                                      std::string_view previous) const {
     const Page previousPage = previous.empty() ? Page::MainMenu : pageOfSkill(previous);
-    // Ranked by: another skill than the previous, another mode, then the most overdue.
+    // Ranked by: another skill than the previous, another mode, then the most overdue, a tie by
+    // the code.
     const SkillBox* best = nullptr;
     auto rank = [&](const SkillBox& b) {
-        return std::tuple(b.skill == previous, b.page == previousPage, b.dueUtc);
+        return std::tuple(b.skill == previous, b.page == previousPage, b.dueUtc,
+                          std::string_view(b.skill));
     };
     for (const SkillBox& box : boxes_) {
-        if (!isDue(box, nowUtc)) {
-            continue;
-        }
-        if (!best || rank(box) < rank(*best) ||
-            (rank(box) == rank(*best) && box.skill < best->skill)) {
+        if (isDue(box, nowUtc) && (!best || rank(box) < rank(*best))) {
             best = &box;
         }
     }

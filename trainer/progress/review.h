@@ -27,7 +27,6 @@ struct SkillBox {
     std::string skill;
     Page page = Page::MainMenu;
     int box = kFirstBox;
-    std::int64_t lastAnswerUtc = 0;
     std::int64_t dueUtc = 0;
 };
 

@@ -110,8 +110,12 @@ std::string sentenceFor(LogProblem problem, const QString& path) {
     return {};
 }
 
+int primaryCode(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() & kPrimaryCodeMask;
+}
+
 LogProblem problemOf(const QSqlError& error) {
-    switch (error.nativeErrorCode().toInt() & kPrimaryCodeMask) {
+    switch (primaryCode(error)) {
     case kSqliteBusy:
     case kSqliteLocked:
         return LogProblem::Locked;
@@ -202,10 +206,6 @@ std::optional<std::vector<RecordedAnswer>> selectAnswers(const QSqlDatabase& db)
     return answers;
 }
 
-bool isBusy(const QSqlError& error) {
-    return (error.nativeErrorCode().toInt() & kPrimaryCodeMask) == kSqliteBusy;
-}
-
 // Switching to the write-ahead log reads the file's header and then rewrites it. When another
 // Korvina writes in between (two making the same new file at once), SQLite answers "busy" at
 // once instead of waiting, since waiting for the write while holding the read could deadlock.
@@ -217,7 +217,7 @@ bool switchToWal(QSqlQuery& query) {
         if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()) {
             return true;
         }
-        if (!isBusy(query.lastError()) || deadline.hasExpired()) {
+        if (primaryCode(query.lastError()) != kSqliteBusy || deadline.hasExpired()) {
             return false;
         }
         std::this_thread::sleep_for(kBusyRetryPause);
@@ -464,15 +464,15 @@ std::vector<AnswerRow> SqliteAnswerLog::rows() const {
     }
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT time_utc, page, skill, correct FROM answers"
+    if (query.exec(QStringLiteral("SELECT time_utc, skill, correct FROM answers"
                                   " ORDER BY time_utc, id"))) {
         while (query.next()) {
-            rows.push_back({query.value(0).toLongLong(), pageFromStored(query.value(1).toInt()),
-                            query.value(2).toString().toStdString(), query.value(3).toInt() != 0});
+            rows.push_back({query.value(0).toLongLong(), query.value(1).toString().toStdString(),
+                            query.value(2).toInt() != 0});
         }
     }
     for (const RecordedAnswer& a : pending_) {
-        rows.push_back({a.timeUtc, a.page, a.skill, a.right});
+        rows.push_back({a.timeUtc, a.skill, a.right});
     }
     return rows;
 }

@@ -36,7 +36,7 @@ std::int64_t now() {
 }
 
 progress::AnswerRow rowNumber(int n) {
-    return {now() - kSpread + kSpread * n / kAnswers, Page::MainMenu,
+    return {now() - kSpread + kSpread * n / kAnswers,
             std::string(kSkills[static_cast<std::size_t>(n * 7 % kSkills.size())]), n % 3 != 0};
 }
 
@@ -89,7 +89,7 @@ void BM_NextReviewSkillAfterAnAnswer(benchmark::State& state) {
     progress::ReviewSchedule schedule(rows());
     std::int64_t t = now();
     for (auto _ : state) {
-        schedule.record({++t, Page::MainMenu, "inverse.2x2", false});
+        schedule.record({++t, "inverse.2x2", false});
         benchmark::DoNotOptimize(schedule.nextSkill(t, "inverse.2x2"));
     }
 }

@@ -97,9 +97,9 @@ struct Window {
 TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) {
     Window w;
     for (int n = 0; n < 22; ++n) {
-        w.log.table.push_back({kNow - 3 * kDay + n, Page::MainMenu, "inverse.2x2", n < 2});
+        w.log.table.push_back({kNow - 3 * kDay + n, "inverse.2x2", n < 2});
     }
-    w.log.table.push_back({kNow - 3600, Page::MainMenu, "addieren.3x3", true});
+    w.log.table.push_back({kNow - 3600, "addieren.3x3", true});
     w.window.refresh();
 
     QTableWidget& table = *w.window.table();
@@ -140,7 +140,7 @@ TEST(ProgressWindow, FitsASmallLaptopWithItsLongestSkillsWholeAndNoSidewaysScrol
               "multiplizieren.undefiniert", "skalar.3x3", "inverse.2x2", "transponieren.2x3",
               "gauss.lgs-unendlich"}) {
             // Not due yet, so the due column shows a date rather than "jetzt".
-            w.log.table.push_back({kNow - 3600, Page::MainMenu, skill, true});
+            w.log.table.push_back({kNow - 3600, skill, true});
         }
         w.window.refresh();
         ASSERT_GE(w.rowOf(QStringLiteral("Determinante null: zwei proportionale Spalten")), 0);
@@ -189,7 +189,7 @@ TEST(ProgressWindow, OpensWithinItsScreensShare) {
 
 TEST(ProgressWindow, ShortHeadersCarryTheirFullMeaningAsTooltipAndForScreenReaders) {
     Window w;
-    w.log.table = {{kNow, Page::MainMenu, "inverse.2x2", true}};
+    w.log.table = {{kNow, "inverse.2x2", true}};
     w.window.refresh();
     QTableWidget& table = *w.window.table();
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&table);
@@ -221,10 +221,10 @@ TEST(ProgressWindow, ShortHeadersCarryTheirFullMeaningAsTooltipAndForScreenReade
 
 TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
     Window w;
-    w.log.table = {{kNow - 2 * kDay, Page::MainMenu, "transponieren.2x3", true},
-                   {kNow - 2 * kDay + 1, Page::MainMenu, "transponieren.2x3", false},
-                   {kNow - kDay, Page::MainMenu, "transponieren.1x3", true},
-                   {kNow - 40 * kDay, Page::MainMenu, "speziell.nullmatrix", true}};
+    w.log.table = {{kNow - 2 * kDay, "transponieren.2x3", true},
+                   {kNow - 2 * kDay + 1, "transponieren.2x3", false},
+                   {kNow - kDay, "transponieren.1x3", true},
+                   {kNow - 40 * kDay, "speziell.nullmatrix", true}};
     w.window.refresh();
     const QString description = w.window.plot()->accessibleDescription();
     EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")), 8);
@@ -238,7 +238,7 @@ TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
 
 TEST(ProgressWindow, DeletingAsksFirstAndAnUnusableFileOffersAFreshStartWithItsReason) {
     Window w;
-    w.log.table = {{kNow, Page::MainMenu, "inverse.2x2", true}};
+    w.log.table = {{kNow, "inverse.2x2", true}};
     w.window.refresh();
     EXPECT_TRUE(w.window.reasonLabel()->isHidden());
     EXPECT_TRUE(w.window.afreshButton()->isHidden());

@@ -21,7 +21,7 @@ constexpr std::int64_t kNow = 1'800'000'000;
 constexpr std::int64_t kDay = kSecondsPerDay;
 
 AnswerRow at(std::int64_t time, const char* skill, bool right) {
-    return {time, Page::MainMenu, skill, right};
+    return {time, skill, right};
 }
 
 TEST(LeitnerBoxes, RightMovesUpOneBoxWrongBackToTheFirstEachWithItsInterval) {

@@ -19,7 +19,7 @@ using progress::Tally;
 constexpr std::int64_t kNow = 1'800'000'000 / kSecondsPerDay * kSecondsPerDay + kSecondsPerDay / 2;
 
 AnswerRow row(std::int64_t secondsAgo, const char* skill, bool right) {
-    return {kNow - secondsAgo, Page::MainMenu, skill, right};
+    return {kNow - secondsAgo, skill, right};
 }
 
 const progress::ModeStatistics& mode(const std::vector<progress::ModeStatistics>& all, Page page) {
@@ -94,7 +94,7 @@ TEST(ProgressStatistics, DaysRunBackThirtyDaysFromTheLearnersMidnight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto all = progress::statisticsOf({{c.time, Page::MainMenu, "inverse.3x3", false}},
+        const auto all = progress::statisticsOf({{c.time, "inverse.3x3", false}},
                                                 StatisticsClock{kNow, c.offset});
         const auto& inverse = mode(all, Page::Inverse);
         EXPECT_EQ(inverse.all, (Tally{1, 0}));

@@ -16,7 +16,7 @@ class WeekLog final : public progress::AnswerLog {
     std::vector<progress::AnswerRow> rows() const override {
         std::vector<progress::AnswerRow> rows;
         for (const progress::RecordedAnswer& a : fakedweek::answers()) {
-            rows.push_back({a.timeUtc, a.page, a.skill, a.right});
+            rows.push_back({a.timeUtc, a.skill, a.right});
         }
         return rows;
     }
