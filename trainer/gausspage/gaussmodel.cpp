@@ -110,6 +110,20 @@ ClaimReading unreadable(std::string_view text, std::string_view hint) {
     return {std::nullopt, stufenwerk::texts::fill(texts::kResultUnreadable, {text, hint})};
 }
 
+// Without an operation every row may change.
+RowSet rowsChangedBy(const std::optional<stufenwerk::RowOperation>& operation) {
+    RowSet rows{};
+    if (!operation) {
+        rows.fill(true);
+        return rows;
+    }
+    rows[static_cast<std::size_t>(operation->target)] = true;
+    if (operation->kind == stufenwerk::RowOperation::Kind::Swap) {
+        rows[static_cast<std::size_t>(operation->other)] = true;
+    }
+    return rows;
+}
+
 } // namespace
 
 ClaimReading readClaim(std::string_view text, ExerciseKind kind) {
@@ -180,18 +194,8 @@ void GaussModel::start(const Exercise& exercise) {
 }
 
 RowSet GaussModel::changedRows(std::string_view command) const {
-    RowSet rows{};
-    const auto reading = stufenwerk::parseCommand(command, current().rows());
-    if (trimmed(command).empty() || !reading.operation) {
-        rows.fill(true);
-        return rows;
-    }
-    const auto& op = *reading.operation;
-    rows[static_cast<std::size_t>(op.target)] = true;
-    if (op.kind == stufenwerk::RowOperation::Kind::Swap) {
-        rows[static_cast<std::size_t>(op.other)] = true;
-    }
-    return rows;
+    // A blank command reads as no operation.
+    return rowsChangedBy(stufenwerk::parseCommand(command, current().rows()).operation);
 }
 
 const Feedback& GaussModel::step(std::string_view command, const std::vector<std::string>& cells) {
@@ -213,7 +217,7 @@ const Feedback& GaussModel::step(std::string_view command, const std::vector<std
         }
         operation = reading.operation;
     }
-    const RowSet changed = changedRows(command);
+    const RowSet changed = rowsChangedBy(operation);
     const Matrix& board = current();
     std::vector<std::string> texts(static_cast<std::size_t>(board.rows() * board.columns()));
     for (int r = 0; r < board.rows(); ++r) {
