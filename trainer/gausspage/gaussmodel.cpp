@@ -162,8 +162,12 @@ GaussModel::GaussModel(std::uint64_t seed) : seeds_(seed) {
     newExercise();
 }
 
+int GaussModel::faultCount() const {
+    return attempt_.rejectedSteps() + wrongClaims_;
+}
+
 bool GaussModel::faulted() const {
-    return attempt_.rejectedSteps() > 0 || wrongClaims_ > 0;
+    return faultCount() > 0;
 }
 
 void GaussModel::newExercise() {
@@ -266,9 +270,9 @@ bool GaussModel::claimGoal(std::string_view result) {
     case stufenwerk::GoalOutcome::Reached:
         break;
     }
+    const int faults = faultCount();
     lastFinished_ =
-        FinishedExercise{exercise_, path(), current(), *reading.claim, wrongClaims_, !faulted()};
-    const int faults = attempt_.rejectedSteps() + wrongClaims_;
+        FinishedExercise{exercise_, path(), current(), *reading.claim, faults, faults == 0};
     newExercise();
     feedback_.outcome = Outcome::GoalReached;
     feedback_.message =

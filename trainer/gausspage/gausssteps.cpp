@@ -136,12 +136,9 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     solution.learner.answer = {
         worksteps::Text{claimText(finished.claim),
                         finished.right ? worksteps::Mark::Right : worksteps::Mark::Wrong}};
-    const int rejected = static_cast<int>(
-        std::count_if(finished.path.begin(), finished.path.end(),
-                      [](const stufenwerk::StepRecord& s) { return !s.verdict.accepted(); }));
-    if (rejected + finished.wrongClaims > 0) {
-        solution.learner.notes.push_back({worksteps::Text{
-            fill(texts::kRejectedCount, {std::to_string(rejected + finished.wrongClaims)})}});
+    if (finished.faults > 0) {
+        solution.learner.notes.push_back(
+            {worksteps::Text{fill(texts::kRejectedCount, {std::to_string(finished.faults)})}});
     }
     return solution;
 }
