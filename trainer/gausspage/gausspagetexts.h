@@ -60,7 +60,6 @@ inline constexpr std::string_view kYourRejectedStep =
     "Dein Weg, Schritt %1: %2 \u2013 abgelehnt: %3";
 inline constexpr std::string_view kWithoutCommand = "ohne Umformung";
 inline constexpr std::string_view kWayOn = "So geht es weiter: %1";
-inline constexpr std::string_view kResultCaption = "Ergebnis";
 inline constexpr std::string_view kInverseIs = "A\u207B\u00B9 =";
 inline constexpr std::string_view kInvertible = "invertierbar";
 inline constexpr std::string_view kSolutionIs = "x =";

@@ -1,6 +1,7 @@
 #include "gausspage/gausssteps.h"
 
 #include "exercise/exercise.h"
+#include "exercise/trainertexts.h"
 #include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
 
@@ -122,7 +123,7 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     }
 
     Step result;
-    result.caption = std::string(texts::kResultCaption);
+    result.caption = std::string(trainertexts::kResultCaption);
     if (finished.claim.type == GoalClaim::Type::Inverse) {
         worksteps::WideMatrix block = wideMatrix(rightBlock(way, left), 0);
         block.rowLabels.clear();
