@@ -5,11 +5,11 @@
 
 namespace stufenwerk {
 
-namespace {
-
 std::string rowName(int row) {
     return "Z" + std::to_string(row + 1);
 }
+
+namespace {
 
 // "3·Z1", "Z1", "1/2·Z3": a coefficient's magnitude in front of its row.
 std::string term(Rational magnitude, int row) {

@@ -73,7 +73,7 @@ worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
     w.columns = matrix.columns();
     w.leftColumns = leftColumns;
     for (int r = 0; r < matrix.rows(); ++r) {
-        w.rowLabels.push_back("Z" + std::to_string(r + 1));
+        w.rowLabels.push_back(stufenwerk::rowName(r));
         for (int c = 0; c < matrix.columns(); ++c) {
             const bool marked = std::any_of(marks.begin(), marks.end(), [&](const CellMark& m) {
                 return m.row == r && m.column == c;
