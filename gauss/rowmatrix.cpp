@@ -5,11 +5,11 @@
 
 namespace stufenwerk {
 
-namespace {
-
 std::string rowName(int row) {
     return "Z" + std::to_string(row + 1);
 }
+
+namespace {
 
 // "3·Z1", "Z1", "1/2·Z3": a coefficient's magnitude in front of its row.
 std::string term(Rational magnitude, int row) {
@@ -40,6 +40,15 @@ std::string combinationText(const RowOperation& op) {
         }
     }
     return out.empty() ? "0\u00B7" + rowName(op.target) : out;
+}
+
+// Where elimination looks for the step of a column: the first row from `from` on with a non-zero
+// entry there, or the row count when there is none.
+int firstNonZeroRow(const Matrix& m, int column, int from) {
+    while (from < m.rows() && m.at(from, column).isZero()) {
+        ++from;
+    }
+    return from;
 }
 
 } // namespace
@@ -176,10 +185,7 @@ std::optional<Matrix> reducedRowEchelon(const Matrix& matrix) {
     Matrix m = matrix;
     int pivotRow = 0;
     for (int c = 0; c < m.columns() && pivotRow < m.rows(); ++c) {
-        int found = pivotRow;
-        while (found < m.rows() && m.at(found, c).isZero()) {
-            ++found;
-        }
+        const int found = firstNonZeroRow(m, c, pivotRow);
         if (found == m.rows()) {
             continue;
         }
@@ -215,10 +221,7 @@ std::optional<Matrix> reducedRowEchelon(const Matrix& matrix) {
 std::optional<RowOperation> nextGaussJordanStep(const Matrix& m, int columnLimit) {
     int step = 0;
     for (int c = 0; c < columnLimit && step < m.rows(); ++c) {
-        int found = step;
-        while (found < m.rows() && m.at(found, c).isZero()) {
-            ++found;
-        }
+        const int found = firstNonZeroRow(m, c, step);
         if (found == m.rows()) {
             continue;
         }
@@ -258,13 +261,8 @@ std::optional<EchelonFault> echelonFault(const Matrix& m, int limit, bool reduce
     limit = std::clamp(limit, 0, m.columns());
     int step = 0;
     for (int c = 0; c < limit && step < m.rows(); ++c) {
-        int first = -1;
-        for (int r = step; r < m.rows() && first < 0; ++r) {
-            if (!m.at(r, c).isZero()) {
-                first = r;
-            }
-        }
-        if (first < 0) {
+        const int first = firstNonZeroRow(m, c, step);
+        if (first == m.rows()) {
             continue;
         }
         // The step belongs in row `step`; an entry found lower lies under it.

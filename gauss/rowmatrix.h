@@ -41,6 +41,9 @@ class Matrix {
     std::array<Rational, kMaxRows * kMaxColumns> cells_{};
 };
 
+// "Z1", "Z2", "Z3": a row (from 0) as the commands name it.
+std::string rowName(int row);
+
 // A legal row operation: a swap of two different rows, or "Zi = Σ c_k·Zk" with a non-zero
 // coefficient on Zi itself. The plain scale (only c_i), the added multiple (c_i = 1) and the
 // combined "Zi = a·Zi + b·Zj" are all of the second form.

@@ -110,6 +110,20 @@ ClaimReading unreadable(std::string_view text, std::string_view hint) {
     return {std::nullopt, stufenwerk::texts::fill(texts::kResultUnreadable, {text, hint})};
 }
 
+// Without an operation every row may change.
+RowSet rowsChangedBy(const std::optional<stufenwerk::RowOperation>& operation) {
+    RowSet rows{};
+    if (!operation) {
+        rows.fill(true);
+        return rows;
+    }
+    rows[static_cast<std::size_t>(operation->target)] = true;
+    if (operation->kind == stufenwerk::RowOperation::Kind::Swap) {
+        rows[static_cast<std::size_t>(operation->other)] = true;
+    }
+    return rows;
+}
+
 } // namespace
 
 ClaimReading readClaim(std::string_view text, ExerciseKind kind) {
@@ -148,8 +162,12 @@ GaussModel::GaussModel(std::uint64_t seed) : seeds_(seed) {
     newExercise();
 }
 
+int GaussModel::faultCount() const {
+    return attempt_.rejectedSteps() + wrongClaims_;
+}
+
 bool GaussModel::faulted() const {
-    return attempt_.rejectedSteps() > 0 || wrongClaims_ > 0;
+    return faultCount() > 0;
 }
 
 void GaussModel::newExercise() {
@@ -180,18 +198,8 @@ void GaussModel::start(const Exercise& exercise) {
 }
 
 RowSet GaussModel::changedRows(std::string_view command) const {
-    RowSet rows{};
-    const auto reading = stufenwerk::parseCommand(command, current().rows());
-    if (trimmed(command).empty() || !reading.operation) {
-        rows.fill(true);
-        return rows;
-    }
-    const auto& op = *reading.operation;
-    rows[static_cast<std::size_t>(op.target)] = true;
-    if (op.kind == stufenwerk::RowOperation::Kind::Swap) {
-        rows[static_cast<std::size_t>(op.other)] = true;
-    }
-    return rows;
+    // A blank command reads as no operation.
+    return rowsChangedBy(stufenwerk::parseCommand(command, current().rows()).operation);
 }
 
 const Feedback& GaussModel::step(std::string_view command, const std::vector<std::string>& cells) {
@@ -213,7 +221,7 @@ const Feedback& GaussModel::step(std::string_view command, const std::vector<std
         }
         operation = reading.operation;
     }
-    const RowSet changed = changedRows(command);
+    const RowSet changed = rowsChangedBy(operation);
     const Matrix& board = current();
     std::vector<std::string> texts(static_cast<std::size_t>(board.rows() * board.columns()));
     for (int r = 0; r < board.rows(); ++r) {
@@ -262,9 +270,9 @@ bool GaussModel::claimGoal(std::string_view result) {
     case stufenwerk::GoalOutcome::Reached:
         break;
     }
+    const int faults = faultCount();
     lastFinished_ =
-        FinishedExercise{exercise_, path(), current(), *reading.claim, wrongClaims_, !faulted()};
-    const int faults = attempt_.rejectedSteps() + wrongClaims_;
+        FinishedExercise{exercise_, path(), current(), *reading.claim, faults, faults == 0};
     newExercise();
     feedback_.outcome = Outcome::GoalReached;
     feedback_.message =

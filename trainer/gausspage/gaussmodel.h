@@ -58,7 +58,7 @@ struct FinishedExercise {
     std::vector<stufenwerk::StepRecord> path;
     Matrix result;
     GoalClaim claim;
-    int wrongClaims = 0;
+    int faults = 0; // rejected steps and wrong results on the way
     bool right = false;
 };
 
@@ -102,6 +102,8 @@ class GaussModel {
 
   private:
     void start(const Exercise& exercise);
+    // Rejected steps and wrong results on the exercise so far.
+    int faultCount() const;
 
     stufenwerk::SplitMix64 seeds_;
     Exercise exercise_;

@@ -23,7 +23,6 @@ inline constexpr std::string_view kInverseInstruction =
 // Beside the fields on the board.
 inline constexpr std::string_view kCommandLabel = "Umformung";
 inline constexpr std::string_view kResultLabel = "Ergebnis";
-inline constexpr std::string_view kNewMatrixLabel = "neue Matrix";
 inline constexpr std::string_view kGoalButton = "Ziel erreicht";
 // What the result field takes, by kind, shown beside it.
 inline constexpr std::string_view kSystemResultHint =
@@ -37,7 +36,6 @@ inline constexpr std::string_view kCommandDescription =
     "Eine Umformung wie Z2 = Z2 \u2212 3\u00B7Z1, II \u2212 3\u00B7I, Z1 \u2194 Z3, Z3 = "
     "1/2\u00B7Z3, Z3 : 2 oder Z2 = 2\u00B7Z2 \u2212 3\u00B7Z1. Leer lassen, um die ganze neue "
     "Matrix einzugeben.";
-inline constexpr std::string_view kUntouchedRow = "bleibt";
 inline constexpr std::string_view kMarkedCell = "Zeile %1, Spalte %2 ist falsch";
 inline constexpr std::string_view kLikelyMarkedCell = "Zeile %1, Spalte %2 ist vermutlich falsch";
 inline constexpr std::string_view kSpokenBoard = "Die Matrix: %1";
@@ -46,7 +44,6 @@ inline constexpr std::string_view kSpokenBar = "Strich";
 // Reading the result field.
 inline constexpr std::string_view kResultUnreadable =
     "Das Ergebnis \u201E%1\u201C ist nicht lesbar, %2";
-inline constexpr std::string_view kVectorSize = "Ein Vektor braucht drei Werte, getrennt durch ;";
 
 // After the last exercise was finished.
 inline constexpr std::string_view kFinishedRight = "Ziel erreicht, ohne Fehler. Neue Aufgabe.";
@@ -63,7 +60,6 @@ inline constexpr std::string_view kYourRejectedStep =
     "Dein Weg, Schritt %1: %2 \u2013 abgelehnt: %3";
 inline constexpr std::string_view kWithoutCommand = "ohne Umformung";
 inline constexpr std::string_view kWayOn = "So geht es weiter: %1";
-inline constexpr std::string_view kResultCaption = "Ergebnis";
 inline constexpr std::string_view kInverseIs = "A\u207B\u00B9 =";
 inline constexpr std::string_view kInvertible = "invertierbar";
 inline constexpr std::string_view kSolutionIs = "x =";

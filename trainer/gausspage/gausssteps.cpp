@@ -1,6 +1,7 @@
 #include "gausspage/gausssteps.h"
 
 #include "exercise/exercise.h"
+#include "exercise/trainertexts.h"
 #include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
 
@@ -72,7 +73,7 @@ worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
     w.columns = matrix.columns();
     w.leftColumns = leftColumns;
     for (int r = 0; r < matrix.rows(); ++r) {
-        w.rowLabels.push_back("Z" + std::to_string(r + 1));
+        w.rowLabels.push_back(stufenwerk::rowName(r));
         for (int c = 0; c < matrix.columns(); ++c) {
             const bool marked = std::any_of(marks.begin(), marks.end(), [&](const CellMark& m) {
                 return m.row == r && m.column == c;
@@ -122,7 +123,7 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     }
 
     Step result;
-    result.caption = std::string(texts::kResultCaption);
+    result.caption = std::string(trainertexts::kResultCaption);
     if (finished.claim.type == GoalClaim::Type::Inverse) {
         worksteps::WideMatrix block = wideMatrix(rightBlock(way, left), 0);
         block.rowLabels.clear();
@@ -136,12 +137,9 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     solution.learner.answer = {
         worksteps::Text{claimText(finished.claim),
                         finished.right ? worksteps::Mark::Right : worksteps::Mark::Wrong}};
-    const int rejected = static_cast<int>(
-        std::count_if(finished.path.begin(), finished.path.end(),
-                      [](const stufenwerk::StepRecord& s) { return !s.verdict.accepted(); }));
-    if (rejected + finished.wrongClaims > 0) {
-        solution.learner.notes.push_back({worksteps::Text{
-            fill(texts::kRejectedCount, {std::to_string(rejected + finished.wrongClaims)})}});
+    if (finished.faults > 0) {
+        solution.learner.notes.push_back(
+            {worksteps::Text{fill(texts::kRejectedCount, {std::to_string(finished.faults)})}});
     }
     return solution;
 }
