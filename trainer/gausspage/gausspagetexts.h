@@ -40,6 +40,25 @@ inline constexpr std::string_view kMarkedCell = "Zeile %1, Spalte %2 ist falsch"
 inline constexpr std::string_view kLikelyMarkedCell = "Zeile %1, Spalte %2 ist vermutlich falsch";
 inline constexpr std::string_view kSpokenBoard = "Die Matrix: %1";
 inline constexpr std::string_view kSpokenBar = "Strich";
+inline constexpr std::string_view kSpokenRow = "Zeile %1:";
+// Numbers read out: 0 … 19, the tens, and the denominators the exercises keep to as the
+// fraction's noun (index = denominator); a larger one is read as "durch".
+inline constexpr std::array<std::string_view, 20> kSpokenSmall{
+    "null",     "eins",          "zwei",     "drei",     "vier",     "f\u00FCnf",  "sechs",
+    "sieben",   "acht",          "neun",     "zehn",     "elf",      "zw\u00F6lf", "dreizehn",
+    "vierzehn", "f\u00FCnfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+inline constexpr std::array<std::string_view, 10> kSpokenTens{
+    "",        "",        "zwanzig", "drei\u00DFig", "vierzig", "f\u00FCnfzig",
+    "sechzig", "siebzig", "achtzig", "neunzig"};
+inline constexpr std::array<std::string_view, 13> kSpokenParts{
+    "",        "",       "Halbe",   "Drittel", "Viertel", "F\u00FCnftel", "Sechstel",
+    "Siebtel", "Achtel", "Neuntel", "Zehntel", "Elftel",  "Zw\u00F6lftel"};
+// "einundzwanzig", "ein Drittel", "ein Halb".
+inline constexpr std::string_view kSpokenOneBefore = "ein";
+inline constexpr std::string_view kSpokenAnd = "und";
+inline constexpr std::string_view kSpokenHalf = "Halb";
+inline constexpr std::string_view kSpokenMinus = "minus";
+inline constexpr std::string_view kSpokenOver = "durch";
 
 // Reading the result field.
 inline constexpr std::string_view kResultUnreadable =
