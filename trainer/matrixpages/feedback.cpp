@@ -187,11 +187,7 @@ drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const E
     drawAligned(ctx, TextAlign::Right, x0 + layout.equals, y0 + kLineTextTop, "=");
 
     // Recomputed on every repaint from the snapshot; nothing is stored.
-    Cells product{};
-    for (int k = 0; k < 9; ++k) {
-        product[k] = static_cast<int>(static_cast<unsigned>(judged.matrixA[k]) *
-                                      static_cast<unsigned>(judged.scalar));
-    }
+    const Cells product = judging::scaleCells(judged.matrixA, judged.scalar);
     const TextAlign productAlign =
         format <= kLastCentredProductFormat ? TextAlign::Centre : TextAlign::Right;
     boarddrawing::drawCells(ctx, product, shape, x0, y0, layout.productColumns, kScalarRowTops,

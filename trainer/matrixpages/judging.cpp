@@ -215,4 +215,12 @@ Cells combineCells(const Cells& a, const Cells& b, int op) {
     return result;
 }
 
+Cells scaleCells(const Cells& a, int scalar) {
+    Cells result{};
+    for (std::size_t k = 0; k < result.size(); ++k) {
+        result[k] = wrapMul(scalar, a[k]);
+    }
+    return result;
+}
+
 } // namespace judging

@@ -98,4 +98,7 @@ bool judgeDeterminantValue(const Cells& a, Format formatA, const Cells& answer, 
 // Page 2's solution line: a + b or a - b in all nine cells, whatever the format.
 Cells combineCells(const Cells& a, const Cells& b, int op);
 
+// Page 3's solution line: scalar * a in all nine cells, whatever the format.
+Cells scaleCells(const Cells& a, int scalar);
+
 } // namespace judging

@@ -251,10 +251,7 @@ Formula resultFormula(const Exercise& e) {
         return f;
     }
     case Page::Scalar: {
-        Cells c{};
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            c[k] = e.scalar * e.matrixA[k];
-        }
+        const Cells c = judging::scaleCells(e.matrixA, e.scalar);
         f.emplace_back(worksteps::Number{e.scalar, true});
         add(f, Symbol::Times);
         add(f, "A");
