@@ -109,12 +109,7 @@ void drawTransposeFeedback(const Painting& paint, platform::DrawingContext& ctx,
         const judging::Shape shape = judging::shapeOf(format);
         const judging::Shape turned{shape.columns, shape.rows};
         const Cells& a = judged.matrixA;
-        Cells transposed{};
-        for (int i = 0; i < shape.rows; ++i) {
-            for (int j = 0; j < shape.columns; ++j) {
-                transposed[judging::cellIndex(j, i)] = a[judging::cellIndex(i, j)];
-            }
-        }
+        const Cells transposed = judging::transposed(a, shape);
         const int x0 = kTransposeLineX;
         const int y0 = layout.y0;
 

@@ -225,17 +225,10 @@ Formula resultFormula(const Exercise& e) {
     switch (e.page) {
     case Page::Transpose: {
         const Format turned = judging::transposedFormat(e.formatA).value_or(e.formatA);
-        Cells t{};
-        const judging::Shape shape = judging::shapeOf(turned);
-        for (int i = 0; i < shape.rows; ++i) {
-            for (int j = 0; j < shape.columns; ++j) {
-                t[judging::cellIndex(i, j)] = e.matrixA[judging::cellIndex(j, i)];
-            }
-        }
         add(f, "A");
         addScript(f, "T");
         add(f, Symbol::Equals);
-        add(f, matrixOf(t, turned));
+        add(f, matrixOf(judging::transposed(e.matrixA, judging::shapeOf(e.formatA)), turned));
         return f;
     }
     case Page::Sum: {
