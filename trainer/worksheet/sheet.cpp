@@ -2,6 +2,7 @@
 
 #include "exercise/cellmath.h"
 #include "exercise/codes.h"
+#include "exercise/modename.h"
 #include "exercise/nextexercise.h"
 #include "exercise/textlines.h"
 #include "exercise/trainertexts.h"
@@ -170,7 +171,7 @@ std::string codeLine(int code, int group) {
 std::string modesLine(const std::vector<int>& modes) {
     std::string line;
     for (int mode : modes) {
-        line += (line.empty() ? "" : " · ") + Text(kModeNamesSection, mode);
+        line += (line.empty() ? "" : " · ") + modeName(pageOfMode(mode));
     }
     return line;
 }
