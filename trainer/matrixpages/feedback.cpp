@@ -1,4 +1,5 @@
 #include "exercise/codes.h"
+#include "exercise/textlines.h"
 #include "matrixpages/feedbacklayouts.h"
 #include "matrixpages/judging.h"
 #include "squarepages/squarelayout.h"
@@ -133,7 +134,7 @@ void drawTransposeFeedback(const Painting& paint, platform::DrawingContext& ctx,
         boarddrawing::drawBrackets(ctx, paint.fonts, turned.rows, x0 + open,
                                    x0 + layout.transposeClose, y0 + turnedTop);
         drawAligned(ctx, TextAlign::Centre, x0 + layout.separator, y0, ";");
-        drawAligned(ctx, TextAlign::Centre, x0 + layout.nicht, y0, Text_nicht(99));
+        drawAligned(ctx, TextAlign::Centre, x0 + layout.nicht, y0, Text_nicht(kNegationReason));
     }
 
     const ResultForm form = judged.resultForm;
@@ -192,7 +193,8 @@ drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const E
     drawAligned(ctx, productAlign, x0 + layout.productClose, bracketTop, ")");
     ctx.selectFont(paint.fonts.Font_Verdana20);
 
-    drawAligned(ctx, TextAlign::Left, x0 + layout.nicht, y0 + kLineTextTop, Text_nicht(99));
+    drawAligned(ctx, TextAlign::Left, x0 + layout.nicht, y0 + kLineTextTop,
+                Text_nicht(kNegationReason));
     return platform::Point{x0 + layout.answer, y0};
 }
 
@@ -201,7 +203,7 @@ drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const E
 void CTrainerDlg::Clear_Answer_Fields() {
     if (session.exercise().resultForm == ResultForm::NotDefined) {
         constexpr int kCaretPosition = 16;
-        controls.Grid_Cell[0].setText(Text(99, 0));
+        controls.Grid_Cell[0].setText(Text(kNotDefinedSection, kTitleLine));
         controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
     } else if (controls.Grid_Cell[0].exists()) {
         controls.Grid_Cell[0].setText("");
