@@ -1,6 +1,7 @@
 #include "exercise/codes.h"
 #include "exercise/textlines.h"
 #include "matrixpages/feedbacklayouts.h"
+#include "matrixpages/gridgeometry.h"
 #include "matrixpages/judging.h"
 #include "squarepages/squarelayout.h"
 #include "textwerk.h"
@@ -202,9 +203,9 @@ drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const E
 
 void CTrainerDlg::Clear_Answer_Fields() {
     if (session.exercise().resultForm == ResultForm::NotDefined) {
-        constexpr int kCaretPosition = 16;
         controls.Grid_Cell[0].setText(Text(kNotDefinedSection, kTitleLine));
-        controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
+        controls.Grid_Cell[0].setSelection(gridgeometry::kCaretPosition,
+                                           gridgeometry::kCaretPosition);
     } else if (controls.Grid_Cell[0].exists()) {
         controls.Grid_Cell[0].setText("");
     }
