@@ -1,5 +1,6 @@
 #include "accessibility/fieldnames.h"
 #include "exercise/codes.h"
+#include "exercise/textlines.h"
 #include "matrixpages/gridgeometry.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
@@ -22,7 +23,7 @@ void createCell(platform::DialogWindow& window, platform::EditField& cell, const
         fieldnames::gridCellName(session.page(), session.exercise().resultForm, placement.index));
     cell.setAccessibleEmptyValue(fieldnames::kEmptyValue);
     if (placement.readOnly) {
-        cell.setText(Text(99, 0));
+        cell.setText(Text(kNotDefinedSection, kTitleLine));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "exercise/codes.h"
+#include "exercise/textlines.h"
 #include "matrixpages/feedbacklayouts.h"
+#include "matrixpages/gridgeometry.h"
 #include "matrixpages/judging.h"
 #include "squarepages/squarelayout.h"
 #include "textwerk.h"
@@ -109,12 +111,7 @@ void drawTransposeFeedback(const Painting& paint, platform::DrawingContext& ctx,
         const judging::Shape shape = judging::shapeOf(format);
         const judging::Shape turned{shape.columns, shape.rows};
         const Cells& a = judged.matrixA;
-        Cells transposed{};
-        for (int i = 0; i < shape.rows; ++i) {
-            for (int j = 0; j < shape.columns; ++j) {
-                transposed[judging::cellIndex(j, i)] = a[judging::cellIndex(i, j)];
-            }
-        }
+        const Cells transposed = judging::transposed(a, shape);
         const int x0 = kTransposeLineX;
         const int y0 = layout.y0;
 
@@ -138,7 +135,7 @@ void drawTransposeFeedback(const Painting& paint, platform::DrawingContext& ctx,
         boarddrawing::drawBrackets(ctx, paint.fonts, turned.rows, x0 + open,
                                    x0 + layout.transposeClose, y0 + turnedTop);
         drawAligned(ctx, TextAlign::Centre, x0 + layout.separator, y0, ";");
-        drawAligned(ctx, TextAlign::Centre, x0 + layout.nicht, y0, Text_nicht(99));
+        drawAligned(ctx, TextAlign::Centre, x0 + layout.nicht, y0, Text_nicht(kNegationReason));
     }
 
     const ResultForm form = judged.resultForm;
@@ -187,11 +184,7 @@ drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const E
     drawAligned(ctx, TextAlign::Right, x0 + layout.equals, y0 + kLineTextTop, "=");
 
     // Recomputed on every repaint from the snapshot; nothing is stored.
-    Cells product{};
-    for (int k = 0; k < 9; ++k) {
-        product[k] = static_cast<int>(static_cast<unsigned>(judged.matrixA[k]) *
-                                      static_cast<unsigned>(judged.scalar));
-    }
+    const Cells product = judging::scaleCells(judged.matrixA, judged.scalar);
     const TextAlign productAlign =
         format <= kLastCentredProductFormat ? TextAlign::Centre : TextAlign::Right;
     boarddrawing::drawCells(ctx, product, shape, x0, y0, layout.productColumns, kScalarRowTops,
@@ -201,7 +194,8 @@ drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const E
     drawAligned(ctx, productAlign, x0 + layout.productClose, bracketTop, ")");
     ctx.selectFont(paint.fonts.Font_Verdana20);
 
-    drawAligned(ctx, TextAlign::Left, x0 + layout.nicht, y0 + kLineTextTop, Text_nicht(99));
+    drawAligned(ctx, TextAlign::Left, x0 + layout.nicht, y0 + kLineTextTop,
+                Text_nicht(kNegationReason));
     return platform::Point{x0 + layout.answer, y0};
 }
 
@@ -209,9 +203,9 @@ drawScalarFeedback(const Painting& paint, platform::DrawingContext& ctx, const E
 
 void CTrainerDlg::Clear_Answer_Fields() {
     if (session.exercise().resultForm == ResultForm::NotDefined) {
-        constexpr int kCaretPosition = 16;
-        controls.Grid_Cell[0].setText(Text(99, 0));
-        controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
+        controls.Grid_Cell[0].setText(Text(kNotDefinedSection, kTitleLine));
+        controls.Grid_Cell[0].setSelection(gridgeometry::kCaretPosition,
+                                           gridgeometry::kCaretPosition);
     } else if (controls.Grid_Cell[0].exists()) {
         controls.Grid_Cell[0].setText("");
     }

@@ -16,6 +16,9 @@ inline constexpr int kCellHeight = 20;
 inline constexpr int kFirstCellId = 20000;
 inline constexpr int kNotDefinedCellId = 20004;
 inline constexpr int kExtraCellIndex = 9;
+// The caret in the first cell: past the end of any short entry and of "nicht definiert", so the
+// learner types straight on.
+inline constexpr int kCaretPosition = 16;
 
 // Which handler builds the grid; it decides the cells' widths and whether "Skalar" exists.
 enum class Handler { FormBox, ProductFormBox };

@@ -90,6 +90,16 @@ std::optional<Format> transposedFormat(Format format) {
     return formatOf({shape.columns, shape.rows});
 }
 
+Cells transposed(const Cells& a, Shape shape) {
+    Cells t{};
+    for (int i = 0; i < shape.rows; ++i) {
+        for (int j = 0; j < shape.columns; ++j) {
+            t[cellIndex(j, i)] = a[cellIndex(i, j)];
+        }
+    }
+    return t;
+}
+
 int parseCellText(std::string_view text) {
     constexpr std::int64_t Largest = std::numeric_limits<int>::max();
     constexpr std::int64_t Smallest = std::numeric_limits<int>::min();
@@ -211,6 +221,14 @@ Cells combineCells(const Cells& a, const Cells& b, int op) {
     Cells result{};
     for (std::size_t k = 0; k < result.size(); ++k) {
         result[k] = op == kAddition ? wrapAdd(a[k], b[k]) : wrapSub(a[k], b[k]);
+    }
+    return result;
+}
+
+Cells scaleCells(const Cells& a, int scalar) {
+    Cells result{};
+    for (std::size_t k = 0; k < result.size(); ++k) {
+        result[k] = wrapMul(scalar, a[k]);
     }
     return result;
 }

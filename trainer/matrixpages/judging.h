@@ -63,6 +63,8 @@ constexpr std::optional<Format> formatOf(Shape shape) {
 }
 // 0 <-> 2, 1 <-> 5, 4 <-> 6, 3 and 7 unchanged; nullopt outside 0 .. 7.
 std::optional<Format> transposedFormat(Format format);
+// The cells of a matrix of `shape` turned: a(i, j) goes to (j, i); the other cells are zero.
+Cells transposed(const Cells& a, Shape shape);
 
 // A grid cell's text as a number, read as C's atoi reads it: leading white space, one optional
 // sign, then digits up to the first other character; no digits gives 0. Values beyond the
@@ -97,5 +99,8 @@ bool judgeDeterminantValue(const Cells& a, Format formatA, const Cells& answer, 
 
 // Page 2's solution line: a + b or a - b in all nine cells, whatever the format.
 Cells combineCells(const Cells& a, const Cells& b, int op);
+
+// Page 3's solution line: scalar * a in all nine cells, whatever the format.
+Cells scaleCells(const Cells& a, int scalar);
 
 } // namespace judging

@@ -1,3 +1,4 @@
+#include "matrixpages/gridgeometry.h"
 #include "matrixpages/judging.h"
 #include "window/boarddrawing.h"
 #include "window/colours.h"
@@ -124,9 +125,8 @@ void CTrainerDlg::Begin_Exercise_Painting(platform::DrawingContext& ctx,
         }
     }
     if (session.exercise().resultForm != ResultForm::NotDefined) {
-        // Past the end of any short entry, so the learner types straight on.
-        constexpr int kCaretPosition = 16;
-        controls.Grid_Cell[0].setSelection(kCaretPosition, kCaretPosition);
+        controls.Grid_Cell[0].setSelection(gridgeometry::kCaretPosition,
+                                           gridgeometry::kCaretPosition);
         controls.Grid_Cell[0].setFocus();
     }
 

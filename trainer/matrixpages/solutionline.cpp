@@ -1,4 +1,5 @@
 #include "exercise/codes.h"
+#include "exercise/textlines.h"
 #include "matrixpages/judging.h"
 #include "matrixpages/solutionlayouts.h"
 #include "textwerk.h"
@@ -66,7 +67,7 @@ void beginPiece(platform::DrawingContext& ctx, const DialogFonts& fonts) {
 }
 
 void drawNicht(platform::DrawingContext& ctx, int x, int y) {
-    drawAligned(ctx, TextAlign::Left, x, y + kLineTextTop, Text_nicht(99));
+    drawAligned(ctx, TextAlign::Left, x, y + kLineTextTop, Text_nicht(kNegationReason));
 }
 
 // A result matrix of `format` from `cells`, then ", nicht"; returns where the next piece starts.

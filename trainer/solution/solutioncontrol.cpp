@@ -5,6 +5,8 @@
 #include "solution/solutionwindow.h"
 #include "window/keyboard.h"
 
+#include <utility>
+
 namespace solution {
 
 SolutionControl::SolutionControl() = default;
@@ -38,13 +40,7 @@ bool SolutionControl::isShown() const {
 }
 
 void SolutionControl::open(const Exercise& answered) {
-    if (!window_) {
-        window_ = std::make_unique<SolutionWindow>(parent_);
-    }
-    window_->setExercise(answered);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    open(worksteps::workedSolution(answered));
 }
 
 void SolutionControl::follow(const Exercise& answered) {
@@ -53,19 +49,19 @@ void SolutionControl::follow(const Exercise& answered) {
     }
 }
 
-void SolutionControl::open(const worksteps::WorkedSolution& solution) {
+void SolutionControl::open(worksteps::WorkedSolution solution) {
     if (!window_) {
         window_ = std::make_unique<SolutionWindow>(parent_);
     }
-    window_->setSolution(solution);
+    window_->setSolution(std::move(solution));
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
-void SolutionControl::follow(const worksteps::WorkedSolution& solution) {
+void SolutionControl::follow(worksteps::WorkedSolution solution) {
     if (isWindowOpen()) {
-        window_->setSolution(solution);
+        window_->setSolution(std::move(solution));
     }
 }
 

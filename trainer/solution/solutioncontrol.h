@@ -44,8 +44,8 @@ class SolutionControl {
     void follow(const Exercise& answered);
 
     // The same for a worked solution made elsewhere (the row-reduction page's).
-    void open(const worksteps::WorkedSolution& solution);
-    void follow(const worksteps::WorkedSolution& solution);
+    void open(worksteps::WorkedSolution solution);
+    void follow(worksteps::WorkedSolution solution);
 
     bool isWindowOpen() const;
     // Null until first opened.

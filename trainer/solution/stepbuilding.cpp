@@ -41,16 +41,6 @@ Matrix matrixOf(const Cells& cells, Shape shape, Delimiter delimiter) {
     return m;
 }
 
-Cells transposed(const Cells& a, Shape shape) {
-    Cells t{};
-    for (int i = 0; i < shape.rows; ++i) {
-        for (int j = 0; j < shape.columns; ++j) {
-            t[at(j, i)] = a[at(i, j)];
-        }
-    }
-    return t;
-}
-
 int termValue(const Term& term) {
     int product = 1;
     for (int f : term.factors) {

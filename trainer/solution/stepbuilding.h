@@ -29,6 +29,7 @@ using judging::Shape;
 
 using judging::isFormat;
 using judging::shapeOf;
+using judging::transposed;
 constexpr int at(int row, int column) {
     return row * 3 + column;
 }
@@ -88,7 +89,6 @@ class Build {
 };
 
 Matrix matrixOf(const Cells& cells, Shape shape, Delimiter delimiter = Delimiter::Parentheses);
-Cells transposed(const Cells& a, Shape shape);
 
 // One term of a sum of products, with its sign.
 struct Term {

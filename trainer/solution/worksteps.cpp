@@ -1,10 +1,8 @@
 #include "solution/worksteps.h"
 
-#include "exercise/codes.h"
+#include "exercise/modename.h"
 #include "exercise/pagerules.h"
-#include "exercise/textlines.h"
 #include "solution/pagesteps.h"
-#include "textwerk.h"
 
 namespace worksteps {
 
@@ -14,7 +12,7 @@ WorkedSolution workedSolution(const Exercise& exercise) {
     w.learner.right = exercise.answerRight;
     // The row-reduction page's worked solution has a heading of its own (gausspage::gaussSolution).
     if (isEnginePage(exercise.page)) {
-        w.heading = ::Text(kModeNamesSection, modeNameLine(exercise.page));
+        w.heading = modeName(exercise.page);
     }
     switch (exercise.page) {
     case Page::Transpose:

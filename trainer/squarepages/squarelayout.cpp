@@ -363,14 +363,12 @@ Sketch inverseFeedbackSketch(const InverseFeedback& f) {
     if (f.right) {
         return sketch;
     }
-    // Any format but 3x3 is laid out as 2x2, as inversePlacement places it.
-    const int size =
-        f.format == Format::Matrix3x3 ? squareSize(f.format) : squareSize(Format::Matrix2x2);
-
     // Line 1: A, then its inverse as 1 / det A times the adjugate, ", nicht".
     const int line1Y = kMatrixLabel.y + l.line1Shift;
     addLabel(sketch, {kMatrixLabel.x, line1Y});
     const MatrixPlacement exercise = shifted(inversePlacement(f.format).placement, 0, l.line1Shift);
+    // Any format but 3x3 is laid out as 2x2, as its placement has it.
+    const int size = exercise.rows;
     sketch.matrix(exercise, squareEntries(f.a, size));
     const MatrixEntries adjugate = squareEntries(cellmath::adjugate(f.a, f.format), size);
     const std::string correctDeterminant = numberText(determinant);

@@ -2,6 +2,7 @@
 
 #include "exercise/cellmath.h"
 #include "exercise/codes.h"
+#include "exercise/modename.h"
 #include "exercise/nextexercise.h"
 #include "exercise/textlines.h"
 #include "exercise/trainertexts.h"
@@ -170,7 +171,7 @@ std::string codeLine(int code, int group) {
 std::string modesLine(const std::vector<int>& modes) {
     std::string line;
     for (int mode : modes) {
-        line += (line.empty() ? "" : " · ") + Text(kModeNamesSection, mode);
+        line += (line.empty() ? "" : " · ") + modeName(pageOfMode(mode));
     }
     return line;
 }
@@ -225,17 +226,10 @@ Formula resultFormula(const Exercise& e) {
     switch (e.page) {
     case Page::Transpose: {
         const Format turned = judging::transposedFormat(e.formatA).value_or(e.formatA);
-        Cells t{};
-        const judging::Shape shape = judging::shapeOf(turned);
-        for (int i = 0; i < shape.rows; ++i) {
-            for (int j = 0; j < shape.columns; ++j) {
-                t[judging::cellIndex(i, j)] = e.matrixA[judging::cellIndex(j, i)];
-            }
-        }
         add(f, "A");
         addScript(f, "T");
         add(f, Symbol::Equals);
-        add(f, matrixOf(t, turned));
+        add(f, matrixOf(judging::transposed(e.matrixA, judging::shapeOf(e.formatA)), turned));
         return f;
     }
     case Page::Sum: {
@@ -251,10 +245,7 @@ Formula resultFormula(const Exercise& e) {
         return f;
     }
     case Page::Scalar: {
-        Cells c{};
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            c[k] = e.scalar * e.matrixA[k];
-        }
+        const Cells c = judging::scaleCells(e.matrixA, e.scalar);
         f.emplace_back(worksteps::Number{e.scalar, true});
         add(f, Symbol::Times);
         add(f, "A");

@@ -1,8 +1,8 @@
 #include "worksheet/worksheetdialog.h"
 
-#include "exercise/textlines.h"
+#include "exercise/codes.h"
+#include "exercise/modename.h"
 #include "exercise/trainertexts.h"
-#include "textwerk.h"
 #include "worksheet/sheetfile.h"
 #include "worksheet/sheetpainter.h"
 
@@ -67,7 +67,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     auto* modeBox = new QGroupBox(QString::fromUtf8(words::kModesBox));
     auto* modeLayout = new QVBoxLayout(modeBox);
     for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
-        auto* check = new QCheckBox(QString::fromStdString(Text(kModeNamesSection, mode)), modeBox);
+        auto* check = new QCheckBox(QString::fromStdString(modeName(pageOfMode(mode))), modeBox);
         modeLayout->addWidget(check);
         modes_[static_cast<std::size_t>(mode - kFirstMode)] = check;
         connect(check, &QCheckBox::toggled, this, [this] { refresh(); });

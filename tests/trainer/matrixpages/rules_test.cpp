@@ -439,6 +439,12 @@ TEST(MatrixSumSolution, AllNineCellsWhateverTheFormat) {
     EXPECT_EQ(judging::combineCells(a, b, 5), judging::combineCells(a, b, 1));
 }
 
+// The solution line and the worksheet's key show the same product, which wraps like the judge's.
+TEST(MatrixScalarSolution, AllNineCellsWrapping) {
+    const Cells a{1, -2, 3, 0, 5, 6, 7, 8, 1 << 30};
+    EXPECT_EQ(judging::scaleCells(a, -3), (Cells{-3, 6, -9, 0, -15, -18, -21, -24, 1 << 30}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Answer-grid layout.
 
