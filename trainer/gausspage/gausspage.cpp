@@ -337,8 +337,9 @@ void GaussPage::claimGoal(CTrainerDlg& dialog) {
     }
     if (model_.claimGoal(result_.text())) {
         dialog.session.finishRowReduction(*model_.lastFinished());
-        dialog.solutionControl.follow(gaussSolution(*model_.lastFinished()));
+        // Worked out only for an open window; the key that opens one works it out then.
         if (dialog.solutionControl.isWindowOpen()) {
+            dialog.solutionControl.follow(gaussSolution(*model_.lastFinished()));
             dialog.progressRecorder.solutionShown();
         }
         dialog.solutionControl.setShown(true);
