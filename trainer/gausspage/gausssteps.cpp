@@ -37,6 +37,10 @@ Matrix rightBlock(const Matrix& m, int leftColumns) {
 
 } // namespace
 
+std::string commandText(const stufenwerk::StepRecord& record) {
+    return record.command ? record.command->text() : std::string(texts::kWithoutCommand);
+}
+
 std::string claimText(const GoalClaim& claim) {
     using Type = GoalClaim::Type;
     switch (claim.type) {
@@ -97,8 +101,7 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     int number = 0;
     for (const stufenwerk::StepRecord& record : finished.path) {
         ++number;
-        const std::string command =
-            record.command ? record.command->text() : std::string(texts::kWithoutCommand);
+        const std::string command = commandText(record);
         Step step;
         step.caption = record.verdict.accepted()
                            ? fill(texts::kYourStep, {std::to_string(number), command})

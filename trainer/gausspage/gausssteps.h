@@ -20,6 +20,8 @@ worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
 
 // The stated result as the solution shows it: "x = (1; 2; 0) + t·(1; 1; 0)", "Rang = 2", …
 std::string claimText(const GoalClaim& claim);
+// A step's command as the learner wrote it, or "ohne Umformung" for a matrix typed whole.
+std::string commandText(const stufenwerk::StepRecord& record);
 // The instruction, result hint and heading of a kind.
 const texts::KindWords& wordsOf(stufenwerk::ExerciseKind kind);
 

@@ -72,8 +72,7 @@ std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished) 
     namespace gwords = gausspage::texts;
     std::string steps;
     for (const stufenwerk::StepRecord& record : finished.path) {
-        std::string step =
-            record.command ? record.command->text() : std::string(gwords::kWithoutCommand);
+        std::string step = gausspage::commandText(record);
         if (!record.verdict.accepted()) {
             step = words::fill(words::kRecordedRejectedStep, {step});
         }
