@@ -15,8 +15,8 @@ namespace {
 using buttondrawing::drawButton;
 using buttondrawing::drawPicture;
 using buttondrawing::Look;
-using buttondrawing::placeOf;
 using picturebuttons::Button;
+using picturebuttons::hitRectOf;
 using picturebuttons::pictureButton;
 using picturebuttons::PictureButton;
 using platform::Point;
@@ -29,12 +29,6 @@ constexpr Rect kLargePictureArea{175, 80, 735, 505};
 constexpr Rect kFormLabelArea{450, 80, 300, 15};
 constexpr Point kNowhere{0, 0};
 constexpr const char* kMailSubject = "Korvina";
-
-Rect hitRectOf(const PictureButton& b) {
-    Rect r = placeOf(b);
-    r.w = b.hitWidth;
-    return r;
-}
 
 bool reacts(const Session& session, const PictureButton& b) {
     if (b.ownPage == session.page()) {
