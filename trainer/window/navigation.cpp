@@ -220,10 +220,11 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
         return false;
     }
-    const bool formPage = session.page() >= Page::Transpose && session.page() <= Page::Scalar;
-    if (!formPage && session.page() != Page::Product) {
+    if (!hasFormBox(session.page())) {
         return false;
     }
+    // Pages 1 to 3 share the box of the formats; the product's box offers the scalar as well.
+    const bool formPage = session.page() != Page::Product;
     const ResultForm last = formPage ? ResultForm::NotDefined : ResultForm::Scalar;
     const ResultForm form = session.exercise().resultForm;
     if (pageDown ? form >= last : form <= ResultForm::Matrix1x2) {
