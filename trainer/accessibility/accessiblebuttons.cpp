@@ -1,7 +1,6 @@
 #include "accessibility/accessiblebuttons.h"
 #include "exercise/modename.h"
 #include "exercise/pagerules.h"
-#include "exercise/textlines.h"
 
 #include "catalogue.h"
 #include "exercise/exercise.h"
