@@ -7,6 +7,7 @@
 #include "accessiblefocusorder.h"
 #include "accessiblenotice.h"
 #include "exercise/codes.h"
+#include "exercise/pagerules.h"
 #include "exercise/trainertexts.h"
 #include "window/trainerdlg.h"
 
@@ -391,9 +392,8 @@ ab::TreeState DialogAccessible::currentState() const {
 }
 
 ResultForm DialogAccessible::boxForm() const {
-    const Page page = dialog_.session.page();
-    return page >= Page::Transpose && page <= Page::Product ? dialog_.session.exercise().resultForm
-                                                            : ResultForm::None;
+    return hasFormBox(dialog_.session.page()) ? dialog_.session.exercise().resultForm
+                                              : ResultForm::None;
 }
 
 std::string DialogAccessible::boxFormWords() const {

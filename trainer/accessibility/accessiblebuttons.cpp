@@ -1,11 +1,9 @@
 #include "accessibility/accessiblebuttons.h"
 #include "exercise/modename.h"
 #include "exercise/pagerules.h"
-#include "exercise/textlines.h"
 
 #include "catalogue.h"
 #include "exercise/exercise.h"
-#include "textwerk.h"
 #include "window/keyboard.h"
 
 #include <string_view>
@@ -50,11 +48,8 @@ std::uint32_t range(int first, int count) {
     return mask;
 }
 
-// The hit rectangle of a picture button: the picture's, narrowed for the link buttons.
-platform::Rect hitRect(int key) {
-    platform::Rect r = buttonPlace(key);
-    r.w = picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].hitWidth;
-    return r;
+const picturebuttons::PictureButton& pictureButtonOf(int key) {
+    return picturebuttons::kPictureButtons[static_cast<std::size_t>(key)];
 }
 
 } // namespace
@@ -97,7 +92,7 @@ std::string buttonName(int key) {
     if (const AnswerButton* answer = answerButtonOf(key)) {
         picture = answer->normalPicture;
     } else if (isPictureButton(key)) {
-        picture = picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].normal;
+        picture = pictureButtonOf(key).normal;
     }
     const bildwerk::PictureEntry* entry = bildwerk::findPicture(picture);
     return entry ? std::string(entry->label) : std::string();
@@ -110,29 +105,24 @@ platform::Rect buttonPlace(int key) {
     if (!isPictureButton(key)) {
         return {};
     }
-    platform::Rect r = picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].place;
-    if (picturebuttons::isCataloguedColumnButton(static_cast<Button>(key))) {
-        r.y = yButton_Position(key - keyOf(Button::Column1));
-    }
-    return r;
+    return picturebuttons::placeOf(pictureButtonOf(key));
 }
 
 platform::Point Press_Point(int key) {
-    const platform::Rect r = isPictureButton(key) ? hitRect(key) : buttonPlace(key);
+    const platform::Rect r =
+        isPictureButton(key) ? picturebuttons::hitRectOf(pictureButtonOf(key)) : buttonPlace(key);
     return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
 bool isCheckable(int key) {
-    return isPictureButton(key) &&
-           picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].selected !=
-               picturebuttons::kNoPicture;
+    return isPictureButton(key) && pictureButtonOf(key).selected != picturebuttons::kNoPicture;
 }
 
 bool isSelected(int key, Page page) {
     if (!isPictureButton(key)) {
         return false;
     }
-    return picturebuttons::kPictureButtons[static_cast<std::size_t>(key)].ownPage == page;
+    return pictureButtonOf(key).ownPage == page;
 }
 
 bool boardShown(Page page) {

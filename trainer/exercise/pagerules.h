@@ -32,6 +32,11 @@ inline constexpr std::array<Page, 8> kExercisePages{
 };
 static_assert(kEnginePages.back() == kLastEnginePage && kExercisePages.back() == kLastExercisePage);
 
+// Pages 1 to 4 ask for the result's form in a form box, which Page Up / Page Down move as well.
+constexpr bool hasFormBox(Page page) {
+    return page >= Page::Transpose && page <= Page::Product;
+}
+
 // A determinant kind that names a reason why the value is zero (not a value to compute).
 constexpr bool isZeroReason(DeterminantKind detKind) {
     return detKind >= DeterminantKind::ZeroRow && detKind < DeterminantKind::FirstComputed;

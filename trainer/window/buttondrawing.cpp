@@ -1,7 +1,6 @@
 #include "window/buttondrawing.h"
 
 #include "exercise/pagerules.h"
-#include "textwerk.h"
 #include "window/trainerdlg.h"
 
 using picturebuttons::Button;
@@ -11,19 +10,11 @@ using platform::Rect;
 
 namespace buttondrawing {
 
-Rect placeOf(const PictureButton& b) {
-    Rect r = b.place;
-    if (picturebuttons::isCataloguedColumnButton(b.button)) {
-        r.y = yButton_Position(static_cast<int>(b.button) - static_cast<int>(Button::Column1));
-    }
-    return r;
-}
-
 void drawButton(const Painting& paint, const PictureButton& b, Look look) {
     const int picture = look == Look::Pressed    ? b.pressed
                         : look == Look::Selected ? b.selected
                                                  : b.normal;
-    const Rect r = placeOf(b);
+    const Rect r = picturebuttons::placeOf(b);
     paint.drawBitmap(picture, r.x, r.y, r.w, r.h);
 }
 

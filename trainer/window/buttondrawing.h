@@ -4,7 +4,6 @@
 // column and the bottom row. Navigation and the paint dispatcher both draw with these; they call
 // no page.
 
-#include "geometry.h"
 #include "window/picturebuttons.h"
 
 #include "window/painting.h"
@@ -12,9 +11,6 @@
 namespace buttondrawing {
 
 enum class Look { Normal, Pressed, Selected };
-
-// Where a button's pictures go; a column button's y comes from the text catalogue.
-platform::Rect placeOf(const picturebuttons::PictureButton& b);
 
 void drawButton(const Painting& paint, const picturebuttons::PictureButton& b, Look look);
 void drawButton(const Painting& paint, picturebuttons::Button b, Look look);

@@ -1,4 +1,5 @@
 #include "exercise/codes.h"
+#include "window/boarddrawing.h"
 #include "window/colours.h"
 #include "window/resultbrackets.h"
 #include "window/trainerdlg.h"
@@ -75,18 +76,13 @@ void CTrainerDlg::Draw_Result_Brackets() {
     }
     const BracketPlace& place = kBrackets[tableIndex(*format)];
     const platform::Point anchor = bracketAnchor(session.page());
-    const platform::Font& font = place.rows == 1   ? fonts.Font_Verdana20
-                                 : place.rows == 2 ? fonts.Font_Verdana48
-                                                   : fonts.Font_Verdana80;
     const int close = session.page() == Page::Product ? place.closeProduct : place.closeOther;
 
     platform::DrawingContext ctx(*this);
-    ctx.selectFont(font);
-    ctx.setTextAlign(platform::TextAlign::Centre);
     ctx.setBackgroundTransparent(true);
     ctx.setTextColour(colour::kWhite);
-    ctx.drawText(anchor.x, anchor.y + place.dy, "(");
-    ctx.drawText(anchor.x + close, anchor.y + place.dy, ")");
+    boarddrawing::drawBrackets(ctx, fonts, place.rows, anchor.x, anchor.x + close,
+                               anchor.y + place.dy);
 }
 
 void CTrainerDlg::Reset_Answer_Input() {

@@ -48,11 +48,6 @@ std::optional<int> answerButtonKey(const Session& session, int index) {
     return std::nullopt;
 }
 
-// Pages 1 to 4 choose the result form with Page Up / Page Down.
-bool hasFormBox(Page page) {
-    return page >= Page::Transpose && page <= Page::Product;
-}
-
 } // namespace
 
 void openSolution(CTrainerDlg& dialog) {

@@ -15,8 +15,8 @@ namespace {
 using buttondrawing::drawButton;
 using buttondrawing::drawPicture;
 using buttondrawing::Look;
-using buttondrawing::placeOf;
 using picturebuttons::Button;
+using picturebuttons::hitRectOf;
 using picturebuttons::pictureButton;
 using picturebuttons::PictureButton;
 using platform::Point;
@@ -29,12 +29,6 @@ constexpr Rect kLargePictureArea{175, 80, 735, 505};
 constexpr Rect kFormLabelArea{450, 80, 300, 15};
 constexpr Point kNowhere{0, 0};
 constexpr const char* kMailSubject = "Korvina";
-
-Rect hitRectOf(const PictureButton& b) {
-    Rect r = placeOf(b);
-    r.w = b.hitWidth;
-    return r;
-}
 
 bool reacts(const Session& session, const PictureButton& b) {
     if (b.ownPage == session.page()) {
@@ -226,10 +220,11 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
         return false;
     }
-    const bool formPage = session.page() >= Page::Transpose && session.page() <= Page::Scalar;
-    if (!formPage && session.page() != Page::Product) {
+    if (!hasFormBox(session.page())) {
         return false;
     }
+    // Pages 1 to 3 share the box of the formats; the product's box offers the scalar as well.
+    const bool formPage = session.page() != Page::Product;
     const ResultForm last = formPage ? ResultForm::NotDefined : ResultForm::Scalar;
     const ResultForm form = session.exercise().resultForm;
     if (pageDown ? form >= last : form <= ResultForm::Matrix1x2) {

@@ -8,6 +8,7 @@
 #include "exercise/pagerules.h"
 #include "geometry.h"
 #include "picturenumbers.h"
+#include "textwerk.h"
 
 #include <iterator>
 #include <optional>
@@ -200,6 +201,22 @@ static_assert(tableFollowsButtons(), "kPictureButtons is indexed by Button");
 
 constexpr const PictureButton& pictureButton(Button b) {
     return kPictureButtons[static_cast<int>(b)];
+}
+
+// Where a button's pictures go; a catalogued column button's y comes from the text catalogue.
+inline platform::Rect placeOf(const PictureButton& b) {
+    platform::Rect r = b.place;
+    if (isCataloguedColumnButton(b.button)) {
+        r.y = yButton_Position(static_cast<int>(b.button) - static_cast<int>(Button::Column1));
+    }
+    return r;
+}
+
+// Where a press lands on it: from the picture's left edge, hitWidth wide.
+inline platform::Rect hitRectOf(const PictureButton& b) {
+    platform::Rect r = placeOf(b);
+    r.w = b.hitWidth;
+    return r;
 }
 
 // The column button of an exercise page.

@@ -5,7 +5,6 @@
 #include "appicon.h"
 #include "exercise/codes.h"
 #include "exercise/resultforms.h"
-#include "textwerk.h"
 #include "window/colours.h"
 #include "window/keyactions.h"
 

@@ -256,14 +256,14 @@ TEST_F(Accessibility, PressActionsAnswer) {
     // Each answer button is named for the answer it gives: naming what was built is right.
     driver.openPage(7);
     answers = Answers(7);
-    pressButton(kKinds[static_cast<std::size_t>(driver->session.exercise().specialKind)]);
+    pressButton(kKinds[tableIndex(driver->session.exercise().specialKind)]);
     EXPECT_EQ(Answers(7), answers + 1);
     EXPECT_TRUE(driver->session.lastExercise().answerRight);
 
     driver.openPage(5);
     determinantExercise(true);
     const double right = driver->session.scores().Right_Count[Page::Determinant];
-    pressButton(kReasons[static_cast<std::size_t>(driver->session.exercise().detKind)]);
+    pressButton(kReasons[tableIndex(driver->session.exercise().detKind)]);
     EXPECT_TRUE(driver->session.lastExercise().answerRight);
     EXPECT_EQ(driver->session.scores().Right_Count[Page::Determinant], right + 1);
 
@@ -371,7 +371,7 @@ TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
 
     driver.openPage(5);
     determinantExercise(true);
-    pressButton(kReasons[static_cast<std::size_t>(driver->session.exercise().detKind)]);
+    pressButton(kReasons[tableIndex(driver->session.exercise().detKind)]);
     EXPECT_EQ(words().rfind(Text_berechnen(1, true), 0), 0U) << words();
     EXPECT_NE(words().find("Neue Aufgabe: "), std::string::npos) << words();
 
