@@ -47,23 +47,11 @@ std::string transposed(const Cells& a, Format format) {
     if (!result) {
         return {};
     }
-    Cells t{};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            t[static_cast<std::size_t>(judging::cellIndex(j, i))] =
-                a[static_cast<std::size_t>(judging::cellIndex(i, j))];
-        }
-    }
-    return matrixInWords(t, *result);
+    return matrixInWords(judging::transposed(a, judging::shapeOf(format)), *result);
 }
 
 std::string scaled(const Cells& a, Format format, int scalar) {
-    Cells product{};
-    for (std::size_t k = 0; k < product.size(); ++k) {
-        // Wider arithmetic: nothing here may overflow whatever the cells hold.
-        product[k] = static_cast<int>(static_cast<long long>(a[k]) * scalar);
-    }
-    return matrixInWords(product, format);
+    return matrixInWords(judging::scaleCells(a, scalar), format);
 }
 
 std::string productInWords(const Exercise& e, const Cells& solution) {
