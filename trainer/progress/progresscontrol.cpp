@@ -77,7 +77,7 @@ void ProgressControl::create(platform::DialogWindow& parent, Session& session,
     }
 }
 
-void ProgressControl::createHidden() {
+void ProgressControl::createHidden(const platform::Font& font) {
     if (!parent_) {
         return;
     }
@@ -86,6 +86,7 @@ void ProgressControl::createHidden() {
     goOnButton_.onClicked([this] { review(); });
     giveReviewKeys(goOnButton_);
     goOnButton_.setTakesFocus(false);
+    goOnButton_.setFont(font);
     goOnButton_.setVisible(false);
 }
 
@@ -96,7 +97,7 @@ void ProgressControl::giveReviewKeys(platform::PushButton& button) const {
 }
 
 void ProgressControl::setFont(const platform::Font& font) {
-    for (platform::PushButton* b : {&progressButton_, &reviewButton_, &goOnButton_}) {
+    for (platform::PushButton* b : {&progressButton_, &reviewButton_}) {
         b->setFont(font);
     }
 }

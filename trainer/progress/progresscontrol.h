@@ -55,13 +55,13 @@ class ProgressControl final : public SessionListener {
     // are made once the window is on the screen (their texts and names tell screen readers).
     void create(platform::DialogWindow& parent, Session& session, ProgressControlIds ids,
                 OpenPage openPage);
-    // "Weiter wiederholen", hidden: no first page shows it, so it is made when the window
-    // completes itself.
-    void createHidden();
+    // "Weiter wiederholen", hidden, in `font`: no first page shows it, so it is made when the
+    // window completes itself.
+    void createHidden(const platform::Font& font);
     // Where the learner's log is; it may give null (nothing recorded), and the window then shows
     // no answers.
     void setLogSource(std::function<AnswerLog*()> source) { logSource_ = std::move(source); }
-    // The buttons made so far.
+    // "Lernstand …" and "Wiederholen".
     void setFont(const platform::Font& font);
     // Tests fix "now".
     void setClock(Clock clock);

@@ -185,13 +185,12 @@ void CTrainerDlg::onCompleteWindow() {
           progressControl.reviewButton().widget()}) {
         made->raise();
     }
-    progressControl.createHidden();
+    const platform::Font dialogFont(kDialogFont);
+    progressControl.createHidden(dialogFont);
     controls.Form_Box.onSelectionChanged([this] { On_Form_Box_Change(); });
     controls.Product_Form_Box.onSelectionChanged([this] { On_Product_Form_Box_Change(); });
-    const platform::Font dialogFont(kDialogFont);
     controls.Exit_Button.setFont(dialogFont);
     solutionControl.setFont(dialogFont);
-    progressControl.setFont(dialogFont);
     controls.Form_Box.setFont(dialogFont);
     controls.Product_Form_Box.setFont(dialogFont);
 
