@@ -146,9 +146,11 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
           return askWithMessageBox(this, question, confirm);
       }),
       chooser_([this] {
+          // Qt's own dialog, which speaks German with the program; a desktop's may not.
           return QFileDialog::getSaveFileName(this, qs(words::kExportDialogTitle),
                                               QDir::home().filePath(qs(words::kExportDefaultName)),
-                                              qs(words::kExportFilter));
+                                              qs(words::kExportFilter), nullptr,
+                                              QFileDialog::DontUseNativeDialog);
       }) {
     setWindowTitle(qs(words::kProgressTitle));
 
