@@ -462,6 +462,8 @@ inline constexpr std::string_view kHelpVersion = "zeigt die Version und endet";
 inline constexpr std::string_view kHelpQtOptions =
     "Dazu nimmt Korvina Qts eigene Angaben an, etwa -platform NAME, -style NAME oder -reverse.";
 inline constexpr std::string_view kVersionLine = "Korvina %1";
+// After the refusal of an option the program does not know.
+inline constexpr std::string_view kSeeHelp = " (alle Angaben zeigt Korvina --help)";
 inline constexpr std::string_view kNoDisplay =
     "Korvina braucht eine grafische Oberfläche (X11 oder Wayland) und findet keine. Ohne sie "
     "schreibt es nur Arbeitsblätter (--worksheet) und den Lernstand als Tabelle "

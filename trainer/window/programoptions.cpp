@@ -88,7 +88,8 @@ CommandLine readCommandLine(std::span<const std::string> arguments) {
             k += option->takesValue && !valueAttached ? 1 : 0;
             continue;
         }
-        return {Command::Refused, words::fill(words::kUnknownOption, {argument})};
+        return {Command::Refused,
+                words::fill(words::kUnknownOption, {argument}) + std::string(words::kSeeHelp)};
     }
     if (worksheet) {
         return {Command::Worksheet, {}};

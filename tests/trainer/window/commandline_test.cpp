@@ -57,7 +57,7 @@ TEST(ProgramOptions, TheTableDecidesWhatACommandLineAsksFor) {
         EXPECT_EQ(line.refusal.empty(), c.command != Command::Refused) << shown;
     }
     EXPECT_EQ(programoptions::readCommandLine(std::vector<std::string>{"-x"}).refusal,
-              "unbekannte Angabe \"-x\"");
+              "unbekannte Angabe \"-x\" (alle Angaben zeigt Korvina --help)");
 }
 
 struct Outcome {
