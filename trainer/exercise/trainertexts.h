@@ -336,9 +336,9 @@ inline constexpr std::string_view kDeleteButton = "Lernstand löschen";
 inline constexpr std::string_view kDeleteQuestion =
     "Alle aufgezeichneten Antworten löschen? Das lässt sich nicht rückgängig machen.";
 inline constexpr std::string_view kAfreshButton = "Neu beginnen";
-// The buttons of the two questions: the destructive one says what it does, the other keeps all.
+// The buttons of the two questions: the destructive one says what it does (starting afresh with
+// the words of its own button), the other keeps everything.
 inline constexpr std::string_view kDeleteConfirm = "Löschen";
-inline constexpr std::string_view kAfreshConfirm = "Neu beginnen";
 inline constexpr std::string_view kCancelButton = "Abbrechen";
 inline constexpr std::string_view kAfreshQuestion =
     "Mit einer neuen Lernstand-Datei beginnen? Die alte Datei wird unter einem Namen mit dem "

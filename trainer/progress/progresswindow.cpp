@@ -375,7 +375,7 @@ void ProgressWindow::deleteAnswers() {
 }
 
 void ProgressWindow::beginAfresh() {
-    if (!asker_(words::kAfreshQuestion, words::kAfreshConfirm)) {
+    if (!asker_(words::kAfreshQuestion, words::kAfreshButton)) {
         return;
     }
     std::string error;
