@@ -83,9 +83,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KORVINA_WEB_ADDRESS}")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# Libraries come from dpkg-shlibdeps; the fonts are looked up by name at run time, which it
-# cannot see.
+# Libraries come from dpkg-shlibdeps; the fonts and Qt's German texts are looked up by name at run
+# time, which it cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2, libqt6sql6-sqlite")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2, libqt6sql6-sqlite, "
+    "qt6-translations-l10n")
 include(CPack)

@@ -240,9 +240,10 @@ cmd_package() {
     local depends names dependency
     depends=$(field Depends)
     names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-    # The fonts by name, the libraries from dpkg-shlibdeps; our own libraries travel inside.
-    for dependency in fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 libc6 libqt6core6 \
-        libqt6gui6 libqt6widgets6 libstdc++6; do
+    # The fonts and Qt's German texts by name, the libraries from dpkg-shlibdeps; our own
+    # libraries travel inside.
+    for dependency in fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 qt6-translations-l10n \
+        libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
         grep -qxF "$dependency" <<<"$names" || fail "Depends lacks $dependency: $depends"
     done
     ! grep -Eq 'matwerk|textwerk|bildwerk' <<<"$depends" || fail "Depends names our own libraries"

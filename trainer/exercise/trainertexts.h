@@ -336,6 +336,10 @@ inline constexpr std::string_view kDeleteButton = "Lernstand löschen";
 inline constexpr std::string_view kDeleteQuestion =
     "Alle aufgezeichneten Antworten löschen? Das lässt sich nicht rückgängig machen.";
 inline constexpr std::string_view kAfreshButton = "Neu beginnen";
+// The buttons of the two questions: the destructive one says what it does (starting afresh with
+// the words of its own button), the other keeps everything.
+inline constexpr std::string_view kDeleteConfirm = "Löschen";
+inline constexpr std::string_view kCancelButton = "Abbrechen";
 inline constexpr std::string_view kAfreshQuestion =
     "Mit einer neuen Lernstand-Datei beginnen? Die alte Datei wird unter einem Namen mit dem "
     "heutigen Datum beiseitegelegt, nicht gelöscht.";
@@ -425,5 +429,44 @@ inline constexpr std::string_view kNeedsValue = "%1 braucht einen Wert";
 inline constexpr std::string_view kNeedsPdfName = "--worksheet braucht den Namen der PDF-Datei";
 inline constexpr std::string_view kUnknownOption = "unbekannte Angabe \"%1\"";
 inline constexpr std::string_view kPrintedCode = "Code %1";
+
+// ---- The program's command line: its help, its version and what it refuses.
+
+inline constexpr std::string_view kUsage = "Aufruf: Korvina [ANGABEN]";
+inline constexpr std::string_view kUsageMeaning =
+    "Ohne Angaben öffnet sich das Fenster des Trainers. Mit --worksheet oder --export-progress\n"
+    "schreibt Korvina eine Datei und endet, ohne Fenster und ohne grafische Oberfläche.";
+inline constexpr std::string_view kOptionsHeading = "Angaben:";
+// What each option takes, as the help names it.
+inline constexpr std::string_view kFileArgument = "DATEI";
+inline constexpr std::string_view kCsvArgument = "DATEI.csv";
+inline constexpr std::string_view kPdfArgument = "DATEI.pdf";
+inline constexpr std::string_view kListArgument = "LISTE";
+inline constexpr std::string_view kNumberArgument = "N";
+inline constexpr std::string_view kLevelArgument = "STUFE";
+inline constexpr std::string_view kHelpProgress =
+    "zeichnet in DATEI auf statt in der eigenen Lernstand-Datei";
+inline constexpr std::string_view kHelpExport =
+    "schreibt den Lernstand als CSV-Tabelle und endet (-: Standardausgabe)";
+inline constexpr std::string_view kHelpWorksheet = "schreibt ein Arbeitsblatt als PDF und endet";
+inline constexpr std::string_view kHelpModes =
+    "die Modi des Arbeitsblatts, durch Kommas getrennt (%1 bis %2; ohne: alle)";
+inline constexpr std::string_view kHelpCount = "Aufgaben je Modus (%1 bis %2; ohne: %3)";
+inline constexpr std::string_view kHelpGroups = "Gruppen A, B, … (%1 bis %2; ohne: %3)";
+inline constexpr std::string_view kHelpCode =
+    "der Code des Blatts (%1 bis %2; ohne: ein neuer, der ausgegeben wird)";
+inline constexpr std::string_view kHelpKey =
+    "die Lösungen: none, results oder steps (mit Lösungsweg); ohne: results";
+inline constexpr std::string_view kHelpHelp = "zeigt diese Hilfe und endet";
+inline constexpr std::string_view kHelpVersion = "zeigt die Version und endet";
+inline constexpr std::string_view kHelpQtOptions =
+    "Dazu nimmt Korvina Qts eigene Angaben an, etwa -platform NAME, -style NAME oder -reverse.";
+inline constexpr std::string_view kVersionLine = "Korvina %1";
+// After the refusal of an option the program does not know.
+inline constexpr std::string_view kSeeHelp = " (alle Angaben zeigt Korvina --help)";
+inline constexpr std::string_view kNoDisplay =
+    "Korvina braucht eine grafische Oberfläche (X11 oder Wayland) und findet keine. Ohne sie "
+    "schreibt es nur Arbeitsblätter (--worksheet) und den Lernstand als Tabelle "
+    "(--export-progress).";
 
 } // namespace trainertexts

@@ -1,12 +1,11 @@
 #include "progress/progresscommand.h"
 
 #include "exercise/trainertexts.h"
+#include "window/programoptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-
-#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +17,8 @@ namespace {
 
 namespace words = trainertexts;
 
-constexpr std::string_view kFileOption = "--progress";
-constexpr std::string_view kExportOption = "--export-progress";
+constexpr std::string_view kFileOption = programoptions::kProgressOption;
+using programoptions::kExportOption;
 constexpr std::string_view kFolderName = "korvina";
 constexpr std::string_view kFileName = "lernstand.sqlite";
 constexpr std::string_view kSettingsName = "korvina.ini";
@@ -74,17 +73,6 @@ LogFiles logFilesFor(const ProgressOptions& options) {
                      QLatin1Char('/') + QString::fromUtf8(kFolderName.data()) + QLatin1Char('/') +
                      QString::fromUtf8(kSettingsName.data());
     return files;
-}
-
-bool isExportCommand(int argc, char** argv) {
-    const auto parsed = parseProgressOptions(argumentsOf(argc, argv));
-    const auto* options = std::get_if<ProgressOptions>(&parsed);
-    if (options == nullptr) {
-        // A bad value of either option: the export command reports it, if it was asked for.
-        const std::vector<std::string> arguments = argumentsOf(argc, argv);
-        return std::find(arguments.begin(), arguments.end(), kExportOption) != arguments.end();
-    }
-    return options->exportTarget.has_value();
 }
 
 int runExportCommand(int argc, char** argv) {

@@ -33,8 +33,6 @@ std::string defaultProgressFile();
 // recording switch in the user's configuration folder.
 LogFiles logFilesFor(const ProgressOptions& options);
 
-bool isExportCommand(int argc, char** argv);
-
 // 0 when the table is written; 1 when the file cannot be read or the table not written; 2 for a
 // bad command line. Every failure is one line on the error stream, and leaves no table behind.
 int runExportCommand(int argc, char** argv);

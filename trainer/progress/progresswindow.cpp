@@ -115,9 +115,17 @@ class IndentingDelegate final : public QStyledItemDelegate {
     }
 };
 
-bool askWithMessageBox(QWidget* parent, std::string_view question) {
-    return QMessageBox::question(parent, qs(words::kProgressTitle), qs(question)) ==
-           QMessageBox::Yes;
+// Enter, Space on the focused default and Escape all choose "Abbrechen": only a deliberate
+// choice of the destructive button loses the learner's answers.
+bool askWithMessageBox(QWidget* parent, std::string_view question, std::string_view confirm) {
+    QMessageBox box(QMessageBox::Warning, qs(words::kProgressTitle), qs(question),
+                    QMessageBox::NoButton, parent);
+    const QPushButton* destructive = box.addButton(qs(confirm), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(qs(words::kCancelButton), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == destructive;
 }
 
 int utcOffsetAt(std::int64_t timeUtc) {
@@ -134,11 +142,15 @@ QString localTimeText(std::int64_t timeUtc) {
 ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(log),
       clock_([] { return QDateTime::currentSecsSinceEpoch(); }),
-      asker_([this](std::string_view question) { return askWithMessageBox(this, question); }),
+      asker_([this](std::string_view question, std::string_view confirm) {
+          return askWithMessageBox(this, question, confirm);
+      }),
       chooser_([this] {
+          // Qt's own dialog, which speaks German with the program; a desktop's may not.
           return QFileDialog::getSaveFileName(this, qs(words::kExportDialogTitle),
                                               QDir::home().filePath(qs(words::kExportDefaultName)),
-                                              qs(words::kExportFilter));
+                                              qs(words::kExportFilter), nullptr,
+                                              QFileDialog::DontUseNativeDialog);
       }) {
     setWindowTitle(qs(words::kProgressTitle));
 
@@ -352,7 +364,7 @@ void ProgressWindow::exportTable() {
 }
 
 void ProgressWindow::deleteAnswers() {
-    if (!asker_(words::kDeleteQuestion)) {
+    if (!asker_(words::kDeleteQuestion, words::kDeleteConfirm)) {
         return;
     }
     std::string error;
@@ -363,7 +375,7 @@ void ProgressWindow::deleteAnswers() {
 }
 
 void ProgressWindow::beginAfresh() {
-    if (!asker_(words::kAfreshQuestion)) {
+    if (!asker_(words::kAfreshQuestion, words::kAfreshButton)) {
         return;
     }
     std::string error;

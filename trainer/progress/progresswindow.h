@@ -28,8 +28,9 @@ class ProgressWindow final : public QWidget {
   public:
     // Seconds since 1970 UTC; tests and the README's picture pass a fixed one.
     using Clock = std::function<std::int64_t()>;
-    // Asks the learner a yes-or-no question; true for yes.
-    using Asker = std::function<bool(std::string_view question)>;
+    // Asks the learner whether to do what cannot be undone; true only when the learner chose
+    // the button named `confirm`.
+    using Asker = std::function<bool(std::string_view question, std::string_view confirm)>;
     // The file the learner chose to export to; empty when cancelled.
     using FileChooser = std::function<QString()>;
 

@@ -1,6 +1,7 @@
 #include "window/trainerapp.h"
 
 #include "progress/progresscommand.h"
+#include "window/qttranslations.h"
 #include "window/trainerdlg.h"
 
 #include <cstdio>
@@ -11,7 +12,9 @@ namespace {
 constexpr int kBadCommandLine = 2;
 }
 
-CTrainerApp::CTrainerApp(int& argc, char** argv) : QApplication(argc, argv) {}
+CTrainerApp::CTrainerApp(int& argc, char** argv) : QApplication(argc, argv) {
+    loadGermanQtTexts(*this);
+}
 
 int CTrainerApp::InitInstance(const std::function<void(CTrainerDlg&)>& prepare) {
     setOrganizationName(QStringLiteral("Pellinor"));

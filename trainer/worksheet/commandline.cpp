@@ -29,10 +29,6 @@ int fail(const std::string& message) {
 
 } // namespace
 
-bool isWorksheetCommand(int argc, char** argv) {
-    return asksForWorksheet(argumentsOf(argc, argv));
-}
-
 int runWorksheetCommand(int argc, char** argv) {
     const std::vector<std::string> arguments = argumentsOf(argc, argv);
     const auto parsed = parseWorksheetCommand(arguments);

@@ -6,9 +6,6 @@
 
 namespace worksheet {
 
-// Whether the program's command line asks for a worksheet.
-bool isWorksheetCommand(int argc, char** argv);
-
 // Writes the sheet and returns 0; prints the code when it drew one, and nothing else. Bad input
 // or a file that cannot be written: a one-line message on the error stream, status 2, and no
 // file left behind.

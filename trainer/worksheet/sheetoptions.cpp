@@ -1,6 +1,7 @@
 #include "worksheet/sheetoptions.h"
 
 #include "exercise/trainertexts.h"
+#include "window/programoptions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,7 @@ namespace {
 
 namespace words = trainertexts;
 
-constexpr std::string_view kWorksheetOption = "--worksheet";
+using programoptions::kWorksheetOption;
 
 // A whole decimal number and nothing else; nullopt for anything else or one beyond int.
 std::optional<int> wholeNumber(std::string_view text) {
@@ -78,10 +79,6 @@ int codeFromRandom(unsigned long long random) {
     return static_cast<int>(random % static_cast<unsigned long long>(kMaxCode)) + kMinCode;
 }
 
-bool asksForWorksheet(std::span<const std::string> arguments) {
-    return std::ranges::find(arguments, kWorksheetOption) != arguments.end();
-}
-
 std::variant<WorksheetCommand, CommandError>
 parseWorksheetCommand(std::span<const std::string> arguments) {
     WorksheetCommand command;
@@ -102,16 +99,16 @@ parseWorksheetCommand(std::span<const std::string> arguments) {
             }
             command.outputPath = value;
             haveOutput = true;
-        } else if (option == "--modes") {
+        } else if (option == programoptions::kModesOption) {
             error = readModes(value, command.options.modes);
-        } else if (option == "--count") {
+        } else if (option == programoptions::kCountOption) {
             error = readBounded(option, value, kMinCount, kMaxCount, command.options.count);
-        } else if (option == "--groups") {
+        } else if (option == programoptions::kGroupsOption) {
             error = readBounded(option, value, kMinGroups, kMaxGroups, command.options.groups);
-        } else if (option == "--code") {
+        } else if (option == programoptions::kCodeOption) {
             error = readBounded(option, value, kMinCode, kMaxCode, command.options.code);
             command.codeGiven = true;
-        } else if (option == "--key") {
+        } else if (option == programoptions::kKeyOption) {
             error = readKey(value, command.options.key);
         } else {
             return CommandError{words::fill(words::kUnknownOption, {option})};

@@ -54,9 +54,6 @@ bool normaliseModes(std::vector<int>& modes);
 // A new sheet's code, 1 .. 999 999, from any random value.
 int codeFromRandom(unsigned long long random);
 
-// Whether the program's arguments (without the program name) ask for a worksheet.
-bool asksForWorksheet(std::span<const std::string> arguments);
-
 struct WorksheetCommand {
     std::string outputPath;
     SheetOptions options;

@@ -190,8 +190,10 @@ void WorksheetDialog::refresh() {
 void WorksheetDialog::save() {
     const QString suggested =
         QDir::home().filePath(filled(words::kSuggestedFileName, code_->value()));
+    // Qt's own dialog, which speaks German with the program; a desktop's may not.
     const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(words::kSaveCaption),
-                                                      suggested, QStringLiteral("PDF (*.pdf)"));
+                                                      suggested, QStringLiteral("PDF (*.pdf)"),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) {
         return;
     }

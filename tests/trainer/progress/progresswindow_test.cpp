@@ -23,14 +23,19 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -76,7 +81,7 @@ struct Window {
 
     Window() {
         window.setClock([] { return kNow; });
-        window.setAsker([this](std::string_view question) {
+        window.setAsker([this](std::string_view question, std::string_view) {
             asked.emplace_back(question);
             return answer;
         });
@@ -270,6 +275,78 @@ TEST(ProgressWindow, DeletingAsksFirstAndAnUnusableFileOffersAFreshStartWithItsR
     EXPECT_FALSE(w.window.reasonLabel()->isHidden());
     EXPECT_TRUE(w.window.afreshButton()->isHidden());
     EXPECT_FALSE(w.window.recordingSwitch()->isChecked());
+}
+
+// The real questions before deleting and starting afresh, answered with real keys: whatever
+// answers without a deliberate choice keeps the file; only the button named for the loss loses it.
+TEST(ProgressWindow, EnterSpaceAndEscapeKeepTheAnswersAndOnlyTheNamedButtonLosesThem) {
+    struct Answer {
+        const char* name;
+        std::function<void(QMessageBox&)> give;
+        bool loses;
+    };
+    const auto press = [](Qt::Key key) {
+        return [key](QMessageBox&) { QTest::keyClick(QApplication::focusWidget(), key); };
+    };
+    const auto choose = [](const char* text) {
+        return [text](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                if (button->text() == QString::fromUtf8(text)) {
+                    button->click();
+                }
+            }
+        };
+    };
+    const Answer answers[] = {
+        {"Enter", press(Qt::Key_Return), false},
+        {"Space", press(Qt::Key_Space), false},
+        {"Escape", press(Qt::Key_Escape), false},
+        {"the destructive button", nullptr, true},
+    };
+    struct Question {
+        const char* confirm;
+        bool unusableFile;
+        int FakeLog::*losses;
+    };
+    const Question questions[] = {
+        {"Löschen", false, &FakeLog::deletions},
+        {"Neu beginnen", true, &FakeLog::freshStarts},
+    };
+    for (const Question& question : questions) {
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(std::string(question.confirm) + ", " + answer.name);
+            FakeLog log;
+            log.table = {{kNow, "inverse.2x2", true}};
+            log.reason = question.unusableFile ? "beschädigt" : "";
+            progress::ProgressWindow window(log, nullptr);
+            window.setClock([] { return kNow; });
+            window.refresh();
+            bool asked = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    ADD_FAILURE() << "no question";
+                    return;
+                }
+                asked = true;
+                if (!QTest::qWaitForWindowActive(box)) {
+                    ADD_FAILURE() << "the question is not active";
+                }
+                QAbstractButton* byDefault = box->defaultButton();
+                EXPECT_TRUE(byDefault != nullptr && byDefault->text() == "Abbrechen");
+                EXPECT_EQ(box->escapeButton(), byDefault);
+                EXPECT_EQ(QApplication::focusWidget(), byDefault);
+                (answer.give ? answer.give : choose(question.confirm))(*box);
+                if (box->isVisible()) {
+                    ADD_FAILURE() << "the question is still open";
+                    box->reject();
+                }
+            });
+            (question.unusableFile ? window.afreshButton() : window.deleteButton())->click();
+            EXPECT_TRUE(asked);
+            EXPECT_EQ(log.*question.losses, answer.loses ? 1 : 0);
+        }
+    }
 }
 
 TEST(ProgressWindow, TheExportWritesWhereTheLearnerChoseAndNothingWhenCancelled) {

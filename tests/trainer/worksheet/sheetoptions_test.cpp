@@ -72,12 +72,6 @@ TEST(WorksheetCommandLine, RefusesBadInputWithAMessageNamingIt) {
     }
 }
 
-TEST(WorksheetCommandLine, AsksForAWorksheetOnlyWithItsOption) {
-    EXPECT_TRUE(asksForWorksheet(std::vector<std::string>{"--count", "3", "--worksheet", "a"}));
-    EXPECT_FALSE(asksForWorksheet(std::vector<std::string>{}));
-    EXPECT_FALSE(asksForWorksheet(std::vector<std::string>{"-platform", "xcb"}));
-}
-
 TEST(WorksheetCode, DrawnCodesStayInRange) {
     for (unsigned long long random : {0ull, 1ull, 999998ull, 999999ull, ~0ull}) {
         const int code = codeFromRandom(random);

@@ -1,0 +1,142 @@
+// The program's command line: the table that --help prints decides what every command line asks
+// for, and the program itself answers --help, --version, an unknown option and a start without a
+// display with a status and, on the error stream, at most one line, never an abort.
+
+#include "window/programoptions.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using programoptions::Command;
+
+TEST(ProgramOptions, TheTableDecidesWhatACommandLineAsksFor) {
+    struct Case {
+        std::vector<std::string> arguments;
+        Command command;
+    };
+    const Case cases[] = {
+        {{}, Command::Window},
+        {{"--progress", "lernstand.sqlite"}, Command::Window},
+        {{"--export-progress", "-", "--progress", "f"}, Command::ExportProgress},
+        {{"--count", "3", "--worksheet", "a.pdf", "--key", "steps"}, Command::Worksheet},
+        // The worksheet wins, and its own reading refuses the option it does not take.
+        {{"--worksheet", "a.pdf", "--export-progress", "b.csv"}, Command::Worksheet},
+        // A missing value is the command's own reading to name.
+        {{"--worksheet", "a.pdf", "--modes"}, Command::Worksheet},
+        {{"--progress"}, Command::Window},
+        {{"--help"}, Command::Help},
+        {{"--worksheet", "a.pdf", "--version"}, Command::Version},
+        {{"--version", "--bogus"}, Command::Version},
+        // A value is taken as it stands.
+        {{"--progress", "--help"}, Command::Window},
+        // Qt's own options, with one dash or two, their values apart or after "=".
+        {{"-platform", "offscreen", "--style", "fusion", "-stylesheet=a.qss", "-reverse"},
+         Command::Window},
+        {{"--platform", "xcb", "-display", ":1", "--worksheet", "a.pdf"}, Command::Worksheet},
+        {{"--bogus"}, Command::Refused},
+        {{"--help=1"}, Command::Refused},
+        {{"-platform=offscreen"}, Command::Refused},
+        {{"stray"}, Command::Refused},
+        {{"--bogus", "--help"}, Command::Refused},
+        {{"-h"}, Command::Refused},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.arguments) {
+            shown += a + ' ';
+        }
+        const programoptions::CommandLine line = programoptions::readCommandLine(c.arguments);
+        EXPECT_EQ(line.command, c.command) << shown;
+        EXPECT_EQ(line.refusal.empty(), c.command != Command::Refused) << shown;
+    }
+    EXPECT_EQ(programoptions::readCommandLine(std::vector<std::string>{"-x"}).refusal,
+              "unbekannte Angabe \"-x\" (alle Angaben zeigt Korvina --help)");
+}
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program without any way to a display, unless `display` names one.
+Outcome korvina(const QStringList& arguments, const QString& display = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    if (!display.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KORVINA_PROGRAM), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+bool oneLine(const QString& text) {
+    return text.endsWith('\n') && text.count('\n') == 1;
+}
+
+TEST(ProgramCommandLine, HelpPrintsEveryOptionInGermanAndEndsWithStatusZero) {
+    const Outcome run = korvina({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Aufruf: Korvina"))) << run.out.toStdString();
+    for (const programoptions::Option& option : programoptions::kOptions) {
+        const QString called = QString::fromUtf8(option.name.data(), option.name.size());
+        EXPECT_TRUE(run.out.contains(QStringLiteral("\n  ") + called + ' '))
+            << called.toStdString();
+    }
+    EXPECT_TRUE(run.out.contains(QStringLiteral("(1 bis 20; ohne: 5)")))
+        << "the limits are filled in";
+}
+
+TEST(ProgramCommandLine, VersionPrintsTheProjectsVersionAndEndsWithStatusZero) {
+    const Outcome run = korvina({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringLiteral("Korvina " KORVINA_EXPECTED_VERSION "\n"));
+    EXPECT_EQ(run.err, QString());
+}
+
+TEST(ProgramCommandLine, RefusalsAreOneLineWithTheirStatusAndNeverAnAbort) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QString display;
+        int status;
+        QString begins;
+    };
+    const QString noDisplay = QStringLiteral("Korvina braucht eine grafische Oberfläche");
+    // No X server listens there.
+    const QString unreachable = QStringLiteral(":1023");
+    const Case cases[] = {
+        {"unknown option", {"--bogus"}, {}, 2, "Korvina: unbekannte Angabe \"--bogus\""},
+        {"stray argument", {"lernstand.sqlite"}, {}, 2, "Korvina: unbekannte Angabe"},
+        {"unknown option beside a display", {"--bogus"}, unreachable, 2, "Korvina: unbekannte"},
+        {"--progress without its file", {"--progress"}, {}, 2, "Korvina: --progress braucht"},
+        {"no display", {}, {}, 1, noDisplay},
+        {"no display, a file to record into", {"--progress", "f.sqlite"}, {}, 1, noDisplay},
+        {"a display that cannot be reached", {}, unreachable, 1, noDisplay},
+        {"Qt's own platform without a display", {"-platform", "xcb"}, {}, 1, noDisplay},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = korvina(c.arguments, c.display);
+        EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(oneLine(run.err) && run.err.startsWith(c.begins))
+            << c.name << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out, QString()) << c.name;
+    }
+}
+
+} // namespace

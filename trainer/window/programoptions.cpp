@@ -1,0 +1,123 @@
+#include "window/programoptions.h"
+
+#include "worksheet/sheetoptions.h"
+
+#include <algorithm>
+
+namespace programoptions {
+
+namespace {
+
+const Option* ownOption(std::string_view argument) {
+    const auto* found = std::ranges::find(kOptions, argument, &Option::name);
+    return found == std::end(kOptions) ? nullptr : found;
+}
+
+// Qt reads "--name" as "-name".
+const QtOption* qtOption(std::string_view argument, bool& valueAttached) {
+    if (argument.starts_with("--")) {
+        argument.remove_prefix(1);
+    }
+    for (const QtOption& option : kQtOptions) {
+        if (argument == option.name) {
+            valueAttached = false;
+            return &option;
+        }
+        if (option.equalsForm && argument.starts_with(option.name) &&
+            argument.substr(option.name.size()).starts_with('=')) {
+            valueAttached = true;
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+std::string helpLineOf(const Option& option) {
+    using namespace worksheet;
+    if (option.name == kModesOption) {
+        return words::fill(option.help, {number(kFirstMode), number(kLastMode)});
+    }
+    if (option.name == kCountOption) {
+        return words::fill(option.help,
+                           {number(kMinCount), number(kMaxCount), number(kDefaultCount)});
+    }
+    if (option.name == kGroupsOption) {
+        return words::fill(option.help,
+                           {number(kMinGroups), number(kMaxGroups), number(kDefaultGroups)});
+    }
+    if (option.name == kCodeOption) {
+        return words::fill(option.help, {number(kMinCode), number(kMaxCode)});
+    }
+    return std::string(option.help);
+}
+
+std::string calledAs(const Option& option) {
+    std::string text(option.name);
+    if (!option.argument.empty()) {
+        text += ' ';
+        text += option.argument;
+    }
+    return text;
+}
+
+} // namespace
+
+CommandLine readCommandLine(std::span<const std::string> arguments) {
+    bool worksheet = false;
+    bool exportTable = false;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string_view argument = arguments[k];
+        if (const Option* option = ownOption(argument)) {
+            if (option->name == kHelpOption) {
+                return {Command::Help, {}};
+            }
+            if (option->name == kVersionOption) {
+                return {Command::Version, {}};
+            }
+            worksheet = worksheet || option->name == kWorksheetOption;
+            exportTable = exportTable || option->name == kExportOption;
+            k += option->argument.empty() ? 0 : 1;
+            continue;
+        }
+        bool valueAttached = false;
+        if (const QtOption* option = qtOption(argument, valueAttached)) {
+            k += option->takesValue && !valueAttached ? 1 : 0;
+            continue;
+        }
+        return {Command::Refused,
+                words::fill(words::kUnknownOption, {argument}) + std::string(words::kSeeHelp)};
+    }
+    if (worksheet) {
+        return {Command::Worksheet, {}};
+    }
+    return {exportTable ? Command::ExportProgress : Command::Window, {}};
+}
+
+std::string helpText() {
+    std::size_t width = 0;
+    for (const Option& option : kOptions) {
+        width = std::max(width, calledAs(option).size());
+    }
+    // Two spaces before and between the columns, as help texts have them.
+    std::string text;
+    text.append(words::kUsage).append("\n\n");
+    text.append(words::kUsageMeaning).append("\n\n");
+    text.append(words::kOptionsHeading).append("\n");
+    for (const Option& option : kOptions) {
+        const std::string called = calledAs(option);
+        text.append("  ").append(called).append(width - called.size() + 2, ' ');
+        text.append(helpLineOf(option)).append("\n");
+    }
+    text.append("\n").append(words::kHelpQtOptions).append("\n");
+    return text;
+}
+
+std::string versionLine() {
+    return words::fill(words::kVersionLine, {KORVINA_VERSION});
+}
+
+} // namespace programoptions

@@ -1,0 +1,93 @@
+#pragma once
+
+// The program's command line as one table: what --help prints and what every other command line
+// is checked against. Plain C++ without Qt; main() reads it before any window or display.
+
+#include "exercise/trainertexts.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace programoptions {
+
+inline constexpr std::string_view kHelpOption = "--help";
+inline constexpr std::string_view kVersionOption = "--version";
+inline constexpr std::string_view kProgressOption = "--progress";
+inline constexpr std::string_view kExportOption = "--export-progress";
+inline constexpr std::string_view kWorksheetOption = "--worksheet";
+inline constexpr std::string_view kModesOption = "--modes";
+inline constexpr std::string_view kCountOption = "--count";
+inline constexpr std::string_view kGroupsOption = "--groups";
+inline constexpr std::string_view kCodeOption = "--code";
+inline constexpr std::string_view kKeyOption = "--key";
+
+struct Option {
+    std::string_view name;
+    // What follows it, as the help names it; empty for an option that takes nothing.
+    std::string_view argument;
+    // The help's line; "%1" … stand for the limits that programoptions.cpp fills in.
+    std::string_view help;
+};
+
+namespace words = trainertexts;
+
+// In the help's order.
+inline constexpr Option kOptions[] = {
+    {kProgressOption, words::kFileArgument, words::kHelpProgress},
+    {kExportOption, words::kCsvArgument, words::kHelpExport},
+    {kWorksheetOption, words::kPdfArgument, words::kHelpWorksheet},
+    {kModesOption, words::kListArgument, words::kHelpModes},
+    {kCountOption, words::kNumberArgument, words::kHelpCount},
+    {kGroupsOption, words::kNumberArgument, words::kHelpGroups},
+    {kCodeOption, words::kNumberArgument, words::kHelpCode},
+    {kKeyOption, words::kLevelArgument, words::kHelpKey},
+    {kHelpOption, {}, words::kHelpHelp},
+    {kVersionOption, {}, words::kHelpVersion},
+};
+
+// Qt's own options, which QApplication takes off the command line (written with one dash or
+// two); `equalsForm` when Qt also reads "-name=value".
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+    bool equalsForm;
+};
+inline constexpr QtOption kQtOptions[] = {
+    {"-platform", true, false},        {"-platformpluginpath", true, false},
+    {"-platformtheme", true, false},   {"-plugin", true, false},
+    {"-qwindowgeometry", true, false}, {"-qwindowicon", true, false},
+    {"-qwindowtitle", true, false},    {"-geometry", true, false},
+    {"-title", true, false},           {"-icon", true, false},
+    {"-display", true, false},         {"-name", true, false},
+    {"-visual", true, false},          {"-ncols", true, false},
+    {"-session", true, false},         {"-style", true, true},
+    {"-stylesheet", true, true},       {"-qmljsdebugger", true, true},
+    {"-reverse", false, false},        {"-widgetcount", false, false},
+    {"-testability", false, false},    {"-nograb", false, false},
+    {"-dograb", false, false},         {"-sync", false, false},
+    {"-cmap", false, false},
+};
+
+enum class Command { Window, Worksheet, ExportProgress, Help, Version, Refused };
+
+struct CommandLine {
+    Command command = Command::Window;
+    // For Refused: the one-line message, without the program's name.
+    std::string refusal;
+};
+
+// What the arguments (without the program's name) ask for. An option's value is taken as it
+// stands, so "--progress --help" records into a file named "--help"; the first of --help,
+// --version or an argument that is no option decides. A missing or bad value is left to the
+// command's own reading, which names it.
+CommandLine readCommandLine(std::span<const std::string> arguments);
+
+// The help: how to call, then one line per option of the table, then Qt's options.
+std::string helpText();
+
+// "Korvina 1.0.0", the project's version.
+std::string versionLine();
+
+} // namespace programoptions
