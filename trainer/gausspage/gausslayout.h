@@ -29,7 +29,7 @@ inline constexpr int kBracketOverhang = 24;
 inline constexpr int kBracketSerif = 6;
 
 // "Z1" … "Z3", right-aligned this far left of the board's left bracket; y from the row's centre.
-inline constexpr platform::Point kRowLabel{-8, -9};
+inline constexpr platform::Point kRowLabel{-8, -8};
 
 // A value on the board, from its cell's centre: a whole number's cell top, and a stacked
 // fraction's numerator and denominator cell tops around the fraction line, with its sign before
@@ -44,7 +44,7 @@ inline constexpr int kFractionSignGap = 2;
 inline constexpr int kFractionSignTop = -11;
 
 // The arrow's text: y from the centre of the middle row.
-inline constexpr platform::Point kArrow{537, -13};
+inline constexpr platform::Point kArrow{545, -13};
 inline constexpr platform::Point kCommandLabel{215, 331};
 inline constexpr platform::Rect kCommandField{320, 328, 380, 26};
 inline constexpr platform::Point kResultLabel{215, 381};
@@ -53,8 +53,8 @@ inline constexpr platform::Point kResultHint{320, 410};
 inline constexpr platform::Rect kGoalButton{715, 378, 150, 26};
 // Below the board, between the score box and the check button: the message, wrapped into its
 // lines, and the picture of a finished exercise's verdict beside it.
-inline constexpr platform::Rect kMessageArea{245, 486, 432, 96};
-inline constexpr platform::Rect kVerdictPicture{685, 500, 65, 66};
+inline constexpr platform::Rect kMessageArea{245, 486, 428, 96};
+inline constexpr platform::Rect kVerdictPicture{680, 500, 65, 66};
 
 // The cross of a marked cell. Beside a field: right-aligned to its right edge, just above it, so
 // that it stays inside the bracket. Beside a value on the board: left-aligned to its upper right.
