@@ -212,6 +212,15 @@ TEST(GaussBoard, NothingOfAnEarlierMessageStays) {
         const auto differs = firstDifferenceOutside(withLong->canvas(), without->canvas(), {});
         EXPECT_FALSE(differs) << "differs at " << differs->x << ", " << differs->y;
     }
+    // The verdict picture of a finished exercise goes with the page.
+    DialogDriver d;
+    gaussscenes::open(d, KindChoice::Rank);
+    gaussscenes::solve(d);
+    const Rect picture = gausslayout::kVerdictPicture;
+    const auto notWhite = [](QRgb p) { return p != qRgb(255, 255, 255); };
+    EXPECT_FALSE(boxOf(d->canvas(), picture, notWhite).empty());
+    d.openPage(Page::Transpose);
+    EXPECT_TRUE(boxOf(d->canvas(), picture, notWhite).empty());
 }
 
 } // namespace
