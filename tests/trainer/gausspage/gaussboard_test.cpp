@@ -161,26 +161,37 @@ std::optional<Point> firstDifferenceOutside(const QImage& a, const QImage& b, co
 
 constexpr const char* kLongCommand = "Z3 = 12/7*Z3 - 11/13*Z1 + 5/4*Z2 - 3/8*Z2 +";
 
-void tryLongCommand(DialogDriver& d) {
-    DialogDriver::setText(d->gaussPage.commandField(), kLongCommand);
+void tryCommand(DialogDriver& d, const std::string& command) {
+    DialogDriver::setText(d->gaussPage.commandField(), command);
     d->gaussPage.commandField().setFocus();
     d.enter();
 }
 
+// Wrapped at its words, broken inside one that is wider than the area, shortened when the lines
+// do not fit: either way nothing is painted outside the area, and the message is there.
 TEST(GaussBoard, ALongMessageStaysInItsArea) {
-    DialogDriver d;
-    gaussscenes::open(d, KindChoice::System);
-    const QImage before = d->canvas().copy();
-    tryLongCommand(d);
-    const std::string& message = d->gaussPage.message();
-    ASSERT_GT(message.size(), 60U) << message;
-    const QImage after = d->canvas().copy();
-    const Rect area = gausslayout::kMessageArea;
-    const auto outside = firstDifferenceOutside(before, after, area);
-    EXPECT_FALSE(outside) << "painted at " << outside->x << ", " << outside->y;
-    EXPECT_FALSE(
-        boxOf(after, area, [](QRgb p) { return qRed(p) >= 160 && qGreen(p) < 100; }).empty())
-        << "the message is shown, in red";
+    std::string endless;
+    for (int k = 0; k < 12; ++k) {
+        endless += "Z3 = 12/7*Z3 - 11/13*Z1 ";
+    }
+    for (const std::string& command :
+         {std::string(kLongCommand), std::string("Z3=12/7*Z3-11/13*Z1+5/4*Z2-3/8*Z2+7/9*Z1+"),
+          endless}) {
+        SCOPED_TRACE(command);
+        DialogDriver d;
+        gaussscenes::open(d, KindChoice::System);
+        const QImage before = d->canvas().copy();
+        tryCommand(d, command);
+        const std::string& message = d->gaussPage.message();
+        ASSERT_GT(message.size(), 60U) << message;
+        const QImage after = d->canvas().copy();
+        const Rect area = gausslayout::kMessageArea;
+        const auto outside = firstDifferenceOutside(before, after, area);
+        EXPECT_FALSE(outside) << "painted at " << outside->x << ", " << outside->y;
+        EXPECT_FALSE(
+            boxOf(after, area, [](QRgb p) { return qRed(p) >= 160 && qGreen(p) < 100; }).empty())
+            << "the message is shown, in red";
+    }
 }
 
 // After a long message, a new exercise and a page change look exactly as without it.
@@ -204,7 +215,7 @@ TEST(GaussBoard, NothingOfAnEarlierMessageStays) {
         SCOPED_TRACE(c.what);
         DialogDriver withLong;
         gaussscenes::open(withLong, KindChoice::Rank);
-        tryLongCommand(withLong);
+        tryCommand(withLong, kLongCommand);
         c.then(withLong);
         DialogDriver without;
         gaussscenes::open(without, KindChoice::Rank);
