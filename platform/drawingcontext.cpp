@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -102,6 +103,54 @@ void DrawingContext::drawText(int x, int y, std::string_view utf8) {
     painter_.setPen(toColour(textColour_));
     painter_.drawText(QPointF(start, 0.0), text);
     painter_.resetTransform();
+}
+
+void DrawingContext::drawTextInRect(const Rect& area, std::string_view utf8) {
+    const QRect box(area.x, area.y, area.w, area.h);
+    painter_.resetTransform();
+    if (!transparent_) {
+        painter_.fillRect(box, toColour(backgroundColour_));
+    }
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFont qfont = font_.isValid() ? font_.qfont() : window_.font();
+    const QFontMetricsF metrics(qfont);
+    const double lineHeight = metrics.lineSpacing();
+    const auto fitting = std::max<qsizetype>(1, static_cast<qsizetype>(area.h / lineHeight));
+
+    QTextLayout layout(text, qfont);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<QString> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.w);
+        if (lines.size() + 1 == fitting) {
+            // The rest goes into the last line that fits, shortened there if need be.
+            lines.append(
+                metrics.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, area.w));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+
+    painter_.save();
+    painter_.setClipRect(box);
+    painter_.setFont(qfont);
+    painter_.setPen(toColour(textColour_));
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const double width = metrics.horizontalAdvance(lines[k]);
+        double x = area.x;
+        if (align_ == TextAlign::Centre) {
+            x += (area.w - width) / 2.0;
+        } else if (align_ == TextAlign::Right) {
+            x += area.w - width;
+        }
+        painter_.drawText(
+            QPointF(x, area.y + static_cast<double>(k) * lineHeight + metrics.ascent()), lines[k]);
+    }
+    painter_.restore();
 }
 
 void DrawingContext::drawLine(Point from, Point to, Rgb colour, int width) {

@@ -36,6 +36,11 @@ class DrawingContext {
     // One line of UTF-8 text; (x, y) is the reference point of the alignment at the top of the
     // cell.
     void drawText(int x, int y, std::string_view utf8);
+    // UTF-8 text wrapped at its words into `area`, line under line from the area's top, aligned
+    // within its width; when the lines do not all fit, the last one that does ends in "…".
+    // Nothing falls outside the area; opaque, the whole area is filled first. For fonts of
+    // natural width and no escapement.
+    void drawTextInRect(const Rect& area, std::string_view utf8);
 
     // A solid line of the given width.
     void drawLine(Point from, Point to, Rgb colour, int width);

@@ -86,8 +86,8 @@ QString installedFamily(const QString& wanted, bool* substituted) {
 
 } // namespace
 
-Font::Font(const FontSpec& spec)
-    : spec_(spec), resolved_(std::make_shared<std::optional<Resolved>>()) {}
+Font::Font(const FontSpec& spec, Smoothing smoothing)
+    : spec_(spec), smoothing_(smoothing), resolved_(std::make_shared<std::optional<Resolved>>()) {}
 
 const Font::Resolved& Font::resolved() const {
     if (!resolved_) {
@@ -114,7 +114,8 @@ const Font::Resolved& Font::resolved() const {
 
     // Small board text is drawn without smoothing, as the original faces were at these sizes.
     // That also keeps text drawn again on the same spot (transparently) from growing bolder.
-    if (r.qfont.pixelSize() >= kFirstUnsmoothed && r.qfont.pixelSize() <= kLastUnsmoothed) {
+    if (smoothing_ == Smoothing::AsDesigned && r.qfont.pixelSize() >= kFirstUnsmoothed &&
+        r.qfont.pixelSize() <= kLastUnsmoothed) {
         r.qfont.setStyleStrategy(QFont::NoAntialias);
     }
 

@@ -24,10 +24,14 @@ struct FontSpec {
 // The face is looked up and measured when the font is first used, not when it is made: the
 // window makes all its fonts at start, and most of them are only needed on later pages. Copies
 // share what was measured.
+// Small text is drawn without smoothing, as the original faces were at those sizes; text laid out
+// anew for a legible, smooth look asks for smoothing at every size.
+enum class Smoothing { AsDesigned, Always };
+
 class Font {
   public:
     Font() = default;
-    explicit Font(const FontSpec& spec);
+    explicit Font(const FontSpec& spec, Smoothing smoothing = Smoothing::AsDesigned);
 
     const FontSpec& spec() const { return spec_; }
     const QFont& qfont() const { return resolved().qfont; }
@@ -46,6 +50,7 @@ class Font {
     const Resolved& resolved() const;
 
     FontSpec spec_{};
+    Smoothing smoothing_ = Smoothing::AsDesigned;
     std::shared_ptr<std::optional<Resolved>> resolved_;
 };
 

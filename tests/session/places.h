@@ -24,10 +24,11 @@ QRect answerButton(int kind);                               // pages 5 and 7 sha
 
 QRect feedbackBand(int page);
 inline constexpr QRect kVerdictPicture{470, 500, 65, 66};
-// Page 8: where the bar of [A | b] crosses the gap between the first two rows of the board, and
-// the line of its messages below the board (red for a fault).
-inline constexpr QRect kGaussBoardBar{330, 194, 8, 4};
-inline constexpr QRect kGaussMessage{245, 483, 505, 17};
+// Page 8: where the bar of [A | b] crosses the gap between the first two rows of the board, the
+// area of its messages below the board (red for a fault), and its verdict picture beside them.
+inline constexpr QRect kGaussBoardBar{370, 194, 8, 4};
+inline constexpr QRect kGaussMessage{245, 486, 428, 96};
+inline constexpr QRect kGaussVerdictPicture{680, 500, 65, 66};
 inline constexpr QRect kScoreBox{12, 492, 226, 124};
 
 // The evaluation page: the point each mode's block is centred on.

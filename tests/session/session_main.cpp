@@ -271,7 +271,7 @@ class Learner {
         const QImage finished = settled();
         save(finished, QStringLiteral("page8_finished"));
         say(QStringLiteral("  Ergebnis: \"%1\"").arg(result));
-        const Verdict verdict = pixels::verdictPicture(finished, places::kVerdictPicture);
+        const Verdict verdict = pixels::verdictPicture(finished, places::kGaussVerdictPicture);
         if (verdict != Verdict::Right) {
             fail(QStringLiteral("page 8 finished with %1").arg(pixels::nameOf(verdict)));
         }

@@ -126,6 +126,10 @@ RowSet rowsChangedBy(const std::optional<stufenwerk::RowOperation>& operation) {
 
 } // namespace
 
+std::string rowLabel(int row) {
+    return stufenwerk::texts::fill(texts::kRowLabel, {std::to_string(row + 1)});
+}
+
 ClaimReading readClaim(std::string_view text, ExerciseKind kind) {
     const std::string_view t = trimmed(text);
     const std::string words = folded(t);
@@ -200,6 +204,22 @@ void GaussModel::start(const Exercise& exercise) {
 RowSet GaussModel::changedRows(std::string_view command) const {
     // A blank command reads as no operation.
     return rowsChangedBy(stufenwerk::parseCommand(command, current().rows()).operation);
+}
+
+std::string GaussModel::untouchedRowNotice(std::string_view command, int row) const {
+    const auto operation = stufenwerk::parseCommand(command, current().rows()).operation;
+    const RowSet changed = rowsChangedBy(operation);
+    if (!operation || row < 0 || row >= current().rows() ||
+        changed[static_cast<std::size_t>(row)]) {
+        return {};
+    }
+    std::string names;
+    for (int r = 0; r < current().rows(); ++r) {
+        if (changed[static_cast<std::size_t>(r)]) {
+            names += (names.empty() ? "" : std::string(texts::kRowsAnd)) + rowLabel(r);
+        }
+    }
+    return stufenwerk::texts::fill(texts::kUntouchedRow, {rowLabel(row), operation->text(), names});
 }
 
 const Feedback& GaussModel::step(std::string_view command, const std::vector<std::string>& cells) {

@@ -34,6 +34,9 @@ struct ClaimReading {
 // Inverse: empty or "invertierbar", "nicht invertierbar".
 ClaimReading readClaim(std::string_view text, stufenwerk::ExerciseKind kind);
 
+// "Z1", "Z2", "Z3" for rows from 0: the board's labels, as the commands name the rows.
+std::string rowLabel(int row);
+
 enum class Outcome {
     None,         // nothing tried yet on this exercise
     InputError,   // a command, cell or result that cannot be read; nothing judged
@@ -91,6 +94,9 @@ class GaussModel {
 
     // The rows the command field's text changes; every row when it is empty or cannot be read.
     RowSet changedRows(std::string_view command) const;
+    // Why a cell of `row` (from 0) takes nothing while the command field holds `command`: the
+    // rows it changes named; empty when the command changes that row.
+    std::string untouchedRowNotice(std::string_view command, int row) const;
 
     // A step: the command field's text (may be empty) and the cells of the new matrix, row by
     // row. Cells of rows the command leaves alone are not read: they stay as on the board.

@@ -12,10 +12,14 @@
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace gausspage {
 
@@ -25,38 +29,51 @@ using gausslayout::cellCentre;
 using platform::DrawingContext;
 using platform::Point;
 using platform::Rect;
+using platform::Smoothing;
 using platform::TextAlign;
 using stufenwerk::ExerciseKind;
 
-// Offsets of a stacked fraction's parts from the cell's centre.
-constexpr int kNumeratorTop = -17;
-constexpr int kDenominatorTop = 1;
-constexpr int kIntegerTop = -9;
-constexpr int kFractionHalfWidth = 9;
-constexpr int kMinusOffset = -16;
+// Whole numbers and marks at the size of the other pages' boards.
+constexpr platform::FontSpec kValueFont{"Verdana", 20, 0, 0, 400};
+// A stacked fraction's digits stay 11 px high, legible at arm's length on a laptop's screen.
+constexpr platform::FontSpec kFractionFont{"Verdana", 19, 0, 0, 400};
+constexpr platform::FontSpec kLabelFont{"Verdana", 16, 0, 0, 400};
+// Small enough that "-11/13" fits a cell field.
+constexpr platform::FontSpec kFieldFont{"Microsoft Sans Serif", 15, 0, 0, 400};
+// The message is the page's verdict: the face and size of the other pages' verdicts.
+constexpr platform::FontSpec kMessageFont{"Verdana", 20, 0, 0, 400};
 
 bool isFault(Outcome outcome) {
     return outcome == Outcome::InputError || outcome == Outcome::StepRejected ||
            outcome == Outcome::GoalTooEarly || outcome == Outcome::GoalWrong;
 }
 
-// A value on the board, its fraction stacked: the numerator over a line over the denominator.
-void drawValue(DrawingContext& ctx, const DialogFonts& fonts, Point centre,
+// A value on the board, its fraction stacked: the numerator over a line over the denominator,
+// the sign before the line.
+void drawValue(DrawingContext& ctx, const GaussFonts& fonts, Point centre,
                const stufenwerk::Rational& value) {
+    using namespace gausslayout;
     ctx.setTextAlign(TextAlign::Centre);
-    const std::int64_t numerator = value.numerator() < 0 ? -value.numerator() : value.numerator();
     if (value.isInteger()) {
-        ctx.selectFont(fonts.Font_Sans14);
+        ctx.selectFont(fonts.value);
         ctx.drawText(centre.x, centre.y + kIntegerTop, value.text());
         return;
     }
-    ctx.selectFont(fonts.Font_Sans12);
-    ctx.drawText(centre.x, centre.y + kNumeratorTop, std::to_string(numerator));
-    ctx.drawLine({centre.x - kFractionHalfWidth, centre.y},
-                 {centre.x + kFractionHalfWidth, centre.y}, colour::kWhite, 1);
-    ctx.drawText(centre.x, centre.y + kDenominatorTop, std::to_string(value.denominator()));
+    const std::string numerator =
+        std::to_string(value.numerator() < 0 ? -value.numerator() : value.numerator());
+    const std::string denominator = std::to_string(value.denominator());
+    const int halfLine =
+        static_cast<int>(std::max(numerator.size(), denominator.size())) * kFractionDigit / 2 +
+        kFractionLineOverhang;
+    ctx.selectFont(fonts.fraction);
+    ctx.drawText(centre.x, centre.y + kNumeratorTop, numerator);
+    ctx.drawLine({centre.x - halfLine, centre.y}, {centre.x + halfLine, centre.y}, colour::kWhite,
+                 1);
+    ctx.drawText(centre.x, centre.y + kDenominatorTop, denominator);
     if (value.sign() < 0) {
-        ctx.drawText(centre.x + kMinusOffset, centre.y + kIntegerTop, "\u2212");
+        ctx.selectFont(fonts.value);
+        ctx.setTextAlign(TextAlign::Right);
+        ctx.drawText(centre.x - halfLine - kFractionSignGap, centre.y + kFractionSignTop, "\u2212");
     }
 }
 
@@ -83,19 +100,70 @@ void drawFrame(DrawingContext& ctx, const gausslayout::MatrixPlace& place, int r
     }
 }
 
-void drawMark(DrawingContext& ctx, const DialogFonts& fonts, Point centre) {
-    ctx.selectFont(fonts.Font_Sans14);
-    ctx.setTextColour(colour::kWrongRed);
-    ctx.setTextAlign(TextAlign::Centre);
-    ctx.drawText(centre.x + gausslayout::kMarkOffset.x, centre.y + gausslayout::kMarkOffset.y,
-                 "\u2717");
+// "Z1" … beside the board's rows, as the commands name them.
+void drawRowLabels(DrawingContext& ctx, const GaussFonts& fonts, int rows, int leftColumns) {
+    using namespace gausslayout;
+    ctx.selectFont(fonts.label);
+    ctx.setTextColour(colour::kRowLabelGreen);
+    ctx.setTextAlign(TextAlign::Right);
+    for (int r = 0; r < rows; ++r) {
+        const Point c = cellCentre(kBoardMatrix, r, 0, leftColumns);
+        ctx.drawText(c.x - kBracketReach + kRowLabel.x, c.y + kRowLabel.y, rowLabel(r));
+    }
     ctx.setTextColour(colour::kWhite);
 }
+
+void drawMark(DrawingContext& ctx, const GaussFonts& fonts, Point centre, bool onBoard) {
+    using namespace gausslayout;
+    ctx.selectFont(fonts.value);
+    ctx.setTextColour(colour::kWrongRed);
+    const Point offset = onBoard ? kBoardMarkOffset : kFieldMarkOffset;
+    ctx.setTextAlign(onBoard ? TextAlign::Left : TextAlign::Right);
+    ctx.drawText(centre.x + offset.x, centre.y + offset.y, "\u2717");
+    ctx.setTextColour(colour::kWhite);
+}
+
+// Clicks on a greyed field go to `explain` with the field's row instead of to the field.
+class UntouchedClicks : public QObject {
+  public:
+    explicit UntouchedClicks(std::function<void(int)> explain) : explain_(std::move(explain)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
+            return false;
+        }
+        const auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || edit->isEnabled()) {
+            return false;
+        }
+        explain_(edit->property(kRowProperty).toInt());
+        return true;
+    }
+
+    static constexpr const char* kRowProperty = "gaussRow";
+
+  private:
+    std::function<void(int)> explain_;
+};
 
 } // namespace
 
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+GaussPage::GaussPage(std::uint64_t seed)
+    : model_(seed), fonts_{platform::Font(kValueFont, Smoothing::Always),
+                           platform::Font(kFractionFont, Smoothing::Always),
+                           platform::Font(kLabelFont, Smoothing::Always),
+                           platform::Font(kFieldFont, Smoothing::Always),
+                           platform::Font(kMessageFont, Smoothing::Always)} {}
+
+GaussPage::~GaussPage() = default;
+
+const std::string& GaussPage::message() const {
+    return notice_.empty() ? model_.feedback().message : notice_;
 }
 
 platform::EditField& GaussPage::cellField(int row, int column) {
@@ -115,6 +183,7 @@ void GaussPage::open(CTrainerDlg& dialog) {
 
 void GaussPage::showNext(CTrainerDlg& dialog) {
     model_.followWish(dialog.session.rowReductionWish());
+    notice_.clear();
     // The next exercise may be of another kind and size.
     createFields(dialog);
     dialog.session.showRowReduction();
@@ -127,7 +196,7 @@ void GaussPage::createFields(CTrainerDlg& dialog) {
 
     platform::EditField::Style style;
     command_.create(dialog, gausslayout::kCommandField, kCommandFieldId, style);
-    command_.setFont(dialog.fonts.Font_Sans12);
+    command_.setFont(fonts_.field);
     command_.setAccessibleName(texts::kCommandLabel);
     command_.widget()->setAccessibleDescription(
         QString::fromUtf8(texts::kCommandDescription.data(),
@@ -135,13 +204,17 @@ void GaussPage::createFields(CTrainerDlg& dialog) {
     QObject::connect(command_.widget(), &QLineEdit::textChanged, command_.widget(),
                      [this] { followCommand(); });
 
+    clickWatch_ = std::make_unique<UntouchedClicks>(
+        [this, &dialog](int row) { explainUntouched(dialog, row); });
     style.align = TextAlign::Centre;
     for (int r = 0; r < board.rows(); ++r) {
         for (int c = 0; c < board.columns(); ++c) {
             platform::EditField& cell = cellField(r, c);
             cell.create(dialog, gausslayout::fieldRect(r, c, left),
                         kFirstCellFieldId + r * stufenwerk::kMaxColumns + c, style);
-            cell.setFont(dialog.fonts.Font_Sans12);
+            cell.setFont(fonts_.field);
+            cell.widget()->setProperty(UntouchedClicks::kRowProperty, r);
+            cell.widget()->installEventFilter(clickWatch_.get());
             cell.setAccessibleName(stufenwerk::texts::fill(
                 texts::kCellName, {std::to_string(r + 1), std::to_string(c + 1)}));
             cell.setAccessibleEmptyValue(fieldnames::kEmptyValue);
@@ -149,7 +222,7 @@ void GaussPage::createFields(CTrainerDlg& dialog) {
     }
     style.align = TextAlign::Left;
     result_.create(dialog, gausslayout::kResultField, kResultFieldId, style);
-    result_.setFont(dialog.fonts.Font_Sans12);
+    result_.setFont(fonts_.field);
     result_.setAccessibleName(texts::kResultLabel);
     const std::string_view hint = wordsOf(model_.exercise().kind).resultHint;
     result_.widget()->setAccessibleDescription(
@@ -164,7 +237,9 @@ void GaussPage::removeInput(CTrainerDlg& dialog) {
     if (command_.exists()) {
         DrawingContext ctx(dialog);
         ctx.fillRect(gausslayout::kMessageArea, colour::kWhite);
+        ctx.fillRect(gausslayout::kVerdictPicture, colour::kWhite);
     }
+    notice_.clear();
     destroyFields();
 }
 
@@ -184,13 +259,14 @@ void GaussPage::fillCells() {
             cellField(r, c).setText(board.at(r, c).asciiText());
         }
     }
-    markCells();
+    followCommand();
 }
 
 void GaussPage::followCommand() {
     if (!command_.exists()) {
         return;
     }
+    notice_.clear();
     const RowSet changed = model_.changedRows(command_.text());
     const Matrix& board = model_.current();
     for (int r = 0; r < board.rows(); ++r) {
@@ -209,21 +285,41 @@ void GaussPage::followCommand() {
             edit->setEnabled(!untouched);
         }
     }
+    colourCells();
 }
 
-void GaussPage::markCells() {
+void GaussPage::colourCells() {
     const Matrix& board = model_.current();
     const Feedback& feedback = model_.feedback();
     const bool onFields =
         feedback.outcome == Outcome::StepRejected || feedback.outcome == Outcome::InputError;
     for (int r = 0; r < board.rows(); ++r) {
         for (int c = 0; c < board.columns(); ++c) {
-            bool marked = false;
-            for (const CellMark& mark : feedback.marks) {
-                marked = marked || (onFields && mark.row == r && mark.column == c);
+            platform::EditField& cell = cellField(r, c);
+            if (!cell.exists()) {
+                continue;
             }
-            cellField(r, c).setColours(marked ? colour::kWrongRed : colour::kBlack, colour::kWhite);
+            const bool marked =
+                onFields &&
+                std::any_of(feedback.marks.begin(), feedback.marks.end(),
+                            [&](const CellMark& m) { return m.row == r && m.column == c; });
+            if (!cell.widget()->isEnabled()) {
+                cell.setColours(colour::kGreyedText, colour::kGreyedField);
+            } else {
+                cell.setColours(marked ? colour::kWrongRed : colour::kBlack, colour::kWhite);
+            }
         }
+    }
+}
+
+void GaussPage::explainUntouched(CTrainerDlg& dialog, int row) {
+    notice_ = model_.untouchedRowNotice(command_.text(), row);
+    if (notice_.empty()) {
+        return;
+    }
+    paint(dialog);
+    if (accessibility::isHeard(dialog)) {
+        accessibility::announce(dialog, notice_);
     }
 }
 
@@ -240,7 +336,7 @@ void GaussPage::paint(CTrainerDlg& dialog) {
         ctx.setTextColour(colour::kWhite);
         for (int r = 0; r < board.rows(); ++r) {
             for (int c = 0; c < board.columns(); ++c) {
-                drawValue(ctx, dialog.fonts,
+                drawValue(ctx, fonts_,
                           cellCentre(gausslayout::kBoardMatrix, r, c, exercise.leftColumns),
                           board.at(r, c));
             }
@@ -249,12 +345,13 @@ void GaussPage::paint(CTrainerDlg& dialog) {
                   exercise.leftColumns);
         drawFrame(ctx, gausslayout::kFieldMatrix, board.rows(), board.columns(),
                   exercise.leftColumns);
+        drawRowLabels(ctx, fonts_, board.rows(), exercise.leftColumns);
         const int middle = cellCentre(gausslayout::kBoardMatrix, board.rows() / 2, 0, 0).y;
-        ctx.selectFont(dialog.fonts.Font_Verdana20);
+        ctx.selectFont(fonts_.value);
         ctx.setTextAlign(TextAlign::Centre);
         ctx.drawText(gausslayout::kArrow.x, middle + gausslayout::kArrow.y, "\u2192");
 
-        ctx.selectFont(dialog.fonts.Font_Sans12);
+        ctx.selectFont(fonts_.field);
         ctx.setTextAlign(TextAlign::Left);
         ctx.drawText(gausslayout::kCommandLabel.x, gausslayout::kCommandLabel.y,
                      texts::kCommandLabel);
@@ -266,22 +363,26 @@ void GaussPage::paint(CTrainerDlg& dialog) {
         const bool onBoard = feedback.outcome == Outcome::GoalTooEarly;
         for (const CellMark& mark : feedback.marks) {
             const auto& place = onBoard ? gausslayout::kBoardMatrix : gausslayout::kFieldMatrix;
-            drawMark(ctx, dialog.fonts,
-                     cellCentre(place, mark.row, mark.column, exercise.leftColumns));
+            drawMark(ctx, fonts_, cellCentre(place, mark.row, mark.column, exercise.leftColumns),
+                     onBoard);
         }
 
+        // The area is filled before the message, which stays inside it.
         ctx.setBackgroundTransparent(false);
-        ctx.fillRect(gausslayout::kMessageArea, colour::kWhite);
-        ctx.fillRect(picturebuttons::kRightPicture.place, colour::kWhite);
-        ctx.selectFont(dialog.fonts.Font_Sans12);
+        ctx.setBackgroundColour(colour::kWhite);
+        ctx.fillRect(gausslayout::kVerdictPicture, colour::kWhite);
+        ctx.selectFont(fonts_.message);
         ctx.setTextAlign(TextAlign::Left);
-        ctx.setTextColour(isFault(feedback.outcome) ? colour::kWrongRed : colour::kBlack);
-        ctx.drawText(gausslayout::kMessageArea.x, gausslayout::kMessageArea.y, feedback.message);
+        ctx.setTextColour(notice_.empty() && isFault(feedback.outcome) ? colour::kWrongRed
+                                                                       : colour::kBlack);
+        ctx.drawTextInRect(gausslayout::kMessageArea, message());
     }
     if (feedback.outcome == Outcome::GoalReached && model_.lastFinished()) {
-        buttondrawing::drawPicture(dialog.painting(), model_.lastFinished()->right
-                                                          ? picturebuttons::kRightPicture
-                                                          : picturebuttons::kWrongPicture);
+        const picturebuttons::Picture& verdict = model_.lastFinished()->right
+                                                     ? picturebuttons::kRightPicture
+                                                     : picturebuttons::kWrongPicture;
+        buttondrawing::drawPicture(dialog.painting(),
+                                   {verdict.number, gausslayout::kVerdictPicture});
     }
     buttondrawing::drawButton(dialog.painting(), picturebuttons::Button::Check,
                               buttondrawing::Look::Normal);
@@ -307,6 +408,7 @@ void GaussPage::submitStep(CTrainerDlg& dialog) {
     if (!command_.exists()) {
         return;
     }
+    notice_.clear();
     const Matrix& board = model_.current();
     std::vector<std::string> texts;
     for (int r = 0; r < board.rows(); ++r) {
@@ -320,7 +422,7 @@ void GaussPage::submitStep(CTrainerDlg& dialog) {
         fillCells();
         command_.setFocus();
     } else {
-        markCells();
+        colourCells();
         // The learner lands where the fault is: the command, or the first marked cell.
         if (feedback.commandFault || feedback.marks.empty()) {
             command_.setFocus();
@@ -335,6 +437,7 @@ void GaussPage::claimGoal(CTrainerDlg& dialog) {
     if (!command_.exists()) {
         return;
     }
+    notice_.clear();
     if (model_.claimGoal(result_.text())) {
         dialog.session.finishRowReduction(*model_.lastFinished());
         // Worked out only for an open window; the key that opens one works it out then.
@@ -345,7 +448,7 @@ void GaussPage::claimGoal(CTrainerDlg& dialog) {
         dialog.solutionControl.setShown(true);
         showNext(dialog);
     } else {
-        markCells();
+        colourCells();
     }
     afterTry(dialog);
 }

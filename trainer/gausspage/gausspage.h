@@ -9,8 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class CTrainerDlg;
+class QObject;
 
 namespace gausspage {
 
@@ -20,12 +23,25 @@ inline constexpr int kResultFieldId = 21001;
 inline constexpr int kGoalButtonId = 21002;
 inline constexpr int kFirstCellFieldId = 21010;
 
+// The page's own fonts, all smoothed (the board's values, a fraction's parts, the row labels,
+// the fields and their labels, the message).
+struct GaussFonts {
+    platform::Font value;
+    platform::Font fraction;
+    platform::Font label;
+    platform::Font field;
+    platform::Font message;
+};
+
 // A seed from the clock, so that each run of the program has its own sequence of exercises.
 std::uint64_t clockSeed();
 
 class GaussPage {
   public:
-    explicit GaussPage(std::uint64_t seed) : model_(seed) {}
+    explicit GaussPage(std::uint64_t seed);
+    ~GaussPage();
+    GaussPage(const GaussPage&) = delete;
+    GaussPage& operator=(const GaussPage&) = delete;
 
     GaussModel& model() { return model_; }
     const GaussModel& model() const { return model_; }
@@ -50,6 +66,9 @@ class GaussPage {
     platform::EditField& resultField() { return result_; }
     platform::EditField& cellField(int row, int column);
     const platform::PushButton& goalButton() const { return goal_; }
+    // What the message area says now: a notice after a click on a greyed field, else the last
+    // try's message.
+    const std::string& message() const;
 
   private:
     // The exercise on the board (the review's wish followed) gets its fields, and the session
@@ -59,12 +78,18 @@ class GaussPage {
     void destroyFields();
     // The fields show the board's matrix, ready to be changed into the next one.
     void fillCells();
-    // Rows the command leaves alone are read-only and skipped by Tab.
+    // Rows the command leaves alone are greyed, read-only and skipped by Tab.
     void followCommand();
-    void markCells();
+    // Each cell's colours: greyed, marked red or plain.
+    void colourCells();
+    // A click on a greyed field: the message area says why it takes nothing.
+    void explainUntouched(CTrainerDlg& dialog, int row);
     void afterTry(CTrainerDlg& dialog);
 
     GaussModel model_;
+    GaussFonts fonts_;
+    std::string notice_;
+    std::unique_ptr<QObject> clickWatch_;
     platform::EditField command_;
     platform::EditField result_;
     std::array<platform::EditField, stufenwerk::kMaxRows * stufenwerk::kMaxColumns> cells_;

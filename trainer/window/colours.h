@@ -16,5 +16,9 @@ inline constexpr platform::Rgb kFrameBrown{100, 52, 4};
 inline constexpr platform::Rgb kRightGreen{0, 255, 0};
 inline constexpr platform::Rgb kWrongRed{255, 0, 0};
 inline constexpr platform::Rgb kExclamationBlue{0, 0, 255};
+// Page 8: the board's row labels, paler than its values; the fields of rows a command leaves alone.
+inline constexpr platform::Rgb kRowLabelGreen{170, 215, 180};
+inline constexpr platform::Rgb kGreyedText{85, 85, 85};
+inline constexpr platform::Rgb kGreyedField{185, 190, 186};
 
 } // namespace colour

@@ -88,6 +88,34 @@ TEST(GaussModel, CommandChangesOnlyItsRowsAndTheOthersAreNotRead) {
     EXPECT_FALSE(model.faulted());
 }
 
+// Why a field of a row the command leaves alone takes nothing; nothing to say for a row it
+// changes, or without a command that can be read.
+TEST(GaussModel, SaysWhichRowsTheCommandChanges) {
+    GaussModel model(1);
+    model.placeExercise(rankExercise());
+    struct Case {
+        const char* command;
+        int row;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"Z2 = Z2 - 3*Z1", 0,
+         "Z1 bleibt, wie sie ist: die Umformung Z2 = Z2 \u2212 3\u00B7Z1 \u00E4ndert nur Z2."},
+        {"III : 2", 1,
+         "Z2 bleibt, wie sie ist: die Umformung Z3 = 1/2\u00B7Z3 \u00E4ndert nur Z3."},
+        {"Z1 <-> Z3", 1,
+         "Z2 bleibt, wie sie ist: die Umformung Z1 \u2194 Z3 \u00E4ndert nur Z1 und Z3."},
+        {"Z2 = Z2 - 3*Z1", 1, ""},
+        {"Z1 <-> Z3", 2, ""},
+        {"", 0, ""},
+        {"Z2 = Z", 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(model.untouchedRowNotice(c.command, c.row), c.notice)
+            << c.command << ", " << c.row;
+    }
+}
+
 TEST(GaussModel, ARejectedTryLeavesTheBoardAndMarksTheFault) {
     struct Case {
         const char* name;

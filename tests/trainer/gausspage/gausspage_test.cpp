@@ -86,6 +86,44 @@ TEST(GaussPage, ACommandLeavesItsOtherRowsShownAndOutOfTheTabOrder) {
     EXPECT_TRUE(page.cellField(0, 0).widget()->isEnabled());
 }
 
+// The rows a command leaves alone look greyed; a click on one says why in the message area, in
+// German, and the next change of the command takes that back.
+TEST(GaussPage, AClickOnAGreyedRowSaysWhyItTakesNothing) {
+    DialogDriver d;
+    gaussscenes::open(d, KindChoice::Rank);
+    auto& page = d->gaussPage;
+    d.type(page.commandField(), "Z2 = Z2 - Z1");
+    const QPalette greyed = page.cellField(0, 0).widget()->palette();
+    const QPalette open = page.cellField(1, 0).widget()->palette();
+    EXPECT_NE(greyed.color(QPalette::Disabled, QPalette::Base),
+              open.color(QPalette::Active, QPalette::Base));
+    EXPECT_NE(greyed.color(QPalette::Disabled, QPalette::Text),
+              open.color(QPalette::Active, QPalette::Text));
+
+    const platform::Rect area = gausslayout::kMessageArea;
+    const auto messageInk = [&] {
+        int n = 0;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                n += d.pixel(x, y) == platform::Rgb{255, 255, 255} ? 0 : 1;
+            }
+        }
+        return n;
+    };
+    ASSERT_EQ(messageInk(), 0);
+    QTest::mouseClick(page.cellField(2, 1).widget(), Qt::LeftButton);
+    d.flush();
+    EXPECT_EQ(page.message(), "Z3 bleibt, wie sie ist: die Umformung Z2 = Z2 \u2212 Z1 \u00E4ndert "
+                              "nur Z2.");
+    EXPECT_GT(messageInk(), 0);
+    EXPECT_TRUE(page.commandField().hasFocus()) << "the focus stays where it was";
+
+    d.type(page.commandField(), "Z1 <-> Z2");
+    EXPECT_EQ(page.message(), "");
+    d.repaint();
+    EXPECT_EQ(messageInk(), 0);
+}
+
 TEST(GaussPage, ARejectedStepChangesNothingAndMarksTheCellInRed) {
     DialogDriver d;
     gaussscenes::open(d, KindChoice::System);

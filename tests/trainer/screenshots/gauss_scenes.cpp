@@ -1,8 +1,11 @@
 // The row-reduction page: each kind of exercise as it opens and after a try, a rejected step
-// with its marked cell, a goal claimed too early, and the page after a finished exercise.
+// with its marked cell, a click on a row the command leaves alone, a message too long for one
+// line, a goal claimed too early, and the page after a finished exercise.
 
 #include "gaussscenesupport.h"
 #include "scenes.h"
+
+#include <QTest>
 
 namespace {
 
@@ -23,6 +26,22 @@ const SceneRegistration kScenes[] = {
                        [](DialogDriver& d) {
                            gaussscenes::open(d, KindChoice::Rank);
                            gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+                       }}},
+    SceneRegistration{{"gauss_rank_greyed_row_clicked",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Rank);
+                           auto& page = d->gaussPage;
+                           d.type(page.commandField(), "Z3 = Z3 - 4/3*Z1");
+                           QTest::mouseClick(page.cellField(1, 2).widget(), Qt::LeftButton);
+                           d.flush();
+                       }}},
+    SceneRegistration{{"gauss_system_long_message",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::System);
+                           DialogDriver::setText(d->gaussPage.commandField(),
+                                                 "Z3 = 12/7*Z3 - 11/13*Z1 + 5/4*Z2 - 3/8*Z2 +");
+                           d->gaussPage.commandField().setFocus();
+                           d.enter();
                        }}},
     SceneRegistration{{"gauss_inverse_opened",
                        [](DialogDriver& d) { gaussscenes::open(d, KindChoice::Inverse); }}},
