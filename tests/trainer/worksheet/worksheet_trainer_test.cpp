@@ -93,7 +93,8 @@ TEST(WorksheetAgainstPages, EveryExerciseIsTheOneThePageShowsFromTheSameSeed) {
         for (int mode : options.modes) {
             d.openPage(mode);
             for (int n = 0; n < options.count; ++n, ++k) {
-                EXPECT_TRUE(samePrinted(d->session.exercise(), group.exercises[k]))
+                EXPECT_TRUE(
+                    samePrinted(d->session.exercise(), std::get<Exercise>(group.exercises[k])))
                     << "group " << group.group << " mode " << mode << " exercise " << n + 1;
                 if (n + 1 < options.count) {
                     answer(d);
