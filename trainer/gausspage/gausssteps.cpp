@@ -240,15 +240,23 @@ GaussJordanWay gaussJordanWay(const Exercise& exercise) {
 worksteps::Formula resultFormula(const Exercise& exercise, const GaussJordanWay& way) {
     using Type = GoalClaim::Type;
     const GoalClaim& claim = way.claim;
-    if (claim.type == Type::Inverse) {
+    switch (claim.type) {
+    case Type::Inverse: {
         worksteps::WideMatrix block = wideMatrix(rightBlock(way.end, exercise.leftColumns), 0);
         block.rowLabels.clear();
-        return {worksteps::Text{std::string(texts::kInverseIs)}, block};
+        return {worksteps::Text{"A"}, worksteps::Script{"\u22121", true}, worksteps::Symbol::Equals,
+                block};
     }
-    if (claim.type != Type::Solution) {
+    case Type::Rank:
+        return {worksteps::Text{std::string(trainertexts::kRankOfA)}, worksteps::Symbol::Equals,
+                worksteps::Number{claim.rank}};
+    case Type::NoSolution:
+    case Type::NotInvertible:
         return {worksteps::Text{claimText(claim)}};
+    case Type::Solution:
+        break;
     }
-    Formula f{worksteps::Text{std::string(texts::kSolutionIs)}, column(claim.point)};
+    Formula f{worksteps::Text{"x"}, worksteps::Symbol::Equals, column(claim.point)};
     const char* parameters[] = {"t", "s"};
     for (std::size_t k = 0; k < claim.directions.size(); ++k) {
         f.emplace_back(worksteps::Symbol::Plus);

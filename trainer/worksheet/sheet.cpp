@@ -334,9 +334,23 @@ Formula rowReductionFormula(const stufenwerk::Exercise& e) {
         break;
     }
     add(f, Symbol::Equals);
-    f.emplace_back(gausspage::wideMatrix(e.start, e.leftColumns));
+    // Without the row labels, which would read as part of the name before the bracket.
+    worksteps::WideMatrix start = gausspage::wideMatrix(e.start, e.leftColumns);
+    start.rowLabels.clear();
+    f.emplace_back(std::move(start));
     add(f, Symbol::Semicolon);
-    add(f, answerLabel(e));
+    switch (e.kind) {
+    case ExerciseKind::System:
+        add(f, "x");
+        break;
+    case ExerciseKind::Rank:
+        add(f, std::string(words::kRankOfA));
+        break;
+    case ExerciseKind::Inverse:
+        inverseName(f);
+        break;
+    }
+    add(f, Symbol::Equals);
     add(f, "?");
     return f;
 }

@@ -128,7 +128,7 @@ SheetLayout layoutSheet(const Sheet& sheet);
 
 // Sizes the painter shares with the layout.
 inline constexpr qreal kNumberWidth = 24;    // the exercise number's column, up to "99."
-inline constexpr qreal kNumberClearance = 4; // at least between a number and its exercise
+inline constexpr qreal kNumberClearance = 5; // at least between a number and its exercise
 inline constexpr qreal kFormulaScale = 0.7;  // the typesetting's 16 px body font at 11.2 pt
 inline constexpr qreal kStepScale = 0.6;
 inline constexpr qreal kTickPitch = 16; // between the rows of tick boxes

@@ -5,6 +5,8 @@
 #include "solution/worksteps.h"
 #include "worksheet/sheetfonts.h"
 
+#include <QFontMetricsF>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -81,6 +83,8 @@ struct ReductionRoomGeometry {
 };
 constexpr ReductionRoomGeometry kReduction{};
 
+constexpr qreal kSmallestWrappedSize = 6.5; // points
+
 constexpr qreal kTickBox = 8.5;
 constexpr qreal kTickGap = 6;
 constexpr qreal kTickLineWidth = 0.7;
@@ -108,11 +112,20 @@ void text(QPainter& p, FontRole role, qreal x, qreal baseline, const QString& s,
     inFontUnits(p, role, ink, QPointF(x - width, baseline), [&] { p.drawText(QPointF(), s); });
 }
 
-// Text broken into lines within `box`.
+// Text broken into lines within `box`, set smaller where the role's size would need more lines
+// than the box holds (the names of all eight modes), down to kSmallestWrappedSize.
 void wrappedText(QPainter& p, FontRole role, const QRectF& box, const QString& s, QRgb ink) {
+    const QRectF area(QPointF(), box.size() * kFontPixelsPerPoint);
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    QFont fitted = font(role);
+    const int smallest = qRound(kSmallestWrappedSize * kFontPixelsPerPoint);
+    while (fitted.pixelSize() > smallest &&
+           QFontMetricsF(fitted).boundingRect(area, flags, s).height() > area.height()) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
     inFontUnits(p, role, ink, box.topLeft(), [&] {
-        p.drawText(QRectF(QPointF(), box.size() * kFontPixelsPerPoint),
-                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s);
+        p.setFont(fitted);
+        p.drawText(area, flags, s);
     });
 }
 

@@ -337,7 +337,7 @@ TEST(SheetKey, RowReductionResultsInWords) {
         {"none", stufenwerk::ExerciseKind::System,
          Matrix::fromIntegers({{1, 1, 1, 1}, {1, 1, 1, 2}, {0, 1, 0, 0}}), 3, "keine L\u00F6sung"},
         {"rank", stufenwerk::ExerciseKind::Rank,
-         Matrix::fromIntegers({{1, 2, 3, 4}, {2, 4, 6, 8}, {0, 1, 0, 1}}), 4, "Rang = 2"},
+         Matrix::fromIntegers({{1, 2, 3, 4}, {2, 4, 6, 8}, {0, 1, 0, 1}}), 4, "Rang A = 2"},
         {"singular", stufenwerk::ExerciseKind::Inverse,
          Matrix::fromIntegers({{1, 2, 1, 0}, {2, 4, 0, 1}}), 2, "nicht invertierbar"},
         {"inverse", stufenwerk::ExerciseKind::Inverse,
