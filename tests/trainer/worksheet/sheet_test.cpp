@@ -317,7 +317,7 @@ std::string withoutSpaces(std::string text) {
 }
 
 // What the key says of each kind and outcome of a row reduction, on fixed exercises (the plain
-// text reads a column vector as its rows in parentheses).
+// text reads a column vector as its rows in parentheses), and what its answer room asks for.
 TEST(SheetKey, RowReductionResultsInWords) {
     using stufenwerk::Matrix;
     struct Case {
@@ -352,6 +352,10 @@ TEST(SheetKey, RowReductionResultsInWords) {
         EXPECT_EQ(withoutSpaces(worksteps::plainText(resultFormula(SheetExercise(e)))),
                   withoutSpaces(c.text))
             << c.name;
+        const std::string asked = c.kind == stufenwerk::ExerciseKind::System ? "x ="
+                                  : c.kind == stufenwerk::ExerciseKind::Rank ? "Rang A ="
+                                                                             : "A\u207B\u00B9 =";
+        EXPECT_EQ(answerLabel(SheetExercise(e)), asked) << c.name;
     }
 }
 
