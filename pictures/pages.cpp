@@ -29,6 +29,7 @@ constexpr std::array kScalar{Piece{"\u03bb \u00b7 A", false}};
 constexpr std::array kProduct{Piece{"A \u00b7 B", false}};
 constexpr std::array kDeterminant{Piece{"det A", false}};
 constexpr std::array kInverse{Piece{"A", false}, Piece{"\u22121", true}};
+constexpr std::array kGauss{Piece{"[A | b]", false}};
 
 QFont raisedFont(const QFont& font) {
     QFont raised = font;
@@ -346,7 +347,7 @@ void drawInformation(QPainter& painter, const QRectF& picture, const ProductDeta
                               "R\u00fcckmeldung und Auswertung."),
                uiFont(14), palette::kInk);
 
-    const std::array<ModeTile, 7> modes{{
+    const std::array<ModeTile, 8> modes{{
         {kTranspose, Glyph::None, "Transponierte Matrix"},
         {kSum, Glyph::None, "Addition / Subtraktion"},
         {kScalar, Glyph::None, "Multiplikation mit Skalar"},
@@ -354,19 +355,20 @@ void drawInformation(QPainter& painter, const QRectF& picture, const ProductDeta
         {kDeterminant, Glyph::None, "Determinanten"},
         {kInverse, Glyph::None, "Inverse Matrix"},
         {{}, Glyph::Diagonal, "Spezielle Matrizen"},
+        {kGauss, Glyph::None, "Gau\u00DF-Verfahren"},
     }};
-    // Four tiles above three, the lower row centred.
+    // Two rows of four tiles.
+    constexpr std::size_t perRow = 4;
     constexpr double gap = 10;
     const double tileWidth = (picture.width() - 56 - 3 * gap) / 4.0;
     constexpr double tileHeight = 68;
     const double gridTop = sectionTop + 52;
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        const bool upper = i < 4;
-        const double column = static_cast<double>(upper ? i : i - 4);
-        const double rowLeft = picture.left() + 28 + (upper ? 0.0 : (tileWidth + gap) / 2.0);
+        const auto column = static_cast<double>(i % perRow);
+        const auto row = static_cast<double>(i / perRow);
         drawModeTile(painter,
-                     QRectF(rowLeft + column * (tileWidth + gap),
-                            gridTop + (upper ? 0.0 : tileHeight + gap), tileWidth, tileHeight),
+                     QRectF(picture.left() + 28 + column * (tileWidth + gap),
+                            gridTop + row * (tileHeight + gap), tileWidth, tileHeight),
                      modes[i]);
     }
 

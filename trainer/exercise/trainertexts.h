@@ -385,6 +385,10 @@ inline constexpr std::string_view kAskWhyZero = "Warum ist det A = 0?";
 // Before the catalogue's "nicht definiert" in a key line.
 inline constexpr std::string_view kKeyIs = " ist ";
 inline constexpr std::string_view kKeyNotInvertible = " — A ist nicht invertierbar";
+// A row reduction asks for its result under these names.
+inline constexpr std::string_view kAugmentedSystem = "[A | b]";
+inline constexpr std::string_view kAugmentedInverse = "[A | I]";
+inline constexpr std::string_view kRankOfA = "Rang A";
 
 // ---- Worksheets: the dialog and its way in from the main menu.
 
@@ -420,7 +424,7 @@ inline constexpr std::string_view kCannotWriteFolder =
 inline constexpr std::string_view kCouldNotWrite =
     "die Datei \"%1\" konnte nicht geschrieben werden (%2)";
 inline constexpr std::string_view kUnknownMode =
-    "--modes: unbekannter Modus \"%1\" (Modi sind 1 bis 7, durch Kommas getrennt)";
+    "--modes: unbekannter Modus \"%1\" (Modi sind %2 bis %3, durch Kommas getrennt)";
 inline constexpr std::string_view kNotWholeNumber =
     "%1 muss eine ganze Zahl zwischen %2 und %3 sein, nicht \"%4\"";
 inline constexpr std::string_view kUnknownKeyLevel =

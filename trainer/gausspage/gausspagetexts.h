@@ -103,4 +103,8 @@ inline constexpr std::array<KindWords, 3> kKindWords{{
     {kInverseInstruction, kInverseResultHint, kInverseHeading},
 }};
 
+// The worked way of a worksheet's key, from the start without the learner.
+inline constexpr std::string_view kKeyStart = "Start";
+inline constexpr std::string_view kKeyStep = "Schritt %1: %2";
+
 } // namespace gausspage::texts

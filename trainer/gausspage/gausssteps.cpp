@@ -6,12 +6,14 @@
 #include "gausstexts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace gausspage {
 
 namespace {
 
 using stufenwerk::ExerciseKind;
+using stufenwerk::kUnknowns;
 using stufenwerk::RowOperation;
 using stufenwerk::texts::fill;
 using worksteps::Formula;
@@ -33,6 +35,77 @@ Matrix rightBlock(const Matrix& m, int leftColumns) {
         }
     }
     return block;
+}
+
+// The goal check reads a system and a rank over every column, an inverse over A's.
+int wayColumns(const Exercise& e) {
+    return e.kind == ExerciseKind::Inverse ? e.leftColumns : e.start.columns();
+}
+
+// x read off the reduced [A | b]: the pivots' values with every free unknown 0, and one direction
+// per free unknown; none where a row says 0 = 1.
+GoalClaim systemClaim(const Matrix& end, int unknowns) {
+    std::array<int, stufenwerk::kMaxRows> pivotColumn{};
+    std::array<bool, kUnknowns> isPivot{};
+    GoalClaim claim;
+    for (int r = 0; r < end.rows(); ++r) {
+        const int lead = stufenwerk::leadingColumn(end, r, end.columns());
+        pivotColumn[static_cast<std::size_t>(r)] = lead;
+        if (lead >= unknowns) {
+            return GoalClaim::noSolution();
+        }
+        if (lead >= 0) {
+            isPivot[static_cast<std::size_t>(lead)] = true;
+            claim.point[static_cast<std::size_t>(lead)] = end.at(r, unknowns);
+        }
+    }
+    for (int free = 0; free < unknowns; ++free) {
+        if (isPivot[static_cast<std::size_t>(free)]) {
+            continue;
+        }
+        stufenwerk::Vector3 direction{};
+        direction[static_cast<std::size_t>(free)] = stufenwerk::whole(1);
+        for (int r = 0; r < end.rows(); ++r) {
+            const int lead = pivotColumn[static_cast<std::size_t>(r)];
+            if (lead >= 0) {
+                direction[static_cast<std::size_t>(lead)] = -end.at(r, free);
+            }
+        }
+        claim.directions.push_back(direction);
+    }
+    return claim;
+}
+
+int nonZeroRows(const Matrix& m) {
+    int rows = 0;
+    for (int r = 0; r < m.rows(); ++r) {
+        rows += m.rowIsZero(r) ? 0 : 1;
+    }
+    return rows;
+}
+
+GoalClaim claimOf(const Exercise& e, const Matrix& end) {
+    switch (e.kind) {
+    case ExerciseKind::System:
+        return systemClaim(end, e.leftColumns);
+    case ExerciseKind::Rank:
+        return GoalClaim::rankIs(nonZeroRows(end));
+    case ExerciseKind::Inverse:
+        return stufenwerk::rank(end, e.leftColumns) == e.leftColumns ? GoalClaim::inverse()
+                                                                     : GoalClaim::notInvertible();
+    }
+    return {};
+}
+
+// A vector of x as a column in brackets.
+worksteps::WideMatrix column(const stufenwerk::Vector3& v) {
+    Matrix m(kUnknowns, 1);
+    for (int r = 0; r < kUnknowns; ++r) {
+        m.at(r, 0) = v[static_cast<std::size_t>(r)];
+    }
+    worksteps::WideMatrix w = wideMatrix(m, 0);
+    w.rowLabels.clear();
+    return w;
 }
 
 } // namespace
@@ -145,6 +218,74 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
             {worksteps::Text{fill(texts::kRejectedCount, {std::to_string(finished.faults)})}});
     }
     return solution;
+}
+
+GaussJordanWay gaussJordanWay(const Exercise& exercise) {
+    GaussJordanWay way;
+    way.end = exercise.start;
+    const int columns = wayColumns(exercise);
+    for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
+        const auto op = stufenwerk::nextGaussJordanStep(way.end, columns);
+        const auto next = op ? stufenwerk::apply(way.end, *op) : std::nullopt;
+        if (!next) {
+            break;
+        }
+        way.end = *next;
+        way.moves.push_back({*op, *next});
+    }
+    way.claim = claimOf(exercise, way.end);
+    return way;
+}
+
+worksteps::Formula resultFormula(const Exercise& exercise, const GaussJordanWay& way) {
+    using Type = GoalClaim::Type;
+    const GoalClaim& claim = way.claim;
+    switch (claim.type) {
+    case Type::Inverse: {
+        worksteps::WideMatrix block = wideMatrix(rightBlock(way.end, exercise.leftColumns), 0);
+        block.rowLabels.clear();
+        return {worksteps::Text{"A"}, worksteps::Script{"\u22121", true}, worksteps::Symbol::Equals,
+                block};
+    }
+    case Type::Rank:
+        return {worksteps::Text{std::string(trainertexts::kRankOfA)}, worksteps::Symbol::Equals,
+                worksteps::Number{claim.rank}};
+    case Type::NoSolution:
+    case Type::NotInvertible:
+        return {worksteps::Text{claimText(claim)}};
+    case Type::Solution:
+        break;
+    }
+    Formula f{worksteps::Text{"x"}, worksteps::Symbol::Equals, column(claim.point)};
+    const char* parameters[] = {"t", "s"};
+    for (std::size_t k = 0; k < claim.directions.size(); ++k) {
+        f.emplace_back(worksteps::Symbol::Plus);
+        f.emplace_back(worksteps::Text{parameters[std::min<std::size_t>(k, 1)]});
+        f.emplace_back(worksteps::Symbol::Times);
+        f.emplace_back(column(claim.directions[k]));
+    }
+    return f;
+}
+
+std::vector<worksteps::Step> gaussJordanSteps(const Exercise& exercise, const GaussJordanWay& way) {
+    const int left = exercise.leftColumns;
+    std::vector<Step> steps;
+    Step start;
+    start.caption = std::string(texts::kKeyStart);
+    start.formula = {wideMatrix(exercise.start, left)};
+    steps.push_back(std::move(start));
+    int number = 0;
+    for (const GaussJordanWay::Move& move : way.moves) {
+        Step step;
+        step.caption = fill(texts::kKeyStep, {std::to_string(++number), move.operation.text()});
+        step.formula = {wideMatrix(move.after, left)};
+        steps.push_back(std::move(step));
+    }
+    Step result;
+    result.caption = std::string(trainertexts::kResultCaption);
+    result.formula = resultFormula(exercise, way);
+    steps.push_back(std::move(result));
+    return steps;
 }
 
 } // namespace gausspage

@@ -27,4 +27,24 @@ const texts::KindWords& wordsOf(stufenwerk::ExerciseKind kind);
 
 worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished);
 
+// Plain Gauß-Jordan from an exercise's start, as a worksheet's key shows it: every operation with
+// the matrix after it, the matrix it ends with (reduced over the columns the goal check reads)
+// and the result read off that matrix.
+struct GaussJordanWay {
+    struct Move {
+        stufenwerk::RowOperation operation;
+        Matrix after;
+    };
+    std::vector<Move> moves;
+    Matrix end;
+    GoalClaim claim;
+};
+GaussJordanWay gaussJordanWay(const Exercise& exercise);
+
+// The result of a way as the key prints it: x as column vectors with the fractions stacked,
+// "keine Lösung", "Rang = 2", A⁻¹ as a matrix or "nicht invertierbar".
+worksteps::Formula resultFormula(const Exercise& exercise, const GaussJordanWay& way);
+// The key's worked steps: the start, each operation with its matrix, the result.
+std::vector<worksteps::Step> gaussJordanSteps(const Exercise& exercise, const GaussJordanWay& way);
+
 } // namespace gausspage

@@ -6,12 +6,15 @@
 #include "exercise/nextexercise.h"
 #include "exercise/textlines.h"
 #include "exercise/trainertexts.h"
+#include "gausspage/gausssteps.h"
+#include "generator.h"
 #include "matrixpages/judging.h"
 #include "matwerk_instance.h"
 #include "squarepages/answerbuttons.h"
 #include "squarepages/squarelayout.h"
 #include "textwerk.h"
 
+#include <array>
 #include <cstdint>
 
 namespace worksheet {
@@ -45,6 +48,10 @@ class SheetEngine final : public ExerciseEngine {
   private:
     matwerk::Instance engine_;
 };
+
+// A sheet's row reductions take the kinds in turn, so any three in a row show each kind once.
+constexpr std::array<stufenwerk::KindChoice, 3> kRowReductionKinds{
+    stufenwerk::KindChoice::System, stufenwerk::KindChoice::Rank, stufenwerk::KindChoice::Inverse};
 
 // As the page routines do for a new exercise: page 2 asks for its operator first.
 Exercise nextExercise(Page page, ExerciseEngine& engine) {
@@ -148,11 +155,19 @@ Sheet makeSheet(const SheetOptions& options) {
     normaliseModes(sheet.options.modes);
     for (int g = 0; g < sheet.options.groups; ++g) {
         SheetEngine engine(static_cast<std::uint32_t>(sheet.options.code + g));
+        stufenwerk::SplitMix64 rowReductionSeeds(
+            static_cast<std::uint64_t>(sheet.options.code + g));
         GroupSheet group;
         group.group = g;
         for (int mode : sheet.options.modes) {
             for (int k = 0; k < sheet.options.count; ++k) {
-                group.exercises.push_back(nextExercise(pageOfMode(mode), engine));
+                if (pageOfMode(mode) == Page::Gauss) {
+                    group.exercises.emplace_back(stufenwerk::generateExercise(
+                        rowReductionSeeds.next(), kRowReductionKinds[static_cast<std::size_t>(k) %
+                                                                     kRowReductionKinds.size()]));
+                } else {
+                    group.exercises.emplace_back(nextExercise(pageOfMode(mode), engine));
+                }
             }
         }
         sheet.groups.push_back(std::move(group));
@@ -176,7 +191,9 @@ std::string modesLine(const std::vector<int>& modes) {
     return line;
 }
 
-Formula exerciseFormula(const Exercise& e) {
+namespace {
+
+Formula engineExerciseFormula(const Exercise& e) {
     Formula f;
     const worksteps::Matrix a = matrixOf(e.matrixA, e.formatA);
     switch (e.page) {
@@ -207,7 +224,7 @@ Formula exerciseFormula(const Exercise& e) {
     }
 }
 
-std::vector<std::string> tickLabels(const Exercise& e) {
+std::vector<std::string> engineTickLabels(const Exercise& e) {
     std::vector<std::string> labels;
     if (isButtonExercise(e.page, e.detKind)) {
         for (const AnswerButton& button : kDeterminantAnswerButtons) {
@@ -221,7 +238,7 @@ std::vector<std::string> tickLabels(const Exercise& e) {
     return labels;
 }
 
-Formula resultFormula(const Exercise& e) {
+Formula engineResultFormula(const Exercise& e) {
     Formula f;
     switch (e.page) {
     case Page::Transpose: {
@@ -301,8 +318,98 @@ Formula resultFormula(const Exercise& e) {
     }
 }
 
-std::vector<worksteps::Step> keySteps(const Exercise& e) {
-    return worksteps::workedSolution(e).steps;
+// "[A | b] = […]; x = ?", "A = […]; Rang A = ?", "[A | I] = […]; A⁻¹ = ?"
+Formula rowReductionFormula(const stufenwerk::Exercise& e) {
+    Formula f;
+    using stufenwerk::ExerciseKind;
+    switch (e.kind) {
+    case ExerciseKind::System:
+        add(f, std::string(words::kAugmentedSystem));
+        break;
+    case ExerciseKind::Rank:
+        add(f, "A");
+        break;
+    case ExerciseKind::Inverse:
+        add(f, std::string(words::kAugmentedInverse));
+        break;
+    }
+    add(f, Symbol::Equals);
+    // Without the row labels, which would read as part of the name before the bracket.
+    worksteps::WideMatrix start = gausspage::wideMatrix(e.start, e.leftColumns);
+    start.rowLabels.clear();
+    f.emplace_back(std::move(start));
+    add(f, Symbol::Semicolon);
+    switch (e.kind) {
+    case ExerciseKind::System:
+        add(f, "x");
+        break;
+    case ExerciseKind::Rank:
+        add(f, std::string(words::kRankOfA));
+        break;
+    case ExerciseKind::Inverse:
+        inverseName(f);
+        break;
+    }
+    add(f, Symbol::Equals);
+    add(f, "?");
+    return f;
+}
+
+// Overloads for std::visit.
+template <typename... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+
+} // namespace
+
+Page pageOf(const SheetExercise& exercise) {
+    return std::visit(Overloaded{[](const Exercise& e) { return e.page; },
+                                 [](const stufenwerk::Exercise&) { return Page::Gauss; }},
+                      exercise);
+}
+
+Formula exerciseFormula(const SheetExercise& exercise) {
+    return std::visit(
+        Overloaded{[](const Exercise& e) { return engineExerciseFormula(e); },
+                   [](const stufenwerk::Exercise& e) { return rowReductionFormula(e); }},
+        exercise);
+}
+
+std::vector<std::string> tickLabels(const SheetExercise& exercise) {
+    const auto* e = std::get_if<Exercise>(&exercise);
+    return e ? engineTickLabels(*e) : std::vector<std::string>{};
+}
+
+std::string answerLabel(const SheetExercise& exercise) {
+    const auto* e = std::get_if<stufenwerk::Exercise>(&exercise);
+    if (!e) {
+        return {};
+    }
+    switch (e->kind) {
+    case stufenwerk::ExerciseKind::System:
+        return std::string(gausspage::texts::kSolutionIs);
+    case stufenwerk::ExerciseKind::Rank:
+        return std::string(words::kRankOfA) + " =";
+    case stufenwerk::ExerciseKind::Inverse:
+        return std::string(gausspage::texts::kInverseIs);
+    }
+    return {};
+}
+
+Formula resultFormula(const SheetExercise& exercise) {
+    return std::visit(Overloaded{[](const Exercise& e) { return engineResultFormula(e); },
+                                 [](const stufenwerk::Exercise& e) {
+                                     return gausspage::resultFormula(e,
+                                                                     gausspage::gaussJordanWay(e));
+                                 }},
+                      exercise);
+}
+
+std::vector<worksteps::Step> keySteps(const SheetExercise& exercise) {
+    return std::visit(
+        Overloaded{[](const Exercise& e) { return worksteps::workedSolution(e).steps; },
+                   [](const stufenwerk::Exercise& e) {
+                       return gausspage::gaussJordanSteps(e, gausspage::gaussJordanWay(e));
+                   }},
+        exercise);
 }
 
 } // namespace worksheet

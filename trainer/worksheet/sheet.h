@@ -7,20 +7,29 @@
 // Group A draws from a generator seeded with the code, group B with code + 1, and so on; the
 // modes come in ascending order, and each exercise is made with exactly the engine calls its page
 // makes for a new exercise. The same code and options give the same sheet, and the same
-// exercises as the trainer's pages from the same seed.
+// exercises as the trainer's pages from the same seed. The row reductions of page 8 come from
+// the row-reduction library's own generator, seeded with the code (+ 1 per group) as well, so
+// they never move the engine's sequence; they take the kinds in turn (system, rank, inverse).
 
+#include "exercise.h"
 #include "exercise/exercise.h"
 #include "solution/worksteps.h"
 #include "worksheet/sheetoptions.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace worksheet {
 
+// An exercise of one of the engine's pages, or a row reduction of page 8.
+using SheetExercise = std::variant<Exercise, stufenwerk::Exercise>;
+
+Page pageOf(const SheetExercise& exercise);
+
 struct GroupSheet {
     int group = 0; // 0 for A
-    std::vector<Exercise> exercises;
+    std::vector<SheetExercise> exercises;
 };
 
 struct Sheet {
@@ -38,17 +47,23 @@ std::string codeLine(int code, int group);
 std::string modesLine(const std::vector<int>& modes);
 
 // The exercise as the board asks it: "A = (…); Aᵀ = ?", "Warum ist det A = 0?", the inverse as
-// "A⁻¹ = 1 / det A · adj A".
-worksteps::Formula exerciseFormula(const Exercise& exercise);
+// "A⁻¹ = 1 / det A · adj A", a row reduction as "[A | b] = […]; x = ?".
+worksteps::Formula exerciseFormula(const SheetExercise& exercise);
 
 // The boxes to tick for an exercise answered by choice (a zero determinant's six reasons, the
 // eight kinds of special matrix); empty for an exercise answered with numbers.
-std::vector<std::string> tickLabels(const Exercise& exercise);
+std::vector<std::string> tickLabels(const SheetExercise& exercise);
 
-// The key's result: the matrix, "nicht definiert", the value, the reason or the kind.
-worksteps::Formula resultFormula(const Exercise& exercise);
+// What a row reduction's answer room asks for at its foot: "x =", "Rang A =", "A⁻¹ ="; empty for
+// the other pages.
+std::string answerLabel(const SheetExercise& exercise);
 
-// The worked steps of the key, from the same model as the "Lösungsweg" window.
-std::vector<worksteps::Step> keySteps(const Exercise& exercise);
+// The key's result: the matrix, "nicht definiert", the value, the reason or the kind; a row
+// reduction's solution, rank or inverse.
+worksteps::Formula resultFormula(const SheetExercise& exercise);
+
+// The worked steps of the key, from the same model as the "Lösungsweg" window; for a row
+// reduction the plain Gauß-Jordan way from its start, each command with the matrix after it.
+std::vector<worksteps::Step> keySteps(const SheetExercise& exercise);
 
 } // namespace worksheet

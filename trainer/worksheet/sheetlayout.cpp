@@ -1,9 +1,11 @@
 #include "worksheet/sheetlayout.h"
 
 #include "squarepages/answerbuttons.h"
+#include "worksheet/sheetfonts.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace worksheet {
 
@@ -14,11 +16,12 @@ struct RoomHeight {
     qreal height;
 };
 // A 3x3 matrix written by hand; a value with room for the working; the determinant and the
-// adjugate of the inverse.
-constexpr std::array<RoomHeight, 3> kRoomHeights{{
+// adjugate of the inverse; two rows of blank 3-row matrices and the result's line.
+constexpr std::array<RoomHeight, 4> kRoomHeights{{
     {AnswerRoom::Matrix, 64},
     {AnswerRoom::Value, 58},
     {AnswerRoom::Inverse, 92},
+    {AnswerRoom::RowReduction, 140},
 }};
 
 qreal bodyWidth(const PageGeometry& page) {
@@ -55,7 +58,7 @@ class PageFlow {
         header.kind = RowKind::Header;
         header.size = QSizeF(bodyWidth(page_), page_.headerHeight - page_.blockGap);
         sheetPage.rows.push_back(
-            {header, QRectF(QPointF(page_.margin, page_.margin), header.size)});
+            {header, QRectF(QPointF(page_.margin, page_.margin), header.size), {}});
         pages_.push_back(std::move(sheetPage));
         y_ = bodyTop(page_);
         empty_ = true;
@@ -76,7 +79,7 @@ class PageFlow {
             }
             y_ += empty_ ? 0 : rowGap;
             pages_.back().rows.push_back(
-                {row, QRectF(QPointF(page_.margin + row.indent, y_), row.size)});
+                {row, QRectF(QPointF(page_.margin + row.indent, y_), row.size), {}});
             y_ += row.size.height();
             empty_ = false;
         }
@@ -96,22 +99,35 @@ Typeset fitted(solution::TypesetBlock block, qreal scale, qreal width) {
     return {std::move(block), fit};
 }
 
-AnswerRoom roomOf(const Exercise& e) {
-    if (e.page == Page::Determinant) {
+AnswerRoom roomOf(const SheetExercise& e) {
+    switch (pageOf(e)) {
+    case Page::Determinant:
         return AnswerRoom::Value;
-    }
-    if (e.page == Page::Inverse) {
+    case Page::Inverse:
         return AnswerRoom::Inverse;
+    case Page::Gauss:
+        return AnswerRoom::RowReduction;
+    default:
+        return AnswerRoom::Matrix;
     }
-    return AnswerRoom::Matrix;
 }
 
-ExerciseMaterial materialOf(const Exercise& e, KeyLevel key, qreal width) {
+RoomShape shapeOf(const SheetExercise& e) {
+    const auto* rowReduction = std::get_if<stufenwerk::Exercise>(&e);
+    if (!rowReduction) {
+        return {};
+    }
+    return {rowReduction->start.rows(), rowReduction->start.columns(), rowReduction->leftColumns};
+}
+
+ExerciseMaterial materialOf(const SheetExercise& e, KeyLevel key, qreal width) {
     ExerciseMaterial m;
     m.exercise = fitted(solution::typesetFormula(exerciseFormula(e), width / kFormulaScale),
                         kFormulaScale, width);
     m.ticks = tickLabels(e);
     m.room = roomOf(e);
+    m.shape = shapeOf(e);
+    m.answerLabel = answerLabel(e);
     if (key != KeyLevel::None) {
         m.result = fitted(solution::typesetFormula(resultFormula(e), width / kFormulaScale),
                           kFormulaScale, width);
@@ -130,16 +146,16 @@ qreal ticksHeight(std::size_t count) {
     return static_cast<qreal>(rows) * kTickPitch;
 }
 
-Block exerciseBlock(const ExerciseMaterial& m, int index, qreal width) {
+Block exerciseBlock(const ExerciseMaterial& m, int index, qreal width, qreal numberWidth) {
     Block block;
     Row exercise;
     exercise.kind = RowKind::Exercise;
     exercise.exercise = index;
-    exercise.size = QSizeF(kNumberWidth + m.exercise.size().width(), m.exercise.size().height());
+    exercise.size = QSizeF(numberWidth + m.exercise.size().width(), m.exercise.size().height());
     block.rows.push_back(exercise);
     Row answer;
     answer.exercise = index;
-    answer.indent = kNumberWidth;
+    answer.indent = numberWidth;
     if (m.ticks.empty()) {
         answer.kind = RowKind::AnswerRoom;
         answer.size = QSizeF(width, answerRoomHeight(m.room));
@@ -152,19 +168,19 @@ Block exerciseBlock(const ExerciseMaterial& m, int index, qreal width) {
     return block;
 }
 
-Block keyBlock(const ExerciseMaterial& m, int index) {
+Block keyBlock(const ExerciseMaterial& m, int index, qreal numberWidth) {
     Block block;
     Row result;
     result.kind = RowKind::KeyResult;
     result.exercise = index;
-    result.size = QSizeF(kNumberWidth + m.result.size().width(), m.result.size().height());
+    result.size = QSizeF(numberWidth + m.result.size().width(), m.result.size().height());
     block.rows.push_back(result);
     for (std::size_t k = 0; k < m.steps.size(); ++k) {
         Row step;
         step.kind = RowKind::KeyStep;
         step.exercise = index;
         step.step = static_cast<int>(k);
-        step.indent = kNumberWidth;
+        step.indent = numberWidth;
         step.size = m.steps[k].size();
         block.rows.push_back(step);
     }
@@ -173,7 +189,36 @@ Block keyBlock(const ExerciseMaterial& m, int index) {
     return block;
 }
 
+qreal points(qreal fontPixels) {
+    return fontPixels / kFontPixelsPerPoint;
+}
+
+// Wide enough for the largest number of the sheet with its clearance, in whole points.
+qreal numberColumn(const Sheet& sheet) {
+    std::size_t most = 0;
+    for (const GroupSheet& group : sheet.groups) {
+        most = std::max(most, group.exercises.size());
+    }
+    const QString widest = exerciseNumber(static_cast<int>(most) - 1);
+    const qreal needed = points(metrics(kNumberFont).horizontalAdvance(widest)) + kNumberClearance;
+    return std::max(kNumberWidth, std::ceil(needed));
+}
+
 } // namespace
+
+QString exerciseNumber(int index) {
+    return QStringLiteral("%1.").arg(index + 1);
+}
+
+QPointF numberOrigin(const QRectF& row) {
+    return QPointF(row.left(), row.center().y() + points(metrics(kNumberFont).capHeight()) / 2);
+}
+
+QRectF numberInk(const QRectF& row, int index) {
+    const QRectF ink = metrics(kNumberFont).tightBoundingRect(exerciseNumber(index));
+    return QRectF(numberOrigin(row) + ink.topLeft() / kFontPixelsPerPoint,
+                  ink.size() / kFontPixelsPerPoint);
+}
 
 QRectF printableArea(const PageGeometry& page) {
     return QRectF(page.margin, page.margin, bodyWidth(page), page.height - 2 * page.margin);
@@ -203,7 +248,8 @@ std::vector<SheetPage> flowPages(const std::vector<Section>& sections, const Pag
 SheetLayout layoutSheet(const Sheet& sheet) {
     SheetLayout layout;
     layout.sheet = sheet;
-    const qreal width = bodyWidth(kA4) - kNumberWidth;
+    layout.numberWidth = numberColumn(sheet);
+    const qreal width = bodyWidth(kA4) - layout.numberWidth;
     std::vector<Section> exercises;
     std::vector<Section> keys;
     for (const GroupSheet& group : sheet.groups) {
@@ -213,8 +259,9 @@ SheetLayout layoutSheet(const Sheet& sheet) {
         for (std::size_t k = 0; k < group.exercises.size(); ++k) {
             material.push_back(materialOf(group.exercises[k], sheet.options.key, width));
             exerciseSection.blocks.push_back(
-                exerciseBlock(material.back(), static_cast<int>(k), width));
-            keySection.blocks.push_back(keyBlock(material.back(), static_cast<int>(k)));
+                exerciseBlock(material.back(), static_cast<int>(k), width, layout.numberWidth));
+            keySection.blocks.push_back(
+                keyBlock(material.back(), static_cast<int>(k), layout.numberWidth));
         }
         layout.material.push_back(std::move(material));
         exercises.push_back(std::move(exerciseSection));
@@ -224,6 +271,13 @@ SheetLayout layoutSheet(const Sheet& sheet) {
         exercises.insert(exercises.end(), keys.begin(), keys.end());
     }
     layout.pages = flowPages(exercises);
+    for (SheetPage& page : layout.pages) {
+        for (PlacedRow& placed : page.rows) {
+            if (placed.row.kind == RowKind::Exercise || placed.row.kind == RowKind::KeyResult) {
+                placed.number = numberInk(placed.rect, placed.row.exercise);
+            }
+        }
+    }
     return layout;
 }
 

@@ -40,8 +40,9 @@ enum class RowKind {
     KeyStep,    // one step of the worked solution
 };
 
-// The answer room's kinds, each with its height.
-enum class AnswerRoom { Matrix, Value, Inverse };
+// The answer room's kinds, each with its height. A row reduction's holds blank matrices of the
+// exercise's shape for the steps and a line for the result.
+enum class AnswerRoom { Matrix, Value, Inverse, RowReduction };
 
 // A row before it is placed: its size, how far it is indented, and what it shows.
 struct Row {
@@ -70,6 +71,8 @@ struct Section {
 struct PlacedRow {
     Row row;
     QRectF rect;
+    // The ink of the exercise number an exercise or a key result starts with; empty otherwise.
+    QRectF number;
 };
 
 struct SheetPage {
@@ -91,11 +94,21 @@ struct Typeset {
     QSizeF size() const { return block.size() * scale; }
 };
 
+// The blank matrices of a row reduction's room: the start's rows and columns, the bar before
+// column `leftColumns` (none where it is the column count).
+struct RoomShape {
+    int rows = 0;
+    int columns = 0;
+    int leftColumns = 0;
+};
+
 // What is printed for one exercise.
 struct ExerciseMaterial {
     Typeset exercise;
     std::vector<std::string> ticks;
     AnswerRoom room = AnswerRoom::Matrix;
+    RoomShape shape;         // AnswerRoom::RowReduction
+    std::string answerLabel; // before the result's line, AnswerRoom::RowReduction
     Typeset result;
     std::vector<Typeset> steps;
 };
@@ -104,6 +117,9 @@ struct SheetLayout {
     Sheet sheet;
     std::vector<std::vector<ExerciseMaterial>> material; // by group, then exercise
     std::vector<SheetPage> pages;
+    // The number column before each exercise and key result: kNumberWidth, wider where the
+    // sheet's largest number and kNumberClearance do not fit in it.
+    qreal numberWidth = 0;
 };
 
 // Typesets every exercise (and the key as far as the sheet asks for it) and flows the pages.
@@ -111,12 +127,21 @@ struct SheetLayout {
 SheetLayout layoutSheet(const Sheet& sheet);
 
 // Sizes the painter shares with the layout.
-inline constexpr qreal kNumberWidth = 24;   // the exercise number's column
-inline constexpr qreal kFormulaScale = 0.7; // the typesetting's 16 px body font at 11.2 pt
+inline constexpr qreal kNumberWidth = 24;    // the exercise number's column, up to "99."
+inline constexpr qreal kNumberClearance = 5; // at least between a number and its exercise
+inline constexpr qreal kFormulaScale = 0.7;  // the typesetting's 16 px body font at 11.2 pt
 inline constexpr qreal kStepScale = 0.6;
 inline constexpr qreal kTickPitch = 16; // between the rows of tick boxes
 inline constexpr int kTickColumns = 2;
 
 qreal answerRoomHeight(AnswerRoom room);
+
+// The exercise number of the exercise at `index` from 0, "12.".
+QString exerciseNumber(int index);
+// Where the number of a row starts on its baseline: level with the middle of what follows it,
+// where a matrix has its axis.
+QPointF numberOrigin(const QRectF& row);
+// The box its ink fills.
+QRectF numberInk(const QRectF& row, int index);
 
 } // namespace worksheet

@@ -33,7 +33,8 @@ std::optional<CommandError> readModes(std::string_view list, std::vector<int>& m
         const std::string_view item = list.substr(0, comma);
         const std::optional<int> mode = wholeNumber(item);
         if (!mode || *mode < kFirstMode || *mode > kLastMode) {
-            return CommandError{words::fill(words::kUnknownMode, {item})};
+            return CommandError{words::fill(words::kUnknownMode, {item, std::to_string(kFirstMode),
+                                                                  std::to_string(kLastMode)})};
         }
         modes.push_back(*mode);
         if (comma == std::string_view::npos) {

@@ -16,9 +16,9 @@ namespace worksheet {
 // How much of the answer key the sheet carries after its exercises.
 enum class KeyLevel { None, Results, Steps };
 
-// The modes a worksheet offers: the engine's pages.
+// The modes a worksheet offers: every exercise page, the row reductions of page 8 included.
 inline constexpr int kFirstMode = modeNumber(Page::Transpose);
-inline constexpr int kLastMode = modeNumber(kLastEnginePage);
+inline constexpr int kLastMode = modeNumber(kLastExercisePage);
 inline constexpr int kMinCount = 1;
 inline constexpr int kMaxCount = 20;
 inline constexpr int kDefaultCount = 5;
@@ -29,7 +29,7 @@ inline constexpr int kMinCode = 1;
 inline constexpr int kMaxCode = 999999;
 
 struct SheetOptions {
-    std::vector<int> modes; // exercise pages 1 .. 7, ascending, each once
+    std::vector<int> modes; // exercise pages kFirstMode .. kLastMode, ascending, each once
     int count = kDefaultCount;
     int groups = kDefaultGroups;
     int code = kMinCode;
@@ -48,7 +48,7 @@ inline constexpr KeyLevelName kKeyLevelNames[] = {
     {KeyLevel::Steps, "steps"},
 };
 
-// The modes sorted, without repeats; false when one lies outside 1 .. 7.
+// The modes sorted, without repeats; false when one lies outside kFirstMode .. kLastMode.
 bool normaliseModes(std::vector<int>& modes);
 
 // A new sheet's code, 1 .. 999 999, from any random value.
@@ -66,7 +66,7 @@ struct CommandError {
 };
 
 // --worksheet OUT.pdf [--modes 1,4,6] [--count N] [--groups N] [--code N]
-// [--key none|results|steps], in any order. Without --modes all seven modes are set.
+// [--key none|results|steps], in any order. Without --modes every mode is set.
 std::variant<WorksheetCommand, CommandError>
 parseWorksheetCommand(std::span<const std::string> arguments);
 

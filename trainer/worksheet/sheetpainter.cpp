@@ -1,16 +1,20 @@
 #include "worksheet/sheetpainter.h"
 
 #include "exercise/trainertexts.h"
+#include "rowmatrix.h"
 #include "solution/worksteps.h"
+#include "worksheet/sheetfonts.h"
 
-#include <QFont>
 #include <QFontMetricsF>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QPrinter>
 
+#include <algorithm>
 #include <array>
 
 namespace worksheet {
@@ -26,21 +30,6 @@ constexpr QRgb kInk = qRgb(20, 20, 20);
 constexpr QRgb kFaintInk = qRgb(110, 110, 110);
 constexpr QRgb kRoomLine = qRgb(185, 185, 185);
 constexpr QRgb kPaper = qRgb(255, 255, 255);
-
-struct FontSpec {
-    const char* family;
-    qreal size; // points
-    bool bold;
-};
-enum FontRole : int { kTitleFont, kHeaderFont, kSmallFont, kNumberFont, kLabelFont, kFontCount };
-// Sans-serif for the words around the mathematics, as in the "Lösungsweg" window.
-constexpr std::array<FontSpec, kFontCount> kFonts{{
-    {"DejaVu Sans", 15, true},
-    {"DejaVu Sans", 10, false},
-    {"DejaVu Sans", 8.5, false},
-    {"DejaVu Sans", 10.5, true},
-    {"DejaVu Sans", 9, false},
-}};
 
 // Where the header's parts stand, in points from its top left.
 struct HeaderGeometry {
@@ -75,25 +64,33 @@ struct RoomGeometry {
 };
 constexpr RoomGeometry kRoom{};
 
+// A row reduction's room, in points: blank matrices of handwriting's size, two rows of them
+// for 3-row matrices, and the result's line below.
+struct ReductionRoomGeometry {
+    qreal cellWidth = 20;
+    qreal rowPitch = 16;
+    int matrixRows = 2;
+    qreal topInset = 8;
+    qreal sideInset = 14;
+    qreal lineGap = 8;
+    qreal matrixGap = 24;
+    qreal bracketTick = 4;
+    qreal bracketWidth = 0.8;
+    qreal barInset = 2;
+    qreal tildeHalfWidth = 3.5;
+    qreal resultLineGap = 6;
+    qreal resultLineLength = 300;
+};
+constexpr ReductionRoomGeometry kReduction{};
+
+constexpr qreal kSmallestWrappedSize = 6.5; // points
+
 constexpr qreal kTickBox = 8.5;
 constexpr qreal kTickGap = 6;
 constexpr qreal kTickLineWidth = 0.7;
 
-// Fonts are set in pixels, which no device's resolution changes, at this many pixels a point;
-// text is painted under the inverse scale. Whole pixels at that size give sizes in 1/8 points.
-constexpr qreal kFontPixelsPerPoint = 8;
-
-QFont font(FontRole role) {
-    const FontSpec& spec = kFonts[role];
-    QFont f(QString::fromLatin1(spec.family));
-    f.setPixelSize(qRound(spec.size * kFontPixelsPerPoint));
-    f.setBold(spec.bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-QFontMetricsF metrics(FontRole role) {
-    return QFontMetricsF(font(role));
+qreal points(qreal fontPixels) {
+    return fontPixels / kFontPixelsPerPoint;
 }
 
 // Paints under a transform whose units are the font's pixels, with the origin at `at`.
@@ -115,11 +112,20 @@ void text(QPainter& p, FontRole role, qreal x, qreal baseline, const QString& s,
     inFontUnits(p, role, ink, QPointF(x - width, baseline), [&] { p.drawText(QPointF(), s); });
 }
 
-// Text broken into lines within `box`.
+// Text broken into lines within `box`, set smaller where the role's size would need more lines
+// than the box holds (the names of all eight modes), down to kSmallestWrappedSize.
 void wrappedText(QPainter& p, FontRole role, const QRectF& box, const QString& s, QRgb ink) {
+    const QRectF area(QPointF(), box.size() * kFontPixelsPerPoint);
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    QFont fitted = font(role);
+    const int smallest = qRound(kSmallestWrappedSize * kFontPixelsPerPoint);
+    while (fitted.pixelSize() > smallest &&
+           QFontMetricsF(fitted).boundingRect(area, flags, s).height() > area.height()) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    }
     inFontUnits(p, role, ink, box.topLeft(), [&] {
-        p.drawText(QRectF(QPointF(), box.size() * kFontPixelsPerPoint),
-                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s);
+        p.setFont(fitted);
+        p.drawText(area, flags, s);
     });
 }
 
@@ -167,15 +173,51 @@ void paintTypeset(QPainter& p, const Typeset& t, QPointF topLeft) {
     p.restore();
 }
 
-// The number stands level with the middle of what follows it, where a matrix has its axis.
-void paintNumbered(QPainter& p, const Typeset& t, const QRectF& r, int index) {
-    const qreal capHeight = metrics(kNumberFont).capHeight() / kFontPixelsPerPoint;
-    text(p, kNumberFont, r.left(), r.center().y() + capHeight / 2,
-         QStringLiteral("%1.").arg(index + 1));
-    paintTypeset(p, t, r.topLeft() + QPointF(kNumberWidth, 0));
+void paintNumbered(QPainter& p, const Typeset& t, const QRectF& r, int index, qreal numberWidth) {
+    const QPointF origin = numberOrigin(r);
+    text(p, kNumberFont, origin.x(), origin.y(), exerciseNumber(index));
+    paintTypeset(p, t, r.topLeft() + QPointF(numberWidth, 0));
 }
 
-void paintRoom(QPainter& p, AnswerRoom room, const QRectF& r) {
+// Blank matrices of the exercise's shape in rows, "∼" between them, to write the steps in.
+void paintBlankMatrices(QPainter& p, const RoomShape& shape, const QRectF& r) {
+    const qreal matrixWidth = shape.columns * kReduction.cellWidth;
+    const qreal height = shape.rows * kReduction.rowPitch;
+    const qreal pitch = matrixWidth + kReduction.matrixGap;
+    const int perRow = std::max(
+        1, static_cast<int>((r.width() - 2 * kReduction.sideInset + kReduction.matrixGap) / pitch));
+    p.setPen(QPen(QColor(kRoomLine), kReduction.bracketWidth));
+    p.setBrush(Qt::NoBrush);
+    for (int line = 0; line < kReduction.matrixRows; ++line) {
+        const qreal top = r.top() + kReduction.topInset +
+                          line * (kReduction.rowPitch * stufenwerk::kMaxRows + kReduction.lineGap) +
+                          (kReduction.rowPitch * stufenwerk::kMaxRows - height) / 2;
+        for (int k = 0; k < perRow; ++k) {
+            const qreal left = r.left() + kReduction.sideInset + k * pitch;
+            const qreal right = left + matrixWidth;
+            const qreal bottom = top + height;
+            const qreal tick = kReduction.bracketTick;
+            p.drawPolyline(QPolygonF{QPointF(left + tick, top), QPointF(left, top),
+                                     QPointF(left, bottom), QPointF(left + tick, bottom)});
+            p.drawPolyline(QPolygonF{QPointF(right - tick, top), QPointF(right, top),
+                                     QPointF(right, bottom), QPointF(right - tick, bottom)});
+            if (shape.leftColumns > 0 && shape.leftColumns < shape.columns) {
+                const qreal bar = left + shape.leftColumns * kReduction.cellWidth;
+                p.drawLine(QPointF(bar, top + kReduction.barInset),
+                           QPointF(bar, bottom - kReduction.barInset));
+            }
+            if (k + 1 < perRow) {
+                const qreal capHeight = points(metrics(kLabelFont).capHeight());
+                text(p, kLabelFont, right + kReduction.matrixGap / 2 - kReduction.tildeHalfWidth,
+                     top + height / 2 + capHeight / 2, QStringLiteral("\u223C"), false, kFaintInk);
+                p.setPen(QPen(QColor(kRoomLine), kReduction.bracketWidth));
+            }
+        }
+    }
+}
+
+void paintRoom(QPainter& p, const ExerciseMaterial& m, const QRectF& r) {
+    const AnswerRoom room = m.room;
     p.setPen(QPen(QColor(kRoomLine), kRoom.frameWidth));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(kRoom.inset, kRoom.inset, -kRoom.inset, -kRoom.inset),
@@ -194,6 +236,16 @@ void paintRoom(QPainter& p, AnswerRoom room, const QRectF& r) {
         writeLine(p, lineX, r.top() + kRoom.inverseDetBaseline, kRoom.lineLength);
         text(p, kLabelFont, labelX, r.top() + kRoom.inverseAdjBaseline, QStringLiteral("adj A ="));
         break;
+    case AnswerRoom::RowReduction: {
+        paintBlankMatrices(p, m.shape, r);
+        const qreal baseline = r.bottom() - kRoom.valueBaselineAboveBottom;
+        const QString label = QString::fromStdString(m.answerLabel);
+        text(p, kLabelFont, labelX, baseline, label);
+        const qreal after = labelX + points(metrics(kLabelFont).horizontalAdvance(label)) +
+                            kReduction.resultLineGap;
+        writeLine(p, after, baseline, kReduction.resultLineLength);
+        break;
+    }
     case AnswerRoom::Matrix:
         break;
     }
@@ -227,16 +279,16 @@ void paintRow(QPainter& p, const SheetLayout& layout, const SheetPage& page,
             .material[static_cast<std::size_t>(page.group)][static_cast<std::size_t>(row.exercise)];
     switch (row.kind) {
     case RowKind::Exercise:
-        paintNumbered(p, m.exercise, placed.rect, row.exercise);
+        paintNumbered(p, m.exercise, placed.rect, row.exercise, layout.numberWidth);
         break;
     case RowKind::AnswerRoom:
-        paintRoom(p, m.room, placed.rect);
+        paintRoom(p, m, placed.rect);
         break;
     case RowKind::Ticks:
         paintTicks(p, m.ticks, placed.rect);
         break;
     case RowKind::KeyResult:
-        paintNumbered(p, m.result, placed.rect, row.exercise);
+        paintNumbered(p, m.result, placed.rect, row.exercise, layout.numberWidth);
         break;
     case RowKind::KeyStep:
         paintTypeset(p, m.steps[static_cast<std::size_t>(row.step)], placed.rect.topLeft());

@@ -1,4 +1,4 @@
-// What a teacher waits for: the largest everyday sheet, all seven modes x 10 exercises x 2
+// What a teacher waits for: the largest everyday sheet, all eight modes x 10 exercises x 2
 // groups with the worked solutions in its key, from options to the finished PDF file. The goal
 // is under 2 s; `cold` is the first sheet of a process, which also loads the fonts.
 
@@ -15,7 +15,9 @@ namespace {
 
 worksheet::SheetOptions classroomSheet(int code) {
     worksheet::SheetOptions o;
-    o.modes = {1, 2, 3, 4, 5, 6, 7};
+    for (int mode = worksheet::kFirstMode; mode <= worksheet::kLastMode; ++mode) {
+        o.modes.push_back(mode);
+    }
     o.count = 10;
     o.groups = 2;
     o.code = code;

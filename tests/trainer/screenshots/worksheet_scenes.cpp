@@ -1,5 +1,6 @@
 // The first page of a worksheet and the first page of its key, drawn by the same painting as the
-// PDF, as a reader sees them at 100 dpi.
+// PDF, as a reader sees them at 100 dpi; the same of page 8's row reductions, and the page of the
+// largest sheet where the numbers reach three digits.
 
 #include "scenes.h"
 
@@ -23,6 +24,40 @@ worksheet::SheetLayout exampleLayout() {
     return worksheet::layoutSheet(worksheet::makeSheet(options));
 }
 
+// One row reduction of each kind, with the key's worked way.
+worksheet::SheetLayout rowReductionLayout() {
+    worksheet::SheetOptions options;
+    options.modes = {8};
+    options.count = 3;
+    options.groups = 1;
+    options.code = 4711;
+    options.key = worksheet::KeyLevel::Steps;
+    return worksheet::layoutSheet(worksheet::makeSheet(options));
+}
+
+// 20 exercises of every mode, no key.
+worksheet::SheetLayout largestLayout() {
+    worksheet::SheetOptions options;
+    for (int mode = worksheet::kFirstMode; mode <= worksheet::kLastMode; ++mode) {
+        options.modes.push_back(mode);
+    }
+    options.count = worksheet::kMaxCount;
+    options.code = 31337;
+    options.key = worksheet::KeyLevel::None;
+    return worksheet::layoutSheet(worksheet::makeSheet(options));
+}
+
+int pageOfExercise(const worksheet::SheetLayout& layout, int index) {
+    for (std::size_t k = 0; k < layout.pages.size(); ++k) {
+        for (const worksheet::PlacedRow& row : layout.pages[k].rows) {
+            if (row.row.kind == worksheet::RowKind::Exercise && row.row.exercise == index) {
+                return static_cast<int>(k);
+            }
+        }
+    }
+    return 0;
+}
+
 int firstKeyPage(const worksheet::SheetLayout& layout) {
     for (std::size_t k = 0; k < layout.pages.size(); ++k) {
         if (layout.pages[k].key) {
@@ -41,6 +76,24 @@ const SceneRegistration keyPage{
     {"worksheet_key_first_page", {}, DialogDriver::kDefaultSeed, false, [] {
          const worksheet::SheetLayout layout = exampleLayout();
          return worksheet::renderPage(layout, firstKeyPage(layout), kDotsPerInch);
+     }}};
+
+const SceneRegistration rowReductionPage{
+    {"worksheet_row_reduction_page", {}, DialogDriver::kDefaultSeed, false, [] {
+         return worksheet::renderPage(rowReductionLayout(), 0, kDotsPerInch);
+     }}};
+
+const SceneRegistration rowReductionKey{
+    {"worksheet_row_reduction_key", {}, DialogDriver::kDefaultSeed, false, [] {
+         const worksheet::SheetLayout layout = rowReductionLayout();
+         return worksheet::renderPage(layout, firstKeyPage(layout), kDotsPerInch);
+     }}};
+
+// Exercise 100 and its neighbours.
+const SceneRegistration threeDigitNumbers{
+    {"worksheet_three_digit_numbers", {}, DialogDriver::kDefaultSeed, false, [] {
+         const worksheet::SheetLayout layout = largestLayout();
+         return worksheet::renderPage(layout, pageOfExercise(layout, 99), kDotsPerInch);
      }}};
 
 } // namespace

@@ -43,8 +43,8 @@ class WorksheetCommand : public ::testing::Test {
 };
 
 TEST_F(WorksheetCommand, WritesThePdfAndPrintsNothing) {
-    const Outcome run = korvina({"--worksheet", path("out.pdf"), "--modes", "1,4,6", "--count", "5",
-                                 "--groups", "2", "--code", "4711", "--key", "steps"});
+    const Outcome run = korvina({"--worksheet", path("out.pdf"), "--modes", "1,4,6,8", "--count",
+                                 "5", "--groups", "2", "--code", "4711", "--key", "steps"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(run.err, QString());
@@ -72,7 +72,7 @@ TEST_F(WorksheetCommand, BadInputGetsOneLineStatusTwoAndNoFile) {
         QStringList arguments;
     };
     const Case cases[] = {
-        {"unknown mode", {"--worksheet", path("a.pdf"), "--modes", "1,8"}},
+        {"unknown mode", {"--worksheet", path("a.pdf"), "--modes", "1,9"}},
         {"count out of range", {"--worksheet", path("a.pdf"), "--count", "21"}},
         {"groups out of range", {"--worksheet", path("a.pdf"), "--groups", "5"}},
         {"code out of range", {"--worksheet", path("a.pdf"), "--code", "1000000"}},

@@ -1,5 +1,6 @@
 // The layout as geometry: every mode with 1 to 20 exercises at every key level stays inside the
-// printable area, no two boxes of a page overlap, and an exercise never leaves its page. The page
+// printable area, no two boxes of a page overlap, and an exercise never leaves its page; on the
+// largest sheet the exercise numbers, three digits long, stand clear of their exercises. The page
 // flow's own rules are checked on small hand-made blocks.
 
 #include "worksheet/sheetlayout.h"
@@ -79,6 +80,78 @@ std::string describe(const SheetLayout& layout, std::size_t page, const PlacedRo
     return ::testing::AssertionSuccess();
 }
 
+// Every exercise and key result has its number, inside its row's number column and clear of the
+// exercise beside it, and no other row of the page touches it.
+::testing::AssertionResult numbersStandClear(const SheetLayout& layout) {
+    const QRectF area = printableArea();
+    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        const auto& rows = layout.pages[p].rows;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const PlacedRow& row = rows[i];
+            const bool numbered =
+                row.row.kind == RowKind::Exercise || row.row.kind == RowKind::KeyResult;
+            if (numbered != !row.number.isEmpty()) {
+                return ::testing::AssertionFailure()
+                       << "number missing or astray: " << describe(layout, p, row);
+            }
+            if (!numbered) {
+                continue;
+            }
+            const qreal exerciseStart = row.rect.left() + layout.numberWidth;
+            if (!area.contains(row.number) || !row.rect.contains(row.number) ||
+                row.number.right() + kNumberClearance > exerciseStart + kTolerance) {
+                return ::testing::AssertionFailure()
+                       << "number " << row.row.exercise + 1 << " reaches to " << row.number.right()
+                       << ", the exercise starts at " << exerciseStart << ": "
+                       << describe(layout, p, row);
+            }
+            for (std::size_t j = 0; j < rows.size(); ++j) {
+                if (j != i && rows[j].rect.intersects(row.number)) {
+                    return ::testing::AssertionFailure()
+                           << "number " << row.row.exercise + 1 << " under "
+                           << describe(layout, p, rows[j]);
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+SheetOptions largestSheet(KeyLevel key) {
+    SheetOptions o;
+    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
+        o.modes.push_back(mode);
+    }
+    o.count = kMaxCount;
+    o.groups = 1;
+    o.code = 31;
+    o.key = key;
+    return o;
+}
+
+// 20 exercises of every mode at once: numbers up to 160, the widest number column.
+TEST(LargestSheet, NothingOverlapsAndThreeDigitNumbersStandClear) {
+    for (KeyLevel key : {KeyLevel::None, KeyLevel::Steps}) {
+        const SheetLayout layout = layoutSheet(makeSheet(largestSheet(key)));
+        ASSERT_EQ(layout.sheet.groups.front().exercises.size(),
+                  static_cast<std::size_t>(kMaxCount * (kLastMode - kFirstMode + 1)));
+        EXPECT_GT(layout.numberWidth, kNumberWidth);
+        EXPECT_TRUE(boxesFit(layout)) << "key " << static_cast<int>(key);
+        EXPECT_TRUE(exercisesWhole(layout)) << "key " << static_cast<int>(key);
+        EXPECT_TRUE(numbersStandClear(layout)) << "key " << static_cast<int>(key);
+    }
+}
+
+// Up to 99 a sheet keeps its narrow column, so its pages stay as they were.
+TEST(LargestSheet, TwoDigitNumbersKeepTheNarrowColumn) {
+    SheetOptions o = largestSheet(KeyLevel::Results);
+    o.modes = {1, 2, 3, 4};
+    o.count = 20; // 80 exercises
+    const SheetLayout layout = layoutSheet(makeSheet(o));
+    EXPECT_EQ(layout.numberWidth, kNumberWidth);
+    EXPECT_TRUE(numbersStandClear(layout));
+}
+
 class EveryMode : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryMode, EveryCountAndKeyLevelFitsThePage) {
@@ -92,6 +165,7 @@ TEST_P(EveryMode, EveryCountAndKeyLevelFitsThePage) {
             const SheetLayout layout = layoutSheet(makeSheet(o));
             ASSERT_TRUE(boxesFit(layout)) << "count " << count << " key " << static_cast<int>(key);
             ASSERT_TRUE(exercisesWhole(layout)) << "count " << count;
+            ASSERT_TRUE(numbersStandClear(layout)) << "count " << count;
             ASSERT_EQ(layout.pages.front().key, false);
             ASSERT_EQ(layout.pages.back().key, key != KeyLevel::None) << "count " << count;
         }
@@ -102,13 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, ::testing::Range(kFirstMode, kLastMod
 
 // The painted ink stays inside the margins too, on the largest sheet with the longest key.
 TEST(SheetPainting, NoInkInTheMargins) {
-    SheetOptions o;
-    o.modes = {1, 2, 3, 4, 5, 6, 7};
-    o.count = kMaxCount;
-    o.groups = 1;
-    o.code = 31;
-    o.key = KeyLevel::Steps;
-    const SheetLayout layout = layoutSheet(makeSheet(o));
+    const SheetLayout layout = layoutSheet(makeSheet(largestSheet(KeyLevel::Steps)));
     constexpr qreal kDotsPerInch = 36;
     constexpr qreal kPointsPerInch = 72;
     const qreal scale = kDotsPerInch / kPointsPerInch;

@@ -14,13 +14,13 @@ std::variant<WorksheetCommand, CommandError> parse(std::vector<std::string> argu
 }
 
 TEST(WorksheetCommandLine, ReadsEveryOptionInAnyOrder) {
-    const auto parsed = parse({"--worksheet", "out.pdf", "--modes", "6,1,4,4", "--count", "20",
+    const auto parsed = parse({"--worksheet", "out.pdf", "--modes", "6,8,1,4,4", "--count", "20",
                                "--groups", "4", "--code", "999999", "--key", "steps"});
     ASSERT_TRUE(std::holds_alternative<WorksheetCommand>(parsed))
         << std::get<CommandError>(parsed).message;
     const WorksheetCommand& c = std::get<WorksheetCommand>(parsed);
     EXPECT_EQ(c.outputPath, "out.pdf");
-    EXPECT_EQ(c.options.modes, (std::vector<int>{1, 4, 6}));
+    EXPECT_EQ(c.options.modes, (std::vector<int>{1, 4, 6, 8}));
     EXPECT_EQ(c.options.count, 20);
     EXPECT_EQ(c.options.groups, 4);
     EXPECT_EQ(c.options.code, 999999);
@@ -32,7 +32,7 @@ TEST(WorksheetCommandLine, DefaultsToAllModesFiveExercisesOneGroupAndADrawnCode)
     const auto parsed = parse({"--key", "none", "--worksheet", "a.pdf"});
     ASSERT_TRUE(std::holds_alternative<WorksheetCommand>(parsed));
     const WorksheetCommand& c = std::get<WorksheetCommand>(parsed);
-    EXPECT_EQ(c.options.modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(c.options.modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(c.options.count, 5);
     EXPECT_EQ(c.options.groups, 1);
     EXPECT_EQ(c.options.key, KeyLevel::None);
@@ -46,7 +46,8 @@ TEST(WorksheetCommandLine, RefusesBadInputWithAMessageNamingIt) {
         const char* inMessage;
     };
     const Case cases[] = {
-        {"mode 8", {"--worksheet", "a.pdf", "--modes", "1,8"}, "\"8\""},
+        {"mode 9", {"--worksheet", "a.pdf", "--modes", "1,9"}, "\"9\""},
+        {"the modes named", {"--worksheet", "a.pdf", "--modes", "9"}, "Modi sind 1 bis 8"},
         {"mode 0", {"--worksheet", "a.pdf", "--modes", "0"}, "\"0\""},
         {"empty mode", {"--worksheet", "a.pdf", "--modes", "1,,2"}, "--modes"},
         {"mode word", {"--worksheet", "a.pdf", "--modes", "eins"}, "\"eins\""},

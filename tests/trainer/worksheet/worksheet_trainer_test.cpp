@@ -2,12 +2,14 @@
 
 #include "../window/windowtesting.h"
 
+#include "exercise/modename.h"
 #include "matrixpages/judging.h"
 #include "squarepages/answerbuttons.h"
 #include "worksheet/sheet.h"
 #include "worksheet/worksheetcontrol.h"
 #include "worksheet/worksheetdialog.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -93,7 +95,8 @@ TEST(WorksheetAgainstPages, EveryExerciseIsTheOneThePageShowsFromTheSameSeed) {
         for (int mode : options.modes) {
             d.openPage(mode);
             for (int n = 0; n < options.count; ++n, ++k) {
-                EXPECT_TRUE(samePrinted(d->session.exercise(), group.exercises[k]))
+                EXPECT_TRUE(
+                    samePrinted(d->session.exercise(), std::get<Exercise>(group.exercises[k])))
                     << "group " << group.group << " mode " << mode << " exercise " << n + 1;
                 if (n + 1 < options.count) {
                     answer(d);
@@ -125,6 +128,28 @@ TEST(WorksheetControl, ButtonAndCtrlPOpenTheDialog) {
     ASSERT_NE(e->worksheetControl.dialog(), nullptr);
     EXPECT_TRUE(e->worksheetControl.dialog()->isVisible());
     e->worksheetControl.dialog()->close();
+}
+
+// Every mode a box of its own, named as the pages name it, page 8 among them; a new sheet takes
+// them all.
+TEST(WorksheetDialog, ListsEveryModeAndStartsWithAllOfThem) {
+    WorksheetDialog dialog;
+    const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), kLastMode - kFirstMode + 1);
+    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
+        EXPECT_EQ(boxes[mode - kFirstMode]->text().toStdString(), modeName(pageOfMode(mode)));
+    }
+    EXPECT_EQ(boxes.back()->text(), QStringLiteral("Gau\u00DF-Verfahren"));
+    EXPECT_EQ(dialog.options().modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    for (QCheckBox* box : boxes) {
+        box->setChecked(box == boxes.back());
+    }
+    EXPECT_EQ(dialog.options().modes, std::vector<int>{8});
+    ASSERT_FALSE(dialog.layout().material.empty());
+    for (const ExerciseMaterial& m : dialog.layout().material.front()) {
+        EXPECT_EQ(m.room, AnswerRoom::RowReduction);
+    }
 }
 
 TEST(WorksheetDialog, PreviewFollowsTheChoices) {

@@ -1,8 +1,9 @@
 // The approved pictures of the seven-mode window, re-approved when the eighth mode came, may
 // differ from their former selves only where that mode shows: its button in the left column, the
-// main menu's label that counts the modes and, on the evaluation page, the cell of its counts. Each
-// former picture is kept as a hash of its pixels with those two rectangles painted white; the test
-// paints the same rectangles onto today's approved picture and compares the hashes.
+// main menu's label that counts the modes, on the evaluation page the cell of its counts and on
+// the information page the lower row of its mode tiles, which names page 8 beside the seventh.
+// Each former picture is kept as a hash of its pixels with those rectangles painted white; the
+// test paints the same rectangles onto today's approved picture and compares the hashes.
 //
 // `eighthmode_test --list [folder]` prints the table for the approved pictures as they are now, or
 // for the pictures in `folder` (with scale1/ and scale2/ inside), say the seven-mode ones taken out
@@ -27,22 +28,28 @@ constexpr QRect kEighthButton{10, 380, 150, 25};
 constexpr QRect kModeCountLabel{205, 476, 180, 34};
 // Inside the table lines, left of the product's counts.
 constexpr QRect kEvaluationCell{195, 241, 219, 107};
+// The information page's lower row of mode tiles, with a pixel of their antialiasing around it.
+constexpr QRect kInformationLowerTiles{206, 414, 629, 72};
 
-bool showsEvaluation(const QString& picture) {
-    return picture.contains(QLatin1String("evaluation"));
+// The rectangle a page of its own adds to the masks, or an empty one.
+QRect pageMask(const QString& picture) {
+    if (picture.contains(QLatin1String("evaluation"))) {
+        return kEvaluationCell;
+    }
+    if (picture.contains(QLatin1String("info"))) {
+        return kInformationLowerTiles;
+    }
+    return {};
 }
 
-std::uint64_t maskedHash(QImage image, int scale, bool evaluation) {
+std::uint64_t maskedHash(QImage image, int scale, QRect pageRect = {}) {
     image = image.convertToFormat(QImage::Format_ARGB32);
     {
         QPainter painter(&image);
-        for (const QRect& r : {kEighthButton, kModeCountLabel}) {
-            painter.fillRect(QRect(r.topLeft() * scale, r.size() * scale), Qt::white);
-        }
-        if (evaluation) {
-            painter.fillRect(
-                QRect(kEvaluationCell.topLeft() * scale, kEvaluationCell.size() * scale),
-                Qt::white);
+        for (const QRect& r : {kEighthButton, kModeCountLabel, pageRect}) {
+            if (!r.isEmpty()) {
+                painter.fillRect(QRect(r.topLeft() * scale, r.size() * scale), Qt::white);
+            }
         }
     }
     // FNV-1a over the rows, without the padding at their ends.
@@ -68,7 +75,7 @@ TEST(EighthMode, ApprovedPicturesChangedOnlyWhereTheEighthModeShows) {
         SCOPED_TRACE(former.picture);
         const QImage image(approved.filePath(name + ".png"));
         ASSERT_FALSE(image.isNull()) << "the approved picture is gone";
-        EXPECT_EQ(maskedHash(image, scaleOf(name), showsEvaluation(name)), former.hash)
+        EXPECT_EQ(maskedHash(image, scaleOf(name), pageMask(name)), former.hash)
             << "changed outside the eighth button and the main menu's mode count";
     }
 }
@@ -77,19 +84,23 @@ TEST(EighthMode, ApprovedPicturesChangedOnlyWhereTheEighthModeShows) {
 TEST(EighthMode, APixelOutsideTheRectanglesChangesTheHash) {
     QImage image(400, 420, QImage::Format_ARGB32);
     image.fill(Qt::white);
-    const std::uint64_t plain = maskedHash(image, 1, false);
+    const std::uint64_t plain = maskedHash(image, 1);
     image.setPixel(20, 390, qRgb(0, 0, 0)); // inside the button
-    EXPECT_EQ(maskedHash(image, 1, false), plain);
+    EXPECT_EQ(maskedHash(image, 1), plain);
     image.setPixel(170, 390, qRgb(0, 0, 0));
-    EXPECT_NE(maskedHash(image, 1, false), plain);
-    // The evaluation cell is masked only on the evaluation page.
-    QImage board(400, 400, QImage::Format_ARGB32);
-    board.fill(Qt::white);
-    const std::uint64_t empty = maskedHash(board, 1, false);
-    const std::uint64_t emptyEvaluation = maskedHash(board, 1, true);
-    board.setPixel(300, 300, qRgb(0, 0, 0));
-    EXPECT_NE(maskedHash(board, 1, false), empty);
-    EXPECT_EQ(maskedHash(board, 1, true), emptyEvaluation);
+    EXPECT_NE(maskedHash(image, 1), plain);
+    // The evaluation cell and the information page's tiles are masked only on their own page.
+    for (const char* page : {"scale1/evaluation_empty", "scale1/info"}) {
+        SCOPED_TRACE(page);
+        const QRect own = pageMask(QString::fromLatin1(page));
+        QImage board(900, 600, QImage::Format_ARGB32);
+        board.fill(Qt::white);
+        const std::uint64_t empty = maskedHash(board, 1);
+        const std::uint64_t emptyOwn = maskedHash(board, 1, own);
+        board.setPixel(own.center(), qRgb(0, 0, 0));
+        EXPECT_NE(maskedHash(board, 1), empty);
+        EXPECT_EQ(maskedHash(board, 1, own), emptyOwn);
+    }
 }
 
 void listHashes(const QString& root) {
@@ -99,8 +110,8 @@ void listHashes(const QString& root) {
         for (const QString& file : scaled.entryList({"*.png"}, QDir::Files, QDir::Name)) {
             const QString name = QString::fromLatin1(folder) + "/" + file.chopped(4);
             std::printf("    {\"%s\", 0x%016llxULL},\n", name.toLatin1().constData(),
-                        static_cast<unsigned long long>(maskedHash(
-                            QImage(scaled.filePath(file)), scaleOf(name), showsEvaluation(name))));
+                        static_cast<unsigned long long>(maskedHash(QImage(scaled.filePath(file)),
+                                                                   scaleOf(name), pageMask(name))));
         }
     }
 }
