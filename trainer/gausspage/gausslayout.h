@@ -34,6 +34,10 @@ inline constexpr platform::Point kResultLabel{215, 382};
 inline constexpr platform::Rect kResultField{320, 378, 380, 26};
 inline constexpr platform::Point kResultHint{320, 410};
 inline constexpr platform::Rect kGoalButton{715, 378, 150, 26};
+// The choice of kind above the board, where pages 1–4 choose the result form: the label ends at
+// the point, the box (with its open list) beside it.
+inline constexpr platform::Rect kKindLabelArea{600, 80, 150, 15};
+inline constexpr platform::Rect kKindBox{756, 76, 150, 340};
 // Below the board, between the score box and the check button.
 inline constexpr platform::Rect kMessageArea{245, 483, 505, 17};
 // The cross beside a marked cell, from the cell's centre.

@@ -76,14 +76,22 @@ std::string spokenMatrix(const stufenwerk::Matrix& matrix, int leftColumns) {
 }
 
 std::string spokenFeedback(const gausspage::Feedback& feedback) {
+    // Sentences that end with their own full stop ("Neue Aufgabe.") get no second one.
+    const auto end = [](std::string& words) {
+        if (!words.empty() && words.back() != '.') {
+            words += '.';
+        }
+    };
     std::string words = feedback.message;
     for (const stufenwerk::CellMark& mark : feedback.marks) {
-        words += ". ";
+        end(words);
+        words += words.empty() ? "" : " ";
         words +=
             fill(mark.likely ? gausspage::texts::kLikelyMarkedCell : gausspage::texts::kMarkedCell,
                  {std::to_string(mark.row + 1), std::to_string(mark.column + 1)});
     }
-    return words.empty() ? words : words + ".";
+    end(words);
+    return words;
 }
 
 std::string spokenPage(const gausspage::GaussModel& model) {

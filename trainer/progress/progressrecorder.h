@@ -16,6 +16,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace progress {
 
@@ -33,6 +34,11 @@ class ProgressRecorder final : public SessionListener {
     void answerJudged(const Exercise& judged) override;
     void rowReductionShown() override;
     void rowReductionFinished(const gausspage::FinishedExercise& finished) override;
+    void rowReductionTried(const gausspage::KeptExercise& kept) override;
+    void rowReductionGivenUp() override;
+    // The row-reduction exercise kept in progress by an earlier sitting, if the file holds one
+    // and recording is on; opens the file first.
+    std::optional<gausspage::KeptExercise> keptRowReduction();
     // The worked solution of the answer judged last is on the screen.
     void solutionShown();
 

@@ -56,6 +56,12 @@ TEST(SpokenFeedback, NamesEachMarkedCellWithTheVerdict) {
                                      ". Zeile 2, Spalte 3 ist falsch. Zeile 3, Spalte 1 ist "
                                      "vermutlich falsch.");
     EXPECT_EQ(spokenFeedback(gausspage::Feedback{}), "");
+    // A message that ends a sentence of its own gets no second full stop.
+    f.marks.clear();
+    f.message = "Ziel erreicht, ohne Fehler. Neue Aufgabe.";
+    EXPECT_EQ(spokenFeedback(f), f.message);
+    f.marks = {{0, 0, false}};
+    EXPECT_EQ(spokenFeedback(f), f.message + " Zeile 1, Spalte 1 ist falsch.");
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST(RecordingWindow, EveryFinishedRowReductionIsOneRowWithItsSkillAndVerdict) {
     EXPECT_FALSE(wrong.right) << "a rejected step on the way";
     EXPECT_TRUE(wrong.solutionOpened);
     EXPECT_EQ(wrong.exercise.rfind("Gauß-Verfahren: Rang [", 0), 0u) << wrong.exercise;
-    EXPECT_NE(wrong.answer.find("(abgelehnt)"), std::string::npos) << wrong.answer;
+    EXPECT_NE(wrong.answer.find("(abgelehnt: Rechenfehler"), std::string::npos) << wrong.answer;
     EXPECT_NE(wrong.answer.find("Rang = "), std::string::npos) << wrong.answer;
 
     const progress::RecordedAnswer& right = (*answers)[1];
