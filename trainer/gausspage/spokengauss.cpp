@@ -3,6 +3,7 @@
 #include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -101,6 +102,14 @@ std::string spokenPage(const gausspage::GaussModel& model) {
     }
     return words + fill(gausspage::texts::kSpokenBoard,
                         {spokenMatrix(model.current(), model.exercise().leftColumns)});
+}
+
+std::string spokenKindChoice(const gausspage::GaussModel& model) {
+    const auto at = std::find(gausspage::kKindChoices.begin(), gausspage::kKindChoices.end(),
+                              model.kindChoice());
+    const auto index = static_cast<std::size_t>(at - gausspage::kKindChoices.begin());
+    return fill(gausspage::texts::kSpokenKind, {gausspage::texts::kKindNames.at(index)}) + " " +
+           spokenPage(model);
 }
 
 } // namespace spokengauss

@@ -64,5 +64,13 @@ TEST(SpokenFeedback, NamesEachMarkedCellWithTheVerdict) {
     EXPECT_EQ(spokenFeedback(f), f.message + " Zeile 1, Spalte 1 ist falsch.");
 }
 
+TEST(SpokenKindChoice, NamesTheChosenKindThenTheBoard) {
+    gausspage::GaussModel model(3);
+    model.chooseKind(stufenwerk::KindChoice::Inverse);
+    EXPECT_EQ(spokenKindChoice(model), "Art der Aufgabe: Inverse. " + spokenPage(model));
+    model.chooseKind(stufenwerk::KindChoice::Mixed);
+    EXPECT_EQ(spokenKindChoice(model).rfind("Art der Aufgabe: gemischt. Die Matrix: ", 0), 0U);
+}
+
 } // namespace
 } // namespace spokengauss

@@ -1,5 +1,6 @@
 // The row-reduction page: each kind of exercise as it opens and after a try, a rejected step
-// with its marked cell, a goal claimed too early, and the page after a finished exercise.
+// with its marked cell, a goal claimed too early, the page after a finished exercise, and the
+// kind chosen above the board.
 
 #include "gaussscenesupport.h"
 #include "scenes.h"
@@ -35,6 +36,15 @@ const SceneRegistration kScenes[] = {
                        [](DialogDriver& d) {
                            gaussscenes::open(d, KindChoice::Inverse);
                            gaussscenes::solve(d);
+                       }}},
+    // The kind chosen by Page Down from "gemischt" to "Inverse": the box shows it, and the board
+    // an inverse exercise.
+    SceneRegistration{{"gauss_kind_inverse_chosen",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Rank);
+                           for (int k = 0; k < 3; ++k) {
+                               d.pressKey(Qt::Key_PageDown);
+                           }
                        }}},
     SceneRegistration{{"gauss_evaluation_counts",
                        [](DialogDriver& d) {
