@@ -163,6 +163,8 @@ TEST(GaussPage, TheWorkedSolutionShowsTheLearnersPathTheWayOnAndTheResult) {
     EXPECT_FALSE(d->solutionControl.isWindowOpen()) << "nothing finished yet";
 
     gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+    DialogDriver::setText(d->gaussPage.commandField(), "Z1 <-> Z1");
+    d.enter();
     gaussscenes::solve(d);
     ASSERT_EQ(d->gaussPage.model().feedback().outcome, gausspage::Outcome::GoalReached);
     EXPECT_TRUE(d->solutionControl.isShown());
@@ -173,7 +175,11 @@ TEST(GaussPage, TheWorkedSolutionShowsTheLearnersPathTheWayOnAndTheResult) {
     EXPECT_NE(text.find("abgelehnt: Rechenfehler"), std::string::npos) << text;
     EXPECT_NE(text.find("[falsch]"), std::string::npos) << text;
     EXPECT_NE(text.find("Ergebnis: nicht invertierbar"), std::string::npos) << text;
-    EXPECT_NE(text.find("Abgelehnte Versuche: 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Dein Weg, Schritt 2: Z1 <-> Z1 \u2013 abgelehnt: Z1 \u2194 Z1 ist keine "
+                        "erlaubte Umformung\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Abgelehnte Versuche: 2"), std::string::npos) << text;
     if (const char* folder = std::getenv("KORVINA_GAUSS_SOLUTION_PICTURE")) {
         d->solutionControl.window()->grab().save(QString::fromLocal8Bit(folder));
     }
