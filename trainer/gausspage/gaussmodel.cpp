@@ -243,7 +243,7 @@ void GaussModel::start(const Exercise& exercise) {
 KeptExercise GaussModel::kept() const {
     KeptExercise kept{exercise_, {}};
     for (const PathTry& t : path_) {
-        KeptTry k{t.kind, t.typed, {}};
+        KeptTry k{t.kind, t.counted(), t.typed, {}};
         if (t.kind == TryKind::Step) {
             const Matrix& m = t.step.proposed;
             for (int r = 0; r < m.rows(); ++r) {
@@ -267,7 +267,8 @@ bool GaussModel::resume(const KeptExercise& kept) {
         } else {
             replay.step(t.typed, t.cells);
         }
-        if (replay.path_.size() != before + 1 || replay.path_.back().kind != t.kind) {
+        if (replay.path_.size() != before + 1 || replay.path_.back().kind != t.kind ||
+            replay.path_.back().counted() != t.counted) {
             return false;
         }
     }

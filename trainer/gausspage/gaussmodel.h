@@ -86,6 +86,7 @@ struct FinishedExercise {
 // as typed, so that taking it up again replays the same judgements.
 struct KeptTry {
     TryKind kind = TryKind::Step;
+    bool counted = false; // as it was judged then
     std::string typed;
     std::vector<std::string> cells; // of a Step: every cell of the new matrix, row by row
     friend bool operator==(const KeptTry&, const KeptTry&) = default;

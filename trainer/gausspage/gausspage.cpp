@@ -168,13 +168,10 @@ void GaussPage::chooseKind(CTrainerDlg& dialog, KindChoice choice) {
         dialog.session.showRowReduction();
     }
     const auto at = std::find(kKindChoices.begin(), kKindChoices.end(), choice);
-    const auto index = static_cast<std::size_t>(at - kKindChoices.begin());
-    kindBox_.setCurrentIndex(static_cast<int>(index));
+    kindBox_.setCurrentIndex(static_cast<int>(at - kKindChoices.begin()));
     paint(dialog);
     if (accessibility::isHeard(dialog)) {
-        accessibility::announce(
-            dialog, stufenwerk::texts::fill(texts::kSpokenKind, {texts::kKindNames[index]}) + " " +
-                        spokengauss::spokenPage(model_));
+        accessibility::announce(dialog, spokengauss::spokenKindChoice(model_));
     }
 }
 

@@ -21,12 +21,14 @@ constexpr char kEscape = '\\';
 
 struct TryCode {
     TryKind kind;
+    bool counted;
     std::string_view code;
 };
-constexpr std::array<TryCode, 3> kTryCodes{{
-    {TryKind::Step, "S"},
-    {TryKind::RefusedCommand, "R"},
-    {TryKind::WrongResult, "W"},
+constexpr std::array<TryCode, 4> kTryCodes{{
+    {TryKind::Step, false, "S"},
+    {TryKind::Step, true, "F"},
+    {TryKind::RefusedCommand, true, "R"},
+    {TryKind::WrongResult, true, "W"},
 }};
 
 std::string escaped(std::string_view text) {
@@ -117,7 +119,7 @@ std::string encodeKept(const KeptExercise& kept) {
     text.back() = kLine;
     for (const KeptTry& t : kept.tries) {
         for (const TryCode& code : kTryCodes) {
-            if (code.kind == t.kind) {
+            if (code.kind == t.kind && code.counted == t.counted) {
                 text += code.code;
             }
         }
@@ -183,6 +185,7 @@ std::optional<KeptExercise> decodeKept(std::string_view text) {
             return std::nullopt;
         }
         t.kind = code->kind;
+        t.counted = code->counted;
         for (std::size_t f = 1; f < fields.size(); ++f) {
             auto field = unescaped(fields[f]);
             if (!field) {

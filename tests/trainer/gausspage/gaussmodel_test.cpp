@@ -414,14 +414,18 @@ TEST(KeptExercise, ComesBackExactlyAndResumesTheSamePath) {
     EXPECT_EQ(later.feedback().message, texts::kResumed);
 
     // A try that is judged otherwise now leaves the board as it was.
-    KeptExercise changed = kept;
-    changed.tries[1].kind = TryKind::Step;
-    changed.tries[1].cells = std::vector<std::string>(9, "1");
-    GaussModel other(99);
-    const Exercise before = other.exercise();
-    EXPECT_FALSE(other.resume(changed));
-    EXPECT_EQ(other.exercise(), before);
-    EXPECT_TRUE(other.path().empty());
+    KeptExercise refusedNow = kept;
+    refusedNow.tries[1].kind = TryKind::Step;
+    refusedNow.tries[1].cells = std::vector<std::string>(9, "1");
+    KeptExercise acceptedNow = kept;
+    acceptedNow.tries[0].counted = false;
+    for (const KeptExercise& changed : {refusedNow, acceptedNow}) {
+        GaussModel other(99);
+        const Exercise before = other.exercise();
+        EXPECT_FALSE(other.resume(changed));
+        EXPECT_EQ(other.exercise(), before);
+        EXPECT_TRUE(other.path().empty());
+    }
 }
 
 TEST(KeptExercise, TextThatIsNoKeptExerciseIsRefused) {
