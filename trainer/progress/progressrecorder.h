@@ -1,13 +1,13 @@
 #pragma once
 
-// Between the learner's session and the answer log: notes when an exercise appears, and turns
-// each judged answer into a recorded row with its time and duration. Without a log (tests that
-// drive the window, the benches) it records nothing.
+// Between the learner's session and the answer log: notes when an exercise appears, turns each
+// judged answer into a recorded row with its time and duration, and keeps page 8's exercise in
+// progress. Without a log (tests that drive the window, the benches) it records nothing.
 //
 // The file is opened when it is first needed: right after the first exercise has appeared (so
 // that the page does not wait for it), and at the latest before the first answer is written, so
-// that no answer waits in memory while the file can be used. On the main menu, SQLite is not
-// even loaded.
+// that no answer waits in memory while the file can be used; page 8 reads it when first opened,
+// for the exercise kept in progress. On the main menu, SQLite is not even loaded.
 
 #include "exercise/session.h"
 #include "progress/sqliteanswerlog.h"

@@ -325,6 +325,12 @@ TEST(GaussPage, TheKindIsChosenByItsBoxAndByThePageKeys) {
                   gausspage::texts::kKindNames[static_cast<std::size_t>(p.after)]);
         EXPECT_TRUE(page.commandField().exists());
     }
+    // One press moves one item also while the box has the focus.
+    box.widget()->setFocus();
+    d.pressKey(Qt::Key_PageUp);
+    EXPECT_EQ(page.model().kindChoice(), KindChoice::System);
+    d.choose(box, 3);
+    EXPECT_EQ(page.model().kindChoice(), KindChoice::Inverse);
     d.choose(box, 1);
     EXPECT_EQ(page.model().kindChoice(), KindChoice::System);
     EXPECT_EQ(page.model().exercise().kind, stufenwerk::ExerciseKind::System);
