@@ -5,6 +5,7 @@
 #include "commandparser.h"
 #include "gausspage/gaussmodel.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace gausspage {
@@ -100,6 +101,29 @@ std::optional<int> number(std::string_view text, int lowest, int highest) {
     return value;
 }
 
+// The shapes the generator makes of each kind, so that a changed file cannot hand the checks a
+// matrix they were never meant for.
+bool hasItsKindsShape(const Exercise& e) {
+    const int rows = e.start.rows();
+    const int columns = e.start.columns();
+    if (e.rank > std::min(rows, e.leftColumns)) {
+        return false;
+    }
+    switch (e.kind) {
+    case ExerciseKind::System:
+        return rows == stufenwerk::kUnknowns && columns == stufenwerk::kUnknowns + 1 &&
+               e.leftColumns == stufenwerk::kUnknowns;
+    case ExerciseKind::Rank:
+        return rows == stufenwerk::kRankRows && columns >= stufenwerk::kRankFewestColumns &&
+               columns <= stufenwerk::kRankMostColumns && e.leftColumns == columns;
+    case ExerciseKind::Inverse:
+        return e.leftColumns >= stufenwerk::kInverseSmallest &&
+               e.leftColumns <= stufenwerk::kInverseLargest && rows == e.leftColumns &&
+               columns == 2 * e.leftColumns;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string encodeKept(const KeptExercise& kept) {
@@ -174,6 +198,9 @@ std::optional<KeptExercise> decodeKept(std::string_view text) {
     kept.exercise.rank = *rank;
     kept.exercise.reducedAsked = *reduced == 1;
     kept.exercise.fromFallback = *fallback == 1;
+    if (!hasItsKindsShape(kept.exercise)) {
+        return std::nullopt;
+    }
     for (std::size_t l = 3; l < lines.size(); ++l) {
         const std::vector<std::string_view> fields = split(lines[l], kField);
         KeptTry t;
