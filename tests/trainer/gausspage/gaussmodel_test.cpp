@@ -437,6 +437,14 @@ TEST(KeptExercise, TextThatIsNoKeptExerciseIsRefused) {
         EXPECT_FALSE(decodeKept(text)) << text;
     }
     EXPECT_TRUE(decodeKept(good));
+    // A shape the kind never has: the bar of a rank inside the matrix, a rank above the rows.
+    Exercise barInside = rankExercise();
+    barInside.leftColumns = 2;
+    Exercise rankTooHigh = rankExercise();
+    rankTooHigh.rank = 4;
+    for (const Exercise& e : {barInside, rankTooHigh}) {
+        EXPECT_FALSE(decodeKept(encodeKept(KeptExercise{e, {}})));
+    }
 }
 
 TEST(GaussModel, TheSequenceIsAFunctionOfTheSeed) {
