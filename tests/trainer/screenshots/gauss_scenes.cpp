@@ -1,6 +1,6 @@
 // The row-reduction page: each kind of exercise as it opens and after a try, a rejected step
 // with its marked cell, a goal claimed too early, the page after a finished exercise, and the
-// kind chosen above the board.
+// kind chosen above the board, and an exercise kept in progress taken up again.
 
 #include "gaussscenesupport.h"
 #include "scenes.h"
@@ -45,6 +45,17 @@ const SceneRegistration kScenes[] = {
                            for (int k = 0; k < 3; ++k) {
                                d.pressKey(Qt::Key_PageDown);
                            }
+                       }}},
+    // An exercise kept in progress, taken up again: its board as it was and the note below it.
+    SceneRegistration{{"gauss_resumed",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Rank);
+                           gaussscenes::eliminate(d, gaussscenes::Slip::None);
+                           gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+                           auto& model = d->gaussPage.model();
+                           model.resume(model.kept());
+                           d.openPage(Page::Hints);
+                           d.openPage(Page::Gauss);
                        }}},
     SceneRegistration{{"gauss_evaluation_counts",
                        [](DialogDriver& d) {
