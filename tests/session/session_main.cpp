@@ -267,7 +267,8 @@ class Learner {
         }
         const QString result = rowsteps::result(board, kind);
         xsession::typeText(result);
-        xsession::keys({QStringLiteral("Return")});
+        // Enter in an empty result checks a step; an invertible matrix is stated by "Ziel erreicht".
+        xsession::keys({result.isEmpty() ? QStringLiteral("alt+z") : QStringLiteral("Return")});
         const QImage finished = settled();
         save(finished, QStringLiteral("page8_finished"));
         say(QStringLiteral("  Ergebnis: \"%1\"").arg(result));

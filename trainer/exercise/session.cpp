@@ -119,6 +119,18 @@ void Session::finishRowReduction(const gausspage::FinishedExercise& finished) {
     }
 }
 
+void Session::tryRowReduction(const gausspage::KeptExercise& kept) {
+    for (SessionListener* listener : listeners_) {
+        listener->rowReductionTried(kept);
+    }
+}
+
+void Session::giveUpRowReduction() {
+    for (SessionListener* listener : listeners_) {
+        listener->rowReductionGivenUp();
+    }
+}
+
 bool Session::answerWithButton(AnswerKind kind, const FieldAnswer& fields) {
     exercise_.chosenKind = kind;
     // A button of the other page's table names nothing this exercise asks for.

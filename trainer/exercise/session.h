@@ -20,7 +20,8 @@ struct Exercise;
 }
 namespace gausspage {
 struct FinishedExercise;
-}
+struct KeptExercise;
+} // namespace gausspage
 
 // Right and wrong answers, counted by page code; only the exercise pages count, the
 // other slots stay empty.
@@ -64,6 +65,11 @@ class SessionListener {
     // The row-reduction page keeps its own exercises: one on the board, one finished and counted.
     virtual void rowReductionShown() {}
     virtual void rowReductionFinished(const gausspage::FinishedExercise& /*finished*/) {}
+    // A try went onto the path of the exercise on the board; it is to be kept until the exercise
+    // is finished or given up.
+    virtual void rowReductionTried(const gausspage::KeptExercise& /*kept*/) {}
+    // The exercise on the board, with tries on its path, made way unfinished for another one.
+    virtual void rowReductionGivenUp() {}
 };
 
 class Session {
@@ -109,6 +115,10 @@ class Session {
     // The learner reaches the goal of a row-reduction exercise: right when no step was rejected on
     // the way. Counted on that page and told to the listeners; the engine is not asked.
     void finishRowReduction(const gausspage::FinishedExercise& finished);
+    // A try counted or judged on the exercise on the board; the listeners keep it.
+    void tryRowReduction(const gausspage::KeptExercise& kept);
+    // The exercise on the board was replaced unfinished: the listeners keep it no longer.
+    void giveUpRowReduction();
 
     void addListener(SessionListener* listener) { listeners_.push_back(listener); }
 

@@ -263,7 +263,8 @@ inline constexpr std::string_view kProgressNeedsFile =
 inline constexpr std::string_view kRecordedInverse = "1/%1 · %2";
 // A row-reduction exercise: the learner's steps, the last matrix, the stated result.
 inline constexpr std::string_view kRecordedRowReduction = "%1. Ergebnis: %2, %3";
-inline constexpr std::string_view kRecordedRejectedStep = "%1 (abgelehnt)";
+inline constexpr std::string_view kRecordedRejectedStep = "%1 (abgelehnt: %2)";
+inline constexpr std::string_view kRecordedRejectedResult = "Ergebnis %1 (abgelehnt: %2)";
 inline constexpr std::string_view kCsvHeader =
     "Zeit;Modus;Fähigkeit;Aufgabe;Antwort;Ergebnis;Sekunden;Lösungsweg";
 inline constexpr std::string_view kYesWord = "ja";

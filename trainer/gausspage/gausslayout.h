@@ -61,6 +61,11 @@ inline constexpr platform::Rect kVerdictPicture{680, 500, 65, 66};
 inline constexpr platform::Point kFieldMarkOffset{kFieldWidth / 2, -kFieldHeight / 2 - 20};
 inline constexpr platform::Point kBoardMarkOffset{6, -33};
 
+// The choice of kind above the board, where pages 1–4 choose the result form: the label ends at
+// the point, the box (with its open list) beside it.
+inline constexpr platform::Rect kKindLabelArea{600, 80, 150, 15};
+inline constexpr platform::Rect kKindBox{756, 76, 150, 340};
+
 // The centre of cell (row, column) of a matrix placed by `place` whose bar follows `leftColumns`.
 constexpr platform::Point cellCentre(const MatrixPlace& place, int row, int column,
                                      int leftColumns) {

@@ -162,25 +162,68 @@ ClaimReading readClaim(std::string_view text, ExerciseKind kind) {
     return unreadable(t, texts::kSystemResultHint);
 }
 
+std::optional<KindChoice> steppedKind(KindChoice choice, int step) {
+    const auto at = std::find(kKindChoices.begin(), kKindChoices.end(), choice);
+    const auto index = (at - kKindChoices.begin()) + step;
+    if (at == kKindChoices.end() || index < 0 ||
+        index >= static_cast<std::ptrdiff_t>(kKindChoices.size())) {
+        return std::nullopt;
+    }
+    return kKindChoices[static_cast<std::size_t>(index)];
+}
+
+bool fitsChoice(ExerciseKind kind, KindChoice choice) {
+    switch (choice) {
+    case KindChoice::Mixed:
+        return true;
+    case KindChoice::System:
+        return kind == ExerciseKind::System;
+    case KindChoice::Rank:
+        return kind == ExerciseKind::Rank;
+    case KindChoice::Inverse:
+        return kind == ExerciseKind::Inverse;
+    }
+    return false;
+}
+
+bool enterStatesResult(bool resultHasFocus, std::string_view result) {
+    return resultHasFocus && !trimmed(result).empty();
+}
+
 GaussModel::GaussModel(std::uint64_t seed) : seeds_(seed) {
     newExercise();
 }
 
 int GaussModel::faultCount() const {
-    return attempt_.rejectedSteps() + wrongClaims_;
+    return static_cast<int>(
+        std::count_if(path_.begin(), path_.end(), [](const PathTry& t) { return t.counted(); }));
 }
 
 bool GaussModel::faulted() const {
     return faultCount() > 0;
 }
 
+void GaussModel::draw(KindChoice choice) {
+    start(stufenwerk::generateExercise(seeds_.next(), choice));
+}
+
 void GaussModel::newExercise() {
-    start(stufenwerk::generateExercise(seeds_.next()));
+    draw(kindChoice_);
+}
+
+bool GaussModel::chooseKind(KindChoice choice) {
+    kindChoice_ = choice;
+    if (fitsChoice(exercise_.kind, choice)) {
+        return false;
+    }
+    newExercise();
+    return true;
 }
 
 void GaussModel::followWish(const std::function<bool(const Exercise&)>& wish) {
+    // The skill that is due may be of any kind, whatever the learner chose.
     for (int draws = 0; wish && !wish(exercise_) && draws < kMostWishDraws; ++draws) {
-        newExercise();
+        draw(KindChoice::Mixed);
     }
 }
 
@@ -197,8 +240,45 @@ void GaussModel::placeExercise(const Exercise& exercise) {
 void GaussModel::start(const Exercise& exercise) {
     exercise_ = exercise;
     attempt_ = stufenwerk::Attempt(exercise.start);
-    wrongClaims_ = 0;
+    path_.clear();
     feedback_ = {};
+}
+
+KeptExercise GaussModel::kept() const {
+    KeptExercise kept{exercise_, {}};
+    for (const PathTry& t : path_) {
+        KeptTry k{t.kind, t.counted(), t.typed, {}};
+        if (t.kind == TryKind::Step) {
+            const Matrix& m = t.step.proposed;
+            for (int r = 0; r < m.rows(); ++r) {
+                for (int c = 0; c < m.columns(); ++c) {
+                    k.cells.push_back(m.at(r, c).asciiText());
+                }
+            }
+        }
+        kept.tries.push_back(std::move(k));
+    }
+    return kept;
+}
+
+bool GaussModel::resume(const KeptExercise& kept) {
+    GaussModel replay = *this;
+    replay.start(kept.exercise);
+    for (const KeptTry& t : kept.tries) {
+        const std::size_t before = replay.path_.size();
+        if (t.kind == TryKind::WrongResult) {
+            replay.claimGoal(t.typed);
+        } else {
+            replay.step(t.typed, t.cells);
+        }
+        if (replay.path_.size() != before + 1 || replay.path_.back().kind != t.kind ||
+            replay.path_.back().counted() != t.counted) {
+            return false;
+        }
+    }
+    replay.feedback_ = {Outcome::None, std::string(texts::kResumed), {}, false};
+    *this = std::move(replay);
+    return true;
 }
 
 RowSet GaussModel::changedRows(std::string_view command) const {
@@ -230,7 +310,8 @@ const Feedback& GaussModel::step(std::string_view command, const std::vector<std
         if (!reading.operation) {
             // "Z2 = 0·Z2" is a step the learner meant, and a wrong one; a typing slip is not.
             if (reading.error == InputError::NotAllowed) {
-                ++wrongClaims_;
+                path_.push_back(
+                    {TryKind::RefusedCommand, std::string(command), {}, {}, reading.message});
                 feedback_.outcome = Outcome::StepRejected;
             } else {
                 feedback_.outcome = Outcome::InputError;
@@ -260,6 +341,7 @@ const Feedback& GaussModel::step(std::string_view command, const std::vector<std
         return feedback_;
     }
     const stufenwerk::StepVerdict verdict = attempt_.tryStep(*reading.matrix, operation);
+    path_.push_back({TryKind::Step, std::string(command), attempt_.history().back(), {}, {}});
     feedback_.outcome = verdict.accepted() ? Outcome::StepAccepted : Outcome::StepRejected;
     feedback_.message = verdict.message;
     feedback_.marks = verdict.marks;
@@ -284,7 +366,8 @@ bool GaussModel::claimGoal(std::string_view result) {
         feedback_.outcome = Outcome::GoalTooEarly;
         return false;
     case stufenwerk::GoalOutcome::Wrong:
-        ++wrongClaims_;
+        path_.push_back(
+            {TryKind::WrongResult, std::string(result), {}, *reading.claim, verdict.message});
         feedback_.outcome = Outcome::GoalWrong;
         return false;
     case stufenwerk::GoalOutcome::Reached:

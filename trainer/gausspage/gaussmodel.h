@@ -38,7 +38,7 @@ ClaimReading readClaim(std::string_view text, stufenwerk::ExerciseKind kind);
 std::string rowLabel(int row);
 
 enum class Outcome {
-    None,         // nothing tried yet on this exercise
+    None,         // nothing tried since the exercise came on the board or was taken up again
     InputError,   // a command, cell or result that cannot be read; nothing judged
     StepAccepted, // the board shows the new matrix
     StepRejected, // counted against the exercise; the board is as before
@@ -55,15 +55,67 @@ struct Feedback {
     bool commandFault = false; // the command field is what cannot be read
 };
 
+// One try on the learner's path, in the order tried. Tries that could not be read (a typing
+// slip, an empty cell) and a result stated too early are not on it: they count for nothing.
+enum class TryKind {
+    Step,           // a step judged, accepted or rejected
+    RefusedCommand, // a command that is not allowed, such as "Z3 = 0*Z3"
+    WrongResult,    // "Ziel erreicht" with a wrong result
+};
+
+struct PathTry {
+    TryKind kind = TryKind::Step;
+    // As the learner typed it: the command (may be empty for a step) or the result.
+    std::string typed;
+    stufenwerk::StepRecord step; // of a Step
+    GoalClaim claim;             // of a WrongResult
+    std::string message;         // why a RefusedCommand or WrongResult was turned down
+
+    // Against the exercise: everything but an accepted step.
+    bool counted() const { return kind != TryKind::Step || !step.verdict.accepted(); }
+};
+
 // A finished exercise, for the feedback and the worked solution.
 struct FinishedExercise {
     Exercise exercise;
-    std::vector<stufenwerk::StepRecord> path;
+    std::vector<PathTry> path;
     Matrix result;
-    GoalClaim claim;
-    int faults = 0; // rejected steps and wrong results on the way
+    GoalClaim claim; // the accepted result
+    int faults = 0;  // the counted tries of the path
     bool right = false;
 };
+
+// An exercise in progress as the learner's file keeps it: the exercise and each try of the path
+// as typed, so that taking it up again replays the same judgements.
+struct KeptTry {
+    TryKind kind = TryKind::Step;
+    bool counted = false; // as it was judged then
+    std::string typed;
+    std::vector<std::string> cells; // of a Step: every cell of the new matrix, row by row
+    friend bool operator==(const KeptTry&, const KeptTry&) = default;
+};
+struct KeptExercise {
+    Exercise exercise;
+    std::vector<KeptTry> tries;
+    friend bool operator==(const KeptExercise&, const KeptExercise&) = default;
+};
+// One line of text per part; nullopt for text that is not such a record (or from a later
+// version of it).
+std::string encodeKept(const KeptExercise& kept);
+std::optional<KeptExercise> decodeKept(std::string_view text);
+
+// The kinds the learner chooses from, in the order of the choice ("gemischt" first).
+using stufenwerk::KindChoice;
+inline constexpr std::array<KindChoice, 4> kKindChoices{KindChoice::Mixed, KindChoice::System,
+                                                        KindChoice::Rank, KindChoice::Inverse};
+// Page Up (-1) and Page Down (+1) from `choice`; nullopt past either end, as the form boxes do.
+std::optional<KindChoice> steppedKind(KindChoice choice, int step);
+// Whether an exercise of `kind` is one the choice asks for.
+bool fitsChoice(stufenwerk::ExerciseKind kind, KindChoice choice);
+
+// Enter with the focus in "Ergebnis" states the result only when one is typed; otherwise, as
+// everywhere else on the page, it checks the step.
+bool enterStatesResult(bool resultHasFocus, std::string_view result);
 
 // Rows from 0; true for each row the command changes.
 using RowSet = std::array<bool, stufenwerk::kMaxRows>;
@@ -75,22 +127,33 @@ class GaussModel {
 
     const Exercise& exercise() const { return exercise_; }
     const Matrix& current() const { return attempt_.current(); }
-    const std::vector<stufenwerk::StepRecord>& path() const { return attempt_.history(); }
+    // Every try so far that is judged or counted, in order.
+    const std::vector<PathTry>& path() const { return path_; }
     const Feedback& feedback() const { return feedback_; }
     const std::optional<FinishedExercise>& lastFinished() const { return lastFinished_; }
-    // The exercise so far has a rejected step or a wrong result.
+    // The exercise so far has a counted try: a rejected step, a refused command, a wrong result.
     bool faulted() const;
 
-    // The next exercise of the sequence on the board; the path starts anew.
+    // The next exercise of the sequence, of the chosen kind, on the board; the path starts anew.
     void newExercise();
-    // The review's wish: draws on through the sequence until `wish` takes the exercise on the
-    // board, at most kMostWishDraws; nothing when it takes the one there already.
+    KindChoice kindChoice() const { return kindChoice_; }
+    // The learner's choice of kind; a new exercise comes unless the one on the board fits it.
+    // True when the exercise on the board changed.
+    bool chooseKind(KindChoice choice);
+    // The review's wish: draws on through the sequence, of any kind, until `wish` takes the
+    // exercise on the board, at most kMostWishDraws; nothing when it takes the one there already.
     static constexpr int kMostWishDraws = 2000;
     void followWish(const std::function<bool(const Exercise&)>& wish);
     // A new sequence from `seed`, its first exercise on the board; nothing finished yet.
     void restart(std::uint64_t seed);
     // Places a chosen exercise on the board instead (tests and scenes).
     void placeExercise(const Exercise& exercise);
+
+    // The exercise on the board and its path, to keep.
+    KeptExercise kept() const;
+    // Takes a kept exercise up again: its tries replayed, each judged as it was. False, with the
+    // board as it was, when a try is judged otherwise now.
+    bool resume(const KeptExercise& kept);
 
     // The rows the command field's text changes; every row when it is empty or cannot be read.
     RowSet changedRows(std::string_view command) const;
@@ -108,13 +171,15 @@ class GaussModel {
 
   private:
     void start(const Exercise& exercise);
-    // Rejected steps and wrong results on the exercise so far.
+    void draw(KindChoice choice);
+    // The counted tries of the exercise so far.
     int faultCount() const;
 
     stufenwerk::SplitMix64 seeds_;
+    KindChoice kindChoice_ = KindChoice::Mixed;
     Exercise exercise_;
     stufenwerk::Attempt attempt_{Matrix()};
-    int wrongClaims_ = 0;
+    std::vector<PathTry> path_;
     Feedback feedback_;
     std::optional<FinishedExercise> lastFinished_;
 };

@@ -176,17 +176,80 @@ void GaussPage::open(CTrainerDlg& dialog) {
         goal_.setFont(dialog.fonts.Font_Sans12);
         goal_.setTakesFocus(true);
         goal_.onClicked([this, &dialog] { claimGoal(dialog); });
+        kindBox_.create(dialog, gausslayout::kKindBox, kKindBoxId, false);
+        for (const std::string_view name : texts::kKindNames) {
+            kindBox_.addItem(name);
+        }
+        kindBox_.setFont(dialog.fonts.Font_Sans12);
+        kindBox_.setAccessibleName(texts::kKindBoxName);
+        kindBox_.onSelectionChanged([this, &dialog] {
+            const int index = kindBox_.currentIndex();
+            if (index >= 0 && index < static_cast<int>(kKindChoices.size())) {
+                chooseKind(dialog, kKindChoices[static_cast<std::size_t>(index)]);
+            }
+        });
     }
+    resumeKept(dialog);
     showNext(dialog);
     paint(dialog);
 }
 
+void GaussPage::resumeKept(CTrainerDlg& dialog) {
+    if (resumeAsked_) {
+        return;
+    }
+    resumeAsked_ = true;
+    if (const std::optional<KeptExercise> kept = dialog.progressRecorder.keptRowReduction()) {
+        if (!model_.resume(*kept)) {
+            // Judged otherwise now: it cannot be taken up as it was, so it is kept no longer.
+            dialog.session.giveUpRowReduction();
+        }
+    }
+}
+
 void GaussPage::showNext(CTrainerDlg& dialog) {
+    const bool hadTries = !model_.path().empty();
     model_.followWish(dialog.session.rowReductionWish());
     notice_.clear();
+    if (hadTries && model_.path().empty()) {
+        dialog.session.giveUpRowReduction();
+    }
     // The next exercise may be of another kind and size.
     createFields(dialog);
     dialog.session.showRowReduction();
+}
+
+void GaussPage::keepPath(CTrainerDlg& dialog) {
+    dialog.session.tryRowReduction(model_.kept());
+}
+
+void GaussPage::chooseKind(CTrainerDlg& dialog, KindChoice choice) {
+    if (!command_.exists()) {
+        return;
+    }
+    const bool hadTries = !model_.path().empty();
+    if (model_.chooseKind(choice)) {
+        if (hadTries) {
+            dialog.session.giveUpRowReduction();
+        }
+        createFields(dialog);
+        dialog.session.showRowReduction();
+    }
+    const auto at = std::find(kKindChoices.begin(), kKindChoices.end(), choice);
+    kindBox_.setCurrentIndex(static_cast<int>(at - kKindChoices.begin()));
+    paint(dialog);
+    if (accessibility::isHeard(dialog)) {
+        accessibility::announce(dialog, spokengauss::spokenKindChoice(model_));
+    }
+}
+
+bool GaussPage::stepKind(CTrainerDlg& dialog, int step) {
+    const std::optional<KindChoice> next = steppedKind(model_.kindChoice(), step);
+    if (!next || !command_.exists()) {
+        return false;
+    }
+    chooseKind(dialog, *next);
+    return true;
 }
 
 void GaussPage::createFields(CTrainerDlg& dialog) {
@@ -229,6 +292,9 @@ void GaussPage::createFields(CTrainerDlg& dialog) {
         QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
     QWidget::setTabOrder(result_.widget(), goal_.widget());
     goal_.setVisible(true);
+    const auto choice = std::find(kKindChoices.begin(), kKindChoices.end(), model_.kindChoice());
+    kindBox_.setCurrentIndex(static_cast<int>(choice - kKindChoices.begin()));
+    kindBox_.setVisible(true);
     fillCells();
     command_.setFocus();
 }
@@ -238,6 +304,7 @@ void GaussPage::removeInput(CTrainerDlg& dialog) {
         DrawingContext ctx(dialog);
         ctx.fillRect(gausslayout::kMessageArea, colour::kWhite);
         ctx.fillRect(gausslayout::kVerdictPicture, colour::kWhite);
+        ctx.fillRect(gausslayout::kKindLabelArea, colour::kWhite);
     }
     notice_.clear();
     destroyFields();
@@ -250,6 +317,7 @@ void GaussPage::destroyFields() {
         cell.destroy();
     }
     goal_.setVisible(false);
+    kindBox_.setVisible(false);
 }
 
 void GaussPage::fillCells() {
@@ -358,6 +426,14 @@ void GaussPage::paint(CTrainerDlg& dialog) {
         ctx.drawText(gausslayout::kResultLabel.x, gausslayout::kResultLabel.y, texts::kResultLabel);
         ctx.drawText(gausslayout::kResultHint.x, gausslayout::kResultHint.y,
                      wordsOf(exercise.kind).resultHint);
+        ctx.setBackgroundTransparent(false);
+        ctx.fillRect(gausslayout::kKindLabelArea, colour::kWhite);
+        ctx.setBackgroundTransparent(true);
+        ctx.setTextColour(colour::kBlack);
+        ctx.setTextAlign(TextAlign::Right);
+        ctx.drawText(gausslayout::kKindLabelArea.x + gausslayout::kKindLabelArea.w,
+                     gausslayout::kKindLabelArea.y, texts::kKindLabel);
+        ctx.setTextColour(colour::kWhite);
 
         // A too-early goal marks the board's cell, a rejected step the new matrix's.
         const bool onBoard = feedback.outcome == Outcome::GoalTooEarly;
@@ -397,7 +473,7 @@ void GaussPage::paint(CTrainerDlg& dialog) {
 }
 
 void GaussPage::enter(CTrainerDlg& dialog) {
-    if (result_.hasFocus()) {
+    if (enterStatesResult(result_.hasFocus(), result_.text())) {
         claimGoal(dialog);
     } else {
         submitStep(dialog);
@@ -416,7 +492,11 @@ void GaussPage::submitStep(CTrainerDlg& dialog) {
             texts.push_back(cellField(r, c).text());
         }
     }
+    const std::size_t tries = model_.path().size();
     const Feedback& feedback = model_.step(command_.text(), texts);
+    if (model_.path().size() > tries) {
+        keepPath(dialog);
+    }
     if (feedback.outcome == Outcome::StepAccepted) {
         command_.setText("");
         fillCells();
@@ -438,6 +518,7 @@ void GaussPage::claimGoal(CTrainerDlg& dialog) {
         return;
     }
     notice_.clear();
+    const std::size_t tries = model_.path().size();
     if (model_.claimGoal(result_.text())) {
         dialog.session.finishRowReduction(*model_.lastFinished());
         // Worked out only for an open window; the key that opens one works it out then.
@@ -448,6 +529,9 @@ void GaussPage::claimGoal(CTrainerDlg& dialog) {
         dialog.solutionControl.setShown(true);
         showNext(dialog);
     } else {
+        if (model_.path().size() > tries) {
+            keepPath(dialog);
+        }
         colourCells();
     }
     afterTry(dialog);

@@ -21,6 +21,7 @@ namespace gausspage {
 inline constexpr int kCommandFieldId = 21000;
 inline constexpr int kResultFieldId = 21001;
 inline constexpr int kGoalButtonId = 21002;
+inline constexpr int kKindBoxId = 21003;
 inline constexpr int kFirstCellFieldId = 21010;
 
 // The page's own fonts, all smoothed (the board's values, a fraction's parts, the row labels,
@@ -60,6 +61,10 @@ class GaussPage {
     void submitStep(CTrainerDlg& dialog);
     // "Ziel erreicht" (its button and Alt+Z).
     void claimGoal(CTrainerDlg& dialog);
+    // The learner's choice of kind, by the box or by Page Up (-1) / Page Down (+1); said aloud.
+    void chooseKind(CTrainerDlg& dialog, KindChoice choice);
+    // False past either end of the choice.
+    bool stepKind(CTrainerDlg& dialog, int step);
 
     // The fields, for tests and the screen reader's checks.
     platform::EditField& commandField() { return command_; }
@@ -69,11 +74,16 @@ class GaussPage {
     // What the message area says now: a notice after a click on a greyed field, else the last
     // try's message.
     const std::string& message() const;
+    platform::DropDownList& kindBox() { return kindBox_; }
 
   private:
     // The exercise on the board (the review's wish followed) gets its fields, and the session
-    // hears of it.
+    // hears of it; one with tries that the wish replaces is given up.
     void showNext(CTrainerDlg& dialog);
+    // At the first opening of a sitting: the exercise an earlier one left in progress.
+    void resumeKept(CTrainerDlg& dialog);
+    // The path has a new try: the session keeps the exercise as it now stands.
+    void keepPath(CTrainerDlg& dialog);
     void createFields(CTrainerDlg& dialog);
     void destroyFields();
     // The fields show the board's matrix, ready to be changed into the next one.
@@ -94,6 +104,8 @@ class GaussPage {
     platform::EditField result_;
     std::array<platform::EditField, stufenwerk::kMaxRows * stufenwerk::kMaxColumns> cells_;
     platform::PushButton goal_;
+    platform::DropDownList kindBox_;
+    bool resumeAsked_ = false;
 };
 
 } // namespace gausspage

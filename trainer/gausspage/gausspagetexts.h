@@ -75,6 +75,17 @@ inline constexpr std::string_view kFinishedRight = "Ziel erreicht, ohne Fehler. 
 inline constexpr std::string_view kFinishedWrong =
     "Ziel erreicht. Abgelehnte Versuche: %1. Neue Aufgabe.";
 
+// An exercise in progress, kept in the learner's file, on the board again at the next start.
+inline constexpr std::string_view kResumed =
+    "Deine begonnene Aufgabe von zuletzt geht hier weiter.";
+
+// The choice of kind above the board, in the order of gausspage::kKindChoices.
+inline constexpr std::string_view kKindLabel = "Art der Aufgabe:";
+inline constexpr std::string_view kKindBoxName = "Art der Aufgabe";
+inline constexpr std::array<std::string_view, 4> kKindNames{"gemischt", "Gleichungssystem", "Rang",
+                                                            "Inverse"};
+inline constexpr std::string_view kSpokenKind = "Art der Aufgabe: %1.";
+
 // The worked solution of a finished exercise.
 inline constexpr std::string_view kSystemHeading = "Gau\u00DF-Verfahren: Gleichungssystem";
 inline constexpr std::string_view kRankHeading = "Gau\u00DF-Verfahren: Rang";
@@ -83,9 +94,11 @@ inline constexpr std::string_view kStartLabel = "Start: ";
 inline constexpr std::string_view kYourStep = "Dein Weg, Schritt %1: %2";
 inline constexpr std::string_view kYourRejectedStep =
     "Dein Weg, Schritt %1: %2 \u2013 abgelehnt: %3";
+inline constexpr std::string_view kYourRejectedResult =
+    "Dein Weg, Schritt %1: Ergebnis \u2013 abgelehnt: %2";
 inline constexpr std::string_view kWithoutCommand = "ohne Umformung";
 inline constexpr std::string_view kWayOn = "So geht es weiter: %1";
-inline constexpr std::string_view kInverseIs = "A\u207B\u00B9 =";
+inline constexpr std::string_view kInverseIs = "A\u207B\u00B9";
 inline constexpr std::string_view kInvertible = "invertierbar";
 inline constexpr std::string_view kSolutionIs = "x =";
 inline constexpr std::string_view kRejectedCount = "Abgelehnte Versuche: %1";

@@ -172,15 +172,27 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
                          wideMatrix(e.start, left)};
 
     int number = 0;
-    for (const stufenwerk::StepRecord& record : finished.path) {
-        ++number;
-        const std::string command = commandText(record);
+    for (const PathTry& t : finished.path) {
+        const std::string n = std::to_string(++number);
         Step step;
-        step.caption = record.verdict.accepted()
-                           ? fill(texts::kYourStep, {std::to_string(number), command})
-                           : fill(texts::kYourRejectedStep,
-                                  {std::to_string(number), command, record.verdict.message});
-        step.formula = {wideMatrix(record.proposed, left, record.verdict.marks)};
+        switch (t.kind) {
+        case TryKind::Step: {
+            const std::string command = commandText(t.step);
+            step.caption = t.step.verdict.accepted() ? fill(texts::kYourStep, {n, command})
+                                                     : fill(texts::kYourRejectedStep,
+                                                            {n, command, t.step.verdict.message});
+            step.formula = {wideMatrix(t.step.proposed, left, t.step.verdict.marks)};
+            break;
+        }
+        case TryKind::RefusedCommand:
+            // Nothing was judged: the command as typed and why it is not allowed.
+            step.caption = fill(texts::kYourRejectedStep, {n, t.typed, t.message});
+            break;
+        case TryKind::WrongResult:
+            step.caption = fill(texts::kYourRejectedResult, {n, t.message});
+            step.formula = {worksteps::Text{claimText(t.claim), worksteps::Mark::Wrong}};
+            break;
+        }
         solution.steps.push_back(std::move(step));
     }
 
@@ -203,16 +215,16 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     if (finished.claim.type == GoalClaim::Type::Inverse) {
         worksteps::WideMatrix block = wideMatrix(rightBlock(way, left), 0);
         block.rowLabels.clear();
-        result.formula = {worksteps::Text{std::string(texts::kInverseIs)}, block};
+        result.formula = {worksteps::Text{std::string(texts::kInverseIs)},
+                          worksteps::Symbol::Equals, block};
     } else {
         result.formula = {worksteps::Text{claimText(finished.claim)}};
     }
     solution.steps.push_back(std::move(result));
 
+    // The result stated last was accepted; the exercise still counts wrong after a counted try.
     solution.learner.right = finished.right;
-    solution.learner.answer = {
-        worksteps::Text{claimText(finished.claim),
-                        finished.right ? worksteps::Mark::Right : worksteps::Mark::Wrong}};
+    solution.learner.answer = {worksteps::Text{claimText(finished.claim), worksteps::Mark::Right}};
     if (finished.faults > 0) {
         solution.learner.notes.push_back(
             {worksteps::Text{fill(texts::kRejectedCount, {std::to_string(finished.faults)})}});

@@ -3,6 +3,7 @@
 #include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -76,14 +77,22 @@ std::string spokenMatrix(const stufenwerk::Matrix& matrix, int leftColumns) {
 }
 
 std::string spokenFeedback(const gausspage::Feedback& feedback) {
+    // Sentences that end with their own full stop ("Neue Aufgabe.") get no second one.
+    const auto end = [](std::string& words) {
+        if (!words.empty() && words.back() != '.') {
+            words += '.';
+        }
+    };
     std::string words = feedback.message;
     for (const stufenwerk::CellMark& mark : feedback.marks) {
-        words += ". ";
+        end(words);
+        words += words.empty() ? "" : " ";
         words +=
             fill(mark.likely ? gausspage::texts::kLikelyMarkedCell : gausspage::texts::kMarkedCell,
                  {std::to_string(mark.row + 1), std::to_string(mark.column + 1)});
     }
-    return words.empty() ? words : words + ".";
+    end(words);
+    return words;
 }
 
 std::string spokenPage(const gausspage::GaussModel& model) {
@@ -93,6 +102,14 @@ std::string spokenPage(const gausspage::GaussModel& model) {
     }
     return words + fill(gausspage::texts::kSpokenBoard,
                         {spokenMatrix(model.current(), model.exercise().leftColumns)});
+}
+
+std::string spokenKindChoice(const gausspage::GaussModel& model) {
+    const auto at = std::find(gausspage::kKindChoices.begin(), gausspage::kKindChoices.end(),
+                              model.kindChoice());
+    const auto index = static_cast<std::size_t>(at - gausspage::kKindChoices.begin());
+    return fill(gausspage::texts::kSpokenKind, {gausspage::texts::kKindNames.at(index)}) + " " +
+           spokenPage(model);
 }
 
 } // namespace spokengauss

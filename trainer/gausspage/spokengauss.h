@@ -21,4 +21,7 @@ std::string spokenFeedback(const gausspage::Feedback& feedback);
 // What the board says: the verdict of the last try, if any, then the matrix so far.
 std::string spokenPage(const gausspage::GaussModel& model);
 
+// After the learner chose a kind: "Art der Aufgabe: Rang." and the board.
+std::string spokenKindChoice(const gausspage::GaussModel& model);
+
 } // namespace spokengauss

@@ -59,7 +59,31 @@ void ProgressRecorder::rowReductionFinished(const gausspage::FinishedExercise& f
         log_->open();
         log_->record(recordedRowReduction(finished, QDateTime::currentSecsSinceEpoch(),
                                           secondsShown(), false));
+        log_->dropKeptExercise(Page::Gauss);
     }
+}
+
+void ProgressRecorder::rowReductionTried(const gausspage::KeptExercise& kept) {
+    if (log_) {
+        log_->open();
+        log_->keepExercise(Page::Gauss, gausspage::encodeKept(kept));
+    }
+}
+
+void ProgressRecorder::rowReductionGivenUp() {
+    if (log_) {
+        log_->open();
+        log_->dropKeptExercise(Page::Gauss);
+    }
+}
+
+std::optional<gausspage::KeptExercise> ProgressRecorder::keptRowReduction() {
+    if (!log_) {
+        return std::nullopt;
+    }
+    log_->open();
+    const std::optional<std::string> state = log_->keptExercise(Page::Gauss);
+    return state ? gausspage::decodeKept(*state) : std::nullopt;
 }
 
 void ProgressRecorder::solutionShown() {

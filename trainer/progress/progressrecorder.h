@@ -1,13 +1,13 @@
 #pragma once
 
-// Between the learner's session and the answer log: notes when an exercise appears, and turns
-// each judged answer into a recorded row with its time and duration. Without a log (tests that
-// drive the window, the benches) it records nothing.
+// Between the learner's session and the answer log: notes when an exercise appears, turns each
+// judged answer into a recorded row with its time and duration, and keeps page 8's exercise in
+// progress. Without a log (tests that drive the window, the benches) it records nothing.
 //
 // The file is opened when it is first needed: right after the first exercise has appeared (so
 // that the page does not wait for it), and at the latest before the first answer is written, so
-// that no answer waits in memory while the file can be used. On the main menu, SQLite is not
-// even loaded.
+// that no answer waits in memory while the file can be used; page 8 reads it when first opened,
+// for the exercise kept in progress. On the main menu, SQLite is not even loaded.
 
 #include "exercise/session.h"
 #include "progress/sqliteanswerlog.h"
@@ -16,6 +16,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace progress {
 
@@ -33,6 +34,11 @@ class ProgressRecorder final : public SessionListener {
     void answerJudged(const Exercise& judged) override;
     void rowReductionShown() override;
     void rowReductionFinished(const gausspage::FinishedExercise& finished) override;
+    void rowReductionTried(const gausspage::KeptExercise& kept) override;
+    void rowReductionGivenUp() override;
+    // The row-reduction exercise kept in progress by an earlier sitting, if the file holds one
+    // and recording is on; opens the file first.
+    std::optional<gausspage::KeptExercise> keptRowReduction();
     // The worked solution of the answer judged last is on the screen.
     void solutionShown();
 

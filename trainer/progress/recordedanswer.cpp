@@ -71,10 +71,22 @@ std::string rowReductionExerciseText(const gausspage::FinishedExercise& finished
 std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished) {
     namespace gwords = gausspage::texts;
     std::string steps;
-    for (const stufenwerk::StepRecord& record : finished.path) {
-        std::string step = gausspage::commandText(record);
-        if (!record.verdict.accepted()) {
-            step = words::fill(words::kRecordedRejectedStep, {step});
+    for (const gausspage::PathTry& t : finished.path) {
+        std::string step;
+        switch (t.kind) {
+        case gausspage::TryKind::Step:
+            step = gausspage::commandText(t.step);
+            if (!t.step.verdict.accepted()) {
+                step = words::fill(words::kRecordedRejectedStep, {step, t.step.verdict.message});
+            }
+            break;
+        case gausspage::TryKind::RefusedCommand:
+            step = words::fill(words::kRecordedRejectedStep, {t.typed, t.message});
+            break;
+        case gausspage::TryKind::WrongResult:
+            step = words::fill(words::kRecordedRejectedResult,
+                               {gausspage::claimText(t.claim), t.message});
+            break;
         }
         steps += (steps.empty() ? "" : "; ") + step;
     }

@@ -43,8 +43,8 @@ RecordedAnswer recordedRowReduction(const gausspage::FinishedExercise& finished,
 // "Gauß-Verfahren: Rang [1, 2, 3; 4, 5, 6; 7, 8, 9]", the bar of [A | b] as "|".
 std::string rowReductionExerciseText(const gausspage::FinishedExercise& finished);
 
-// Every try of the path ("Z2 = Z2 − 3·Z1; Z1 ↔ Z3 (abgelehnt)"), the last matrix and the stated
-// result.
+// Every try of the path with the message of each one turned down ("Z2 = Z2 − 3·Z1; Z1 ↔ Z3
+// (abgelehnt: …); Ergebnis Rang = 2 (abgelehnt: …)"), the last matrix and the stated result.
 std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished);
 
 } // namespace progress

@@ -52,6 +52,14 @@ constexpr std::array<std::string_view, 2> kMigrationSteps{
     "CREATE INDEX answers_by_time ON answers (time_utc)",
 };
 
+// The one exercise in progress per page (only the row-reduction page keeps one). Made when
+// missing, outside the numbered steps: the schema version stays, so an earlier Korvina still
+// opens the file and leaves the table alone.
+constexpr std::string_view kCreateKeptTable = "CREATE TABLE IF NOT EXISTS exercise_in_progress ("
+                                              " page INTEGER PRIMARY KEY,"
+                                              " time_utc INTEGER NOT NULL,"
+                                              " state TEXT NOT NULL)";
+
 constexpr std::string_view kSelectAnswers =
     "SELECT time_utc, page, skill, exercise, answer, correct, seconds, solution_opened"
     " FROM answers ORDER BY time_utc, id";
@@ -368,6 +376,9 @@ LogProblem SqliteAnswerLog::openFile() {
             return problemOf(failed);
         }
     }
+    if (!query.exec(qs(kCreateKeptTable))) {
+        return problemOf(query.lastError());
+    }
     return LogProblem::None;
 }
 
@@ -443,6 +454,42 @@ void SqliteAnswerLog::markLastSolutionOpened() {
     update.prepare(QStringLiteral("UPDATE answers SET solution_opened = 1 WHERE id = ?"));
     update.addBindValue(static_cast<qlonglong>(*lastRowId_));
     update.exec();
+}
+
+void SqliteAnswerLog::keepExercise(Page page, const std::string& state) {
+    if (!recordingOn_ || !isOpen()) {
+        return;
+    }
+    QSqlQuery replace(QSqlDatabase::database(connection_, false));
+    replace.prepare(QStringLiteral("INSERT OR REPLACE INTO exercise_in_progress"
+                                   " (page, time_utc, state) VALUES (?, ?, ?)"));
+    replace.addBindValue(storedCode(page));
+    replace.addBindValue(static_cast<qlonglong>(QDateTime::currentSecsSinceEpoch()));
+    replace.addBindValue(QString::fromStdString(state));
+    replace.exec();
+}
+
+void SqliteAnswerLog::dropKeptExercise(Page page) {
+    if (!isOpen()) {
+        return;
+    }
+    QSqlQuery remove(QSqlDatabase::database(connection_, false));
+    remove.prepare(QStringLiteral("DELETE FROM exercise_in_progress WHERE page = ?"));
+    remove.addBindValue(storedCode(page));
+    remove.exec();
+}
+
+std::optional<std::string> SqliteAnswerLog::keptExercise(Page page) const {
+    if (!recordingOn_ || !isOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery select(QSqlDatabase::database(connection_, false));
+    select.prepare(QStringLiteral("SELECT state FROM exercise_in_progress WHERE page = ?"));
+    select.addBindValue(storedCode(page));
+    if (!select.exec() || !select.next()) {
+        return std::nullopt;
+    }
+    return select.value(0).toString().toStdString();
 }
 
 std::optional<std::vector<RecordedAnswer>> SqliteAnswerLog::recordedAnswers() const {
@@ -559,7 +606,8 @@ bool SqliteAnswerLog::deleteAll(std::string& error) {
     // Deleted rows are overwritten, and the log that still holds them is emptied, so nothing
     // of them stays readable in the files.
     query.exec(QStringLiteral("PRAGMA secure_delete = ON"));
-    if (!query.exec(QStringLiteral("DELETE FROM answers"))) {
+    if (!query.exec(QStringLiteral("DELETE FROM answers")) ||
+        !query.exec(QStringLiteral("DELETE FROM exercise_in_progress"))) {
         error = words::fill(words::kProgressCannotDelete, {query.lastError().text().toStdString()});
         return false;
     }

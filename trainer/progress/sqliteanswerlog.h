@@ -66,6 +66,12 @@ class SqliteAnswerLog final : public AnswerLog {
     void record(const RecordedAnswer& answer);
     // The learner opened the worked solution of the answer recorded last.
     void markLastSolutionOpened();
+    // The exercise in progress on `page`, as its page writes it: kept while recording is on and
+    // the file is open, replacing the one kept before; dropped when it is finished or given up.
+    // Read back only while recording is on.
+    void keepExercise(Page page, const std::string& state);
+    void dropKeptExercise(Page page);
+    std::optional<std::string> keptExercise(Page page) const;
     // Answers recorded in memory and not yet in the file.
     std::size_t pendingCount() const { return pending_.size(); }
 

@@ -299,7 +299,8 @@ std::string plainText(const Step& step) {
     std::string out;
     if (!step.caption.empty()) {
         // A caption that is a sentence of its own, or heads a long step, has a line of its own.
-        out += step.caption + (sentence ? "\n" : isLong ? ":\n" : ": ");
+        // A caption alone (a refused try, with nothing judged) takes no colon.
+        out += step.caption + (sentence ? "\n" : isLong ? ":\n" : body.empty() ? "" : ": ");
     }
     if (!isLong) {
         return out + body;

@@ -116,9 +116,9 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
     }
     case Action::PreviousForm:
     case Action::NextForm:
-        // The window moves the form when the key is let go; the focused box must not move it
-        // a second time on the key-down.
-        return down && hasFormBox(dialog.session.page());
+        // The window moves the form (page 8: the kind) when the key is let go; the focused box
+        // must not move it a second time on the key-down.
+        return down && (hasFormBox(dialog.session.page()) || dialog.session.page() == Page::Gauss);
     default:
         return false;
     }

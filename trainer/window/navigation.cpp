@@ -220,6 +220,9 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
     if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
         return false;
     }
+    if (session.page() == Page::Gauss) {
+        return gaussPage.stepKind(*this, pageDown ? 1 : -1);
+    }
     if (!hasFormBox(session.page())) {
         return false;
     }

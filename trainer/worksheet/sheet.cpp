@@ -389,7 +389,7 @@ std::string answerLabel(const SheetExercise& exercise) {
     case stufenwerk::ExerciseKind::Rank:
         return std::string(words::kRankOfA) + " =";
     case stufenwerk::ExerciseKind::Inverse:
-        return std::string(gausspage::texts::kInverseIs);
+        return std::string(gausspage::texts::kInverseIs) + " =";
     }
     return {};
 }

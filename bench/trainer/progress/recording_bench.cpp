@@ -1,12 +1,15 @@
 // The answer cycle of every page through the real main window, once without and once with the
 // learner's file open (a fresh file in a temporary folder, growing as the bench runs): the
 // difference in CPU time is what recording adds to an answer. Then the recording step alone,
-// into a file that already holds 10 000 answers.
+// into a file that already holds 10 000 answers, and page 8's exercise in progress kept after a
+// try, with paths of growing length.
 
 #include "codenumbers.h"
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
+#include "gausspage/gaussmodel.h"
+#include "progress/progressrecorder.h"
 #include "progress/sqliteanswerlog.h"
 
 #include <QTemporaryDir>
@@ -75,10 +78,38 @@ void BM_RecordOneAnswer(benchmark::State& state) {
     }
 }
 
+// What keeping the exercise in progress adds to each try on page 8: its text written over the
+// one kept before.
+void BM_KeepRowReductionInProgress(benchmark::State& state) {
+    QTemporaryDir folder;
+    progress::ProgressRecorder recorder;
+    recorder.attach(logIn(folder));
+    recorder.openLog();
+    gausspage::GaussModel model(1);
+    const auto& board = model.current();
+    std::vector<std::string> cells;
+    for (int r = 0; r < board.rows(); ++r) {
+        for (int c = 0; c < board.columns(); ++c) {
+            cells.push_back(board.at(r, c).asciiText());
+        }
+    }
+    for (int k = 0; k < state.range(0); ++k) {
+        model.step("", cells); // the board again: a step the path keeps
+    }
+    const gausspage::KeptExercise kept = model.kept();
+    for (auto _ : state) {
+        recorder.rowReductionTried(kept);
+    }
+    if (!recorder.keptRowReduction()) {
+        state.SkipWithError("the exercise did not reach the file");
+    }
+}
+
 BENCHMARK(BM_AnswerCycleRecording)
     ->ArgsProduct({benchmark::CreateDenseRange(number(Page::Transpose), number(kLastEnginePage), 1),
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepRowReductionInProgress)->Arg(1)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 } // namespace

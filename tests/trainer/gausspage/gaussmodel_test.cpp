@@ -3,6 +3,7 @@
 
 #include "exercise/exercise.h"
 #include "gausspage/gaussmodel.h"
+#include "gausspage/gausspagetexts.h"
 #include "gausspage/gausssteps.h"
 
 #include <gtest/gtest.h>
@@ -200,7 +201,9 @@ TEST(GaussModel, FinishingKeepsTheExerciseAndPutsUpTheNext) {
     EXPECT_EQ(model.feedback().outcome, Outcome::GoalReached);
     ASSERT_TRUE(model.lastFinished());
     EXPECT_FALSE(model.lastFinished()->right);
-    EXPECT_EQ(model.lastFinished()->path.size(), 3U);
+    ASSERT_EQ(model.lastFinished()->path.size(), 4U) << "the wrong result is on the path";
+    EXPECT_EQ(model.lastFinished()->path.back().kind, TryKind::WrongResult);
+    EXPECT_EQ(model.lastFinished()->faults, 1);
     EXPECT_EQ(model.lastFinished()->result,
               Matrix::fromIntegers({{2, 4, 6}, {0, 1, 2}, {0, 0, 0}}));
     EXPECT_NE(model.exercise(), rankExercise()) << "the next exercise is on the board";
@@ -255,6 +258,221 @@ TEST(GaussSolution, ShowsThePathThenTheWayOnThenTheResult) {
               "Z1: (1, 0, \u22121), Z2: (0, 1, 2), Z3: (0, 0, 0)");
     EXPECT_EQ(worksteps::plainText(s.steps.back().formula), "Rang = 2");
     EXPECT_FALSE(s.learner.right);
+}
+
+// Every try that counts against the exercise stands on its path, in order, with its message;
+// what could not be read and a result stated too early are not on it.
+TEST(GaussModel, ThePathHoldsEveryCountedTryInOrder) {
+    struct Try {
+        const char* command; // nullptr: "Ziel erreicht" with `cells[0]` as the result
+        std::vector<std::string> cells;
+        std::optional<TryKind> onPath; // nullopt: not on the path
+        bool counted = false;
+    };
+    const std::vector<std::string> none;
+    const Try tries[] = {
+        {"Z3 = 0*Z3", none, TryKind::RefusedCommand, true},
+        {"Z2 = 3*Z1", none, TryKind::RefusedCommand, true},
+        {"Z1 <-> Z1", none, TryKind::RefusedCommand, true},
+        {"Z2 = Z", none, std::nullopt},                                 // a typing slip
+        {"Z2 = Z2 - 1/2*Z1", {"", "", "", "0", "", "2"}, std::nullopt}, // an empty cell
+        {"Z2 = Z2 - 1/2*Z1", {"", "", "", "0", "1", "3"}, TryKind::Step, true},
+        {"Z2 = Z2 - 1/2*Z1", {"", "", "", "0", "1", "2"}, TryKind::Step, false},
+        {nullptr, {"Rang = 2"}, std::nullopt}, // too early
+        {"Z3 = Z3 - 1/2*Z1", {"", "", "", "", "", "", "0", "-1", "-2"}, TryKind::Step, false},
+        {"Z3 = Z3 + Z2", {"", "", "", "", "", "", "0", "0", "0"}, TryKind::Step, false},
+        {nullptr, {"Rang = 3"}, TryKind::WrongResult, true},
+    };
+    GaussModel model(1);
+    model.placeExercise(rankExercise());
+    std::vector<TryKind> kinds;
+    int counted = 0;
+    for (const Try& t : tries) {
+        SCOPED_TRACE(t.command ? t.command : t.cells[0].c_str());
+        const std::size_t before = model.path().size();
+        if (t.command) {
+            std::vector<std::string> cells = t.cells;
+            cells.resize(9);
+            model.step(t.command, cells);
+        } else {
+            model.claimGoal(t.cells[0]);
+        }
+        ASSERT_EQ(model.path().size(), before + (t.onPath ? 1 : 0)) << model.feedback().message;
+        if (!t.onPath) {
+            continue;
+        }
+        const PathTry& last = model.path().back();
+        EXPECT_EQ(last.kind, *t.onPath);
+        EXPECT_EQ(last.counted(), t.counted);
+        if (t.counted) {
+            EXPECT_EQ(model.feedback().message,
+                      last.kind == TryKind::Step ? last.step.verdict.message : last.message);
+            EXPECT_FALSE(model.feedback().message.empty());
+        }
+        counted += t.counted ? 1 : 0;
+    }
+    ASSERT_TRUE(model.claimGoal("Rang = 2"));
+    EXPECT_EQ(model.lastFinished()->faults, counted);
+    EXPECT_EQ(model.lastFinished()->path.size(), 8U);
+    EXPECT_FALSE(model.lastFinished()->right);
+}
+
+// After a wrong result and a right one, the path shows the wrong one marked wrong, and the
+// accepted result is marked right although the exercise counts wrong.
+TEST(GaussSolution, AWrongResultIsOnThePathAndTheAcceptedOneIsNeverMarkedWrong) {
+    GaussModel model(5);
+    model.placeExercise(rankExercise());
+    model.step("Z2 = 0*Z2", std::vector<std::string>(9));
+    model.step("", {"2", "4", "6", "0", "1", "2", "0", "-1", "-2"});
+    model.step("III + II", {"", "", "", "", "", "", "0", "0", "0"});
+    ASSERT_FALSE(model.claimGoal("Rang = 3"));
+    ASSERT_TRUE(model.claimGoal("Rang = 2"));
+    const worksteps::WorkedSolution s = gaussSolution(*model.lastFinished());
+    ASSERT_GE(s.steps.size(), 4U);
+    EXPECT_EQ(s.steps[0].caption, "Dein Weg, Schritt 1: Z2 = 0*Z2 \u2013 abgelehnt: Z2 = "
+                                  "0\u00B7Z2 ist keine erlaubte Umformung");
+    EXPECT_TRUE(s.steps[0].formula.empty()) << "nothing was judged";
+    EXPECT_EQ(s.steps[3].caption, "Dein Weg, Schritt 4: Ergebnis \u2013 abgelehnt: "
+                                  "\u201ERang = 3\u201C stimmt nicht");
+    EXPECT_EQ(worksteps::plainText(s.steps[3].formula), "Rang = 3 [falsch]");
+    EXPECT_FALSE(s.learner.right);
+    EXPECT_EQ(worksteps::plainText(s.learner.answer).find("[falsch]"), std::string::npos)
+        << worksteps::plainText(s.learner.answer);
+    const std::string text = worksteps::plainText(s);
+    EXPECT_NE(text.find("Abgelehnte Versuche: 2"), std::string::npos) << text;
+}
+
+TEST(GaussSolution, TheInverseIsWrittenWithASpaceAfterItsEqualsSign) {
+    Exercise e;
+    e.kind = ExerciseKind::Inverse;
+    e.start = Matrix::fromIntegers({{1, 0, 1, 0}, {0, 1, 0, 1}});
+    e.leftColumns = 2;
+    e.rank = 2;
+    e.reducedAsked = true;
+    GaussModel model(5);
+    model.placeExercise(e);
+    ASSERT_TRUE(model.claimGoal("invertierbar")) << model.feedback().message;
+    const worksteps::WorkedSolution s = gaussSolution(*model.lastFinished());
+    EXPECT_EQ(worksteps::plainText(s.steps.back().formula).rfind("A\u207B\u00B9 = (", 0), 0U)
+        << worksteps::plainText(s.steps.back().formula);
+}
+
+TEST(GaussModel, EnterStatesOnlyATypedResult) {
+    struct Case {
+        bool resultFocused;
+        const char* result;
+        bool states;
+    };
+    for (const Case c : {Case{true, "Rang = 2", true}, Case{true, "", false},
+                         Case{true, "  \t", false}, Case{false, "Rang = 2", false}}) {
+        EXPECT_EQ(enterStatesResult(c.resultFocused, c.result), c.states)
+            << c.resultFocused << " \"" << c.result << "\"";
+    }
+}
+
+TEST(GaussModel, PageKeysStepThroughTheKindsAndStopAtTheEnds) {
+    using K = KindChoice;
+    struct Case {
+        K from;
+        int step;
+        std::optional<K> to;
+    };
+    for (const Case c : {Case{K::Mixed, 1, K::System}, Case{K::System, 1, K::Rank},
+                         Case{K::Rank, 1, K::Inverse}, Case{K::Inverse, 1, std::nullopt},
+                         Case{K::Inverse, -1, K::Rank}, Case{K::Mixed, -1, std::nullopt}}) {
+        EXPECT_EQ(steppedKind(c.from, c.step), c.to) << static_cast<int>(c.from) << " " << c.step;
+    }
+    EXPECT_EQ(texts::kKindNames.size(), kKindChoices.size());
+}
+
+// A chosen kind brings an exercise of that kind now and after each finished one; "gemischt"
+// keeps the one on the board; the review's wish still finds any kind.
+TEST(GaussModel, TheChosenKindIsTheKindOfEveryNextExercise) {
+    for (const KindChoice choice : {KindChoice::System, KindChoice::Rank, KindChoice::Inverse}) {
+        GaussModel model(11);
+        model.placeExercise(rankExercise());
+        const bool changed = model.chooseKind(choice);
+        EXPECT_EQ(changed, choice != KindChoice::Rank);
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_TRUE(fitsChoice(model.exercise().kind, choice));
+            model.newExercise();
+        }
+        const Exercise before = model.exercise();
+        EXPECT_FALSE(model.chooseKind(KindChoice::Mixed));
+        EXPECT_EQ(model.exercise(), before);
+    }
+    GaussModel model(11);
+    model.chooseKind(KindChoice::Inverse);
+    model.followWish([](const Exercise& e) { return e.kind == ExerciseKind::Rank; });
+    EXPECT_EQ(model.exercise().kind, ExerciseKind::Rank);
+}
+
+// The kept text brings back the exercise and every try as typed, tabs and line breaks too;
+// taking it up replays the same judgements onto the same board and path.
+TEST(KeptExercise, ComesBackExactlyAndResumesTheSamePath) {
+    GaussModel model(5);
+    model.placeExercise(rankExercise());
+    model.step("Z2 = Z2 - 1/2*Z1", {"", "", "", "0", "1", "3", "", "", ""});
+    model.step("Z3 = 0*Z3", std::vector<std::string>(9));
+    model.step("", {"2", "4", "6", "0", "1", "2", "0", "-1", "-2"});
+    ASSERT_FALSE(model.claimGoal("Rang = 2")) << "too early";
+    model.step("III + II", {"", "", "", "", "", "", "0", "0", "0"});
+    ASSERT_FALSE(model.claimGoal("Rang = 3"));
+    const KeptExercise kept = model.kept();
+    ASSERT_EQ(kept.tries.size(), 5U);
+
+    const std::optional<KeptExercise> back = decodeKept(encodeKept(kept));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, kept);
+    KeptExercise odd = kept;
+    odd.tries[1].typed = "Z3\t= 0*Z3\n\\";
+    EXPECT_EQ(decodeKept(encodeKept(odd)), odd);
+
+    GaussModel later(99);
+    ASSERT_TRUE(later.resume(*back));
+    EXPECT_EQ(later.exercise(), model.exercise());
+    EXPECT_EQ(later.current(), model.current());
+    ASSERT_EQ(later.path().size(), model.path().size());
+    for (std::size_t k = 0; k < later.path().size(); ++k) {
+        EXPECT_EQ(later.path()[k].kind, model.path()[k].kind);
+        EXPECT_EQ(later.path()[k].typed, model.path()[k].typed);
+        EXPECT_EQ(later.path()[k].counted(), model.path()[k].counted());
+    }
+    EXPECT_TRUE(later.faulted());
+    EXPECT_EQ(later.feedback().message, texts::kResumed);
+
+    // A try that is judged otherwise now leaves the board as it was.
+    KeptExercise refusedNow = kept;
+    refusedNow.tries[1].kind = TryKind::Step;
+    refusedNow.tries[1].cells = std::vector<std::string>(9, "1");
+    KeptExercise acceptedNow = kept;
+    acceptedNow.tries[0].counted = false;
+    for (const KeptExercise& changed : {refusedNow, acceptedNow}) {
+        GaussModel other(99);
+        const Exercise before = other.exercise();
+        EXPECT_FALSE(other.resume(changed));
+        EXPECT_EQ(other.exercise(), before);
+        EXPECT_TRUE(other.path().empty());
+    }
+}
+
+TEST(KeptExercise, TextThatIsNoKeptExerciseIsRefused) {
+    const std::string good = encodeKept(KeptExercise{rankExercise(), {}});
+    for (const std::string& text :
+         {std::string(), std::string("korvina-gauss 2\n") + good.substr(good.find('\n') + 1),
+          good.substr(0, good.rfind('\t')), good + "S\tZ1 <-> Z2\n", good + "X\t\n",
+          good + "W\tRang\\q\n"}) {
+        EXPECT_FALSE(decodeKept(text)) << text;
+    }
+    EXPECT_TRUE(decodeKept(good));
+    // A shape the kind never has: the bar of a rank inside the matrix, a rank above the rows.
+    Exercise barInside = rankExercise();
+    barInside.leftColumns = 2;
+    Exercise rankTooHigh = rankExercise();
+    rankTooHigh.rank = 4;
+    for (const Exercise& e : {barInside, rankTooHigh}) {
+        EXPECT_FALSE(decodeKept(encodeKept(KeptExercise{e, {}})));
+    }
 }
 
 TEST(GaussModel, TheSequenceIsAFunctionOfTheSeed) {

@@ -4,6 +4,7 @@
 
 #include "dialogdriver.h"
 #include "gausspage/gausslayout.h"
+#include "gausspage/gausspagetexts.h"
 #include "gausspage/gausssteps.h"
 #include "gaussscenesupport.h"
 #include "picturenumbers.h"
@@ -200,6 +201,8 @@ TEST(GaussPage, TheWorkedSolutionShowsTheLearnersPathTheWayOnAndTheResult) {
     EXPECT_FALSE(d->solutionControl.isWindowOpen()) << "nothing finished yet";
 
     gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+    DialogDriver::setText(d->gaussPage.commandField(), "Z1 <-> Z1");
+    d.enter();
     gaussscenes::solve(d);
     ASSERT_EQ(d->gaussPage.model().feedback().outcome, gausspage::Outcome::GoalReached);
     EXPECT_TRUE(d->solutionControl.isShown());
@@ -210,7 +213,11 @@ TEST(GaussPage, TheWorkedSolutionShowsTheLearnersPathTheWayOnAndTheResult) {
     EXPECT_NE(text.find("abgelehnt: Rechenfehler"), std::string::npos) << text;
     EXPECT_NE(text.find("[falsch]"), std::string::npos) << text;
     EXPECT_NE(text.find("Ergebnis: nicht invertierbar"), std::string::npos) << text;
-    EXPECT_NE(text.find("Abgelehnte Versuche: 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Dein Weg, Schritt 2: Z1 <-> Z1 \u2013 abgelehnt: Z1 \u2194 Z1 ist keine "
+                        "erlaubte Umformung\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Abgelehnte Versuche: 2"), std::string::npos) << text;
     if (const char* folder = std::getenv("KORVINA_GAUSS_SOLUTION_PICTURE")) {
         d->solutionControl.window()->grab().save(QString::fromLocal8Bit(folder));
     }
@@ -279,13 +286,100 @@ TEST(GaussPage, WholeExercisesByKeyboardOnly) {
         ASSERT_TRUE(d->gaussPage.resultField().hasFocus());
         const std::string result = gaussscenes::resultText(model.exercise(), model.current());
         typeKeys(d, result);
-        d.enter();
+        // Enter states only a typed result; an inverse's empty one is stated by Alt+Z.
+        if (result.empty()) {
+            d.pressKey(Qt::Key_Z, Qt::AltModifier);
+        } else {
+            d.enter();
+        }
         transcript += "  Tab \u00D7 " + std::to_string(cells + 1) + ", Ergebnis: \"" + result +
-                      "\"  Enter: " + model.feedback().message + "\n";
+                      "\"  " + (result.empty() ? "Alt+Z" : "Enter") + ": " +
+                      model.feedback().message + "\n";
         ASSERT_EQ(model.feedback().outcome, gausspage::Outcome::GoalReached) << transcript;
         EXPECT_EQ(d->session.scores().Right_Count[Page::Gauss], 1);
         std::printf("%s", transcript.c_str());
     }
+}
+
+// Tab past the last changed cell lands in "Ergebnis"; Enter there checks the step while the
+// field is empty and states the result once one is typed.
+TEST(GaussPage, EnterInAnEmptyResultChecksTheStepATypedOneIsStated) {
+    DialogDriver d;
+    gaussscenes::open(d, KindChoice::Rank);
+    auto& model = d->gaussPage.model();
+    const auto op = stufenwerk::nextGaussJordanStep(model.current(), model.exercise().leftColumns);
+    ASSERT_TRUE(op);
+    const stufenwerk::Matrix next = *stufenwerk::apply(model.current(), *op);
+    typeKeys(d, gaussscenes::typedCommand(*op));
+    const auto changed = model.changedRows(op->text());
+    for (int r = 0; r < next.rows(); ++r) {
+        for (int c = 0; changed[static_cast<std::size_t>(r)] && c < next.columns(); ++c) {
+            d.pressKey(Qt::Key_Tab);
+            typeKeys(d, next.at(r, c).asciiText());
+        }
+    }
+    d.pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(d->gaussPage.resultField().hasFocus());
+    d.enter();
+    EXPECT_EQ(model.feedback().outcome, gausspage::Outcome::StepAccepted)
+        << model.feedback().message;
+    EXPECT_EQ(model.current(), next);
+
+    d->gaussPage.resultField().setFocus();
+    typeKeys(d, "Rang = 3");
+    d.enter();
+    EXPECT_TRUE(model.feedback().outcome == gausspage::Outcome::GoalWrong ||
+                model.feedback().outcome == gausspage::Outcome::GoalTooEarly)
+        << model.feedback().message;
+}
+
+// The kind box above the board and Page Up / Page Down choose the kind, the same box on the
+// screen shows it, and the choice holds for the sitting: back on the page, and for the next
+// exercise.
+TEST(GaussPage, TheKindIsChosenByItsBoxAndByThePageKeys) {
+    DialogDriver d;
+    d.openPage(Page::Gauss);
+    auto& page = d->gaussPage;
+    auto& box = page.kindBox();
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_EQ(box.count(), 4);
+    EXPECT_EQ(box.itemText(0), "gemischt");
+    EXPECT_EQ(box.currentIndex(), 0);
+    EXPECT_EQ(box.widget()->geometry().topLeft(), QPoint(756, 76));
+
+    struct Press {
+        Qt::Key key;
+        KindChoice after;
+    };
+    for (const Press p :
+         {Press{Qt::Key_PageDown, KindChoice::System}, Press{Qt::Key_PageDown, KindChoice::Rank},
+          Press{Qt::Key_PageDown, KindChoice::Inverse},
+          Press{Qt::Key_PageDown, KindChoice::Inverse}, // the last stays
+          Press{Qt::Key_PageUp, KindChoice::Rank}}) {
+        d.pressKey(p.key);
+        EXPECT_EQ(page.model().kindChoice(), p.after);
+        EXPECT_TRUE(gausspage::fitsChoice(page.model().exercise().kind, p.after));
+        EXPECT_EQ(box.itemText(box.currentIndex()),
+                  gausspage::texts::kKindNames[static_cast<std::size_t>(p.after)]);
+        EXPECT_TRUE(page.commandField().exists());
+    }
+    // One press moves one item also while the box has the focus.
+    box.widget()->setFocus();
+    d.pressKey(Qt::Key_PageUp);
+    EXPECT_EQ(page.model().kindChoice(), KindChoice::System);
+    d.choose(box, 3);
+    EXPECT_EQ(page.model().kindChoice(), KindChoice::Inverse);
+    d.choose(box, 1);
+    EXPECT_EQ(page.model().kindChoice(), KindChoice::System);
+    EXPECT_EQ(page.model().exercise().kind, stufenwerk::ExerciseKind::System);
+
+    d.openPage(Page::Transpose);
+    EXPECT_FALSE(box.isVisible());
+    d.openPage(Page::Gauss);
+    EXPECT_EQ(box.currentIndex(), 1);
+    gaussscenes::solve(d);
+    ASSERT_EQ(page.model().feedback().outcome, gausspage::Outcome::GoalReached);
+    EXPECT_EQ(page.model().exercise().kind, stufenwerk::ExerciseKind::System);
 }
 
 // The same seed, once with visits to page 8 and tries there between the answers on page 1 and

@@ -56,6 +56,20 @@ TEST(SpokenFeedback, NamesEachMarkedCellWithTheVerdict) {
                                      ". Zeile 2, Spalte 3 ist falsch. Zeile 3, Spalte 1 ist "
                                      "vermutlich falsch.");
     EXPECT_EQ(spokenFeedback(gausspage::Feedback{}), "");
+    // A message that ends a sentence of its own gets no second full stop.
+    f.marks.clear();
+    f.message = "Ziel erreicht, ohne Fehler. Neue Aufgabe.";
+    EXPECT_EQ(spokenFeedback(f), f.message);
+    f.marks = {{0, 0, false}};
+    EXPECT_EQ(spokenFeedback(f), f.message + " Zeile 1, Spalte 1 ist falsch.");
+}
+
+TEST(SpokenKindChoice, NamesTheChosenKindThenTheBoard) {
+    gausspage::GaussModel model(3);
+    model.chooseKind(stufenwerk::KindChoice::Inverse);
+    EXPECT_EQ(spokenKindChoice(model), "Art der Aufgabe: Inverse. " + spokenPage(model));
+    model.chooseKind(stufenwerk::KindChoice::Mixed);
+    EXPECT_EQ(spokenKindChoice(model).rfind("Art der Aufgabe: gemischt. Die Matrix: ", 0), 0U);
 }
 
 } // namespace

@@ -70,9 +70,11 @@ TEST(RecordedAnswer, AFinishedRowReductionIsItsStartMatrixPathAndResult) {
         return all;
     };
     model.step("Z2 = Z2 - 1/2*Z1", withRow(1, {"0", "1", "3"})); // a slip in the last cell
+    model.step("Z3 = 0*Z3", anyRows);                            // not allowed
     model.step("Z2 = Z2 - 1/2*Z1", withRow(1, {"0", "1", "2"}));
     model.step("Z3 = Z3 - 1/2*Z1", withRow(2, {"0", "-1", "-2"}));
     model.step("Z3 = Z3 + Z2", withRow(2, {"0", "0", "0"}));
+    ASSERT_FALSE(model.claimGoal("Rang = 3"));
     ASSERT_TRUE(model.claimGoal("Rang = 2")) << model.feedback().message;
     const gausspage::FinishedExercise& finished = *model.lastFinished();
 
@@ -81,10 +83,13 @@ TEST(RecordedAnswer, AFinishedRowReductionIsItsStartMatrixPathAndResult) {
     EXPECT_EQ(a.skill, "gauss.rang-3x3");
     EXPECT_FALSE(a.right);
     EXPECT_EQ(a.exercise, "Gau\u00DF-Verfahren: Rang [2, 4, 6; 1, 3, 5; 1, 1, 1]");
-    EXPECT_TRUE(a.answer.substr(0, a.answer.find("; ")).ends_with(" (abgelehnt)")) << a.answer;
-    const std::string result = ". Ergebnis: [2, 4, 6; 0, 1, 2; 0, 0, 0], Rang = 2";
-    ASSERT_GT(a.answer.size(), result.size());
-    EXPECT_EQ(a.answer.substr(a.answer.size() - result.size()), result) << a.answer;
+    // Every try that counted stands with its message, in the order tried.
+    EXPECT_EQ(a.answer,
+              "Z2 = Z2 \u2212 1/2\u00B7Z1 (abgelehnt: Rechenfehler in Zeile 2, Spalte 3: Z2 \u2212 "
+              "1/2\u00B7Z1 ergibt 2); Z3 = 0*Z3 (abgelehnt: Z3 = 0\u00B7Z3 ist keine erlaubte "
+              "Umformung); Z2 = Z2 \u2212 1/2\u00B7Z1; Z3 = Z3 "
+              "\u2212 1/2\u00B7Z1; Z3 = Z3 + Z2; Ergebnis Rang = 3 (abgelehnt: \u201ERang = "
+              "3\u201C stimmt nicht). Ergebnis: [2, 4, 6; 0, 1, 2; 0, 0, 0], Rang = 2");
 
     const std::string table = progress::csvTable({a});
     EXPECT_NE(table.find("\r\n1970-01-01T00:00:00Z;Gau\u00DF-Verfahren;gauss.rang-3x3;"),

@@ -8,6 +8,7 @@
 #include "gaussscenesupport.h"
 #include "wronganswer.h"
 
+#include "gausspage/gausspagetexts.h"
 #include "progress/skill.h"
 #include "progress/sqliteanswerlog.h"
 #include "solution/solutionwindow.h"
@@ -136,7 +137,7 @@ TEST(RecordingWindow, EveryFinishedRowReductionIsOneRowWithItsSkillAndVerdict) {
     EXPECT_FALSE(wrong.right) << "a rejected step on the way";
     EXPECT_TRUE(wrong.solutionOpened);
     EXPECT_EQ(wrong.exercise.rfind("Gauß-Verfahren: Rang [", 0), 0u) << wrong.exercise;
-    EXPECT_NE(wrong.answer.find("(abgelehnt)"), std::string::npos) << wrong.answer;
+    EXPECT_NE(wrong.answer.find("(abgelehnt: Rechenfehler"), std::string::npos) << wrong.answer;
     EXPECT_NE(wrong.answer.find("Rang = "), std::string::npos) << wrong.answer;
 
     const progress::RecordedAnswer& right = (*answers)[1];
@@ -146,6 +147,90 @@ TEST(RecordingWindow, EveryFinishedRowReductionIsOneRowWithItsSkillAndVerdict) {
     EXPECT_GE(right.seconds, 0.0);
     EXPECT_EQ(d->session.scores().Right_Count[Page::Gauss], 1) << "counted as before";
     EXPECT_EQ(d->session.scores().Wrong_Count[Page::Gauss], 1);
+}
+
+// A page-8 exercise in progress is in the file after every try: a new window on the same file
+// takes it up on page 8 with the same matrix and path, and a finished one is kept no longer.
+TEST(RecordingWindow, AnExerciseInProgressIsTakenUpAtTheNextStart) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lernstand.sqlite"));
+    stufenwerk::Exercise exercise;
+    stufenwerk::Matrix board;
+    std::vector<gausspage::TryKind> path;
+    {
+        DialogDriver d;
+        d->progressRecorder.attach(logAt(file));
+        gaussscenes::open(d, stufenwerk::KindChoice::Rank);
+        gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+        gaussscenes::eliminate(d, gaussscenes::Slip::None);
+        DialogDriver::setText(d->gaussPage.commandField(), "Z3 = 0*Z3");
+        d.enter();
+        const auto& model = d->gaussPage.model();
+        exercise = model.exercise();
+        board = model.current();
+        for (const gausspage::PathTry& t : model.path()) {
+            path.push_back(t.kind);
+        }
+        ASSERT_EQ(path.size(), 3u);
+        d.pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(d.ended()) << "Escape ends the program at once, as always";
+    }
+    {
+        DialogDriver d;
+        d->progressRecorder.attach(logAt(file));
+        d.openPage(Page::Gauss);
+        const auto& model = d->gaussPage.model();
+        EXPECT_EQ(model.exercise(), exercise);
+        EXPECT_EQ(model.current(), board);
+        std::vector<gausspage::TryKind> again;
+        for (const gausspage::PathTry& t : model.path()) {
+            again.push_back(t.kind);
+        }
+        EXPECT_EQ(again, path);
+        EXPECT_EQ(model.feedback().message, gausspage::texts::kResumed);
+        EXPECT_EQ(d->gaussPage.cellField(0, 0).text(), board.at(0, 0).asciiText());
+        gaussscenes::solve(d);
+        ASSERT_EQ(model.feedback().outcome, gausspage::Outcome::GoalReached);
+        const auto answers = d->progressRecorder.log()->recordedAnswers();
+        ASSERT_TRUE(answers && answers->size() == 1u);
+        EXPECT_FALSE(answers->front().right) << "the tries before the restart count";
+    }
+    DialogDriver d;
+    d->progressRecorder.attach(logAt(file));
+    d.openPage(Page::Gauss);
+    EXPECT_NE(d->gaussPage.model().exercise(), exercise);
+    EXPECT_TRUE(d->gaussPage.model().path().empty());
+}
+
+// Choosing another kind gives the exercise up; with recording off nothing is kept or offered.
+TEST(RecordingWindow, AnExerciseGivenUpOrNotRecordedIsNotTakenUp) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lernstand.sqlite"));
+    const auto tryOnce = [&](bool recording, bool giveUp) {
+        DialogDriver d;
+        d->progressRecorder.attach(logAt(file));
+        d->progressRecorder.openLog();
+        d->progressRecorder.log()->setRecordingOn(recording);
+        gaussscenes::open(d, stufenwerk::KindChoice::Rank);
+        gaussscenes::eliminate(d, gaussscenes::Slip::None);
+        if (giveUp) {
+            d.pressKey(Qt::Key_PageDown); // "Gleichungssystem": another exercise
+            EXPECT_TRUE(d->gaussPage.model().path().empty());
+        }
+        return d->gaussPage.model().exercise();
+    };
+    const auto offered = [&] {
+        DialogDriver d;
+        d->progressRecorder.attach(logAt(file));
+        d.openPage(Page::Gauss);
+        return !d->gaussPage.model().path().empty();
+    };
+    tryOnce(true, true);
+    EXPECT_FALSE(offered());
+    tryOnce(false, false);
+    EXPECT_FALSE(offered());
+    tryOnce(true, false);
+    EXPECT_TRUE(offered()) << "the control case";
 }
 
 } // namespace

@@ -276,6 +276,59 @@ TEST_F(AnswerFile, AnOlderFileIsMigratedAndKeepsItsAnswers) {
               1);
 }
 
+// A file the released version wrote opens as it is, at its version and with its answers table
+// untouched, and gains the table of the exercise in progress: one per page, replaced by the next,
+// read back by the next sitting, and gone with "Lernstand löschen". Nothing is kept or read while
+// recording is off.
+TEST_F(AnswerFile, AReleasedFileGainsTheExerciseInProgressAndKeepsItsAnswers) {
+    const QString answersTable =
+        QStringLiteral("CREATE TABLE answers (id INTEGER PRIMARY KEY, time_utc INTEGER NOT NULL,"
+                       " page INTEGER NOT NULL, skill TEXT NOT NULL, exercise TEXT NOT NULL,"
+                       " answer TEXT NOT NULL, correct INTEGER NOT NULL, seconds REAL NOT NULL,"
+                       " solution_opened INTEGER NOT NULL DEFAULT 0)");
+    queryValue(path(),
+               answersTable + QStringLiteral("|CREATE INDEX answers_by_time ON answers (time_utc)|"
+                                             "INSERT INTO answers (time_utc, page, skill, exercise,"
+                                             " answer, correct, seconds) VALUES (100, 1,"
+                                             " 'transponieren.2x3', 'A', '(1)', 1, 4.0)|"
+                                             "PRAGMA user_version = 2"));
+    {
+        SqliteAnswerLog log({path(), {}, false});
+        log.open();
+        ASSERT_TRUE(log.isOpen()) << log.unusableReason();
+        EXPECT_EQ(log.rows().size(), 1u);
+        EXPECT_FALSE(log.keptExercise(Page::Gauss));
+        log.keepExercise(Page::Gauss, "erster Stand");
+        log.keepExercise(Page::Gauss, "zweiter Stand\tmit Tab");
+    }
+    EXPECT_EQ(queryValue(path(), QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(queryValue(path(), QStringLiteral("SELECT sql FROM sqlite_master WHERE name ="
+                                                " 'answers'"))
+                  .toString(),
+              answersTable);
+    EXPECT_EQ(queryValue(path(), QStringLiteral("SELECT count(*) FROM exercise_in_progress")), 1);
+
+    SqliteAnswerLog log({path(), {}, false});
+    log.open();
+    EXPECT_EQ(log.keptExercise(Page::Gauss), "zweiter Stand\tmit Tab");
+    EXPECT_FALSE(log.keptExercise(Page::Transpose));
+    log.setRecordingOn(false);
+    EXPECT_FALSE(log.keptExercise(Page::Gauss)) << "not offered while recording is off";
+    log.keepExercise(Page::Gauss, "nicht aufgezeichnet");
+    log.setRecordingOn(true);
+    EXPECT_EQ(log.keptExercise(Page::Gauss), "zweiter Stand\tmit Tab");
+    log.dropKeptExercise(Page::Gauss);
+    EXPECT_FALSE(log.keptExercise(Page::Gauss));
+
+    log.keepExercise(Page::Gauss, "Geheimnis-4711");
+    std::string error;
+    ASSERT_TRUE(log.deleteAll(error)) << error;
+    EXPECT_FALSE(log.keptExercise(Page::Gauss));
+    for (const QByteArray& bytes : snapshot(folder.path())) {
+        EXPECT_FALSE(bytes.contains("Geheimnis-4711"));
+    }
+}
+
 TEST_F(AnswerFile, StartingAfreshMovesTheOldFileAsideUnderADatedName) {
     const QByteArray garbage("keine Datenbank");
     writeBytes(path(), garbage);

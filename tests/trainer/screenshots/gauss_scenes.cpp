@@ -1,6 +1,7 @@
 // The row-reduction page: each kind of exercise as it opens and after a try, a rejected step
 // with its marked cell, a click on a row the command leaves alone, a message too long for one
-// line, a goal claimed too early, and the page after a finished exercise.
+// line, a goal claimed too early, the page after a finished exercise, the kind chosen above the
+// board, and an exercise kept in progress taken up again.
 
 #include "gaussscenesupport.h"
 #include "scenes.h"
@@ -54,6 +55,26 @@ const SceneRegistration kScenes[] = {
                        [](DialogDriver& d) {
                            gaussscenes::open(d, KindChoice::Inverse);
                            gaussscenes::solve(d);
+                       }}},
+    // The kind chosen by Page Down from "gemischt" to "Inverse": the box shows it, and the board
+    // an inverse exercise.
+    SceneRegistration{{"gauss_kind_inverse_chosen",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Rank);
+                           for (int k = 0; k < 3; ++k) {
+                               d.pressKey(Qt::Key_PageDown);
+                           }
+                       }}},
+    // An exercise kept in progress, taken up again: its board as it was and the note below it.
+    SceneRegistration{{"gauss_resumed",
+                       [](DialogDriver& d) {
+                           gaussscenes::open(d, KindChoice::Rank);
+                           gaussscenes::eliminate(d, gaussscenes::Slip::None);
+                           gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
+                           auto& model = d->gaussPage.model();
+                           model.resume(model.kept());
+                           d.openPage(Page::Hints);
+                           d.openPage(Page::Gauss);
                        }}},
     SceneRegistration{{"gauss_evaluation_counts",
                        [](DialogDriver& d) {
