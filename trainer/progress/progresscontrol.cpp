@@ -7,10 +7,12 @@
 #include "progress/progresswindow.h"
 #include "progress/skill.h"
 #include "window/keyboard.h"
+#include "window/windowsize.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace progress {
 
@@ -131,12 +133,27 @@ void ProgressControl::hide() {
 }
 
 void ProgressControl::openWindow() {
-    if (!window_) {
+    const bool first = !window_;
+    if (first) {
+        // The review runs in the main window, so that comes to the front; this window stays
+        // open behind it (or beside it), following each answer, where the learner left it.
         window_ = std::make_unique<ProgressWindow>(
-            log(), [this] { review(); }, parent_);
+            log(),
+            [this] {
+                review();
+                if (parent_) {
+                    windowsize::returnToMain(*parent_);
+                }
+            },
+            parent_);
         window_->setClock(clock_);
     }
     window_->refresh();
+    // Placed once; afterwards it opens where the learner left it.
+    if (first && parent_) {
+        window_->move(windowsize::placeBeside(parent_->frameGeometry(), window_->size(),
+                                              parent_->screen()->availableGeometry()));
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -235,20 +236,10 @@ void ProgressWindow::refresh() {
         switch_->setChecked(log_.recordingOn());
     }
 
-    const std::size_t dueCount = schedule.dueSkills(now).size();
-    const std::optional<std::int64_t> next = schedule.nextDueUtc(now);
-    std::string dueText;
-    if (schedule.boxes().empty()) {
-        dueText = words::kNothingAnswered;
-    } else {
-        dueText = words::fill(words::kDueCount, {std::to_string(dueCount)});
-        if (next) {
-            dueText += ' ';
-            dueText += words::fill(words::kNextDue, {localTimeText(*next).toStdString()});
-        }
-    }
+    const std::string dueText =
+        dueSummary(schedule, now, [](std::int64_t t) { return localTimeText(t).toStdString(); });
     due_->setText(qs(dueText));
-    review_->setEnabled(dueCount > 0);
+    review_->setEnabled(!schedule.dueSkills(now).empty());
 
     table_->setRowCount(0);
     // A mode's row names it in bold; its skills' rows follow, indented.
@@ -332,6 +323,17 @@ QSize ProgressWindow::openingSizeOn(QSize available) {
                             table_->verticalHeader()->length() + 2 * table_->frameWidth();
     const int height = around + std::max(tableHeight, plot_->sizeHint().height());
     return QSize(width, height).boundedTo(most);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        if (parentWidget() != nullptr) {
+            windowsize::returnToMain(*parentWidget()->window());
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ProgressWindow::tell(const std::string& sentence) {

@@ -63,6 +63,10 @@ class ProgressWindow final : public QWidget {
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* afreshButton() const { return afresh_; }
 
+  protected:
+    // Escape closes it, as it closes a dialog; the main window gets the focus back.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void exportTable();
     void deleteAnswers();

@@ -5,6 +5,8 @@
 #include "solution/solutionwindow.h"
 #include "window/keyboard.h"
 
+#include <QScreen>
+
 #include <utility>
 
 namespace solution {
@@ -50,10 +52,15 @@ void SolutionControl::follow(const Exercise& answered) {
 }
 
 void SolutionControl::open(worksteps::WorkedSolution solution) {
-    if (!window_) {
+    const bool first = !window_;
+    if (first) {
         window_ = std::make_unique<SolutionWindow>(parent_);
     }
     window_->setSolution(std::move(solution));
+    // Placed once; afterwards it opens where the learner left it.
+    if (first && parent_) {
+        window_->placeBeside(parent_->frameGeometry(), parent_->screen()->availableGeometry());
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -78,9 +78,10 @@ constexpr QRgb kRule = qRgb(200, 200, 200);
 
 struct Geometry {
     qreal margin = 18;
-    qreal measure = 860; // the longest line a window that has the room opens with
-    qreal lineGap = 6;   // between the lines of one step
-    qreal stepGap = 8;   // between steps
+    qreal measure = 860;       // the longest line a window that has the room opens with
+    int narrowestBeside = 400; // narrower beside the main window than over its board, down to this
+    qreal lineGap = 6;         // between the lines of one step
+    qreal stepGap = 8;         // between steps
     qreal captionedStepGap = 14;
     qreal sectionGap = 22;
     qreal operatorSpace = 5;     // on each side of + − · = ≠ ⇒
@@ -1052,6 +1053,21 @@ QSize SolutionWindow::openingSizeOn(QSize available) {
     return {width, std::min(canvas_->contentSize().height() + chrome().height(), most.height())};
 }
 
+void SolutionWindow::placeBeside(const QRect& main, const QRect& available) {
+    const windowsize::RoomBeside room = windowsize::roomBeside(main, available);
+    const int roomier = std::max(room.right, room.left);
+    if (width() > roomier && roomier >= kGeometry.narrowestBeside) {
+        // The sentences wrap to the room; a formula that cannot keeps its width.
+        const QSize most = openingSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), available.size());
+        layOutFor(roomier);
+        const int width =
+            std::min(std::max(roomier, canvas_->usedWidth() + chrome().width()), most.width());
+        layOutFor(width);
+        resize(width, std::min(canvas_->contentSize().height() + chrome().height(), most.height()));
+    }
+    move(windowsize::placeBeside(main, size(), available));
+}
+
 void SolutionWindow::resizeEvent(QResizeEvent* event) {
     layOutFor(event->size().width());
     QWidget::resizeEvent(event);
@@ -1063,12 +1079,7 @@ void SolutionWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         if (main != nullptr) {
-            main->raise();
-            main->activateWindow();
-            // The main window keeps the field the learner was in while it was in the back.
-            if (QWidget* field = main->focusWidget()) {
-                field->setFocus(Qt::OtherFocusReason);
-            }
+            windowsize::returnToMain(*main);
         }
         return;
     }

@@ -66,6 +66,10 @@ class SolutionWindow : public QWidget {
     // out for it; setExercise uses it for the window's own screen while the window is closed.
     QSize openingSizeOn(QSize available);
 
+    // Before it first shows: beside the main window's frame `main` on the screen area
+    // `available`, narrowed to the room there when its sentences can wrap to it.
+    void placeBeside(const QRect& main, const QRect& available);
+
     const worksteps::WorkedSolution& workedSolution() const;
     // What screen readers get: the steps in plain text.
     QString plainText() const;

@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -118,8 +119,8 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
     EXPECT_EQ(w.cellText(sum, 2), "100 %");
     EXPECT_EQ(w.cellText(sum, 4), "2");
     EXPECT_EQ(w.cellText(sum, 5), progress::localTimeText(kNow - 3600 + kDay));
-    EXPECT_TRUE(w.window.dueLabel()->text().contains(QStringLiteral("Fällige Fähigkeiten: 1.")));
-    EXPECT_TRUE(w.window.dueLabel()->text().contains(progress::localTimeText(kNow - 3600 + kDay)));
+    EXPECT_EQ(w.window.dueLabel()->text(), QStringLiteral("Fällige Fähigkeiten: 1."))
+        << "no next date while a skill is due";
     EXPECT_TRUE(w.window.reviewButton()->isEnabled());
     EXPECT_FALSE(table.accessibleName().isEmpty());
 }
@@ -445,6 +446,36 @@ TEST_F(ReviewWindow, TheProgressWindowsButtonStartsTheReview) {
     d->progressControl.window()->reviewButton()->click();
     EXPECT_EQ(d->session.page(), Page::Special);
     EXPECT_EQ(skillOnBoard(), "speziell.einheitsmatrix");
+}
+
+TEST_F(ReviewWindow, OpensOnTheScreenAndWiederholenAndEscapeGiveTheMainWindowTheFront) {
+    answeredBefore({{"speziell.einheitsmatrix", 2 * kDay}});
+    d.pressKey(Qt::Key_L, Qt::AltModifier);
+    progress::ProgressWindow* window = d->progressControl.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QRect available = d.dialog().screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->geometry().topLeft()));
+    EXPECT_EQ(window->pos(),
+              windowsize::placeBeside(d.dialog().frameGeometry(), window->size(), available));
+
+    // The review runs in the main window, which comes to the front; the window stays open
+    // behind it and follows the answers.
+    window->reviewButton()->click();
+    d.flush();
+    EXPECT_EQ(d->session.page(), Page::Special);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+    EXPECT_TRUE(window->isVisible());
+
+    // Escape closes it, from any of its controls, and only it.
+    d.pressKey(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_Escape);
+    d.flush();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(d->session.page(), Page::Special);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
 }
 
 TEST_F(ReviewWindow, NothingDueSaysSoAndWhenTheNextFallsDue) {

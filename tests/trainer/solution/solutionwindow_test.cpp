@@ -156,4 +156,63 @@ TEST(SolutionWindow, GrowsForATallerSolutionWhileOpen) {
     EXPECT_EQ(window.size(), large);
 }
 
+TEST(WindowsOfTheirOwn, OpenBesideTheMainWindowAndOnTheScreen) {
+    // The main window's frame on a laptop's area below a panel, and on a second screen.
+    const QRect laptop(0, 0, 1366, 740);
+    const QRect second(1920, 0, 1920, 1050);
+    const struct {
+        const char* name;
+        QRect main;
+        QSize size;
+        QRect available;
+        QPoint place;
+    } cases[] = {
+        {"room on the right", {0, 0, 929, 660}, {400, 500}, laptop, {941, 0}},
+        {"room on the left only", {437, 20, 929, 660}, {400, 500}, laptop, {25, 20}},
+        {"no room: the roomier right edge", {218, 40, 929, 660}, {600, 500}, laptop, {766, 40}},
+        {"no room: the roomier left edge",
+         {430, 40, 929, 660},
+         {600, 500},
+         {0, 0, 1366, 740},
+         {0, 40}},
+        {"moved up to fit below", {0, 300, 929, 660}, {400, 600}, laptop, {941, 140}},
+        {"wider than the screen", {0, 0, 929, 660}, {2000, 900}, laptop, {0, 0}},
+        {"a main window partly off the screen",
+         {-200, -50, 929, 660},
+         {400, 500},
+         laptop,
+         {741, 0}},
+        {"on the second screen", {2000, 100, 929, 660}, {600, 500}, second, {2941, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint place = windowsize::placeBeside(c.main, c.size, c.available);
+        EXPECT_EQ(place, c.place);
+        const QRect placed(place, c.size);
+        if (c.size.width() <= c.available.width()) {
+            EXPECT_TRUE(c.available.contains(placed.topLeft()));
+        }
+    }
+}
+
+TEST(SolutionWindow, NarrowsToTheRoomBesideTheMainWindowRatherThanCoverIt) {
+    const std::vector<Scene> all = scenes();
+    const auto product = std::find_if(all.begin(), all.end(), [](const Scene& s) {
+        return std::string_view(s.name) == "page4-product";
+    });
+    ASSERT_NE(product, all.end());
+    const QRect available(0, 0, 1920, 1050);
+    const QRect main(480, 100, 929, 660); // centred: 499 pixels free on the right
+    solution::SolutionWindow window;
+    window.setExercise(product->exercise);
+    ASSERT_GT(window.width(), 499) << "wider than the room when it may";
+    window.placeBeside(main, available);
+    const QRect placed(window.pos(), window.size());
+    EXPECT_FALSE(placed.intersects(main));
+    EXPECT_TRUE(available.contains(placed));
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(window.linesWidth(), window.scrollArea()->viewport()->width()) << "nothing cut";
+}
+
 } // namespace
