@@ -72,7 +72,14 @@ class ProgressWindow final : public QWidget {
     void deleteAnswers();
     void beginAfresh();
     void tell(const std::string& sentence);
-    int plotAreaWidth() const;
+    int plotAreaWidth(int plotColumns) const;
+    // The plots in two columns (at most `mostColumns`) where they fit beside the whole table
+    // within `mostWidth`, else in one, narrowed to the room left where even that does not fit.
+    void fitPlots(int tableWidth, int mostWidth, int mostColumns);
+    // The window's width for the table and the plots' area beside it.
+    int widthWith(int tableWidth, int plotAreaWidth) const;
+    // Its screen's share.
+    QSize mostSize() const;
     QSize availableSize() const;
 
     AnswerLog& log_;

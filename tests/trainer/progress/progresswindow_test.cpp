@@ -178,6 +178,46 @@ TEST(ProgressWindow, FitsASmallLaptopWithItsLongestSkillsWholeAndNoSidewaysScrol
     }
 }
 
+void expectEveryColumnWhole(QTableWidget& table) {
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+    for (int c = 0; c < table.columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        // Sized to its widest cell or header, a column that shows whole grows no wider.
+        const int shown = table.columnWidth(c);
+        table.resizeColumnToContents(c);
+        EXPECT_LE(table.columnWidth(c), shown) << "a cell is cut";
+    }
+}
+
+TEST(ProgressWindow, KeepsEveryColumnWholeAsAnswersComeAfterAFreshStart) {
+    // Opened on a file that cannot be used, the table holds only the modes; after "Neu
+    // beginnen" the learner answers with the window open, and long skills and "jetzt" come in.
+    Window w;
+    w.answer = true;
+    w.log.reason = "Die Lernstand-Datei „x“ ist beschädigt oder abgeschnitten, darum wird nichts "
+                   "aufgezeichnet.";
+    w.window.refresh();
+    w.window.show();
+    QCoreApplication::processEvents();
+    const QSize opened = w.window.size();
+    w.window.afreshButton()->click();
+    QCoreApplication::processEvents();
+    expectEveryColumnWhole(*w.window.table());
+
+    for (const char* skill : {"determinante.grund-proportionale-spalten", "gauss.lgs-unendlich",
+                              "speziell.schiefsymmetrisch"}) {
+        w.log.table.push_back({kNow - 60, skill, false});
+        w.window.refresh();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(
+        w.cellText(w.rowOf(QStringLiteral("Gauß: Gleichungssystem, unendlich viele Lösungen")), 5),
+        "jetzt");
+    expectEveryColumnWhole(*w.window.table());
+    EXPECT_GE(w.window.width(), opened.width()) << "it widens for the table, never narrows";
+}
+
 TEST(ProgressWindow, OpensWithinItsScreensShare) {
     // The path the trainer takes: the window sizes itself for the screen it opens on.
     Window w;
