@@ -1107,6 +1107,13 @@ void SolutionWindow::hideEvent(QHideEvent* event) {
     }
 }
 
+void SolutionWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated_) {
+        onActivated_();
+    }
+}
+
 const worksteps::WorkedSolution& SolutionWindow::workedSolution() const {
     return solution_;
 }

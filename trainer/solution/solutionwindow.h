@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -66,6 +67,11 @@ class SolutionWindow : public QWidget {
     // out for it; setExercise uses it for the window's own screen while the window is closed.
     QSize openingSizeOn(QSize available);
 
+    // Called whenever it becomes the active window, the learner's window in front.
+    void setOnActivated(std::function<void()> onActivated) {
+        onActivated_ = std::move(onActivated);
+    }
+
     // Before it first shows: beside the main window's frame `main` on the screen area
     // `available`, narrowed to the room there when its sentences can wrap to it.
     void placeBeside(const QRect& main, const QRect& available);
@@ -86,6 +92,7 @@ class SolutionWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The scroll area's share of the window's size.
@@ -97,6 +104,7 @@ class SolutionWindow : public QWidget {
     SolutionCanvas* canvas_ = nullptr;
     worksteps::WorkedSolution solution_;
     QString plain_;
+    std::function<void()> onActivated_;
 };
 
 } // namespace solution
