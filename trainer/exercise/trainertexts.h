@@ -127,6 +127,14 @@ inline constexpr std::string_view kMinor2x2 =
 inline constexpr std::string_view kMinor3x3 = ": die Determinante von A ohne Zeile i und Spalte j";
 inline constexpr std::string_view kSingularInput =
     "Einzugeben sind det A = 0 und adj A; die Inverse selbst gibt es nicht.";
+// An answer that is another way of writing the same inverse (−det A and −adj A, or any other
+// common multiple): the verdict stands, the note says why.
+inline constexpr std::string_view kSameInverse = "Deine Antwort ergibt zwar dieselbe Inverse: ";
+inline constexpr std::string_view kSameMultiple =
+    "deine Zahl und deine Matrix sind dasselbe Vielfache von det A und adj A, der Faktor kürzt "
+    "sich";
+inline constexpr std::string_view kButDetAndAdjugate =
+    ". Gefragt sind aber det A und die Adjunkte von A selbst.";
 
 // ---- Page 7.
 
