@@ -185,6 +185,22 @@ inline constexpr std::string_view kNotKindBecause = "A ist keine %1: ";
 
 inline constexpr std::string_view kSingularFeedback = "det A = 0: A ist nicht invertierbar";
 
+// ---- The hints page: below the catalogue's lines, what they leave out or no longer hold (the
+// keys that reach every button, the windows' Escape, page 8). Indented lines go on the one above.
+
+inline constexpr std::array<std::string_view, 5> kOwnHints{
+    "- Auch die Buttons gehen mit Tasten: Alt+1 … Alt+8 (Modi), Alt+A (Auswertung), Alt+I (Info), "
+    "Alt+H (Hinweise).",
+    "- Antwort-Buttons (Determinanten, Spezielle Matrizen): Tasten 1 … 6 bzw. 1 … 8, von links "
+    "oben an.",
+    "- Strg+L: Lösungsweg, Strg+P: Arbeitsblatt, Alt+L: Lernstand (ESC schließt diese Fenster), "
+    "Alt+W: Wiederholen.",
+    "- Gauß-Verfahren: 'Umformung' wie Z2 = Z2 - 3*Z1, Z1 <-> Z3, Z3 : 2, oder leer und die ganze "
+    "neue Matrix eintragen;",
+    "  ein leeres Feld ist dort ein Fehler. Alt+Z oder ENTER im Feld 'Ergebnis' meldet 'Ziel "
+    "erreicht' (z. B. Rang = 2).",
+};
+
 // ---- The solution window.
 
 inline constexpr std::string_view kRightVerdict = "✓ richtig";

@@ -2,7 +2,9 @@
 // differ from their former selves only where that mode shows: its button in the left column, the
 // main menu's label that counts the modes and, on the evaluation page, the cell of its counts. Each
 // former picture is kept as a hash of its pixels with those two rectangles painted white; the test
-// paints the same rectangles onto today's approved picture and compares the hashes.
+// paints the same rectangles onto today's approved picture and compares the hashes. The hints
+// page has since got lines of the trainer's own in the white below its board, which is masked on
+// that page too: white in the former pictures, so their hashes stand.
 //
 // `eighthmode_test --list [folder]` prints the table for the approved pictures as they are now, or
 // for the pictures in `folder` (with scale1/ and scale2/ inside), say the seven-mode ones taken out
@@ -28,11 +30,18 @@ constexpr QRect kModeCountLabel{205, 476, 180, 34};
 // Inside the table lines, left of the product's counts.
 constexpr QRect kEvaluationCell{195, 241, 219, 107};
 
+// Below the hints page's board, above its bottom row.
+constexpr QRect kOwnHintLines{175, 481, 735, 104};
+
 bool showsEvaluation(const QString& picture) {
     return picture.contains(QLatin1String("evaluation"));
 }
 
-std::uint64_t maskedHash(QImage image, int scale, bool evaluation) {
+bool showsHints(const QString& picture) {
+    return picture.contains(QLatin1String("/hints"));
+}
+
+std::uint64_t maskedHash(QImage image, int scale, bool evaluation, bool hints = false) {
     image = image.convertToFormat(QImage::Format_ARGB32);
     {
         QPainter painter(&image);
@@ -43,6 +52,10 @@ std::uint64_t maskedHash(QImage image, int scale, bool evaluation) {
             painter.fillRect(
                 QRect(kEvaluationCell.topLeft() * scale, kEvaluationCell.size() * scale),
                 Qt::white);
+        }
+        if (hints) {
+            painter.fillRect(QRect(kOwnHintLines.topLeft() * scale, kOwnHintLines.size() * scale),
+                             Qt::white);
         }
     }
     // FNV-1a over the rows, without the padding at their ends.
@@ -68,7 +81,8 @@ TEST(EighthMode, ApprovedPicturesChangedOnlyWhereTheEighthModeShows) {
         SCOPED_TRACE(former.picture);
         const QImage image(approved.filePath(name + ".png"));
         ASSERT_FALSE(image.isNull()) << "the approved picture is gone";
-        EXPECT_EQ(maskedHash(image, scaleOf(name), showsEvaluation(name)), former.hash)
+        EXPECT_EQ(maskedHash(image, scaleOf(name), showsEvaluation(name), showsHints(name)),
+                  former.hash)
             << "changed outside the eighth button and the main menu's mode count";
     }
 }
@@ -90,6 +104,14 @@ TEST(EighthMode, APixelOutsideTheRectanglesChangesTheHash) {
     board.setPixel(300, 300, qRgb(0, 0, 0));
     EXPECT_NE(maskedHash(board, 1, false), empty);
     EXPECT_EQ(maskedHash(board, 1, true), emptyEvaluation);
+    // The hints page's own lines likewise, only on that page.
+    QImage hints(920, 630, QImage::Format_ARGB32);
+    hints.fill(Qt::white);
+    const std::uint64_t emptyHints = maskedHash(hints, 1, false, true);
+    const std::uint64_t emptyOther = maskedHash(hints, 1, false, false);
+    hints.setPixel(500, 520, qRgb(0, 0, 0));
+    EXPECT_EQ(maskedHash(hints, 1, false, true), emptyHints);
+    EXPECT_NE(maskedHash(hints, 1, false, false), emptyOther);
 }
 
 void listHashes(const QString& root) {
@@ -99,8 +121,9 @@ void listHashes(const QString& root) {
         for (const QString& file : scaled.entryList({"*.png"}, QDir::Files, QDir::Name)) {
             const QString name = QString::fromLatin1(folder) + "/" + file.chopped(4);
             std::printf("    {\"%s\", 0x%016llxULL},\n", name.toLatin1().constData(),
-                        static_cast<unsigned long long>(maskedHash(
-                            QImage(scaled.filePath(file)), scaleOf(name), showsEvaluation(name))));
+                        static_cast<unsigned long long>(
+                            maskedHash(QImage(scaled.filePath(file)), scaleOf(name),
+                                       showsEvaluation(name), showsHints(name))));
         }
     }
 }
