@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <string>
@@ -67,6 +68,12 @@ TEST(SolutionWindow, IsMadeOnlyWhenAnAnsweredExerciseAsksForIt) {
     openSolutionByKey(d);
     ASSERT_NE(d->solutionControl.window(), nullptr);
     EXPECT_TRUE(d->solutionControl.isWindowOpen());
+    // Beside the main window as far as the screen allows, not at the screen's corner over it.
+    const solution::SolutionWindow& window = *d->solutionControl.window();
+    const QRect available = d.dialog().screen()->availableGeometry();
+    EXPECT_EQ(window.pos(),
+              windowsize::placeBeside(d.dialog().frameGeometry(), window.size(), available));
+    EXPECT_TRUE(available.contains(window.geometry().topLeft()));
     EXPECT_FALSE(d->solutionControl.window()->plainText().isEmpty());
     EXPECT_EQ(d->solutionControl.window()->accessibleDescription(),
               d->solutionControl.window()->plainText());

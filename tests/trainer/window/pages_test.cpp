@@ -73,8 +73,10 @@ TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
 
 TEST(HintsPage, ItsOwnLinesStandBelowTheBoardAndGoWithIt) {
     constexpr platform::Rect kBelowBoard{175, 481, 735, 104};
-    const QRect below(kBelowBoard.x, kBelowBoard.y, kBelowBoard.w, kBelowBoard.h);
     DialogDriver d;
+    const int ratio = static_cast<int>(d->canvasPixelRatio());
+    const QRect below(kBelowBoard.x * ratio, kBelowBoard.y * ratio, kBelowBoard.w * ratio,
+                      kBelowBoard.h * ratio);
     d.openPage(Page::Hints);
     for (int line = 0; line < static_cast<int>(trainertexts::kOwnHints.size()); ++line) {
         SCOPED_TRACE(line);
