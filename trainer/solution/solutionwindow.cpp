@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStaticText>
 #include <QVBoxLayout>
 
@@ -1028,7 +1029,9 @@ void SolutionWindow::setSolution(worksteps::WorkedSolution solution) {
     canvas_->setSolution(solution_);
     canvas_->setAccessibleDescription(plain_);
     setAccessibleDescription(plain_);
-    if (!isVisible()) {
+    // Only the first opening takes the opening size; opened again, it keeps the learner's (or
+    // the room beside the main window's) width, as while open.
+    if (!isVisible() && !shownBefore_) {
         resize(openingSizeOn(availableSize()));
         return;
     }
@@ -1105,6 +1108,11 @@ void SolutionWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous() && main && main->isVisible()) {
         main->activateWindow();
     }
+}
+
+void SolutionWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shownBefore_ = true;
 }
 
 void SolutionWindow::changeEvent(QEvent* event) {

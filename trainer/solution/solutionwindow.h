@@ -91,6 +91,7 @@ class SolutionWindow : public QWidget {
     // The trainer's page and solution keys act on the main window; Escape closes this one.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -105,6 +106,7 @@ class SolutionWindow : public QWidget {
     worksteps::WorkedSolution solution_;
     QString plain_;
     std::function<void()> onActivated_;
+    bool shownBefore_ = false;
 };
 
 } // namespace solution

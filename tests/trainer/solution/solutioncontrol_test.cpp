@@ -106,6 +106,7 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
 
     const QPoint place = window->pos() + QPoint(40, 30);
     window->move(place);
+    const int width = window->width();
     const QImage main = d->canvas().copy();
     const int page = number(d->session.page());
     window->close();
@@ -114,12 +115,13 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     EXPECT_EQ(d->session.page(), asPage(page));
     EXPECT_TRUE(d->solutionControl.isShown());
 
-    // Closed, it waits; opened again, it shows the newest answer where it was.
+    // Closed, it waits; opened again, it shows the newest answer where it was, at its width.
     chooseLargestForm(d);
     answerWrongly(d);
     openSolutionByKey(d);
     EXPECT_EQ(d->solutionControl.window(), window);
     EXPECT_EQ(window->pos(), place);
+    EXPECT_EQ(window->width(), width) << "and as wide as the learner left it";
     EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
                                        worksteps::workedSolution(d->session.lastExercise()))));
 }
