@@ -151,7 +151,8 @@ void ProgressControl::openWindow() {
     window_->refresh();
     // Placed once; afterwards it opens where the learner left it.
     if (first && parent_) {
-        window_->move(windowsize::placeBeside(parent_->frameGeometry(), window_->size(),
+        window_->move(windowsize::placeBeside(parent_->frameGeometry(),
+                                              windowsize::framedLike(*parent_, window_->size()),
                                               parent_->screen()->availableGeometry()));
     }
     window_->show();

@@ -1068,7 +1068,10 @@ void SolutionWindow::placeBeside(const QRect& main, const QRect& available) {
         layOutFor(width);
         resize(width, std::min(canvas_->contentSize().height() + chrome().height(), most.height()));
     }
-    move(windowsize::placeBeside(main, size(), available));
+    const QSize framed = parentWidget() != nullptr
+                             ? windowsize::framedLike(*parentWidget()->window(), size())
+                             : size();
+    move(windowsize::placeBeside(main, framed, available));
 }
 
 void SolutionWindow::resizeEvent(QResizeEvent* event) {

@@ -60,6 +60,12 @@ inline QPoint placeBeside(const QRect& main, QSize size, const QRect& available)
     return {std::clamp(x, available.left(), lastX), std::clamp(main.top(), available.top(), lastY)};
 }
 
+// The frame a window of `size` will have once shown, guessed from the main window's own frame:
+// before it shows, a window has none, and its title bar would push it below the screen.
+inline QSize framedLike(const QWidget& main, QSize size) {
+    return size + (main.frameGeometry().size() - main.geometry().size());
+}
+
 // A window of its own closes or hands over to the main window: the main window comes to the
 // front with the field the learner was in, so that neither the window manager nor a screen
 // reader stays with the other window.

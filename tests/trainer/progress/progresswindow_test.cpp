@@ -496,8 +496,9 @@ TEST_F(ReviewWindow, OpensOnTheScreenAndWiederholenAndEscapeGiveTheMainWindowThe
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QRect available = d.dialog().screen()->availableGeometry();
     EXPECT_TRUE(available.contains(window->geometry().topLeft()));
-    EXPECT_EQ(window->pos(),
-              windowsize::placeBeside(d.dialog().frameGeometry(), window->size(), available));
+    EXPECT_EQ(window->pos(), windowsize::placeBeside(
+                                 d.dialog().frameGeometry(),
+                                 windowsize::framedLike(d.dialog(), window->size()), available));
 
     // The review runs in the main window, which comes to the front; the window stays open
     // behind it and follows the answers.

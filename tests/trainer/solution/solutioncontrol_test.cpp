@@ -71,8 +71,9 @@ TEST(SolutionWindow, IsMadeOnlyWhenAnAnsweredExerciseAsksForIt) {
     // Beside the main window as far as the screen allows, not at the screen's corner over it.
     const solution::SolutionWindow& window = *d->solutionControl.window();
     const QRect available = d.dialog().screen()->availableGeometry();
-    EXPECT_EQ(window.pos(),
-              windowsize::placeBeside(d.dialog().frameGeometry(), window.size(), available));
+    EXPECT_EQ(window.pos(), windowsize::placeBeside(
+                                d.dialog().frameGeometry(),
+                                windowsize::framedLike(d.dialog(), window.size()), available));
     EXPECT_TRUE(available.contains(window.geometry().topLeft()));
     EXPECT_FALSE(d->solutionControl.window()->plainText().isEmpty());
     EXPECT_EQ(d->solutionControl.window()->accessibleDescription(),
