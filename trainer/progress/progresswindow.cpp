@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -349,12 +350,17 @@ QSize ProgressWindow::openingSizeOn(QSize available) {
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
-        if (parentWidget() != nullptr) {
-            windowsize::returnToMain(*parentWidget()->window());
-        }
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ProgressWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (!event->spontaneous() && main != nullptr && main->isVisible()) {
+        windowsize::returnToMain(*main);
+    }
 }
 
 void ProgressWindow::tell(const std::string& sentence) {

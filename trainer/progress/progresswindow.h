@@ -66,6 +66,8 @@ class ProgressWindow final : public QWidget {
   protected:
     // Escape closes it, as it closes a dialog; the main window gets the focus back.
     void keyPressEvent(QKeyEvent* event) override;
+    // Closed by its button too, it hands the front back to the main window.
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void exportTable();

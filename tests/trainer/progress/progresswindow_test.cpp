@@ -517,6 +517,18 @@ TEST_F(ReviewWindow, OpensOnTheScreenAndWiederholenAndEscapeGiveTheMainWindowThe
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(d->session.page(), Page::Special);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+
+    // "Schließen" likewise hands the front back.
+    d.pressKey(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("Schließen")) {
+            b->click();
+        }
+    }
+    d.flush();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
 }
 
 TEST_F(ReviewWindow, NothingDueSaysSoAndWhenTheNextFallsDue) {
