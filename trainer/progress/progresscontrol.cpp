@@ -151,9 +151,13 @@ void ProgressControl::openWindow() {
     window_->refresh();
     // Placed once; afterwards it opens where the learner left it.
     if (first && parent_) {
-        window_->move(windowsize::placeBeside(parent_->frameGeometry(),
-                                              windowsize::framedLike(*parent_, window_->size()),
-                                              parent_->screen()->availableGeometry()));
+        const QRect main = parent_->frameGeometry();
+        const QRect available = parent_->screen()->availableGeometry();
+        const windowsize::RoomBeside room = windowsize::roomBeside(main, available);
+        const int frame = windowsize::framedLike(*parent_, {}).width();
+        window_->fitBeside(std::max(room.right, room.left) - frame);
+        window_->move(windowsize::placeBeside(
+            main, windowsize::framedLike(*parent_, window_->size()), available));
     }
     window_->show();
     window_->raise();

@@ -337,14 +337,27 @@ QSize ProgressWindow::openingSizeOn(QSize available) {
     const QSize most = windowsize::openingSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, available);
     const int table = tableWidthNeeded();
     fitPlots(table, most.width(), ProgressPlot::kMostColumns);
-    const int width = widthWith(table, plotArea_->minimumWidth());
+    return {std::min(widthWith(table, plotArea_->minimumWidth()), most.width()),
+            openingHeight(most.height())};
+}
+
+void ProgressWindow::fitBeside(int room) {
+    const int table = tableWidthNeeded();
+    if (width() <= room || widthWith(table, plotAreaWidth(1)) > room) {
+        return;
+    }
+    // The plots in one column, which scrolls, rather than over the main window's board.
+    fitPlots(table, room, 1);
+    resize(widthWith(table, plotArea_->minimumWidth()), openingHeight(mostSize().height()));
+}
+
+int ProgressWindow::openingHeight(int mostHeight) {
     // As tall as the taller of the whole table and the plots, with the lines and buttons around.
     layout()->activate();
     const int around = layout()->sizeHint().height() - middle_->sizeHint().height();
     const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
                             table_->verticalHeader()->length() + 2 * table_->frameWidth();
-    const int height = around + std::max(tableHeight, plot_->sizeHint().height());
-    return QSize(width, height).boundedTo(most);
+    return std::min(around + std::max(tableHeight, plot_->sizeHint().height()), mostHeight);
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {

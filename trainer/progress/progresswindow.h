@@ -47,6 +47,10 @@ class ProgressWindow final : public QWidget {
     // with no sideways scrolling, and the plots in two columns beside it where that fits within
     // the screen's share, else in one that scrolls. Lays the window out for it.
     QSize openingSizeOn(QSize available);
+    // Before it first shows: where the opening size is wider than `room` (beside the main
+    // window) but the table and one column of plots fit it, takes that, so that it opens
+    // beside the main window rather than over it.
+    void fitBeside(int room);
     // The width the table takes with no column cut off, its frame and a vertical scroll bar's
     // room included.
     int tableWidthNeeded() const;
@@ -82,6 +86,7 @@ class ProgressWindow final : public QWidget {
     int widthWith(int tableWidth, int plotAreaWidth) const;
     // Its screen's share.
     QSize mostSize() const;
+    int openingHeight(int mostHeight);
     QSize availableSize() const;
 
     AnswerLog& log_;

@@ -79,10 +79,12 @@ constexpr QRgb kRule = qRgb(200, 200, 200);
 
 struct Geometry {
     qreal margin = 18;
-    qreal measure = 860;       // the longest line a window that has the room opens with
-    int narrowestBeside = 400; // narrower beside the main window than over its board, down to this
-    qreal lineGap = 6;         // between the lines of one step
-    qreal stepGap = 8;         // between steps
+    qreal measure = 860; // the longest line a window that has the room opens with
+    // The narrowest it opens with beside the main window or, centred on a 1366-pixel laptop,
+    // over its mode buttons only.
+    int narrowestBeside = 380;
+    qreal lineGap = 6; // between the lines of one step
+    qreal stepGap = 8; // between steps
     qreal captionedStepGap = 14;
     qreal sectionGap = 22;
     qreal operatorSpace = 5;     // on each side of + − · = ≠ ⇒
@@ -1058,13 +1060,15 @@ QSize SolutionWindow::openingSizeOn(QSize available) {
 
 void SolutionWindow::placeBeside(const QRect& main, const QRect& available) {
     const windowsize::RoomBeside room = windowsize::roomBeside(main, available);
-    const int roomier = std::max(room.right, room.left);
-    if (width() > roomier && roomier >= kGeometry.narrowestBeside) {
+    // Where neither side has room for a readable column, it takes that column's width over the
+    // main window's edge, so that it covers as little as it can.
+    const int target = std::max({room.right, room.left, kGeometry.narrowestBeside});
+    if (width() > target) {
         // The sentences wrap to the room; a formula that cannot keeps its width.
         const QSize most = openingSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), available.size());
-        layOutFor(roomier);
+        layOutFor(target);
         const int width =
-            std::min(std::max(roomier, canvas_->usedWidth() + chrome().width()), most.width());
+            std::min(std::max(target, canvas_->usedWidth() + chrome().width()), most.width());
         layOutFor(width);
         resize(width, std::min(canvas_->contentSize().height() + chrome().height(), most.height()));
     }

@@ -73,7 +73,8 @@ class SolutionWindow : public QWidget {
     }
 
     // Before it first shows: beside the main window's frame `main` on the screen area
-    // `available`, narrowed to the room there when its sentences can wrap to it.
+    // `available`, narrowed to the room there (or, where there is too little, to a narrow
+    // column over the main window's edge) when its sentences can wrap to it.
     void placeBeside(const QRect& main, const QRect& available);
 
     const worksteps::WorkedSolution& workedSolution() const;

@@ -39,21 +39,18 @@ inline RoomBeside roomBeside(const QRect& main, const QRect& available) {
 }
 
 // Where a window of `size` opens so that it covers nothing of the main window (`main`, its
-// frame) that fits beside it: right of it, else left of it; where neither side has the room, at
-// the screen's edge on the roomier side, covering only the main window's outer strip there. Its
-// top is the main window's, moved up as far as the screen's bottom asks, and it always starts
-// on the screen's available area.
+// frame) that fits beside it: right of it, else left of it. Where neither side has the room, it
+// stands at the screen's left edge, over the main window's column of mode buttons, which a
+// learner reading it needs least, rather than over the board, its answer fields and the check
+// button further right. Its top is the main window's, moved up as far as the screen's bottom
+// asks, and it always starts on the screen's available area.
 inline QPoint placeBeside(const QRect& main, QSize size, const QRect& available) {
     const RoomBeside room = roomBeside(main, available);
-    int x = 0;
+    int x = available.left();
     if (size.width() <= room.right) {
         x = main.right() + 1 + kGapBesideMain;
     } else if (size.width() <= room.left) {
         x = main.left() - kGapBesideMain - size.width();
-    } else if (room.right >= room.left) {
-        x = available.right() + 1 - size.width();
-    } else {
-        x = available.left();
     }
     const int lastX = std::max(available.left(), available.right() + 1 - size.width());
     const int lastY = std::max(available.top(), available.bottom() + 1 - size.height());

@@ -218,6 +218,31 @@ TEST(ProgressWindow, KeepsEveryColumnWholeAsAnswersComeAfterAFreshStart) {
     EXPECT_GE(w.window.width(), opened.width()) << "it widens for the table, never narrows";
 }
 
+TEST(ProgressWindow, TakesOneColumnOfPlotsToOpenBesideTheMainWindow) {
+    Window w;
+    for (const char* skill : {"determinante.grund-proportionale-spalten", "gauss.lgs-unendlich"}) {
+        w.log.table.push_back({kNow - 3600, skill, true});
+    }
+    w.window.refresh();
+    const QSize wide = w.window.openingSizeOn({2560, 1440});
+    ASSERT_EQ(w.window.plot()->columns(), 2);
+    w.window.resize(wide);
+    const int oneColumn = wide.width() - progress::ProgressPlot::sizeIn(2).width() +
+                          progress::ProgressPlot::sizeIn(1).width();
+
+    w.window.fitBeside(oneColumn - 1); // too little even for one column: it stays as it is
+    EXPECT_EQ(w.window.size(), wide);
+    EXPECT_EQ(w.window.plot()->columns(), 2);
+
+    w.window.fitBeside(oneColumn + 20);
+    EXPECT_EQ(w.window.plot()->columns(), 1);
+    EXPECT_EQ(w.window.width(), oneColumn);
+    w.window.show();
+    QCoreApplication::processEvents();
+    expectEveryColumnWhole(*w.window.table());
+    EXPECT_GE(w.window.plotArea()->viewport()->width(), w.window.plot()->width());
+}
+
 TEST(ProgressWindow, OpensWithinItsScreensShare) {
     // The path the trainer takes: the window sizes itself for the screen it opens on.
     Window w;

@@ -169,19 +169,11 @@ TEST(WindowsOfTheirOwn, OpenBesideTheMainWindowAndOnTheScreen) {
     } cases[] = {
         {"room on the right", {0, 0, 929, 660}, {400, 500}, laptop, {941, 0}},
         {"room on the left only", {437, 20, 929, 660}, {400, 500}, laptop, {25, 20}},
-        {"no room: the roomier right edge", {218, 40, 929, 660}, {600, 500}, laptop, {766, 40}},
-        {"no room: the roomier left edge",
-         {430, 40, 929, 660},
-         {600, 500},
-         {0, 0, 1366, 740},
-         {0, 40}},
+        {"no room: over its mode buttons", {218, 40, 929, 660}, {600, 500}, laptop, {0, 40}},
+        {"just too little room", {220, 0, 929, 660}, {420, 500}, laptop, {0, 0}},
         {"moved up to fit below", {0, 300, 929, 660}, {400, 600}, laptop, {941, 140}},
         {"wider than the screen", {0, 0, 929, 660}, {2000, 900}, laptop, {0, 0}},
-        {"a main window partly off the screen",
-         {-200, -50, 929, 660},
-         {400, 500},
-         laptop,
-         {741, 0}},
+        {"main partly off the screen", {-200, -50, 929, 660}, {400, 500}, laptop, {741, 0}},
         {"on the second screen", {2000, 100, 929, 660}, {600, 500}, second, {2941, 100}},
     };
     for (const auto& c : cases) {
@@ -213,6 +205,17 @@ TEST(SolutionWindow, NarrowsToTheRoomBesideTheMainWindowRatherThanCoverIt) {
     window.show();
     QCoreApplication::processEvents();
     EXPECT_LE(window.linesWidth(), window.scrollArea()->viewport()->width()) << "nothing cut";
+
+    // On a laptop with the main window in the middle no side has the room: a narrow column at
+    // the screen's left edge covers only the main window's mode buttons.
+    solution::SolutionWindow overMain;
+    overMain.setExercise(all.front().exercise); // a transpose: no formula wider than the column
+    const QRect laptop(0, 0, 1366, 740);
+    const QRect centred(224, 40, 917, 660);
+    overMain.placeBeside(centred, laptop);
+    EXPECT_EQ(overMain.pos(), QPoint(0, 40));
+    // The board's green starts 195 pixels into the main window, inside its frame.
+    EXPECT_LE(overMain.x() + overMain.width(), centred.x() + 195) << "off the board";
 }
 
 } // namespace
