@@ -191,17 +191,23 @@ std::string boardInWords(Page page, const Exercise& exercise,
 
 std::string hintsInWords() {
     std::string words;
-    for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
-        const std::string text = Text(textSection(Page::Hints), line);
-        // Continuation lines start with blanks that only indent them on the board.
+    auto add = [&words](std::string_view text) {
+        // Continuation lines start with blanks that only indent them on the page.
         const std::size_t start = text.find_first_not_of(' ');
-        if (start == std::string::npos) {
-            continue;
+        if (start == std::string_view::npos) {
+            return;
         }
         if (!words.empty()) {
             words += ' ';
         }
-        words.append(text, start);
+        words.append(text.substr(start));
+    };
+    for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
+        add(Text(textSection(Page::Hints), line));
+    }
+    // The trainer's own lines below the board.
+    for (const std::string_view line : trainertexts::kOwnHints) {
+        add(line);
     }
     return words;
 }

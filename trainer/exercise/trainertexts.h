@@ -127,6 +127,14 @@ inline constexpr std::string_view kMinor2x2 =
 inline constexpr std::string_view kMinor3x3 = ": die Determinante von A ohne Zeile i und Spalte j";
 inline constexpr std::string_view kSingularInput =
     "Einzugeben sind det A = 0 und adj A; die Inverse selbst gibt es nicht.";
+// An answer that is another way of writing the same inverse (−det A and −adj A, or any other
+// common multiple): the verdict stands, the note says why.
+inline constexpr std::string_view kSameInverse = "Deine Antwort ergibt zwar dieselbe Inverse: ";
+inline constexpr std::string_view kSameMultiple =
+    "deine Zahl und deine Matrix sind dasselbe Vielfache von det A und adj A, der Faktor kürzt "
+    "sich";
+inline constexpr std::string_view kButDetAndAdjugate =
+    ". Gefragt sind aber det A und die Adjunkte von A selbst.";
 
 // ---- Page 7.
 
@@ -176,6 +184,22 @@ inline constexpr std::string_view kNotKindBecause = "A ist keine %1: ";
 // ---- The feedback of a singular matrix on page 6, where the catalogue has no sentence.
 
 inline constexpr std::string_view kSingularFeedback = "det A = 0: A ist nicht invertierbar";
+
+// ---- The hints page: below the catalogue's lines, what they leave out or no longer hold (the
+// keys that reach every button, the windows' Escape, page 8). Indented lines go on the one above.
+
+inline constexpr std::array<std::string_view, 5> kOwnHints{
+    "- Auch die Buttons gehen mit Tasten: Alt+1 … Alt+8 (Modi), Alt+A (Auswertung), Alt+I (Info), "
+    "Alt+H (Hinweise).",
+    "- Antwort-Buttons (Determinanten, Spezielle Matrizen): Tasten 1 … 6 bzw. 1 … 8, von links "
+    "oben an.",
+    "- Strg+L: Lösungsweg, Strg+P: Arbeitsblatt, Alt+L: Lernstand (ESC schließt diese Fenster), "
+    "Alt+W: Wiederholen.",
+    "- Gauß-Verfahren: 'Umformung' wie Z2 = Z2 - 3*Z1, Z1 <-> Z3, Z3 : 2, oder leer und die ganze "
+    "neue Matrix eintragen;",
+    "  ein leeres Feld ist dort ein Fehler. Alt+Z oder ENTER im Feld 'Ergebnis' meldet 'Ziel "
+    "erreicht' (z. B. Rang = 2).",
+};
 
 // ---- The solution window.
 

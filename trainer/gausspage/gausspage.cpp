@@ -524,7 +524,6 @@ void GaussPage::claimGoal(CTrainerDlg& dialog) {
         // Worked out only for an open window; the key that opens one works it out then.
         if (dialog.solutionControl.isWindowOpen()) {
             dialog.solutionControl.follow(gaussSolution(*model_.lastFinished()));
-            dialog.progressRecorder.solutionShown();
         }
         dialog.solutionControl.setShown(true);
         showNext(dialog);

@@ -7,10 +7,12 @@
 #include "progress/progresswindow.h"
 #include "progress/skill.h"
 #include "window/keyboard.h"
+#include "window/windowsize.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace progress {
 
@@ -131,12 +133,32 @@ void ProgressControl::hide() {
 }
 
 void ProgressControl::openWindow() {
-    if (!window_) {
+    const bool first = !window_;
+    if (first) {
+        // The review runs in the main window, so that comes to the front; this window stays
+        // open behind it (or beside it), following each answer, where the learner left it.
         window_ = std::make_unique<ProgressWindow>(
-            log(), [this] { review(); }, parent_);
+            log(),
+            [this] {
+                review();
+                if (parent_) {
+                    windowsize::returnToMain(*parent_);
+                }
+            },
+            parent_);
         window_->setClock(clock_);
     }
     window_->refresh();
+    // Placed once; afterwards it opens where the learner left it.
+    if (first && parent_) {
+        const QRect main = parent_->frameGeometry();
+        const QRect available = parent_->screen()->availableGeometry();
+        const windowsize::RoomBeside room = windowsize::roomBeside(main, available);
+        const int frame = windowsize::framedLike(*parent_, {}).width();
+        window_->fitBeside(std::max(room.right, room.left) - frame);
+        window_->move(windowsize::placeBeside(
+            main, windowsize::framedLike(*parent_, window_->size()), available));
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -198,8 +198,13 @@ void ProgressPlot::setColumns(int columns) {
 }
 
 QSize ProgressPlot::sizeHint() const {
-    const int rows = (kCells + columns_ - 1) / columns_;
-    return {columns_ * kPanelWidth, rows * kPanelHeight};
+    return sizeIn(columns_);
+}
+
+QSize ProgressPlot::sizeIn(int columns) {
+    columns = std::clamp(columns, 1, kMostColumns);
+    const int rows = (kCells + columns - 1) / columns;
+    return {columns * kPanelWidth, rows * kPanelHeight};
 }
 
 void ProgressPlot::paintEvent(QPaintEvent*) {

@@ -30,6 +30,8 @@ class ProgressPlot final : public QWidget {
     static constexpr int kMostColumns = 2;
 
     QSize sizeHint() const override;
+    // The plots' size in that many columns.
+    static QSize sizeIn(int columns);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -60,6 +62,8 @@ constexpr std::array<ColumnTitle, kColumnCount> kColumnTitles{{
     {words::kColumnDue, words::kColumnDueMeaning},
 }};
 
+// The plots keep at least this much room beside the table on a screen too narrow for both.
+constexpr int kLeastPlotAreaWidth = 160;
 // How far a skill's name stands in from its mode's.
 constexpr int kSkillIndent = 18;
 // Marks the cells drawn indented.
@@ -185,7 +189,7 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
     plotArea_->setFrameShape(QFrame::NoFrame);
     // The area is as wide as its plots, so only a column that is too tall scrolls.
     plotArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    plotArea_->setFixedWidth(plotAreaWidth());
+    plotArea_->setFixedWidth(plotAreaWidth(plot_->columns()));
 
     middle_ = new QHBoxLayout;
     middle_->addWidget(table_, 1);
@@ -247,20 +251,10 @@ void ProgressWindow::refresh() {
         switch_->setChecked(log_.recordingOn());
     }
 
-    const std::size_t dueCount = schedule.dueSkills(now).size();
-    const std::optional<std::int64_t> next = schedule.nextDueUtc(now);
-    std::string dueText;
-    if (schedule.boxes().empty()) {
-        dueText = words::kNothingAnswered;
-    } else {
-        dueText = words::fill(words::kDueCount, {std::to_string(dueCount)});
-        if (next) {
-            dueText += ' ';
-            dueText += words::fill(words::kNextDue, {localTimeText(*next).toStdString()});
-        }
-    }
+    const std::string dueText =
+        dueSummary(schedule, now, [](std::int64_t t) { return localTimeText(t).toStdString(); });
     due_->setText(qs(dueText));
-    review_->setEnabled(dueCount > 0);
+    review_->setEnabled(!schedule.dueSkills(now).empty());
 
     table_->setRowCount(0);
     // A mode's row names it in bold; its skills' rows follow, indented.
@@ -301,8 +295,14 @@ void ProgressWindow::refresh() {
     // No row stands out before the learner picks one.
     table_->setCurrentItem(nullptr);
     plot_->setStatistics(modes, QDateTime::fromSecsSinceEpoch(now).toLocalTime().date());
+    // The table never scrolls sideways: the layout gives it the width its columns need, and
+    // an open window grows for a longer skill or a wider date, the plots giving way first.
+    const int tableWidth = tableWidthNeeded();
+    table_->setMinimumWidth(tableWidth);
     if (!isVisible()) {
         resize(openingSizeOn(availableSize()));
+    } else if (widthWith(tableWidth, plotArea_->width()) > width()) {
+        fitPlots(tableWidth, mostSize().width(), plot_->columns());
     }
 }
 
@@ -312,11 +312,32 @@ int ProgressWindow::tableWidthNeeded() const {
            table_->verticalScrollBar()->sizeHint().width();
 }
 
-int ProgressWindow::plotAreaWidth() const {
+int ProgressWindow::plotAreaWidth(int plotColumns) const {
     // Room for a vertical scroll bar is kept whether or not one shows, so that the plots do not
     // move when it comes or goes.
-    return plot_->sizeHint().width() + plotArea_->verticalScrollBar()->sizeHint().width() +
-           2 * plotArea_->frameWidth();
+    return ProgressPlot::sizeIn(plotColumns).width() +
+           plotArea_->verticalScrollBar()->sizeHint().width() + 2 * plotArea_->frameWidth();
+}
+
+void ProgressWindow::fitPlots(int tableWidth, int mostWidth, int mostColumns) {
+    const int besideTable = mostWidth - widthWith(tableWidth, 0);
+    const int columns = plotAreaWidth(ProgressPlot::kMostColumns) <= besideTable ? mostColumns : 1;
+    plot_->setColumns(columns);
+    const int whole = plotAreaWidth(columns);
+    // Only where even one column does not fit beside the whole table do the plots scroll
+    // sideways; the table never does.
+    plotArea_->setHorizontalScrollBarPolicy(besideTable < whole ? Qt::ScrollBarAsNeeded
+                                                                : Qt::ScrollBarAlwaysOff);
+    plotArea_->setFixedWidth(std::clamp(besideTable, kLeastPlotAreaWidth, whole));
+}
+
+int ProgressWindow::widthWith(int tableWidth, int plotAreaWidth) const {
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + tableWidth + middle_->spacing() + plotAreaWidth + margins.right();
+}
+
+QSize ProgressWindow::mostSize() const {
+    return windowsize::openingSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, availableSize());
 }
 
 QSize ProgressWindow::availableSize() const {
@@ -326,24 +347,45 @@ QSize ProgressWindow::availableSize() const {
 
 QSize ProgressWindow::openingSizeOn(QSize available) {
     const QSize most = windowsize::openingSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, available);
-    const QMargins margins = layout()->contentsMargins();
     const int table = tableWidthNeeded();
-    auto widthWith = [&](int columns) {
-        plot_->setColumns(columns);
-        plotArea_->setFixedWidth(plotAreaWidth());
-        return margins.left() + table + middle_->spacing() + plotAreaWidth() + margins.right();
-    };
-    int width = widthWith(ProgressPlot::kMostColumns);
-    if (width > most.width()) {
-        width = widthWith(1);
+    fitPlots(table, most.width(), ProgressPlot::kMostColumns);
+    return {std::min(widthWith(table, plotArea_->minimumWidth()), most.width()),
+            openingHeight(most.height())};
+}
+
+void ProgressWindow::fitBeside(int room) {
+    const int table = tableWidthNeeded();
+    if (width() <= room || widthWith(table, plotAreaWidth(1)) > room) {
+        return;
     }
+    // The plots in one column, which scrolls, rather than over the main window's board.
+    fitPlots(table, room, 1);
+    resize(widthWith(table, plotArea_->minimumWidth()), openingHeight(mostSize().height()));
+}
+
+int ProgressWindow::openingHeight(int mostHeight) {
     // As tall as the taller of the whole table and the plots, with the lines and buttons around.
     layout()->activate();
     const int around = layout()->sizeHint().height() - middle_->sizeHint().height();
     const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
                             table_->verticalHeader()->length() + 2 * table_->frameWidth();
-    const int height = around + std::max(tableHeight, plot_->sizeHint().height());
-    return QSize(width, height).boundedTo(most);
+    return std::min(around + std::max(tableHeight, plot_->sizeHint().height()), mostHeight);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ProgressWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (!event->spontaneous() && main != nullptr && main->isVisible()) {
+        windowsize::returnToMain(*main);
+    }
 }
 
 void ProgressWindow::tell(const std::string& sentence) {

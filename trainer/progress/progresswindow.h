@@ -48,6 +48,10 @@ class ProgressWindow final : public QWidget {
     // with no sideways scrolling, and the plots in two columns beside it where that fits within
     // the screen's share, else in one that scrolls. Lays the window out for it.
     QSize openingSizeOn(QSize available);
+    // Before it first shows: where the opening size is wider than `room` (beside the main
+    // window) but the table and one column of plots fit it, takes that, so that it opens
+    // beside the main window rather than over it.
+    void fitBeside(int room);
     // The width the table takes with no column cut off, its frame and a vertical scroll bar's
     // room included.
     int tableWidthNeeded() const;
@@ -64,12 +68,26 @@ class ProgressWindow final : public QWidget {
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* afreshButton() const { return afresh_; }
 
+  protected:
+    // Escape closes it, as it closes a dialog; the main window gets the focus back.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Closed by its button too, it hands the front back to the main window.
+    void hideEvent(QHideEvent* event) override;
+
   private:
     void exportTable();
     void deleteAnswers();
     void beginAfresh();
     void tell(const std::string& sentence);
-    int plotAreaWidth() const;
+    int plotAreaWidth(int plotColumns) const;
+    // The plots in two columns (at most `mostColumns`) where they fit beside the whole table
+    // within `mostWidth`, else in one, narrowed to the room left where even that does not fit.
+    void fitPlots(int tableWidth, int mostWidth, int mostColumns);
+    // The window's width for the table and the plots' area beside it.
+    int widthWith(int tableWidth, int plotAreaWidth) const;
+    // Its screen's share.
+    QSize mostSize() const;
+    int openingHeight(int mostHeight);
     QSize availableSize() const;
 
     AnswerLog& log_;

@@ -2,6 +2,7 @@
 
 #include "exercise/exercise.h"
 #include "exercise/pagerules.h"
+#include "exercise/trainertexts.h"
 #include "progress/skill.h"
 #include "progress/statistics.h"
 
@@ -94,6 +95,23 @@ std::optional<std::string> ReviewSchedule::nextSkill(std::int64_t nowUtc,
         return std::nullopt;
     }
     return best->skill;
+}
+
+std::string dueSummary(const ReviewSchedule& schedule, std::int64_t nowUtc,
+                       const std::function<std::string(std::int64_t)>& timeText) {
+    namespace words = trainertexts;
+    if (schedule.boxes().empty()) {
+        return std::string(words::kNothingAnswered);
+    }
+    const std::size_t dueCount = schedule.dueSkills(nowUtc).size();
+    std::string summary = words::fill(words::kDueCount, {std::to_string(dueCount)});
+    if (dueCount == 0) {
+        if (const std::optional<std::int64_t> next = schedule.nextDueUtc(nowUtc)) {
+            summary += ' ';
+            summary += words::fill(words::kNextDue, {timeText(*next)});
+        }
+    }
+    return summary;
 }
 
 } // namespace progress

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,5 +59,11 @@ class ReviewSchedule {
     std::vector<SkillBox> boxes_;
     std::unordered_map<std::string, std::size_t> index_;
 };
+
+// The window's line above its table: how many skills are due, and only when none is, when the
+// next one falls due (a date beside "42 due" would read as if nothing were due before it).
+// `timeText` writes a time as the learner reads it.
+std::string dueSummary(const ReviewSchedule& schedule, std::int64_t nowUtc,
+                       const std::function<std::string(std::int64_t)>& timeText);
 
 } // namespace progress

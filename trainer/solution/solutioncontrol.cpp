@@ -5,6 +5,8 @@
 #include "solution/solutionwindow.h"
 #include "window/keyboard.h"
 
+#include <QScreen>
+
 #include <utility>
 
 namespace solution {
@@ -46,27 +48,56 @@ void SolutionControl::open(const Exercise& answered) {
 void SolutionControl::follow(const Exercise& answered) {
     if (isWindowOpen()) {
         window_->setExercise(answered);
+        followed();
+    }
+}
+
+void SolutionControl::followed() {
+    if (inSight() && onLookedAt_) {
+        onLookedAt_();
     }
 }
 
 void SolutionControl::open(worksteps::WorkedSolution solution) {
-    if (!window_) {
+    const bool first = !window_;
+    if (first) {
         window_ = std::make_unique<SolutionWindow>(parent_);
+        window_->setOnActivated([this] {
+            if (onLookedAt_) {
+                onLookedAt_();
+            }
+        });
     }
     window_->setSolution(std::move(solution));
+    // Placed once; afterwards it opens where the learner left it.
+    if (first && parent_) {
+        window_->placeBeside(parent_->frameGeometry(), parent_->screen()->availableGeometry());
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
+    if (onLookedAt_) {
+        onLookedAt_();
+    }
 }
 
 void SolutionControl::follow(worksteps::WorkedSolution solution) {
     if (isWindowOpen()) {
         window_->setSolution(std::move(solution));
+        followed();
     }
 }
 
 bool SolutionControl::isWindowOpen() const {
     return window_ && window_->isVisible();
+}
+
+bool SolutionControl::inSight() const {
+    if (!isWindowOpen() || window_->isMinimized()) {
+        return false;
+    }
+    return window_->isActiveWindow() || !parent_ ||
+           !window_->frameGeometry().intersects(parent_->frameGeometry());
 }
 
 } // namespace solution

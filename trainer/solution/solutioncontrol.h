@@ -38,6 +38,11 @@ class SolutionControl {
     void setShown(bool shown);
     bool isShown() const;
 
+    // Called each time the learner looks at the worked solution of the answer judged last: the
+    // window opened for it, brought to the front while it shows it, or showing it as it comes
+    // while the window stands in sight (see inSight).
+    void setOnLookedAt(std::function<void()> onLookedAt) { onLookedAt_ = std::move(onLookedAt); }
+
     // Shows the window with the worked solution of `answered`, making it the first time.
     void open(const Exercise& answered);
     // A new evaluation: the open window shows it at once; a closed one waits for open().
@@ -48,12 +53,19 @@ class SolutionControl {
     void follow(worksteps::WorkedSolution solution);
 
     bool isWindowOpen() const;
+    // Open, not minimised, and either in front or clear of the main window: a window that
+    // overlaps the main window while the learner works there may lie behind it, and is not
+    // counted as seen.
+    bool inSight() const;
     // Null until first opened.
     SolutionWindow* window() const { return window_.get(); }
     const platform::PushButton& button() const { return button_; }
 
   private:
+    void followed();
+
     platform::PushButton button_;
+    std::function<void()> onLookedAt_;
     platform::DialogWindow* parent_ = nullptr;
     std::unique_ptr<SolutionWindow> window_;
 };

@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStaticText>
 #include <QVBoxLayout>
 
@@ -79,8 +80,11 @@ constexpr QRgb kRule = qRgb(200, 200, 200);
 struct Geometry {
     qreal margin = 18;
     qreal measure = 860; // the longest line a window that has the room opens with
-    qreal lineGap = 6;   // between the lines of one step
-    qreal stepGap = 8;   // between steps
+    // The narrowest it opens with beside the main window or, centred on a 1366-pixel laptop,
+    // over its mode buttons only.
+    int narrowestBeside = 380;
+    qreal lineGap = 6; // between the lines of one step
+    qreal stepGap = 8; // between steps
     qreal captionedStepGap = 14;
     qreal sectionGap = 22;
     qreal operatorSpace = 5;     // on each side of + − · = ≠ ⇒
@@ -1027,7 +1031,9 @@ void SolutionWindow::setSolution(worksteps::WorkedSolution solution) {
     canvas_->setSolution(solution_);
     canvas_->setAccessibleDescription(plain_);
     setAccessibleDescription(plain_);
-    if (!isVisible()) {
+    // Only the first opening takes the opening size; opened again, it keeps the learner's (or
+    // the room beside the main window's) width, as while open.
+    if (!isVisible() && !shownBefore_) {
         resize(openingSizeOn(availableSize()));
         return;
     }
@@ -1052,6 +1058,26 @@ QSize SolutionWindow::openingSizeOn(QSize available) {
     return {width, std::min(canvas_->contentSize().height() + chrome().height(), most.height())};
 }
 
+void SolutionWindow::placeBeside(const QRect& main, const QRect& available) {
+    const windowsize::RoomBeside room = windowsize::roomBeside(main, available);
+    // Where neither side has room for a readable column, it takes that column's width over the
+    // main window's edge, so that it covers as little as it can.
+    const int target = std::max({room.right, room.left, kGeometry.narrowestBeside});
+    if (width() > target) {
+        // The sentences wrap to the room; a formula that cannot keeps its width.
+        const QSize most = openingSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), available.size());
+        layOutFor(target);
+        const int width =
+            std::min(std::max(target, canvas_->usedWidth() + chrome().width()), most.width());
+        layOutFor(width);
+        resize(width, std::min(canvas_->contentSize().height() + chrome().height(), most.height()));
+    }
+    const QSize framed = parentWidget() != nullptr
+                             ? windowsize::framedLike(*parentWidget()->window(), size())
+                             : size();
+    move(windowsize::placeBeside(main, framed, available));
+}
+
 void SolutionWindow::resizeEvent(QResizeEvent* event) {
     layOutFor(event->size().width());
     QWidget::resizeEvent(event);
@@ -1063,12 +1089,7 @@ void SolutionWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         if (main != nullptr) {
-            main->raise();
-            main->activateWindow();
-            // The main window keeps the field the learner was in while it was in the back.
-            if (QWidget* field = main->focusWidget()) {
-                field->setFocus(Qt::OtherFocusReason);
-            }
+            windowsize::returnToMain(*main);
         }
         return;
     }
@@ -1093,6 +1114,18 @@ void SolutionWindow::hideEvent(QHideEvent* event) {
     QWidget* main = parentWidget();
     if (!event->spontaneous() && main && main->isVisible()) {
         main->activateWindow();
+    }
+}
+
+void SolutionWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shownBefore_ = true;
+}
+
+void SolutionWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated_) {
+        onActivated_();
     }
 }
 

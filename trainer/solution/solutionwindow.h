@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -66,6 +67,16 @@ class SolutionWindow : public QWidget {
     // out for it; setExercise uses it for the window's own screen while the window is closed.
     QSize openingSizeOn(QSize available);
 
+    // Called whenever it becomes the active window, the learner's window in front.
+    void setOnActivated(std::function<void()> onActivated) {
+        onActivated_ = std::move(onActivated);
+    }
+
+    // Before it first shows: beside the main window's frame `main` on the screen area
+    // `available`, narrowed to the room there (or, where there is too little, to a narrow
+    // column over the main window's edge) when its sentences can wrap to it.
+    void placeBeside(const QRect& main, const QRect& available);
+
     const worksteps::WorkedSolution& workedSolution() const;
     // What screen readers get: the steps in plain text.
     QString plainText() const;
@@ -81,7 +92,9 @@ class SolutionWindow : public QWidget {
     // The trainer's page and solution keys act on the main window; Escape closes this one.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The scroll area's share of the window's size.
@@ -93,6 +106,8 @@ class SolutionWindow : public QWidget {
     SolutionCanvas* canvas_ = nullptr;
     worksteps::WorkedSolution solution_;
     QString plain_;
+    std::function<void()> onActivated_;
+    bool shownBefore_ = false;
 };
 
 } // namespace solution

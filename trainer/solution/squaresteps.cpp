@@ -316,6 +316,23 @@ Formula inverseName() {
     return Build().text("A").sup("−1").done();
 }
 
+// 1/d · M is 1/det · adj when M/d = adj/det entry by entry, with another d than det: the
+// same inverse written with a common factor in number and matrix.
+bool isSameInverse(int learnerDet, const Cells& learnerAdj, int det, const Cells& adj, int size) {
+    if (learnerDet == 0 || learnerDet == det) {
+        return false;
+    }
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) {
+            if (static_cast<long long>(learnerAdj[at(i, j)]) * det !=
+                static_cast<long long>(adj[at(i, j)]) * learnerDet) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 Fraction oneOver(std::vector<Atom> denominator) {
     Fraction f;
     f.numerator = {Number{1}};
@@ -465,6 +482,24 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
             .symbol(Symbol::Times)
             .matrix(entered)
             .done();
+    if (det != 0 && isSameInverse(e.solution[0], e.answer, det, adj, size)) {
+        Build note;
+        note.text(words::kSameInverse);
+        if (e.solution[0] == -det) {
+            note.fraction(oneOver({Text{"−det A"}}))
+                .symbol(Symbol::Times)
+                .symbol(Symbol::OpenParen)
+                .text("−adj A")
+                .symbol(Symbol::CloseParen)
+                .equals()
+                .fraction(oneOver({Text{"det A"}}))
+                .symbol(Symbol::Times)
+                .text("adj A");
+        } else {
+            note.text(words::kSameMultiple);
+        }
+        learner.notes.push_back(note.text(words::kButDetAndAdjugate).done());
+    }
 }
 
 } // namespace worksteps::detail

@@ -33,9 +33,6 @@ void CTrainerDlg::Evaluate_Answer() {
 
 void CTrainerDlg::Show_Verdict() {
     solutionControl.follow(session.lastExercise());
-    if (solutionControl.isWindowOpen()) {
-        progressRecorder.solutionShown();
-    }
     solutionControl.setShown(true);
     // Emptied here, once: a later repaint of the feedback keeps what the learner types next.
     Clear_Answer_Fields();

@@ -1,8 +1,10 @@
 #include "exercise/codes.h"
 #include "exercise/textlines.h"
+#include "exercise/trainertexts.h"
 #include "textwerk.h"
 #include "window/buttondrawing.h"
 #include "window/colours.h"
+#include "window/hintspage.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
@@ -29,6 +31,14 @@ void CTrainerDlg::Show_Hints_Page() {
     for (int line = kFirstHintLine; line <= kLastHintLine; ++line) {
         ctx.drawText(kFirstHintAt.x, y, Text(textSection(Page::Hints), line));
         y += kHintLineSpacing;
+    }
+    // Whatever the page before left below the board goes first.
+    ctx.fillRect(hintspage::kOwnHintsArea, colour::kWhite);
+    ctx.setTextColour(colour::kBoardGreen);
+    y = hintspage::kFirstOwnHintAt.y;
+    for (const std::string_view line : trainertexts::kOwnHints) {
+        ctx.drawText(hintspage::kFirstOwnHintAt.x, y, line);
+        y += hintspage::kOwnHintLineSpacing;
     }
 }
 

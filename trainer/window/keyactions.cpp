@@ -55,13 +55,11 @@ void openSolution(CTrainerDlg& dialog) {
         if (dialog.solutionControl.isShown() && dialog.gaussPage.model().lastFinished()) {
             dialog.solutionControl.open(
                 gausspage::gaussSolution(*dialog.gaussPage.model().lastFinished()));
-            dialog.progressRecorder.solutionShown();
         }
         return;
     }
     if (dialog.session.feedbackShown() && isExercisePage(dialog.session.page())) {
         dialog.solutionControl.open(dialog.session.lastExercise());
-        dialog.progressRecorder.solutionShown();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "textwerk.h"
 #include "window/buttondrawing.h"
 #include "window/colours.h"
+#include "window/hintspage.h"
 #include "window/keyactions.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
@@ -102,6 +103,9 @@ platform::DropDownList* formBoxOf(DialogControls& controls, FormBox box) {
 } // namespace
 
 void CTrainerDlg::Leave_Page() {
+    if (session.page() == Page::Hints) {
+        fillWhite(*this, hintspage::kOwnHintsArea);
+    }
     session.leavePage();
     solutionControl.setShown(false);
     worksheetControl.setShown(false);

@@ -178,6 +178,7 @@ void CTrainerDlg::onCompleteWindow() {
     controls.Form_Box.setAccessibleName(fieldnames::kFormBox);
     controls.Product_Form_Box.setAccessibleName(fieldnames::kFormBox);
     solutionControl.create(*this, kSolutionButtonId, [this] { keyactions::openSolution(*this); });
+    solutionControl.setOnLookedAt([this] { progressRecorder.solutionShown(); });
     // The main menu's controls were made first, for the first frame; they belong after the
     // template's controls, where screen readers and the stacking meet them.
     for (QPushButton* made :

@@ -123,8 +123,8 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
     EXPECT_EQ(w.cellText(sum, 2), "100 %");
     EXPECT_EQ(w.cellText(sum, 4), "2");
     EXPECT_EQ(w.cellText(sum, 5), progress::localTimeText(kNow - 3600 + kDay));
-    EXPECT_TRUE(w.window.dueLabel()->text().contains(QStringLiteral("Fällige Fähigkeiten: 1.")));
-    EXPECT_TRUE(w.window.dueLabel()->text().contains(progress::localTimeText(kNow - 3600 + kDay)));
+    EXPECT_EQ(w.window.dueLabel()->text(), QStringLiteral("Fällige Fähigkeiten: 1."))
+        << "no next date while a skill is due";
     EXPECT_TRUE(w.window.reviewButton()->isEnabled());
     EXPECT_FALSE(table.accessibleName().isEmpty());
 }
@@ -180,6 +180,71 @@ TEST(ProgressWindow, FitsASmallLaptopWithItsLongestSkillsWholeAndNoSidewaysScrol
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
         }
     }
+}
+
+void expectEveryColumnWhole(QTableWidget& table) {
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+    for (int c = 0; c < table.columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        // Sized to its widest cell or header, a column that shows whole grows no wider.
+        const int shown = table.columnWidth(c);
+        table.resizeColumnToContents(c);
+        EXPECT_LE(table.columnWidth(c), shown) << "a cell is cut";
+    }
+}
+
+TEST(ProgressWindow, KeepsEveryColumnWholeAsAnswersComeAfterAFreshStart) {
+    // Opened on a file that cannot be used, the table holds only the modes; after "Neu
+    // beginnen" the learner answers with the window open, and long skills and "jetzt" come in.
+    Window w;
+    w.answer = true;
+    w.log.reason = "Die Lernstand-Datei „x“ ist beschädigt oder abgeschnitten, darum wird nichts "
+                   "aufgezeichnet.";
+    w.window.refresh();
+    w.window.show();
+    QCoreApplication::processEvents();
+    const QSize opened = w.window.size();
+    w.window.afreshButton()->click();
+    QCoreApplication::processEvents();
+    expectEveryColumnWhole(*w.window.table());
+
+    for (const char* skill : {"determinante.grund-proportionale-spalten", "gauss.lgs-unendlich",
+                              "speziell.schiefsymmetrisch"}) {
+        w.log.table.push_back({kNow - 60, skill, false});
+        w.window.refresh();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(
+        w.cellText(w.rowOf(QStringLiteral("Gauß: Gleichungssystem, unendlich viele Lösungen")), 5),
+        "jetzt");
+    expectEveryColumnWhole(*w.window.table());
+    EXPECT_GE(w.window.width(), opened.width()) << "it widens for the table, never narrows";
+}
+
+TEST(ProgressWindow, TakesOneColumnOfPlotsToOpenBesideTheMainWindow) {
+    Window w;
+    for (const char* skill : {"determinante.grund-proportionale-spalten", "gauss.lgs-unendlich"}) {
+        w.log.table.push_back({kNow - 3600, skill, true});
+    }
+    w.window.refresh();
+    const QSize wide = w.window.openingSizeOn({2560, 1440});
+    ASSERT_EQ(w.window.plot()->columns(), 2);
+    w.window.resize(wide);
+    const int oneColumn = wide.width() - progress::ProgressPlot::sizeIn(2).width() +
+                          progress::ProgressPlot::sizeIn(1).width();
+
+    w.window.fitBeside(oneColumn - 1); // too little even for one column: it stays as it is
+    EXPECT_EQ(w.window.size(), wide);
+    EXPECT_EQ(w.window.plot()->columns(), 2);
+
+    w.window.fitBeside(oneColumn + 20);
+    EXPECT_EQ(w.window.plot()->columns(), 1);
+    EXPECT_EQ(w.window.width(), oneColumn);
+    w.window.show();
+    QCoreApplication::processEvents();
+    expectEveryColumnWhole(*w.window.table());
+    EXPECT_GE(w.window.plotArea()->viewport()->width(), w.window.plot()->width());
 }
 
 TEST(ProgressWindow, OpensWithinItsScreensShare) {
@@ -522,6 +587,49 @@ TEST_F(ReviewWindow, TheProgressWindowsButtonStartsTheReview) {
     d->progressControl.window()->reviewButton()->click();
     EXPECT_EQ(d->session.page(), Page::Special);
     EXPECT_EQ(skillOnBoard(), "speziell.einheitsmatrix");
+}
+
+TEST_F(ReviewWindow, OpensOnTheScreenAndWiederholenAndEscapeGiveTheMainWindowTheFront) {
+    answeredBefore({{"speziell.einheitsmatrix", 2 * kDay}});
+    d.pressKey(Qt::Key_L, Qt::AltModifier);
+    progress::ProgressWindow* window = d->progressControl.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QRect available = d.dialog().screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->geometry().topLeft()));
+    EXPECT_EQ(window->pos(), windowsize::placeBeside(
+                                 d.dialog().frameGeometry(),
+                                 windowsize::framedLike(d.dialog(), window->size()), available));
+
+    // The review runs in the main window, which comes to the front; the window stays open
+    // behind it and follows the answers.
+    window->reviewButton()->click();
+    d.flush();
+    EXPECT_EQ(d->session.page(), Page::Special);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+    EXPECT_TRUE(window->isVisible());
+
+    // Escape closes it, from any of its controls, and only it.
+    d.pressKey(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->table()->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_Escape);
+    d.flush();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(d->session.page(), Page::Special);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+
+    // "Schließen" likewise hands the front back.
+    d.pressKey(Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("Schließen")) {
+            b->click();
+        }
+    }
+    d.flush();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
 }
 
 TEST_F(ReviewWindow, NothingDueSaysSoAndWhenTheNextFallsDue) {

@@ -233,4 +233,57 @@ TEST(RecordingWindow, AnExerciseGivenUpOrNotRecordedIsNotTakenUp) {
     EXPECT_TRUE(offered()) << "the control case";
 }
 
+// "Lösungsweg" is "ja" only for an answer whose worked solution the learner looked at: opened
+// for it, brought to the front while showing it, or showing it as it came while standing clear
+// of the main window. A window left open behind the main window counts for nothing.
+TEST(RecordingWindow, TheWorkedSolutionCountsOnlyWhenTheLearnerCouldSeeIt) {
+    QTemporaryDir folder;
+    DialogDriver d;
+    d->progressRecorder.attach(logAt(folder.filePath(QStringLiteral("lernstand.sqlite"))));
+    d->progressRecorder.openLog();
+    auto seen = [&] {
+        std::vector<bool> flags;
+        const auto answers = d->progressRecorder.log()->recordedAnswers();
+        for (const progress::RecordedAnswer& a : answers.value()) {
+            flags.push_back(a.solutionOpened);
+        }
+        return flags;
+    };
+    auto answerInTheMainWindow = [&] {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog()));
+        chooseLargestForm(d);
+        typeWrongAnswer(d);
+        d.enter();
+    };
+
+    d.openPage(Page::Transpose);
+    answerInTheMainWindow();
+    d.pressKey(Qt::Key_L, Qt::ControlModifier); // opened for the first answer
+    solution::SolutionWindow* window = d->solutionControl.window();
+    ASSERT_NE(window, nullptr);
+    // Left open over the main window, behind it while the learner answers there.
+    window->move(d.dialog().frameGeometry().topLeft() + QPoint(40, 40));
+    answerInTheMainWindow();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(seen(), (std::vector<bool>{true, false}));
+
+    // Brought to the front, it shows that answer's solution.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    d.flush();
+    EXPECT_EQ(seen(), (std::vector<bool>{true, true}));
+
+    // Beside the main window, it is in sight as the next answer comes.
+    window->move(d.dialog().frameGeometry().topRight() + QPoint(20, 0));
+    answerInTheMainWindow();
+    EXPECT_EQ(seen(), (std::vector<bool>{true, true, true}));
+
+    // Minimised, it is not.
+    window->showMinimized();
+    d.flush();
+    answerInTheMainWindow();
+    EXPECT_EQ(seen(), (std::vector<bool>{true, true, true, false}));
+}
+
 } // namespace

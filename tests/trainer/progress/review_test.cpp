@@ -170,4 +170,29 @@ TEST(ReviewWish, TheSessionDrawsUntilTheWishedSkillAndOnlyWhileAWishIsSet) {
     EXPECT_EQ(a.formatA, b.formatA);
 }
 
+TEST(DueSummary, NamesTheNextDueTimeOnlyWhileNothingIsDue) {
+    const auto timeText = [](std::int64_t t) { return "T" + std::to_string(t); };
+    const struct {
+        const char* name;
+        std::vector<AnswerRow> rows;
+        std::string summary;
+    } cases[] = {
+        {"nothing answered",
+         {},
+         "Noch nichts fällig: Wiederholt wird, was schon einmal beantwortet wurde."},
+        {"two due, one later",
+         {at(kNow - 2 * kDay, "inverse.2x2", false), at(kNow - kDay, "transponieren.2x3", false),
+          at(kNow - 60, "addieren.2x2", true)},
+         "Fällige Fähigkeiten: 2."},
+        {"none due",
+         {at(kNow - 60, "addieren.2x2", true)},
+         "Fällige Fähigkeiten: 0. Als Nächstes fällig: T" + std::to_string(kNow - 60 + kDay) + "."},
+        {"all due, none later", {at(kNow - 60, "addieren.2x2", false)}, "Fällige Fähigkeiten: 1."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(progress::dueSummary(ReviewSchedule(c.rows), kNow, timeText), c.summary)
+            << c.name;
+    }
+}
+
 } // namespace

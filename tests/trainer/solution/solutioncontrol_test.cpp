@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <string>
@@ -67,6 +68,13 @@ TEST(SolutionWindow, IsMadeOnlyWhenAnAnsweredExerciseAsksForIt) {
     openSolutionByKey(d);
     ASSERT_NE(d->solutionControl.window(), nullptr);
     EXPECT_TRUE(d->solutionControl.isWindowOpen());
+    // Beside the main window as far as the screen allows, not at the screen's corner over it.
+    const solution::SolutionWindow& window = *d->solutionControl.window();
+    const QRect available = d.dialog().screen()->availableGeometry();
+    EXPECT_EQ(window.pos(), windowsize::placeBeside(
+                                d.dialog().frameGeometry(),
+                                windowsize::framedLike(d.dialog(), window.size()), available));
+    EXPECT_TRUE(available.contains(window.geometry().topLeft()));
     EXPECT_FALSE(d->solutionControl.window()->plainText().isEmpty());
     EXPECT_EQ(d->solutionControl.window()->accessibleDescription(),
               d->solutionControl.window()->plainText());
@@ -99,6 +107,7 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
 
     const QPoint place = window->pos() + QPoint(40, 30);
     window->move(place);
+    const int width = window->width();
     const QImage main = d->canvas().copy();
     const int page = number(d->session.page());
     window->close();
@@ -107,12 +116,13 @@ TEST(SolutionWindow, FollowsEachEvaluationAndKeepsItsPlace) {
     EXPECT_EQ(d->session.page(), asPage(page));
     EXPECT_TRUE(d->solutionControl.isShown());
 
-    // Closed, it waits; opened again, it shows the newest answer where it was.
+    // Closed, it waits; opened again, it shows the newest answer where it was, at its width.
     chooseLargestForm(d);
     answerWrongly(d);
     openSolutionByKey(d);
     EXPECT_EQ(d->solutionControl.window(), window);
     EXPECT_EQ(window->pos(), place);
+    EXPECT_EQ(window->width(), width) << "and as wide as the learner left it";
     EXPECT_EQ(window->plainText(), QString::fromStdString(worksteps::plainText(
                                        worksteps::workedSolution(d->session.lastExercise()))));
 }

@@ -65,6 +65,11 @@ inline std::vector<Scene> scenes() {
                              ResultForm::Matrix3x3, {1, 1, -3, 1, 1, -3});
     singular.solution[0] = 1;
     out.push_back({"page6-singular", singular});
+    // The same inverse written with −det A and −adj A: wrong, with a note why.
+    Exercise negated =
+        make(Page::Inverse, {3, 4, 0, 1, 2}, 3, {}, 0, ResultForm::Matrix2x2, {-2, 4, 0, 1, -3});
+    negated.solution[0] = -2;
+    out.push_back({"page6-same-inverse", negated});
     Exercise special =
         make(Page::Special, {1, 2, 3, 2, 5, 6, 3, 6, 9}, 0, {}, 0, ResultForm::None, {});
     special.specialKind = SpecialKind::Symmetric;

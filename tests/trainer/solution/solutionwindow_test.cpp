@@ -156,4 +156,66 @@ TEST(SolutionWindow, GrowsForATallerSolutionWhileOpen) {
     EXPECT_EQ(window.size(), large);
 }
 
+TEST(WindowsOfTheirOwn, OpenBesideTheMainWindowAndOnTheScreen) {
+    // The main window's frame on a laptop's area below a panel, and on a second screen.
+    const QRect laptop(0, 0, 1366, 740);
+    const QRect second(1920, 0, 1920, 1050);
+    const struct {
+        const char* name;
+        QRect main;
+        QSize size;
+        QRect available;
+        QPoint place;
+    } cases[] = {
+        {"room on the right", {0, 0, 929, 660}, {400, 500}, laptop, {941, 0}},
+        {"room on the left only", {437, 20, 929, 660}, {400, 500}, laptop, {25, 20}},
+        {"no room: over its mode buttons", {218, 40, 929, 660}, {600, 500}, laptop, {0, 40}},
+        {"just too little room", {220, 0, 929, 660}, {420, 500}, laptop, {0, 0}},
+        {"moved up to fit below", {0, 300, 929, 660}, {400, 600}, laptop, {941, 140}},
+        {"wider than the screen", {0, 0, 929, 660}, {2000, 900}, laptop, {0, 0}},
+        {"main partly off the screen", {-200, -50, 929, 660}, {400, 500}, laptop, {741, 0}},
+        {"on the second screen", {2000, 100, 929, 660}, {600, 500}, second, {2941, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint place = windowsize::placeBeside(c.main, c.size, c.available);
+        EXPECT_EQ(place, c.place);
+        const QRect placed(place, c.size);
+        if (c.size.width() <= c.available.width()) {
+            EXPECT_TRUE(c.available.contains(placed.topLeft()));
+        }
+    }
+}
+
+TEST(SolutionWindow, NarrowsToTheRoomBesideTheMainWindowRatherThanCoverIt) {
+    const std::vector<Scene> all = scenes();
+    const auto product = std::find_if(all.begin(), all.end(), [](const Scene& s) {
+        return std::string_view(s.name) == "page4-product";
+    });
+    ASSERT_NE(product, all.end());
+    const QRect available(0, 0, 1920, 1050);
+    const QRect main(480, 100, 929, 660); // centred: 499 pixels free on the right
+    solution::SolutionWindow window;
+    window.setExercise(product->exercise);
+    ASSERT_GT(window.width(), 499) << "wider than the room when it may";
+    window.placeBeside(main, available);
+    const QRect placed(window.pos(), window.size());
+    EXPECT_FALSE(placed.intersects(main));
+    EXPECT_TRUE(available.contains(placed));
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(window.linesWidth(), window.scrollArea()->viewport()->width()) << "nothing cut";
+
+    // On a laptop with the main window in the middle no side has the room: a narrow column at
+    // the screen's left edge covers only the main window's mode buttons.
+    solution::SolutionWindow overMain;
+    overMain.setExercise(all.front().exercise); // a transpose: no formula wider than the column
+    const QRect laptop(0, 0, 1366, 740);
+    const QRect centred(224, 40, 917, 660);
+    overMain.placeBeside(centred, laptop);
+    EXPECT_EQ(overMain.pos(), QPoint(0, 40));
+    // The board's green starts 195 pixels into the main window, inside its frame.
+    EXPECT_LE(overMain.x() + overMain.width(), centred.x() + 195) << "off the board";
+}
+
 } // namespace

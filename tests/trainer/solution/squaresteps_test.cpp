@@ -179,9 +179,34 @@ TEST(WorkedSolution, InverseByCofactorsAndAdjugate) {
          "[richtig], "
          "−3 [richtig]), (−2 [richtig], −2 [richtig], 6 [richtig]))",
          {}},
+        // The same inverse written otherwise: every entry stays marked wrong, the note says why.
+        {"2x2 with −det A and −adj A",
+         inverseExercise({3, 4, 0, 1, 2}, 3, -2, {-2, 4, 0, 1, -3}, false),
+         {},
+         "A⁻¹ = 1/(−2) [falsch] · ((−2 [falsch], 4 [falsch]), (1 [falsch], −3 [falsch]))",
+         {"Deine Antwort ergibt zwar dieselbe Inverse: 1/(−det A) · (−adj A) = 1/(det A) · adj A. "
+          "Gefragt sind aber det A und die Adjunkte von A selbst."}},
+        {"3x3 with twice det A and twice adj A",
+         inverseExercise({1, 2, 3, 0, 1, 4, 5, 6, 0}, 7, 2, {-48, 36, 10, 40, -30, -8, -10, 8, 2},
+                         false),
+         {},
+         "A⁻¹ = 1/2 [falsch] · ((−48 [falsch], 36 [falsch], 10 [falsch]), (40 [falsch], −30 "
+         "[falsch], "
+         "−8 [falsch]), (−10 [falsch], 8 [falsch], 2 [falsch]))",
+         {"Deine Antwort ergibt zwar dieselbe Inverse: deine Zahl und deine Matrix sind dasselbe "
+          "Vielfache von det A und adj A, der Faktor kürzt sich. Gefragt sind aber det A und die "
+          "Adjunkte von A selbst."}},
     };
     for (const Case& c : cases) {
         expectCase(c);
+    }
+    // Near misses are no other way of writing it: −det A with adj A, −adj A with det A, and
+    // the singular matrix with the right adjugate and any number.
+    for (const Exercise& e :
+         {inverseExercise({3, 4, 0, 1, 2}, 3, -2, {2, -4, 0, -1, 3}, false),
+          inverseExercise({3, 4, 0, 1, 2}, 3, 2, {-2, 4, 0, 1, -3}, false),
+          inverseExercise({3, 4, 0, 1, 2}, 3, -2, {-2, 4, 0, 1, 3}, false), cases[2].exercise}) {
+        EXPECT_TRUE(workedSolution(e).learner.notes.empty());
     }
     // A singular matrix has no 1/det A step at all.
     const std::string singular = stepsText(workedSolution(cases[2].exercise));

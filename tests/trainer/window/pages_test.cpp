@@ -1,4 +1,7 @@
+#include "accessibility/spokenboard.h"
 #include "codenumbers.h"
+#include "exercise/trainertexts.h"
+#include "window/colours.h"
 #include "windowtesting.h"
 
 #include <QApplication>
@@ -49,7 +52,8 @@ TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
     d.openPage(Page::Hints);
     EXPECT_EQ(d->controls.Title_Edit.text(), Text(101, 0));
     EXPECT_EQ(d->controls.Instruction_Edit.text(), Text(101, 1));
-    EXPECT_TRUE(allPixels(d, kCheckPlace, kWhite));
+    // The page's own lines run where the check button stands on an exercise page.
+    EXPECT_FALSE(showsPicture(d, 105, kCheckPlace));
     EXPECT_EQ(existingGridCells(d.inside()), 0);
     EXPECT_FALSE(d->controls.Form_Box.isVisible());
     for (int line = 0; line < 12; ++line) {
@@ -65,6 +69,36 @@ TEST(HintsPage, TwelveWhiteLinesOnTheBoardAndNoCheckButton) {
     const QImage before = d->canvas().copy();
     d.repaint();
     EXPECT_TRUE(sameCanvas(d->canvas(), before));
+}
+
+TEST(HintsPage, ItsOwnLinesStandBelowTheBoardAndGoWithIt) {
+    constexpr platform::Rect kBelowBoard{175, 481, 735, 104};
+    DialogDriver d;
+    const int ratio = static_cast<int>(d->canvasPixelRatio());
+    const QRect below(kBelowBoard.x * ratio, kBelowBoard.y * ratio, kBelowBoard.w * ratio,
+                      kBelowBoard.h * ratio);
+    d.openPage(Page::Hints);
+    for (int line = 0; line < static_cast<int>(trainertexts::kOwnHints.size()); ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_GT(countPixels(d, {180, 486 + 19 * line, 720, 17}, colour::kBoardGreen), 100);
+    }
+    EXPECT_TRUE(allPixels(d, {175, 481, 5, 104}, kWhite)) << "nothing left of them";
+
+    // Left for any page, the white below the board is what that page shows when opened from
+    // an exercise page.
+    for (const Page to : {Page::Sum, Page::Special, Page::Gauss, Page::Info, Page::Evaluation}) {
+        SCOPED_TRACE(to);
+        DialogDriver fromHints;
+        fromHints.openPage(Page::Hints);
+        fromHints.openPage(to);
+        DialogDriver fromExercise;
+        fromExercise.openPage(Page::Transpose);
+        fromExercise.openPage(to);
+        EXPECT_TRUE(
+            sameCanvas(fromHints->canvas().copy(below), fromExercise->canvas().copy(below)));
+    }
+    // Read out with the catalogue's lines.
+    EXPECT_NE(spokenboard::hintsInWords().find("Strg+L: Lösungsweg"), std::string::npos);
 }
 
 TEST(InfoPage, ClearsEverythingOfThePageBefore) {

@@ -3,7 +3,9 @@
 // main menu's label that counts the modes, on the evaluation page the cell of its counts and on
 // the information page the lower row of its mode tiles, which names page 8 beside the seventh.
 // Each former picture is kept as a hash of its pixels with those rectangles painted white; the
-// test paints the same rectangles onto today's approved picture and compares the hashes.
+// test paints the same rectangles onto today's approved picture and compares the hashes. The
+// hints page has since got lines of the trainer's own in the white below its board, which is
+// masked on that page too: white in the former pictures, so their hashes stand.
 //
 // `eighthmode_test --list [folder]` prints the table for the approved pictures as they are now, or
 // for the pictures in `folder` (with scale1/ and scale2/ inside), say the seven-mode ones taken out
@@ -31,10 +33,16 @@ constexpr QRect kEvaluationCell{195, 241, 219, 107};
 // The information page's lower row of mode tiles, with a pixel of their antialiasing around it.
 constexpr QRect kInformationLowerTiles{206, 414, 629, 72};
 
+// Below the hints page's board, above its bottom row.
+constexpr QRect kOwnHintLines{175, 481, 735, 104};
+
 // The rectangle a page of its own adds to the masks, or an empty one.
 QRect pageMask(const QString& picture) {
     if (picture.contains(QLatin1String("evaluation"))) {
         return kEvaluationCell;
+    }
+    if (picture.contains(QLatin1String("/hints"))) {
+        return kOwnHintLines;
     }
     if (picture.contains(QLatin1String("info"))) {
         return kInformationLowerTiles;
@@ -89,8 +97,9 @@ TEST(EighthMode, APixelOutsideTheRectanglesChangesTheHash) {
     EXPECT_EQ(maskedHash(image, 1), plain);
     image.setPixel(170, 390, qRgb(0, 0, 0));
     EXPECT_NE(maskedHash(image, 1), plain);
-    // The evaluation cell and the information page's tiles are masked only on their own page.
-    for (const char* page : {"scale1/evaluation_empty", "scale1/info"}) {
+    // The evaluation cell, the information page's tiles and the hints page's own lines are masked
+    // only on their own page.
+    for (const char* page : {"scale1/evaluation_empty", "scale1/info", "scale1/hints"}) {
         SCOPED_TRACE(page);
         const QRect own = pageMask(QString::fromLatin1(page));
         QImage board(900, 600, QImage::Format_ARGB32);
