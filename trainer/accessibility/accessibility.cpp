@@ -6,6 +6,7 @@
 #include "accessibility/spokenverdict.h"
 #include "accessiblefocusorder.h"
 #include "accessiblenotice.h"
+#include "accessibletext.h"
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/trainertexts.h"
@@ -75,14 +76,26 @@ class ButtonChild final : public PaintedChild, public QAccessibleActionInterface
     int key_;
 };
 
-class BoardChild final : public PaintedChild {
+// Its words are its description and its text as well: a review of the window, such as Orca's
+// flat review, reads the text and the names of the objects on the screen, not their
+// descriptions.
+class BoardChild final : public PaintedChild, public platform::ReadOnlyText {
   public:
     using PaintedChild::PaintedChild;
+    using platform::ReadOnlyText::text;
 
     QString text(QAccessible::Text t) const override;
     QRect rect() const override { return screenRect(ab::kBoardPlace); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                               : nullptr;
+    }
+
+  protected:
+    QString shownText() const override;
+    QRect textPlace() const override { return rect(); }
 };
 
 // Watches the dialog's paint events: every change on the page ends in one, after the handler
@@ -246,6 +259,10 @@ QString BoardChild::text(QAccessible::Text t) const {
     default:
         return {};
     }
+}
+
+QString BoardChild::shownText() const {
+    return isValid() && owner_.boardShown() ? owner_.boardDescription() : QString();
 }
 
 QAccessible::State BoardChild::state() const {
@@ -440,12 +457,16 @@ void DialogAccessible::notifyChanges() {
         notice_->withdraw();
     }
     ab::TreeState now = currentState();
-    // A new page is read out by its title and instruction; a new result form (the program sets
-    // one with each page) by the box's name and item.
+    // A new page is read out by its title, instruction and exercise; a new result form (the
+    // program sets one with each page) by the box's name and item.
     const bool newPage = now.page != told_.page;
     if (newPage) {
         announce(spokenpage::pageInWords(dialog_.controls.Title_Edit.text(),
                                          dialog_.controls.Instruction_Edit.text()));
+        // The first exercise as the later ones are heard after an answer.
+        if (isExercisePage(dialog_.session.page())) {
+            announce(spokenverdict::exerciseWords(session(), dialog_.gaussPage.model()));
+        }
     }
     const ResultForm form = boxForm();
     if (form != ResultForm::None && (newPage || form != toldForm_)) {
