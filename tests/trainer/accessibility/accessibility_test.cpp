@@ -431,6 +431,11 @@ TEST_F(Accessibility, TheBoardOffersItsWordsAsTextForAReview) {
         EXPECT_EQ(start, 0);
         EXPECT_EQ(end, text->characterCount());
         EXPECT_EQ(text->characterRect(0), board->rect());
+        // In reading order: right after the page's instruction, before the fields on the board.
+        QAccessibleInterface* instruction =
+            QAccessible::queryAccessibleInterface(driver->controls.Instruction_Edit.widget());
+        EXPECT_EQ(treeRoot()->indexOfChild(board), treeRoot()->indexOfChild(instruction) + 1);
+        EXPECT_EQ(treeRoot()->child(treeRoot()->indexOfChild(board)), board);
     }
 }
 
