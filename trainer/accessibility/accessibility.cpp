@@ -367,10 +367,10 @@ int DialogAccessible::childCount() const {
 QAccessibleInterface* DialogAccessible::child(int index) const {
     completeWhenRead();
     const int board = boardIndex();
-    if (index == board) {
-        return board_;
-    }
-    if (board >= 0 && index > board) {
+    if (board >= 0 && index >= board) {
+        if (index == board) {
+            return board_;
+        }
         --index;
     }
     const int widgets = QAccessibleWidget::childCount();

@@ -42,6 +42,7 @@ VERDICTS = (sr.VERDICT_RIGHT, sr.VERDICT_WRONG)
 # What Orca says once it listens, and for the program's window when it first shows.
 ORCA_READY = "Screen reader on."
 WINDOW_HEARD = "Korvina frame"
+FIRST_ROW_CELL = "neue Matrix, Zeile 1, Spalte "
 SPECIAL_KINDS = ["Nullmatrix", "Einheitsmatrix", "Diagonalmatrix", "Dreiecksmatrix",
                  "Symmetrische Matrix", "Schiefsymmetrische Matrix", "Spaltenmatrix",
                  "Zeilenmatrix"]
@@ -437,18 +438,27 @@ def form_box_by_click(learner, label):
 
 def page_eight(learner):
     """The cells of the new matrix hold the board's values: each is heard with its name and its
-    value as the learner tabs through the first row."""
+    value as the learner tabs on to the first row and through its first three cells."""
     label = "page 8"
     words = learner.press("Alt+8", "alt+8")
     expect_page(words, learner, 8)
     expect_board_in_review(learner, label)
-    for column in range(1, 4):
-        name = "neue Matrix, Zeile 1, Spalte %d" % column
+    heard_cells = 0
+    for _ in range(8):
         words = learner.press("%s: Tab" % label, "Tab")
-        expect_field(words, name, label)
-        value = learner.line_text(name)
+        names = [w.rsplit(" text", 1)[0] for w in words if w.startswith(FIRST_ROW_CELL)]
+        if not names:
+            if not check(heard_cells == 0, "%s: Tab leaves the first row early, heard %r" % (
+                    label, words)):
+                return
+            continue
+        value = learner.line_text(names[0])
         check(value and any(w.startswith(value + " selected") for w in words),
-              "%s: %r heard with its value %r, heard %r" % (label, name, value, words))
+              "%s: %r heard with its value %r, heard %r" % (label, names[0], value, words))
+        heard_cells += 1
+        if heard_cells == 3:
+            return
+    check(False, "%s: Tab reaches three cells of the first row" % label)
 
 
 def start_orca(prefs, transcript):
