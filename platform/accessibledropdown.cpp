@@ -1,5 +1,7 @@
 #include "accessibledropdown.h"
 
+#include "accessibletext.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,7 +13,7 @@ namespace {
 
 constexpr const char* kReadableChoice = "platformReadableChoice";
 
-class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class DropDownAccessible final : public QAccessibleWidget, public ReadOnlyText {
   public:
     explicit DropDownAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -25,7 +27,7 @@ class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTex
     QString text(QAccessible::Text t) const override {
         // As Qt has it on Linux: the box's label names it by a relation, the name is the item.
         if (t == QAccessible::Name || t == QAccessible::Value) {
-            return choice();
+            return shownText();
         }
         return QAccessibleWidget::text(t);
     }
@@ -37,32 +39,26 @@ class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTex
         return s;
     }
 
-    // The chosen item as text that cannot be edited and holds no caret or selection.
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
+    // The list lives in a popup window of its own, which a widget's children leave out; its
+    // interface names the box as its parent, so the box lists it as its one child.
+    int childCount() const override { return box()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
     }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        return choice().mid(startOffset, endOffset - startOffset);
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && box()->view() && child->object() == box()->view() ? 0 : -1;
     }
-    int characterCount() const override { return static_cast<int>(choice().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* list = child(0);
+        return list && !list->state().invisible && list->rect().contains(x, y) ? list : nullptr;
     }
+
+  protected:
+    QString shownText() const override { return box()->currentText(); }
+    QRect textPlace() const override { return {}; }
 
   private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
-    QString choice() const { return box()->currentText(); }
 };
 
 QAccessibleInterface* dropDownFactory(const QString&, QObject* object) {

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "accessibledropdown.h"
+#include "accessibleedit.h"
 #include "dialogwindow.h"
 
 #include <QComboBox>
@@ -130,6 +131,7 @@ void EditField::create(DialogWindow& parent, const Rect& r, int id, const Style&
     rect_ = r;
     id_ = id;
     auto* edit = new QLineEdit(&parent);
+    makeValueReadable(*edit);
     edit->setGeometry(toQRect(r));
     edit->setReadOnly(style.readOnly);
     edit->setFrame(style.border);

@@ -6,6 +6,7 @@
 #include "accessibility/spokenverdict.h"
 #include "accessiblefocusorder.h"
 #include "accessiblenotice.h"
+#include "accessibletext.h"
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/trainertexts.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -75,14 +77,26 @@ class ButtonChild final : public PaintedChild, public QAccessibleActionInterface
     int key_;
 };
 
-class BoardChild final : public PaintedChild {
+// Its words are its description and its text as well: a review of the window, such as Orca's
+// flat review, reads the text and the names of the objects on the screen, not their
+// descriptions.
+class BoardChild final : public PaintedChild, public platform::ReadOnlyText {
   public:
     using PaintedChild::PaintedChild;
+    using platform::ReadOnlyText::text;
 
     QString text(QAccessible::Text t) const override;
     QRect rect() const override { return screenRect(ab::kBoardPlace); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                               : nullptr;
+    }
+
+  protected:
+    QString shownText() const override;
+    QRect textPlace() const override { return rect(); }
 };
 
 // Watches the dialog's paint events: every change on the page ends in one, after the handler
@@ -131,8 +145,11 @@ class DialogAccessible final : public QAccessibleWidget {
     // A client reads the whole window at once: the first time it asks for the children, the
     // window completes itself, once the query has been answered.
     void completeWhenRead() const;
-    // The painted children in the tree, after the real widgets: the board first, so the
-    // exercise is heard early, then the buttons in reading order.
+    // The board stands in the tree where it is read on the screen: right after the page's title
+    // and instruction, before the fields on it. -1 while no board is shown.
+    int boardIndex() const;
+    // The other painted children, after the real widgets: the buttons in reading order, then
+    // the notice.
     int paintedCount() const;
     QAccessibleInterface* paintedChild(int index) const;
     void send(QAccessibleInterface* iface, QAccessible::Event type);
@@ -248,6 +265,10 @@ QString BoardChild::text(QAccessible::Text t) const {
     }
 }
 
+QString BoardChild::shownText() const {
+    return isValid() && owner_.boardShown() ? owner_.boardDescription() : QString();
+}
+
 QAccessible::State BoardChild::state() const {
     QAccessible::State s;
     s.invalid = !isValid();
@@ -301,17 +322,26 @@ DialogAccessible::~DialogAccessible() {
     }
 }
 
+int DialogAccessible::boardIndex() const {
+    if (!boardShown()) {
+        return -1;
+    }
+    int after = -1;
+    for (const platform::EditField* line :
+         {&dialog_.controls.Title_Edit, &dialog_.controls.Instruction_Edit}) {
+        // Null for a line not made yet, as before the window is complete.
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line->widget())) {
+            after = std::max(after, QAccessibleWidget::indexOfChild(iface));
+        }
+    }
+    return after >= 0 ? after + 1 : QAccessibleWidget::childCount();
+}
+
 int DialogAccessible::paintedCount() const {
-    return std::popcount(shownButtons()) + (boardShown() ? 1 : 0) + (notice_->isShown() ? 1 : 0);
+    return std::popcount(shownButtons()) + (notice_->isShown() ? 1 : 0);
 }
 
 QAccessibleInterface* DialogAccessible::paintedChild(int index) const {
-    if (boardShown()) {
-        if (index == 0) {
-            return board_;
-        }
-        --index;
-    }
     const std::uint32_t shown = shownButtons();
     for (int key : ab::kReadingOrder) {
         if (ab::isShown(shown, key) && index-- == 0) {
@@ -331,26 +361,40 @@ void DialogAccessible::completeWhenRead() const {
 
 int DialogAccessible::childCount() const {
     completeWhenRead();
-    return QAccessibleWidget::childCount() + paintedCount();
+    return QAccessibleWidget::childCount() + (boardShown() ? 1 : 0) + paintedCount();
 }
 
 QAccessibleInterface* DialogAccessible::child(int index) const {
     completeWhenRead();
+    const int board = boardIndex();
+    if (board >= 0 && index >= board) {
+        if (index == board) {
+            return board_;
+        }
+        --index;
+    }
     const int widgets = QAccessibleWidget::childCount();
     return index < widgets ? QAccessibleWidget::child(index) : paintedChild(index - widgets);
 }
 
 int DialogAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (!child || child->object()) {
-        return QAccessibleWidget::indexOfChild(child);
+    if (!child) {
+        return -1;
     }
-    const int widgets = QAccessibleWidget::childCount();
-    for (int i = 0, n = paintedCount(); i < n; ++i) {
-        if (paintedChild(i) == child) {
-            return widgets + i;
+    const int board = boardIndex();
+    if (child == board_) {
+        return board;
+    }
+    int index = -1;
+    if (child->object()) {
+        index = QAccessibleWidget::indexOfChild(child);
+    } else {
+        const int widgets = QAccessibleWidget::childCount();
+        for (int i = 0, n = paintedCount(); i < n && index < 0; ++i) {
+            index = paintedChild(i) == child ? widgets + i : -1;
         }
     }
-    return -1;
+    return index >= 0 && board >= 0 && index >= board ? index + 1 : index;
 }
 
 QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
@@ -440,12 +484,16 @@ void DialogAccessible::notifyChanges() {
         notice_->withdraw();
     }
     ab::TreeState now = currentState();
-    // A new page is read out by its title and instruction; a new result form (the program sets
-    // one with each page) by the box's name and item.
+    // A new page is read out by its title, instruction and exercise; a new result form (the
+    // program sets one with each page) by the box's name and item.
     const bool newPage = now.page != told_.page;
     if (newPage) {
         announce(spokenpage::pageInWords(dialog_.controls.Title_Edit.text(),
                                          dialog_.controls.Instruction_Edit.text()));
+        // The first exercise as the later ones are heard after an answer.
+        if (isExercisePage(dialog_.session.page())) {
+            announce(spokenverdict::exerciseWords(session(), dialog_.gaussPage.model()));
+        }
     }
     const ResultForm form = boxForm();
     if (form != ResultForm::None && (newPage || form != toldForm_)) {

@@ -3,7 +3,8 @@
 // Screen readers see the main window's real child widgets on their own; the picture buttons and
 // the board are only painted. This adds them to the dialog's accessibility tree: each button of
 // the page with its German name, place, state and a press action, and the board ("Tafel") with
-// the exercise and the last verdict in words.
+// the exercise and the last verdict in words, as its description and as its text, right after
+// the page's title and instruction.
 
 #include <string>
 

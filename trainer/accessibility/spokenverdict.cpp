@@ -22,6 +22,13 @@ std::string boardWords(const Session& session, const gausspage::GaussModel& gaus
     return spokenboard::boardInWords(session.page(), session.exercise(), judged);
 }
 
+std::string exerciseWords(const Session& session, const gausspage::GaussModel& gauss) {
+    if (session.page() == Page::Gauss) {
+        return spokengauss::spokenExercise(gauss);
+    }
+    return spokenboard::exerciseInWords(session.page(), session.exercise());
+}
+
 void answerJudged(CTrainerDlg& dialog, const Session& session, const gausspage::GaussModel& gauss) {
     if (!accessibility::isHeard(dialog)) {
         return;

@@ -22,4 +22,8 @@ void answerJudged(CTrainerDlg& dialog, const Session& session, const gausspage::
 // row-reduction page what its own model holds.
 std::string boardWords(const Session& session, const gausspage::GaussModel& gauss);
 
+// The exercise on the board, in the words that follow "Neue Aufgabe:" after an answer (on the
+// row-reduction page the matrix so far), for a page that opens.
+std::string exerciseWords(const Session& session, const gausspage::GaussModel& gauss);
+
 } // namespace spokenverdict

@@ -95,13 +95,17 @@ std::string spokenFeedback(const gausspage::Feedback& feedback) {
     return words;
 }
 
+std::string spokenExercise(const gausspage::GaussModel& model) {
+    return fill(gausspage::texts::kSpokenBoard,
+                {spokenMatrix(model.current(), model.exercise().leftColumns)});
+}
+
 std::string spokenPage(const gausspage::GaussModel& model) {
     std::string words = spokenFeedback(model.feedback());
     if (!words.empty()) {
         words += ' ';
     }
-    return words + fill(gausspage::texts::kSpokenBoard,
-                        {spokenMatrix(model.current(), model.exercise().leftColumns)});
+    return words + spokenExercise(model);
 }
 
 std::string spokenKindChoice(const gausspage::GaussModel& model) {

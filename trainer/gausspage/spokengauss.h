@@ -18,6 +18,9 @@ std::string spokenMatrix(const stufenwerk::Matrix& matrix, int leftColumns);
 // The message, then each marked cell ("Zeile 2, Spalte 3 ist falsch").
 std::string spokenFeedback(const gausspage::Feedback& feedback);
 
+// The exercise as the board shows it now: "Die Matrix: Zeile 1: …".
+std::string spokenExercise(const gausspage::GaussModel& model);
+
 // What the board says: the verdict of the last try, if any, then the matrix so far.
 std::string spokenPage(const gausspage::GaussModel& model);
 

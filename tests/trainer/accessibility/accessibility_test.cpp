@@ -7,11 +7,13 @@
 #include "codenumbers.h"
 
 #include "accessibility/spokenboard.h"
+#include "accessibility/spokenverdict.h"
 #include "gausspage/spokengauss.h"
 #include "squarepages/answerbuttons.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -97,6 +99,16 @@ class Accessibility : public ::testing::Test {
         ASSERT_NE(button->actionInterface(), nullptr);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         driver.flush();
+    }
+
+    // What the notice reads out now; empty while none is shown.
+    std::string noticeWords() {
+        for (QAccessibleInterface* child : paintedChildren()) {
+            if (child->role() == QAccessible::Notification && child->childCount() == 1) {
+                return child->child(0)->text(QAccessible::Name).toStdString();
+            }
+        }
+        return {};
     }
 
     std::string Board() {
@@ -378,6 +390,103 @@ TEST_F(Accessibility, EveryAnswerIsReadOutByANotice) {
     driver.openPage(7);
     EXPECT_EQ(words().rfind(Text(7, 0), 0), 0U) << words();
     EXPECT_EQ(words().find("Neue Aufgabe"), std::string::npos) << words();
+}
+
+// Opening a page reads out its title, its instruction and then its first exercise, in the words
+// the notice of each later exercise uses after "Neue Aufgabe:".
+TEST_F(Accessibility, EveryExercisePageReadsOutItsFirstExerciseWhenItOpens) {
+    for (const Page page : kExercisePages) {
+        driver.openPage(page);
+        const std::string title = driver->controls.Title_Edit.text();
+        const std::string instruction = driver->controls.Instruction_Edit.text();
+        const std::string exercise =
+            spokenverdict::exerciseWords(driver->session, driver->gaussPage.model());
+        const std::string words = noticeWords();
+        SCOPED_TRACE(words);
+        ASSERT_FALSE(exercise.empty());
+        EXPECT_EQ(words.rfind(title + ". " + instruction, 0), 0U);
+        const std::size_t at = words.find(exercise);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(words.find(exercise, at + 1), std::string::npos) << "the exercise twice";
+        EXPECT_GT(at, title.size() + instruction.size());
+        EXPECT_EQ(words.find(".."), std::string::npos);
+        // The same words as the board's, which a review reads as the board's text.
+        EXPECT_NE(Board().find(exercise), std::string::npos);
+    }
+}
+
+// A review of the window reads the text and names of what is on the screen, not descriptions:
+// the board offers its words as its text, in one run over the board's place.
+TEST_F(Accessibility, TheBoardOffersItsWordsAsTextForAReview) {
+    for (const int page : {1, 8}) {
+        driver.openPage(page);
+        QAccessibleInterface* board = paintedNamed("Tafel");
+        ASSERT_NE(board, nullptr);
+        QAccessibleTextInterface* text = board->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), Board());
+        int start = -1;
+        int end = -1;
+        text->attributes(0, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, text->characterCount());
+        EXPECT_EQ(text->characterRect(0), board->rect());
+        // In reading order: right after the page's instruction, before the fields on the board.
+        QAccessibleInterface* instruction =
+            QAccessible::queryAccessibleInterface(driver->controls.Instruction_Edit.widget());
+        EXPECT_EQ(treeRoot()->indexOfChild(board), treeRoot()->indexOfChild(instruction) + 1);
+        EXPECT_EQ(treeRoot()->child(treeRoot()->indexOfChild(board)), board);
+    }
+}
+
+// Orca speaks a field's value on its focus in the pieces of the text's attribute runs: each run
+// has to cover the whole value, or its last character goes unheard.
+TEST_F(Accessibility, AFieldTellsItsValueAsOneRunOfText) {
+    gaussscenes::open(driver, stufenwerk::KindChoice::System);
+    QLineEdit* cell = driver->gaussPage.cellField(0, 0).widget();
+    ASSERT_NE(cell, nullptr);
+    for (const char* value : {"3", "-1", "-12"}) {
+        cell->setText(value);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(cell);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(QAccessible::Value).toStdString(), value);
+        QAccessibleTextInterface* text = field->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(field->editableTextInterface(), nullptr);
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << value;
+            EXPECT_EQ(end, text->characterCount()) << value;
+        }
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), value);
+        EXPECT_TRUE(field->state().editable);
+    }
+}
+
+// The form box lists its list as its one child, opened or not, so that a list opened by a click
+// is part of the tree where the screen reader looks for it.
+TEST_F(Accessibility, TheFormBoxListsItsOpenedList) {
+    driver.openPage(1);
+    QComboBox* combo = driver->controls.Form_Box.widget();
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->childCount(), 1);
+    QAccessibleInterface* list = box->child(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->object(), combo->view());
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->parent(), box);
+    EXPECT_EQ(box->indexOfChild(list), 0);
+    EXPECT_FALSE(box->state().expanded);
+
+    combo->showPopup();
+    EXPECT_TRUE(box->state().expanded);
+    EXPECT_EQ(list->childCount(), combo->count());
+    EXPECT_EQ(box->indexOfChild(box->child(0)), 0);
+    combo->hidePopup();
+    EXPECT_FALSE(box->state().expanded);
 }
 
 TEST_F(Accessibility, FieldsAreNamedForWhatTheyHold) {

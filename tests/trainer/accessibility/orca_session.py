@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """What a blind learner hears: Debian's Orca reads the real program while a learner does one
-whole exercise on each of pages 1, 4, 5 and 7 by keyboard alone.
+whole exercise on each of pages 1, 4, 5 and 7 by keyboard alone, opens every other exercise page,
+reviews the window, steps through the cells of page 8 and opens the form box with the mouse.
 
 Runs inside a private session bus under Xvfb, with HOME and the XDG folders in a temporary
 folder. Starts the AT-SPI bus, Orca with a speech server that writes what Orca says to a file
 instead of a sound device, and the program with the clock fixed. Then presses Alt keys, Tab,
 Page Up/Down, digits and Enter, and asserts what Orca said after each key, in order: every
-field's name (and "leer" while it is empty) on its first focus, the result form after each change,
-each verdict exactly once, each page's title and instruction. The board is read through AT-SPI
-only to know the right answer.
+field's name (and "leer" while it is empty, its value otherwise) on its first focus, the result
+form after each change, each verdict exactly once, each page's title, instruction and first
+exercise, the board in Orca's flat review, and the form box's list when a click opens it. The
+board is read through AT-SPI only to know the right answer and what is to be heard.
 Prints the whole transcript at the end.
 
 Usage: orca_session.py <Korvina> <libfaketime.so>
@@ -40,6 +42,7 @@ VERDICTS = (sr.VERDICT_RIGHT, sr.VERDICT_WRONG)
 # What Orca says once it listens, and for the program's window when it first shows.
 ORCA_READY = "Screen reader on."
 WINDOW_HEARD = "Korvina frame"
+FIRST_ROW_CELL = "neue Matrix, Zeile 1, Spalte "
 SPECIAL_KINDS = ["Nullmatrix", "Einheitsmatrix", "Diagonalmatrix", "Dreiecksmatrix",
                  "Symmetrische Matrix", "Schiefsymmetrische Matrix", "Spaltenmatrix",
                  "Zeilenmatrix"]
@@ -186,8 +189,10 @@ def one_with(words, part):
 
 
 def expect_page(words, learner, page):
+    """The title, then the instruction, then the first exercise as the board has it, in one go."""
     title = learner.line_text(sr.TITLE_NAME)
     instruction = learner.line_text(sr.INSTRUCTION_NAME)
+    exercise = learner.board()
     check(title, "page %d: a title to hear" % page)
     spoken = one_with(words, title)
     check(len(spoken) == 1, "page %d: title %r spoken once, heard %r" % (page, title, words))
@@ -195,6 +200,23 @@ def expect_page(words, learner, page):
         check(instruction and instruction in spoken[0],
               "page %d: the instruction %r follows the title, heard %r" % (
                   page, instruction, spoken[0]))
+        check(exercise and spoken[0].find(exercise) > spoken[0].find(instruction) >= 0,
+              "page %d: the first exercise %r follows the instruction, heard %r" % (
+                  page, exercise, spoken[0]))
+        check("Neue Aufgabe" not in spoken[0] and ".." not in spoken[0],
+              "page %d: the opening read as a whole, heard %r" % (page, spoken[0]))
+
+
+def expect_board_in_review(learner, label):
+    """Orca's flat review of the whole window (the keypad's plus, pressed twice) reads the board's
+    words as one of its lines."""
+    board = learner.board()
+    start = learner.transcript.mark()
+    subprocess.run(["xdotool", "key", "--delay", "150", "KP_Add", "KP_Add"], check=True)
+    lines = learner.transcript.settle(start, quiet=2.0)
+    learner.heard.append(("%s: flat review" % label, lines))
+    check(board in said(lines), "%s: the flat review reads the board %r, heard %r" % (
+        label, board, said(lines)))
 
 
 def expect_field(words, name, label, empty=False):
@@ -269,6 +291,7 @@ def page_one(learner):
     a = sr.matrix(learner.board(), "A")
     transposed = [list(col) for col in zip(*a)]
     wanted = FORM_ITEMS.index("%dx%d-Matrix" % (len(transposed), len(transposed[0])))
+    expect_board_in_review(learner, label)
     form_box_by_tab(learner, FORM_ITEMS, 0, label)
     first = words
     if wanted:
@@ -384,6 +407,60 @@ def page_seven(learner):
     expect_verdict(learner.press("%s: %d (%s)" % (label, key, kind), str(key)), label)
 
 
+def other_pages(learner):
+    """Pages 2, 3 and 6 are opened only to hear them open; on page 2 a click opens the form box,
+    whose list Orca reads as a stock combo box's, and Escape closes it."""
+    for page in (2, 3, 6):
+        expect_page(learner.press("Alt+%d" % page, "alt+%d" % page), learner, page)
+        if page == 2:
+            form_box_by_click(learner, "page 2")
+
+
+def form_box_by_click(learner, label):
+    box = sr.form_box(learner.app)
+    if not check(box is not None, "%s: a form box to click" % label):
+        return
+    e = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    start = learner.transcript.mark()
+    subprocess.run(["xdotool", "mousemove", str(e.x + e.width // 2), str(e.y + e.height // 2),
+                    "click", "1"], check=True)
+    lines = learner.transcript.settle(start)
+    learner.heard.append(("%s: click on the form box" % label, lines))
+    words = said(lines)
+    check(one_with(words, FORM_BOX_NAME + " combo box expanded"),
+          "%s: the opened box is named and expanded, heard %r" % (label, words))
+    check(one_with(words, "List with %d items" % len(FORM_ITEMS)),
+          "%s: the opened list is heard with its items, heard %r" % (label, words))
+    box.clear_cache()
+    if box.getState().contains(pyatspi.STATE_EXPANDED):
+        learner.press("%s: Escape" % label, "Escape")
+
+
+def page_eight(learner):
+    """The cells of the new matrix hold the board's values: each is heard with its name and its
+    value as the learner tabs on to the first row and through its first three cells."""
+    label = "page 8"
+    words = learner.press("Alt+8", "alt+8")
+    expect_page(words, learner, 8)
+    expect_board_in_review(learner, label)
+    heard_cells = 0
+    for _ in range(8):
+        words = learner.press("%s: Tab" % label, "Tab")
+        names = [w.rsplit(" text", 1)[0] for w in words if w.startswith(FIRST_ROW_CELL)]
+        if not names:
+            if not check(heard_cells == 0, "%s: Tab leaves the first row early, heard %r" % (
+                    label, words)):
+                return
+            continue
+        value = learner.line_text(names[0])
+        check(value and any(w.startswith(value + " selected") for w in words),
+              "%s: %r heard with its value %r, heard %r" % (label, names[0], value, words))
+        heard_cells += 1
+        if heard_cells == 3:
+            return
+    check(False, "%s: Tab reaches three cells of the first row" % label)
+
+
 def start_orca(prefs, transcript):
     if not os.access(ORCA, os.X_OK):
         sr.fail_now("no %s (Debian package orca)" % ORCA)
@@ -439,6 +516,8 @@ def main():
             page_four(learner)
             page_five(learner)
             page_seven(learner)
+            other_pages(learner)
+            page_eight(learner)
         finally:
             print_transcript(learner)
     finally:
