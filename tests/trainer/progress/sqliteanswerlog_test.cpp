@@ -6,6 +6,7 @@
 #include "progress_test_support.h"
 
 #include "progress/sqliteanswerlog.h"
+#include "teacherstable_cases.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -77,6 +78,32 @@ TEST_F(AnswerFile, AnswersBeforeOpeningWaitAndEveryFieldComesBack) {
     EXPECT_EQ(queryValue(path(), QStringLiteral("PRAGMA user_version")).toInt(),
               progress::currentSchemaVersion());
     EXPECT_EQ(queryValue(path(), QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
+}
+
+// Through the file and back, by the window's export and by the command's, the teacher's table
+// is the golden one byte for byte.
+TEST_F(AnswerFile, TheTableOfEveryPageComesOutOfTheFileAsTheGoldenOne) {
+    const std::string golden = teacherstable::fileBytes(TEACHERS_TABLE_GOLDEN);
+    ASSERT_FALSE(golden.empty()) << TEACHERS_TABLE_GOLDEN;
+    {
+        SqliteAnswerLog log({path(), settings()});
+        log.open();
+        for (const progress::RecordedAnswer& a : teacherstable::everyPageAnswers()) {
+            log.record(a);
+        }
+        std::string error;
+        ASSERT_TRUE(log.exportCsv(path(QStringLiteral("klasse.csv")).toStdString(), error))
+            << error;
+        EXPECT_EQ(teacherstable::fileBytes(path(QStringLiteral("klasse.csv")).toStdString()),
+                  golden);
+    }
+    std::string error;
+    const auto answers = progress::readAnswers(path(), error);
+    ASSERT_TRUE(answers) << error;
+    ASSERT_TRUE(
+        progress::writeCsv(*answers, path(QStringLiteral("befehl.csv")).toStdString(), error))
+        << error;
+    EXPECT_EQ(teacherstable::fileBytes(path(QStringLiteral("befehl.csv")).toStdString()), golden);
 }
 
 TEST_F(AnswerFile, TheDefaultFolderIsMadeANamedOneMustExist) {
