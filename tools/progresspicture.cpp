@@ -5,7 +5,7 @@
 
 #include "weekpicture.h"
 
-#include "progress/sqliteanswerlog.h"
+#include "progress/progresslog.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QTemporaryDir folder;
-    progress::SqliteAnswerLog log(
+    progress::ProgressLog log(
         {folder.filePath(QStringLiteral("lernstand.sqlite")), QString(), false});
     log.open();
     for (const progress::RecordedAnswer& answer : fakedweek::answers()) {

@@ -231,6 +231,7 @@ inline constexpr std::string_view kSpokenDeterminant = "det %1 = %2.";
 inline constexpr std::string_view kSpokenA = "A = %1. ";
 inline constexpr std::string_view kSpokenB = "B = %1. ";
 inline constexpr std::string_view kSpokenAsked = "Gesucht: ";
+// The task of each page's exercise, heard on the board and written in the teacher's table.
 inline constexpr std::string_view kAskTranspose = "die Transponierte von A.";
 inline constexpr std::string_view kAskSum = "die Summe A plus B.";
 inline constexpr std::string_view kAskDifference = "die Differenz A minus B.";
@@ -283,6 +284,9 @@ inline constexpr std::string_view kCsvNeedsFile =
     "--export-progress braucht den Namen der CSV-Datei oder - für die Standardausgabe";
 inline constexpr std::string_view kProgressNeedsFile =
     "--progress braucht den Namen der Lernstand-Datei";
+// The exercise: each matrix by its name, then what is asked (its task, as on the board).
+inline constexpr std::string_view kRecordedMatrix = "%1 = %2. ";
+inline constexpr std::string_view kRecordedAsked = "Gesucht: %1";
 // The learner's answer on page 6: the determinant under the fraction bar, then the matrix.
 inline constexpr std::string_view kRecordedInverse = "1/%1 · %2";
 // A row-reduction exercise: the learner's steps, the last matrix, the stated result.

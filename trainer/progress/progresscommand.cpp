@@ -1,6 +1,7 @@
 #include "progress/progresscommand.h"
 
 #include "exercise/trainertexts.h"
+#include "progress/csvfile.h"
 #include "window/programoptions.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 //   Korvina --progress FILE --export-progress OUT.csv writes the teacher's table and exits
 // The export runs before any window exists and needs no display.
 
-#include "progress/sqliteanswerlog.h"
+#include "progress/progresslog.h"
 
 #include <optional>
 #include <string>

@@ -11,7 +11,7 @@ namespace {
 constexpr double kMillisecondsPerSecond = 1000.0;
 }
 
-void ProgressRecorder::attach(std::unique_ptr<SqliteAnswerLog> log) {
+void ProgressRecorder::attach(std::unique_ptr<ProgressLog> log) {
     log_ = std::move(log);
 }
 

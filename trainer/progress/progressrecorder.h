@@ -10,7 +10,7 @@
 // for the exercise kept in progress. On the main menu, SQLite is not even loaded.
 
 #include "exercise/session.h"
-#include "progress/sqliteanswerlog.h"
+#include "progress/progresslog.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -22,9 +22,9 @@ namespace progress {
 
 class ProgressRecorder final : public SessionListener {
   public:
-    void attach(std::unique_ptr<SqliteAnswerLog> log);
+    void attach(std::unique_ptr<ProgressLog> log);
     // Null when nothing is recorded.
-    SqliteAnswerLog* log() const { return log_.get(); }
+    ProgressLog* log() const { return log_.get(); }
 
     // Opens the file now, unless it is open; the progress window and the review call this before
     // they read it.
@@ -47,7 +47,7 @@ class ProgressRecorder final : public SessionListener {
     // Opens the file once the handler that showed an exercise has returned and its page is drawn.
     void openSoon();
 
-    std::unique_ptr<SqliteAnswerLog> log_;
+    std::unique_ptr<ProgressLog> log_;
     // Ends the queued opening together with the recorder.
     QObject queue_;
     bool openQueued_ = false;

@@ -1,13 +1,16 @@
 #include "progress/recordedanswer.h"
 
-#include "accessibility/spokenboard.h"
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
 #include "exercise/trainertexts.h"
 #include "gausspage/gausspagetexts.h"
 #include "gausspage/gausssteps.h"
+#include "matrixpages/judging.h"
 #include "progress/skill.h"
+#include "solution/worksteps.h"
+
+#include <variant>
 
 namespace progress {
 
@@ -22,6 +25,65 @@ std::string wordOrNoAnswer(const std::array<std::string_view, N>& names, const E
                                                                         : words::kNoAnswer);
 }
 
+// "(1, 2; 3, 4)": rows apart by "; ", numbers with the ASCII minus.
+std::string matrixText(const Cells& cells, judging::Shape shape) {
+    std::string text = "(";
+    for (int i = 0; i < shape.rows; ++i) {
+        for (int j = 0; j < shape.columns; ++j) {
+            if (j > 0) {
+                text += ", ";
+            } else if (i > 0) {
+                text += "; ";
+            }
+            text += std::to_string(cells[static_cast<std::size_t>(judging::cellIndex(i, j))]);
+        }
+    }
+    return text + ")";
+}
+
+// The cells in a format; nothing for a value that is no format.
+std::string matrixText(const Cells& cells, Format format) {
+    return judging::isFormat(format) ? matrixText(cells, judging::shapeOf(format)) : std::string();
+}
+
+// The matrix the worked steps name `name` in their statement of the exercise ("A = (…)"), as
+// the board shows it (page 7 its middle row or column only); nothing where they have none.
+std::string namedMatrixText(const worksteps::Formula& exercise, std::string_view name) {
+    for (std::size_t k = 0; k + 2 < exercise.size(); ++k) {
+        const auto* label = std::get_if<worksteps::Text>(&exercise[k]);
+        const auto* equals = std::get_if<worksteps::Symbol>(&exercise[k + 1]);
+        const auto* matrix = std::get_if<worksteps::Matrix>(&exercise[k + 2]);
+        if (label != nullptr && label->text == name && equals != nullptr &&
+            *equals == worksteps::Symbol::Equals && matrix != nullptr) {
+            return matrixText(matrix->cells, judging::Shape{matrix->rows, matrix->columns});
+        }
+    }
+    return {};
+}
+
+// What the exercise asks for, in the words of its task.
+std::string taskText(const Exercise& e) {
+    switch (e.page) {
+    case Page::Transpose:
+        return std::string(words::kAskTranspose);
+    case Page::Sum:
+        return std::string(e.operatorCode == judging::kAddition ? words::kAskSum
+                                                                : words::kAskDifference);
+    case Page::Scalar:
+        return words::fill(words::kAskScalar, {std::to_string(e.scalar)});
+    case Page::Product:
+        return std::string(words::kAskProduct);
+    case Page::Determinant:
+        return std::string(isZeroReason(e.detKind) ? words::kAskReason : words::kAskDeterminant);
+    case Page::Inverse:
+        return std::string(words::kAskInverse);
+    case Page::Special:
+        return std::string(words::kAskKind);
+    default:
+        return {};
+    }
+}
+
 std::string inFields(const Exercise& e) {
     if (e.resultForm == ResultForm::None) {
         return std::string(words::kNoFormAnswer);
@@ -33,7 +95,7 @@ std::string inFields(const Exercise& e) {
         return std::string(resultFormLabel(ResultForm::NotDefined));
     }
     const std::optional<Format> format = formatOf(e.resultForm);
-    return format ? spokenboard::matrixInWords(e.answer, *format) : std::string();
+    return format ? matrixText(e.answer, *format) : std::string();
 }
 
 std::string inverseAnswer(const Exercise& e) {
@@ -41,8 +103,7 @@ std::string inverseAnswer(const Exercise& e) {
     const int determinant = e.solution[0];
     const std::string denominator =
         determinant < 0 ? "(" + std::to_string(determinant) + ")" : std::to_string(determinant);
-    return words::fill(words::kRecordedInverse,
-                       {denominator, spokenboard::matrixInWords(e.answer, e.formatA)});
+    return words::fill(words::kRecordedInverse, {denominator, matrixText(e.answer, e.formatA)});
 }
 
 // Rows apart by "; ", the bar after leftColumns; numbers with the ASCII minus.
@@ -111,7 +172,15 @@ RecordedAnswer recordedRowReduction(const gausspage::FinishedExercise& finished,
 }
 
 std::string exerciseText(const Exercise& judged) {
-    return spokenboard::exerciseInWords(judged.page, judged);
+    if (!isEnginePage(judged.page)) {
+        return {};
+    }
+    const worksteps::Formula shown = worksteps::workedSolution(judged).exercise;
+    std::string text = words::fill(words::kRecordedMatrix, {"A", namedMatrixText(shown, "A")});
+    if (judged.page == Page::Sum || judged.page == Page::Product) {
+        text += words::fill(words::kRecordedMatrix, {"B", namedMatrixText(shown, "B")});
+    }
+    return text + words::fill(words::kRecordedAsked, {taskText(judged)});
 }
 
 std::string answerText(const Exercise& e) {

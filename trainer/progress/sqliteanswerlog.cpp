@@ -1,17 +1,13 @@
 #include "progress/sqliteanswerlog.h"
 
 #include "exercise/codes.h"
-
 #include "exercise/trainertexts.h"
-#include "progress/csvtable.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,7 +19,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -101,9 +96,6 @@ constexpr int kPageCountAt = 28;
 constexpr int kValidForAt = 92;
 constexpr quint32 kLargestPageSizeCode = 1;
 constexpr quint32 kLargestPageSize = 65536;
-
-constexpr std::string_view kRecordingOffKey = "Lernstand/AufzeichnungAus";
-constexpr std::string_view kStdout = "-";
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -262,14 +254,8 @@ int currentSchemaVersion() {
     return static_cast<int>(kMigrationSteps.size());
 }
 
-SqliteAnswerLog::SqliteAnswerLog(LogFiles files)
-    : files_(std::move(files)), connection_(newConnectionName()) {
-    files_.database = absolute(files_.database);
-    if (!files_.settings.isEmpty()) {
-        const QSettings settings(files_.settings, QSettings::IniFormat);
-        recordingOn_ =
-            !settings.value(qs(kRecordingOffKey)).toStringList().contains(files_.database);
-    }
+SqliteAnswerLog::SqliteAnswerLog(const QString& database, bool createFolder)
+    : database_(absolute(database)), createFolder_(createFolder), connection_(newConnectionName()) {
 }
 
 SqliteAnswerLog::~SqliteAnswerLog() {
@@ -294,10 +280,10 @@ bool SqliteAnswerLog::isOpen() const {
 }
 
 LogProblem SqliteAnswerLog::openFile() {
-    const QFileInfo file(files_.database);
+    const QFileInfo file(database_);
     const QString folder = file.absolutePath();
     if (!QFileInfo(folder).isDir()) {
-        if (!files_.createFolder) {
+        if (!createFolder_) {
             return LogProblem::MissingFolder;
         }
         if (!QDir().mkpath(folder)) {
@@ -312,16 +298,16 @@ LogProblem SqliteAnswerLog::openFile() {
         if (!file.isFile() || !file.isReadable()) {
             return LogProblem::CannotOpen;
         }
-        if (!mayWrite(files_.database)) {
+        if (!mayWrite(database_)) {
             return LogProblem::ReadOnlyFile;
         }
-        if (const LogProblem header = headerProblem(files_.database); header != LogProblem::None) {
+        if (const LogProblem header = headerProblem(database_); header != LogProblem::None) {
             return header;
         }
     }
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(files_.database);
+    db.setDatabaseName(database_);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open()) {
         return problemOf(db.lastError());
@@ -393,13 +379,12 @@ void SqliteAnswerLog::close() {
     QSqlDatabase::removeDatabase(connection_);
 }
 
+void SqliteAnswerLog::forgetLastAnswer() {
+    lastIsPending_ = false;
+    lastRowId_.reset();
+}
+
 void SqliteAnswerLog::record(const RecordedAnswer& answer) {
-    if (!recordingOn_) {
-        // A later mark of the worked solution is about this answer, not the one before it.
-        lastIsPending_ = false;
-        lastRowId_.reset();
-        return;
-    }
     pending_.push_back(answer);
     lastIsPending_ = true;
     if (isOpen()) {
@@ -457,7 +442,7 @@ void SqliteAnswerLog::markLastSolutionOpened() {
 }
 
 void SqliteAnswerLog::keepExercise(Page page, const std::string& state) {
-    if (!recordingOn_ || !isOpen()) {
+    if (!isOpen()) {
         return;
     }
     QSqlQuery replace(QSqlDatabase::database(connection_, false));
@@ -480,7 +465,7 @@ void SqliteAnswerLog::dropKeptExercise(Page page) {
 }
 
 std::optional<std::string> SqliteAnswerLog::keptExercise(Page page) const {
-    if (!recordingOn_ || !isOpen()) {
+    if (!isOpen()) {
         return std::nullopt;
     }
     QSqlQuery select(QSqlDatabase::database(connection_, false));
@@ -524,37 +509,19 @@ std::vector<AnswerRow> SqliteAnswerLog::rows() const {
     return rows;
 }
 
-std::string SqliteAnswerLog::unusableReason() const {
-    if (problem_ != LogProblem::None) {
-        return sentenceFor(problem_, problem_ == LogProblem::MissingFolder ||
-                                             problem_ == LogProblem::ReadOnlyFolder
-                                         ? QFileInfo(files_.database).absolutePath()
-                                         : files_.database);
+std::string SqliteAnswerLog::problemSentence() const {
+    if (problem_ == LogProblem::None) {
+        return {};
     }
-    if (!recordingOn_) {
-        return std::string(words::kProgressRecordingOff);
-    }
-    return {};
-}
-
-void SqliteAnswerLog::setRecordingOn(bool on) {
-    recordingOn_ = on;
-    if (files_.settings.isEmpty()) {
-        return;
-    }
-    QSettings settings(files_.settings, QSettings::IniFormat);
-    QStringList off = settings.value(qs(kRecordingOffKey)).toStringList();
-    off.removeAll(files_.database);
-    if (!on) {
-        off.append(files_.database);
-    }
-    settings.setValue(qs(kRecordingOffKey), off);
-    settings.sync();
+    return sentenceFor(problem_, problem_ == LogProblem::MissingFolder ||
+                                         problem_ == LogProblem::ReadOnlyFolder
+                                     ? QFileInfo(database_).absolutePath()
+                                     : database_);
 }
 
 bool SqliteAnswerLog::startAfresh(std::string& error) {
     close();
-    const QFileInfo file(files_.database);
+    const QFileInfo file(database_);
     const QString folder = file.absolutePath();
     // The learner asked for a new file, so a missing folder is made now.
     QDir().mkpath(folder);
@@ -569,7 +536,7 @@ bool SqliteAnswerLog::startAfresh(std::string& error) {
         for (int n = 2; QFileInfo::exists(aside); ++n) {
             aside = stem + QLatin1Char('-') + QString::number(n) + suffix;
         }
-        if (!QFile::rename(files_.database, aside)) {
+        if (!QFile::rename(database_, aside)) {
             error = words::fill(words::kProgressCannotMoveAside, {aside.toStdString()});
             opened_ = false;
             open();
@@ -578,8 +545,8 @@ bool SqliteAnswerLog::startAfresh(std::string& error) {
         // The log and its index belong to the old file and go with it.
         for (const QLatin1String companion :
              {QLatin1String("-wal"), QLatin1String("-shm"), QLatin1String("-journal")}) {
-            if (QFileInfo::exists(files_.database + companion)) {
-                QFile::rename(files_.database + companion, aside + companion);
+            if (QFileInfo::exists(database_ + companion)) {
+                QFile::rename(database_ + companion, aside + companion);
             }
         }
     }
@@ -588,7 +555,7 @@ bool SqliteAnswerLog::startAfresh(std::string& error) {
     lastRowId_.reset();
     open();
     if (problem_ != LogProblem::None) {
-        error = unusableReason();
+        error = problemSentence();
         return false;
     }
     return true;
@@ -613,15 +580,6 @@ bool SqliteAnswerLog::deleteAll(std::string& error) {
     }
     query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return true;
-}
-
-bool SqliteAnswerLog::exportCsv(const std::string& path, std::string& error) const {
-    const std::optional<std::vector<RecordedAnswer>> answers = recordedAnswers();
-    if (!answers) {
-        error = words::fill(words::kProgressCannotRead, {files_.database.toStdString()});
-        return false;
-    }
-    return writeCsv(*answers, path, error);
 }
 
 std::optional<std::vector<RecordedAnswer>> readAnswers(const QString& database,
@@ -659,37 +617,6 @@ std::optional<std::vector<RecordedAnswer>> readAnswers(const QString& database,
         error.clear();
     }
     return answers;
-}
-
-bool writeCsv(const std::vector<RecordedAnswer>& answers, const std::string& target,
-              std::string& error) {
-    const std::string table = csvTable(answers);
-    if (target == kStdout) {
-        const bool written = std::fwrite(table.data(), 1, table.size(), stdout) == table.size();
-        if (!written || std::fflush(stdout) != 0) {
-            error = words::fill(words::kCsvCannotWrite, {target, words::kStandardOutput});
-            return false;
-        }
-        return true;
-    }
-    QSaveFile file(QString::fromStdString(target));
-    const auto failed = [&] {
-        error = words::fill(words::kCsvCannotWrite, {target, file.errorString().toStdString()});
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed();
-    }
-    if (file.write(table.data(), static_cast<qint64>(table.size())) !=
-        static_cast<qint64>(table.size())) {
-        return failed();
-    }
-    if (!file.commit()) {
-        error = words::fill(words::kCsvCannotWrite, {target, file.errorString().toStdString()});
-        return false;
-    }
-    return true;
 }
 
 } // namespace progress

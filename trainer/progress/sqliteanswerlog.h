@@ -1,11 +1,12 @@
 #pragma once
 
-// The learner's answers in an SQLite file through Qt SQL. The file is opened only when asked
-// (when the trainer first needs it); answers given before that wait in memory. A file that
-// cannot be used is left exactly as it is: the trainer goes on without recording, and
-// unusableReason() says why.
+// The learner's answer file: the answers in an SQLite file through Qt SQL, and page 8's
+// exercise in progress. The file is opened only when asked (when the trainer first needs it);
+// answers given before that wait in memory. A file that cannot be used is left exactly as it
+// is: the trainer goes on without recording, and problemSentence() says why. Whether the
+// learner records at all is not its business (`ProgressLog` asks the recording switch).
 
-#include "progress/answerlog.h"
+#include "progress/answerrow.h"
 #include "progress/recordedanswer.h"
 
 #include <QString>
@@ -17,16 +18,6 @@
 #include <vector>
 
 namespace progress {
-
-// Where the log keeps its two things.
-struct LogFiles {
-    QString database;
-    // The settings file that holds the recording switch: it lives apart from the database, so
-    // the switch works and is kept even while the database cannot be used.
-    QString settings;
-    // The default place: its folder is made when missing. A folder the learner named must exist.
-    bool createFolder = false;
-};
 
 // Why the file cannot be used; None while it can.
 enum class LogProblem {
@@ -48,27 +39,36 @@ inline constexpr int kBusyTimeoutMs = 1000;
 // The schema version this program writes; a file with a higher one is left alone.
 int currentSchemaVersion();
 
-class SqliteAnswerLog final : public AnswerLog {
+class SqliteAnswerLog final {
   public:
-    explicit SqliteAnswerLog(LogFiles files);
-    ~SqliteAnswerLog() override;
+    // `createFolder`: the default place, whose folder is made when missing. A folder the learner
+    // named must exist.
+    explicit SqliteAnswerLog(const QString& database, bool createFolder = false);
+    ~SqliteAnswerLog();
     SqliteAnswerLog(const SqliteAnswerLog&) = delete;
     SqliteAnswerLog& operator=(const SqliteAnswerLog&) = delete;
+
+    // The file's absolute path.
+    const QString& database() const { return database_; }
 
     // Opens the file (creating or migrating it) and writes the waiting answers. Only the first
     // call does anything; a file found unusable stays so until startAfresh.
     void open();
     bool isOpen() const;
     LogProblem problem() const { return problem_; }
+    // The German sentence that says why the file cannot be used; empty while it can.
+    std::string problemSentence() const;
 
     // One evaluated answer: written at once in a transaction of its own when the file is open,
-    // otherwise kept until it is; dropped while recording is off.
+    // otherwise kept until it is.
     void record(const RecordedAnswer& answer);
+    // An answer that is not recorded: a later mark of the worked solution is about it, so it
+    // marks none of those recorded before.
+    void forgetLastAnswer();
     // The learner opened the worked solution of the answer recorded last.
     void markLastSolutionOpened();
-    // The exercise in progress on `page`, as its page writes it: kept while recording is on and
-    // the file is open, replacing the one kept before; dropped when it is finished or given up.
-    // Read back only while recording is on.
+    // The exercise in progress on `page`, as its page writes it: kept while the file is open,
+    // replacing the one kept before; dropped when it is finished or given up.
     void keepExercise(Page page, const std::string& state);
     void dropKeptExercise(Page page);
     std::optional<std::string> keptExercise(Page page) const;
@@ -79,13 +79,13 @@ class SqliteAnswerLog final : public AnswerLog {
     // read.
     std::optional<std::vector<RecordedAnswer>> recordedAnswers() const;
 
-    std::vector<AnswerRow> rows() const override;
-    std::string unusableReason() const override;
-    bool recordingOn() const override { return recordingOn_; }
-    void setRecordingOn(bool on) override;
-    bool startAfresh(std::string& error) override;
-    bool deleteAll(std::string& error) override;
-    bool exportCsv(const std::string& path, std::string& error) const override;
+    // Every recorded answer, oldest first; empty while the file cannot be used.
+    std::vector<AnswerRow> rows() const;
+    // The old file is moved aside under a dated name, never overwritten or deleted, and a new
+    // one is started. False with `error` set when that failed.
+    bool startAfresh(std::string& error);
+    // Every recorded answer and the exercise in progress go, unreadable in the files.
+    bool deleteAll(std::string& error);
 
   private:
     LogProblem openFile();
@@ -93,11 +93,11 @@ class SqliteAnswerLog final : public AnswerLog {
     bool flush();
     bool writeOne(RecordedAnswer& answer);
 
-    LogFiles files_;
+    QString database_;
+    bool createFolder_ = false;
     QString connection_;
     bool opened_ = false;
     LogProblem problem_ = LogProblem::None;
-    bool recordingOn_ = true;
     std::deque<RecordedAnswer> pending_;
     // The row of the answer recorded last, once it is in the file.
     std::optional<qint64> lastRowId_;
@@ -107,10 +107,5 @@ class SqliteAnswerLog final : public AnswerLog {
 // Reads every answer of the file at `database` without changing it (the export command).
 // nullopt with `error` set when it is missing or cannot be read.
 std::optional<std::vector<RecordedAnswer>> readAnswers(const QString& database, std::string& error);
-
-// Writes the teacher's table to `target` ("-": standard output) through a temporary file that
-// replaces the target only when complete.
-bool writeCsv(const std::vector<RecordedAnswer>& answers, const std::string& target,
-              std::string& error);
 
 } // namespace progress

@@ -1,52 +1,22 @@
 #pragma once
 
-// The "Lösungsweg" window: a non-modal window that typesets the worked solution of the last
-// answered exercise like a textbook (matrices in tall parentheses, fraction bars, scripts) and
-// the learner's answer with its marks. It lays out only what the steps unit returns and paints it
-// with vector text and paths, so it stays crisp at any device pixel ratio.
+// The "Lösungsweg" window: a non-modal window that shows the worked solution of the last
+// answered exercise as the typesetting sets it (`TypesetSolution`), with the learner's answer
+// and its marks, scrolled, sized and placed beside the main window.
 
+#include "solution/typesetting.h"
 #include "solution/worksteps.h"
 #include "window/windowsize.h"
 
-#include <QPointF>
-#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class QPainter;
 class QScrollArea;
 
 namespace solution {
-
-// The window's typesetting for other pages (a worksheet and its key): one formula, or one step
-// of a worked solution, laid out in the window's units (pixels of its fonts) and painted onto any
-// painter, whose transform scales it, with its top left at a point.
-class TypesetBlock {
-  public:
-    TypesetBlock();
-    ~TypesetBlock();
-    TypesetBlock(const TypesetBlock&);
-    TypesetBlock& operator=(const TypesetBlock&);
-
-    QSizeF size() const;
-    void paint(QPainter& painter, QPointF topLeft) const;
-
-    struct Content;
-
-  private:
-    explicit TypesetBlock(std::shared_ptr<const Content> content);
-    friend TypesetBlock typesetFormula(const worksteps::Formula& formula, qreal wrapWidth);
-    friend TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth);
-
-    std::shared_ptr<const Content> content_;
-};
-
-// Lines longer than wrapWidth are broken where they may be, as in the window.
-TypesetBlock typesetFormula(const worksteps::Formula& formula, qreal wrapWidth);
-TypesetBlock typesetStep(const worksteps::Step& step, qreal wrapWidth);
 
 class SolutionCanvas;
 

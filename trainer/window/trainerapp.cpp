@@ -32,7 +32,7 @@ int CTrainerApp::InitInstance(const std::function<void(CTrainerDlg&)>& prepare) 
 
     CTrainerDlg dialog;
     // Made now, opened only when first needed (see progress::ProgressRecorder).
-    dialog.attachAnswerLog(std::make_unique<progress::SqliteAnswerLog>(
+    dialog.attachAnswerLog(std::make_unique<progress::ProgressLog>(
         progress::logFilesFor(std::get<progress::ProgressOptions>(parsed))));
     if (prepare) {
         prepare(dialog);

@@ -206,6 +206,6 @@ void CTrainerDlg::onPaint() {
     Paint_Page();
 }
 
-void CTrainerDlg::attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log) {
+void CTrainerDlg::attachAnswerLog(std::unique_ptr<progress::ProgressLog> log) {
     progressRecorder.attach(std::move(log));
 }

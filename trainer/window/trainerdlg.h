@@ -56,7 +56,7 @@ class CTrainerDlg : public platform::DialogWindow {
     ~CTrainerDlg() override;
 
     // Records every judged answer into the learner's file, which is opened when first needed.
-    void attachAnswerLog(std::unique_ptr<progress::SqliteAnswerLog> log);
+    void attachAnswerLog(std::unique_ptr<progress::ProgressLog> log);
 
     // --- start-up and window (trainerdlg.cpp) ---
     // Before the map: the icon and the session; the fonts are only described.

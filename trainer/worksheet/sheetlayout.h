@@ -7,7 +7,7 @@
 // exercise never split across two pages, a worked solution taller than a page broken between
 // its steps.
 
-#include "solution/solutionwindow.h"
+#include "solution/typesetting.h"
 #include "worksheet/sheet.h"
 
 #include <QRectF>

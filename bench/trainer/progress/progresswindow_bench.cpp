@@ -2,9 +2,9 @@
 // and painted once), and the review's choice of the next skill over as many answers: from the
 // rows, as a review starts, and from the schedule it keeps, as after each answer.
 
+#include "progress/progresslog.h"
 #include "progress/progresswindow.h"
 #include "progress/review.h"
-#include "progress/sqliteanswerlog.h"
 #include "progress/statistics.h"
 
 #include <QDateTime>
@@ -50,7 +50,7 @@ std::vector<progress::AnswerRow> rows() {
 
 void BM_OpenProgressWindow(benchmark::State& state) {
     QTemporaryDir folder;
-    progress::SqliteAnswerLog log(
+    progress::ProgressLog log(
         {folder.filePath(QStringLiteral("lernstand.sqlite")), QString(), false});
     log.open();
     for (int n = 0; n < kAnswers; ++n) {

@@ -9,8 +9,8 @@
 #include "wronganswer.h"
 
 #include "gausspage/gaussmodel.h"
+#include "progress/progresslog.h"
 #include "progress/progressrecorder.h"
-#include "progress/sqliteanswerlog.h"
 
 #include <QTemporaryDir>
 
@@ -29,8 +29,8 @@ void answerCycle(DialogDriver& d) {
     answerWrongly(d);
 }
 
-std::unique_ptr<progress::SqliteAnswerLog> logIn(const QTemporaryDir& folder) {
-    return std::make_unique<progress::SqliteAnswerLog>(
+std::unique_ptr<progress::ProgressLog> logIn(const QTemporaryDir& folder) {
+    return std::make_unique<progress::ProgressLog>(
         progress::LogFiles{folder.filePath(QStringLiteral("lernstand.sqlite")), QString(), false});
 }
 
@@ -48,8 +48,8 @@ void BM_AnswerCycleRecording(benchmark::State& state) {
     for (auto _ : state) {
         answerCycle(d);
     }
-    if (recording &&
-        (!d->progressRecorder.log()->isOpen() || d->progressRecorder.log()->pendingCount() != 0)) {
+    if (recording && (!d->progressRecorder.log()->isOpen() ||
+                      d->progressRecorder.log()->file().pendingCount() != 0)) {
         state.SkipWithError("the answers did not reach the file");
     }
 }
@@ -73,7 +73,7 @@ void BM_RecordOneAnswer(benchmark::State& state) {
         recorder.exerciseShown(judged);
         recorder.answerJudged(judged);
     }
-    if (recorder.log()->pendingCount() != 0) {
+    if (recorder.log()->file().pendingCount() != 0) {
         state.SkipWithError("the answers did not reach the file");
     }
 }

@@ -86,7 +86,7 @@ inline QVariant queryValue(const QString& path, const QString& sql) {
 // that its bytes stay put while nobody writes.
 inline void makeFile(const QString& path, int count) {
     {
-        progress::SqliteAnswerLog log({path, {}, false});
+        progress::SqliteAnswerLog log(path);
         log.open();
         for (int n = 0; n < count; ++n) {
             log.record(sampleAnswer(n));

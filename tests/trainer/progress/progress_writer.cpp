@@ -24,10 +24,10 @@ constexpr int kNotOpened = 3;
 constexpr int kNotWritten = 4;
 
 int record(const QString& file, int count, const std::string& skill) {
-    progress::SqliteAnswerLog log({file, {}, false});
+    progress::SqliteAnswerLog log(file);
     log.open();
     if (!log.isOpen()) {
-        std::fprintf(stderr, "%s\n", log.unusableReason().c_str());
+        std::fprintf(stderr, "%s\n", log.problemSentence().c_str());
         return kNotOpened;
     }
     progress::RecordedAnswer answer;

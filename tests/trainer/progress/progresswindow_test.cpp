@@ -9,10 +9,10 @@
 
 #include "exercise/pagerules.h"
 #include "progress/progresscontrol.h"
+#include "progress/progresslog.h"
 #include "progress/progressplot.h"
 #include "progress/progresswindow.h"
 #include "progress/skill.h"
-#include "progress/sqliteanswerlog.h"
 #include "progress/statistics.h"
 #include "window/windowsize.h"
 
@@ -436,7 +436,7 @@ class ReviewWindow : public ::testing::Test {
 
     void answeredBefore(std::initializer_list<std::pair<const char*, std::int64_t>> answers,
                         bool right = false) {
-        auto log = std::make_unique<progress::SqliteAnswerLog>(progress::LogFiles{
+        auto log = std::make_unique<progress::ProgressLog>(progress::LogFiles{
             folder.filePath(QStringLiteral("lernstand.sqlite")), QString(), false});
         log->open();
         for (const auto& [skill, ago] : answers) {

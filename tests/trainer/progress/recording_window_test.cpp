@@ -9,8 +9,8 @@
 #include "wronganswer.h"
 
 #include "gausspage/gausspagetexts.h"
+#include "progress/progresslog.h"
 #include "progress/skill.h"
-#include "progress/sqliteanswerlog.h"
 #include "solution/solutionwindow.h"
 
 #include <QFileInfo>
@@ -20,8 +20,8 @@
 
 namespace {
 
-std::unique_ptr<progress::SqliteAnswerLog> logAt(const QString& file) {
-    return std::make_unique<progress::SqliteAnswerLog>(progress::LogFiles{file, {}, false});
+std::unique_ptr<progress::ProgressLog> logAt(const QString& file) {
+    return std::make_unique<progress::ProgressLog>(progress::LogFiles{file, {}, false});
 }
 
 // The main menu never touches the file, however long the learner looks at it; the first
@@ -55,8 +55,8 @@ TEST(RecordingWindow, AnAnswerBeforeTheQueuedOpeningGoesStraightIntoTheFile) {
     recorder.exerciseShown(judged);
     recorder.answerJudged(judged);
     EXPECT_TRUE(recorder.log()->isOpen());
-    EXPECT_EQ(recorder.log()->pendingCount(), 0u);
-    const auto answers = recorder.log()->recordedAnswers();
+    EXPECT_EQ(recorder.log()->file().pendingCount(), 0u);
+    const auto answers = recorder.log()->file().recordedAnswers();
     ASSERT_TRUE(answers.has_value());
     EXPECT_EQ(answers->size(), 1u);
 }
@@ -85,7 +85,7 @@ TEST(RecordingWindow, EveryWayOfAnsweringIsOneRow) {
     d.click(centreOf(kSpecialAnswerButtons[0]));
     d.pressKey(Qt::Key_2);
 
-    const auto answers = d->progressRecorder.log()->recordedAnswers();
+    const auto answers = d->progressRecorder.log()->file().recordedAnswers();
     ASSERT_TRUE(answers.has_value());
     ASSERT_EQ(answers->size(), 4u);
     const Page pages[] = {Page::Transpose, Page::Scalar, Page::Special, Page::Special};
@@ -116,7 +116,7 @@ TEST(RecordingWindow, EveryFinishedRowReductionIsOneRowWithItsSkillAndVerdict) {
     const stufenwerk::Exercise first = d->gaussPage.model().exercise();
     gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
     ASSERT_EQ(d->gaussPage.model().feedback().outcome, gausspage::Outcome::StepRejected);
-    const auto none = d->progressRecorder.log()->recordedAnswers();
+    const auto none = d->progressRecorder.log()->file().recordedAnswers();
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->empty()) << "a step is no answer; the finished exercise is";
     gaussscenes::solve(d);
@@ -127,7 +127,7 @@ TEST(RecordingWindow, EveryFinishedRowReductionIsOneRowWithItsSkillAndVerdict) {
     const stufenwerk::Exercise second = d->gaussPage.model().exercise();
     gaussscenes::solve(d);
 
-    const auto answers = d->progressRecorder.log()->recordedAnswers();
+    const auto answers = d->progressRecorder.log()->file().recordedAnswers();
     ASSERT_TRUE(answers.has_value());
     ASSERT_EQ(answers->size(), 2u);
     const progress::RecordedAnswer& wrong = (*answers)[0];
@@ -191,7 +191,7 @@ TEST(RecordingWindow, AnExerciseInProgressIsTakenUpAtTheNextStart) {
         EXPECT_EQ(d->gaussPage.cellField(0, 0).text(), board.at(0, 0).asciiText());
         gaussscenes::solve(d);
         ASSERT_EQ(model.feedback().outcome, gausspage::Outcome::GoalReached);
-        const auto answers = d->progressRecorder.log()->recordedAnswers();
+        const auto answers = d->progressRecorder.log()->file().recordedAnswers();
         ASSERT_TRUE(answers && answers->size() == 1u);
         EXPECT_FALSE(answers->front().right) << "the tries before the restart count";
     }
@@ -243,7 +243,7 @@ TEST(RecordingWindow, TheWorkedSolutionCountsOnlyWhenTheLearnerCouldSeeIt) {
     d->progressRecorder.openLog();
     auto seen = [&] {
         std::vector<bool> flags;
-        const auto answers = d->progressRecorder.log()->recordedAnswers();
+        const auto answers = d->progressRecorder.log()->file().recordedAnswers();
         for (const progress::RecordedAnswer& a : answers.value()) {
             flags.push_back(a.solutionOpened);
         }

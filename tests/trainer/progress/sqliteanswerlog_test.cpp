@@ -5,11 +5,15 @@
 
 #include "progress_test_support.h"
 
-#include "progress/sqliteanswerlog.h"
+#include "progress/csvfile.h"
+#include "progress/progresslog.h"
+#include "progress/recordingswitch.h"
+#include "teacherstable_cases.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,7 +26,7 @@
 namespace {
 
 using progress::LogProblem;
-using progress::SqliteAnswerLog;
+using progress::ProgressLog;
 using namespace progresstest;
 
 const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new CoreApplication);
@@ -38,22 +42,22 @@ class AnswerFile : public ::testing::Test {
 
 TEST_F(AnswerFile, AnswersBeforeOpeningWaitAndEveryFieldComesBack) {
     {
-        SqliteAnswerLog log({path(), settings(), false});
+        ProgressLog log({path(), settings(), false});
         log.record(sampleAnswer(1));
         log.markLastSolutionOpened();
-        EXPECT_EQ(log.pendingCount(), 1u);
+        EXPECT_EQ(log.file().pendingCount(), 1u);
         EXPECT_FALSE(QFileInfo::exists(path())) << "nothing is opened before it is asked";
         log.open();
         EXPECT_TRUE(log.isOpen());
-        EXPECT_EQ(log.pendingCount(), 0u);
+        EXPECT_EQ(log.file().pendingCount(), 0u);
         log.record(sampleAnswer(2));
         log.record(sampleAnswer(3));
         log.markLastSolutionOpened(); // already in the file: the row is changed
         EXPECT_EQ(log.unusableReason(), "");
     }
-    SqliteAnswerLog again({path(), settings(), false});
+    ProgressLog again({path(), settings(), false});
     again.open();
-    const auto answers = again.recordedAnswers();
+    const auto answers = again.file().recordedAnswers();
     ASSERT_TRUE(answers.has_value());
     ASSERT_EQ(answers->size(), 3u);
     const progress::RecordedAnswer& third = (*answers)[2];
@@ -79,14 +83,40 @@ TEST_F(AnswerFile, AnswersBeforeOpeningWaitAndEveryFieldComesBack) {
     EXPECT_EQ(queryValue(path(), QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
 }
 
+// Through the file and back, by the window's export and by the command's, the teacher's table
+// is the golden one byte for byte.
+TEST_F(AnswerFile, TheTableOfEveryPageComesOutOfTheFileAsTheGoldenOne) {
+    const std::string golden = teacherstable::fileBytes(TEACHERS_TABLE_GOLDEN);
+    ASSERT_FALSE(golden.empty()) << TEACHERS_TABLE_GOLDEN;
+    {
+        ProgressLog log({path(), settings()});
+        log.open();
+        for (const progress::RecordedAnswer& a : teacherstable::everyPageAnswers()) {
+            log.record(a);
+        }
+        std::string error;
+        ASSERT_TRUE(log.exportCsv(path(QStringLiteral("klasse.csv")).toStdString(), error))
+            << error;
+        EXPECT_EQ(teacherstable::fileBytes(path(QStringLiteral("klasse.csv")).toStdString()),
+                  golden);
+    }
+    std::string error;
+    const auto answers = progress::readAnswers(path(), error);
+    ASSERT_TRUE(answers) << error;
+    ASSERT_TRUE(
+        progress::writeCsv(*answers, path(QStringLiteral("befehl.csv")).toStdString(), error))
+        << error;
+    EXPECT_EQ(teacherstable::fileBytes(path(QStringLiteral("befehl.csv")).toStdString()), golden);
+}
+
 TEST_F(AnswerFile, TheDefaultFolderIsMadeANamedOneMustExist) {
     const QString nested = folder.filePath(QStringLiteral("a/b/lernstand.sqlite"));
-    SqliteAnswerLog named({nested, {}, false});
+    ProgressLog named({nested, {}, false});
     named.open();
-    EXPECT_EQ(named.problem(), LogProblem::MissingFolder);
+    EXPECT_EQ(named.file().problem(), LogProblem::MissingFolder);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("a"))));
 
-    SqliteAnswerLog byDefault({nested, {}, true});
+    ProgressLog byDefault({nested, {}, true});
     byDefault.open();
     EXPECT_TRUE(byDefault.isOpen());
     EXPECT_TRUE(QFileInfo::exists(nested));
@@ -224,10 +254,10 @@ TEST_F(AnswerFile, EveryUnusableFileIsLeftAsItWasAndTheTrainerGoesOn) {
         const auto before = snapshot(inner);
 
         const auto tryTheLog = [&] {
-            SqliteAnswerLog log({file, {}, false});
+            ProgressLog log({file, {}, false});
             log.record(sampleAnswer(1));
             log.open();
-            EXPECT_EQ(log.problem(), damage.expected);
+            EXPECT_EQ(log.file().problem(), damage.expected);
             EXPECT_FALSE(log.isOpen());
             EXPECT_NE(log.unusableReason(), "");
             log.record(sampleAnswer(2));
@@ -261,7 +291,7 @@ TEST_F(AnswerFile, AnOlderFileIsMigratedAndKeepsItsAnswers) {
                    "INSERT INTO answers (time_utc, page, skill, exercise, answer, correct, seconds)"
                    " VALUES (100, 1, 'transponieren.2x3', 'A', '(1)', 1, 4.0)|"
                    "PRAGMA user_version = 1"));
-    SqliteAnswerLog log({path(), {}, false});
+    ProgressLog log({path(), {}, false});
     log.open();
     ASSERT_TRUE(log.isOpen()) << log.unusableReason();
     log.record(sampleAnswer(1));
@@ -293,7 +323,7 @@ TEST_F(AnswerFile, AReleasedFileGainsTheExerciseInProgressAndKeepsItsAnswers) {
                                              " 'transponieren.2x3', 'A', '(1)', 1, 4.0)|"
                                              "PRAGMA user_version = 2"));
     {
-        SqliteAnswerLog log({path(), {}, false});
+        ProgressLog log({path(), {}, false});
         log.open();
         ASSERT_TRUE(log.isOpen()) << log.unusableReason();
         EXPECT_EQ(log.rows().size(), 1u);
@@ -308,7 +338,7 @@ TEST_F(AnswerFile, AReleasedFileGainsTheExerciseInProgressAndKeepsItsAnswers) {
               answersTable);
     EXPECT_EQ(queryValue(path(), QStringLiteral("SELECT count(*) FROM exercise_in_progress")), 1);
 
-    SqliteAnswerLog log({path(), {}, false});
+    ProgressLog log({path(), {}, false});
     log.open();
     EXPECT_EQ(log.keptExercise(Page::Gauss), "zweiter Stand\tmit Tab");
     EXPECT_FALSE(log.keptExercise(Page::Transpose));
@@ -332,10 +362,10 @@ TEST_F(AnswerFile, AReleasedFileGainsTheExerciseInProgressAndKeepsItsAnswers) {
 TEST_F(AnswerFile, StartingAfreshMovesTheOldFileAsideUnderADatedName) {
     const QByteArray garbage("keine Datenbank");
     writeBytes(path(), garbage);
-    SqliteAnswerLog log({path(), {}, false});
+    ProgressLog log({path(), {}, false});
     log.record(sampleAnswer(1)); // given while the file could not be used
     log.open();
-    ASSERT_EQ(log.problem(), LogProblem::NotADatabase);
+    ASSERT_EQ(log.file().problem(), LogProblem::NotADatabase);
 
     std::string error;
     ASSERT_TRUE(log.startAfresh(error)) << error;
@@ -354,7 +384,7 @@ TEST_F(AnswerFile, StartingAfreshMovesTheOldFileAsideUnderADatedName) {
 }
 
 TEST_F(AnswerFile, DeletingLeavesNoAnswerReadableInTheFiles) {
-    SqliteAnswerLog log({path(), {}, false});
+    ProgressLog log({path(), {}, false});
     log.open();
     progress::RecordedAnswer secret = sampleAnswer(1);
     secret.answer = "Geheimnis-7319";
@@ -373,15 +403,15 @@ TEST_F(AnswerFile, DeletingLeavesNoAnswerReadableInTheFiles) {
 TEST_F(AnswerFile, TheRecordingSwitchIsKeptPerFileEvenWhileTheFileCannotBeUsed) {
     const QString missing = folder.filePath(QStringLiteral("fehlt/lernstand.sqlite"));
     {
-        SqliteAnswerLog log({missing, settings(), false});
+        ProgressLog log({missing, settings(), false});
         log.open();
         EXPECT_TRUE(log.recordingOn());
         log.setRecordingOn(false);
     }
-    SqliteAnswerLog off({missing, settings(), false});
+    ProgressLog off({missing, settings(), false});
     EXPECT_FALSE(off.recordingOn());
 
-    SqliteAnswerLog other({path(), settings(), false});
+    ProgressLog other({path(), settings(), false});
     EXPECT_TRUE(other.recordingOn()) << "the switch belongs to one file";
     other.open();
     other.record(sampleAnswer(1));
@@ -391,7 +421,7 @@ TEST_F(AnswerFile, TheRecordingSwitchIsKeptPerFileEvenWhileTheFileCannotBeUsed) 
     EXPECT_EQ(other.unusableReason(), "Die Aufzeichnung ist ausgeschaltet.");
     other.setRecordingOn(true);
     other.record(sampleAnswer(3));
-    const auto answers = other.recordedAnswers();
+    const auto answers = other.file().recordedAnswers();
     ASSERT_EQ(answers->size(), 2u);
     EXPECT_EQ((*answers)[0].timeUtc, sampleAnswer(1).timeUtc);
     EXPECT_FALSE((*answers)[0].solutionOpened);
@@ -399,11 +429,32 @@ TEST_F(AnswerFile, TheRecordingSwitchIsKeptPerFileEvenWhileTheFileCannotBeUsed) 
     EXPECT_EQ(other.unusableReason(), "");
 }
 
+// The settings a learner already has keep their meaning: the switch is one list of files under
+// one key, read and written as a value of its own.
+TEST_F(AnswerFile, TheRecordingSwitchReadsAndWritesTheSettingsAsBefore) {
+    {
+        QSettings earlier(settings(), QSettings::IniFormat);
+        earlier.setValue(QStringLiteral("Lernstand/AufzeichnungAus"),
+                         QStringList{QStringLiteral("/a.sqlite"), path()});
+    }
+    QSettings file(settings(), QSettings::IniFormat);
+    progress::RecordingSwitch recording;
+    recording.load(file);
+    EXPECT_FALSE(recording.isOn(path()));
+    EXPECT_FALSE(ProgressLog({path(), settings(), false}).recordingOn());
+    EXPECT_TRUE(recording.isOn(QStringLiteral("/b.sqlite")));
+    recording.setOn(path(), true);
+    recording.setOn(QStringLiteral("/b.sqlite"), false);
+    recording.save(file);
+    EXPECT_EQ(file.value(QStringLiteral("Lernstand/AufzeichnungAus")).toStringList(),
+              (QStringList{QStringLiteral("/a.sqlite"), QStringLiteral("/b.sqlite")}));
+}
+
 TEST_F(AnswerFile, ANameThatLooksLikeAUriIsAFileInTheWorkingFolder) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     {
-        SqliteAnswerLog log({QStringLiteral("file:x?mode=memory"), {}, false});
+        ProgressLog log({QStringLiteral("file:x?mode=memory"), {}, false});
         log.open();
         ASSERT_TRUE(log.isOpen());
         log.record(sampleAnswer(1));
@@ -423,28 +474,28 @@ namespace {
 TEST_F(AnswerFile, ANewFileAnotherProgramWritesForAMomentIsWaitedFor) {
     const std::function<void()> release = holdLock(
         path(), {QStringLiteral("reserve"), QString::number(progress::kBusyTimeoutMs / 3)});
-    SqliteAnswerLog log({path(), {}, false});
+    ProgressLog log({path(), {}, false});
     log.open();
-    EXPECT_EQ(log.problem(), LogProblem::None) << log.unusableReason();
+    EXPECT_EQ(log.file().problem(), LogProblem::None) << log.unusableReason();
     log.record(sampleAnswer(1));
-    EXPECT_EQ(log.pendingCount(), 0u);
+    EXPECT_EQ(log.file().pendingCount(), 0u);
     release();
     EXPECT_EQ(queryValue(path(), QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
     EXPECT_EQ(queryValue(path(), QStringLiteral("SELECT count(*) FROM answers")).toInt(), 1);
 }
 
 TEST_F(AnswerFile, AnAnswerThatMustWaitTooLongIsKeptForTheNextOne) {
-    SqliteAnswerLog log({path(), {}, false});
+    ProgressLog log({path(), {}, false});
     log.open();
     log.record(sampleAnswer(1));
     const std::function<void()> release = holdLock(path());
     log.record(sampleAnswer(2));
-    EXPECT_EQ(log.pendingCount(), 1u);
-    EXPECT_EQ(log.problem(), LogProblem::WriteFailed);
+    EXPECT_EQ(log.file().pendingCount(), 1u);
+    EXPECT_EQ(log.file().problem(), LogProblem::WriteFailed);
     EXPECT_NE(log.unusableReason(), "");
     release();
     log.record(sampleAnswer(3));
-    EXPECT_EQ(log.pendingCount(), 0u);
+    EXPECT_EQ(log.file().pendingCount(), 0u);
     EXPECT_EQ(log.unusableReason(), "");
     EXPECT_EQ(queryValue(path(), QStringLiteral("SELECT count(*) FROM answers")).toInt(), 3);
 }
