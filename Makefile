@@ -62,7 +62,7 @@ fuzz-deps: deps
 wasm-deps: deps
 	$(call install_missing,$(WASM_PACKAGES))
 
-# The three builds are configured from CMakePresets.json (default, asan, fuzz); -B keeps the
+# The four builds are configured from CMakePresets.json (default, asan, fuzz, wasm); -B keeps the
 # folder overridable.
 $(BUILD)/build.ninja: | deps
 	cmake --preset default -B $(BUILD)

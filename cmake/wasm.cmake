@@ -1,6 +1,7 @@
 # The core as WebAssembly, with Debian's emscripten (preset `wasm`). Debian ships emscripten's
-# system libraries built, in a cache that it keeps frozen: nothing is built into it, so a fresh
-# machine compiles only the project's own sources and GoogleTest.
+# system libraries built, in a cache it keeps frozen (/usr/share/emscripten/cache): nothing is
+# ever built into it, so no cache of our own is needed, a fresh machine compiles only the
+# project's sources and GoogleTest, and a user who is not root can build as well.
 
 if(NOT KORVINA_CORE_ONLY)
     message(FATAL_ERROR "The WebAssembly build holds only the core: configure it with "
@@ -12,7 +13,8 @@ set(KORVINA_SHARED STATIC)
 # emscripten turns exceptions off unless asked; the core throws and catches like on the desktop.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# A test's exit status is its result, and what it printed is flushed before node ends.
+# node ends with main's status once main returns, after the C streams are flushed; the memory
+# grows as a test needs it, as on the desktop, instead of a fixed 16 MB.
 add_link_options("SHELL:-s EXIT_RUNTIME=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
 
 # emscripten's JavaScript passes need Debian's acorn, which only Debian's node finds by itself.
