@@ -3,6 +3,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WASM_BUILD ?= build-wasm
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
@@ -23,13 +24,17 @@ BENCH_PACKAGES := kbruch valgrind libx11-dev strace
 # Only `make fuzz` needs these: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
+# The core as WebAssembly (`make wasm`, and the wasm half of `make test`): Debian's emscripten with
+# its clang, lld and binaryen, and node to run the tests. Kept apart, like the benchmark's peer.
+WASM_PACKAGES := emscripten nodejs
+
 # LeakSanitizer stays off: Qt keeps one-time allocations until exit. Every UBSan report stops the
 # test (the build has -fno-sanitize-recover), with its stack.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps fuzz-deps configure build run test bench asan fuzz pictures-sheet screenshots approve-screenshots install package format clean
+.PHONY: deps bench-deps fuzz-deps wasm-deps configure build run test bench asan fuzz wasm pictures-sheet screenshots approve-screenshots install package format clean
 
 # Installs only those of the packages in $(1) that are missing, so a second run costs one dpkg
 # query.
@@ -54,7 +59,10 @@ bench-deps: deps
 fuzz-deps: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 
-# The three builds are configured from CMakePresets.json (default, asan, fuzz); -B keeps the
+wasm-deps: deps
+	$(call install_missing,$(WASM_PACKAGES))
+
+# The four builds are configured from CMakePresets.json (default, asan, fuzz, wasm); -B keeps the
 # folder overridable.
 $(BUILD)/build.ninja: | deps
 	cmake --preset default -B $(BUILD)
@@ -67,10 +75,12 @@ build: configure
 run: build
 	./$(BUILD)/bin/Korvina
 
-# The whole suite, then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (a second build in $(ASAN_BUILD)). On a built tree nothing is configured or compiled again.
-test: build $(ASAN_BUILD)/build.ninja
+# The whole suite, then the core's unit tests as WebAssembly under node (a build in $(WASM_BUILD)),
+# then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (a build in
+# $(ASAN_BUILD)). On a built tree nothing is configured or compiled again.
+test: build wasm-deps $(WASM_BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(wasm_build_and_test)
 	$(asan_build_and_test)
 
 # Every benchmark on its own, then the comparison with the bare Qt window and kbruch under one
@@ -93,6 +103,18 @@ endef
 
 asan: deps $(ASAN_BUILD)/build.ninja
 	$(asan_build_and_test)
+
+# The libraries without Qt and their unit tests, built with emscripten and run under node.
+$(WASM_BUILD)/build.ninja: | wasm-deps
+	cmake --preset wasm -B $(WASM_BUILD)
+
+define wasm_build_and_test
+cmake --build $(WASM_BUILD) -j $(JOBS)
+	cd $(WASM_BUILD) && ctest --output-on-failure -j $(JOBS)
+endef
+
+wasm: wasm-deps $(WASM_BUILD)/build.ninja
+	$(wasm_build_and_test)
 
 # libFuzzer under clang with both sanitizers: each target for FUZZ_SECONDS, starting from the
 # committed seeds. New inputs are kept in $(FUZZ_BUILD)/corpus/<target>; a finding is written to
@@ -136,4 +158,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD)

@@ -123,7 +123,9 @@ std::span<const PictureEntry> pictureCatalogue() {
 }
 
 const PictureEntry* findPicture(int number) {
-    const auto it = std::ranges::find(kCatalogue, number, &PictureEntry::number);
+    const auto it =
+        std::find_if(kCatalogue.begin(), kCatalogue.end(),
+                     [number](const PictureEntry& entry) { return entry.number == number; });
     return it == kCatalogue.end() ? nullptr : &*it;
 }
 

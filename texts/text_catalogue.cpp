@@ -149,8 +149,8 @@ constexpr std::array<TextPage, 14> kPages{{
 }};
 
 constexpr const TextPage* findPage(int page) {
-    const auto found =
-        std::ranges::find_if(kPages, [page](const TextPage& p) { return p.page == page; });
+    const auto found = std::find_if(kPages.begin(), kPages.end(),
+                                    [page](const TextPage& p) { return p.page == page; });
     return found == kPages.end() ? nullptr : &*found;
 }
 
@@ -191,8 +191,9 @@ constexpr std::array<int, 7> kButtonY{100, 140, 180, 220, 260, 300, 340};
 std::string_view pageText(int page_number, int line) {
     const TextPage* page = findPage(page_number);
     while (page != nullptr) {
-        const auto found = std::ranges::find_if(
-            page->lines, [line](const TextLine& entry) { return entry.line == line; });
+        const auto found =
+            std::find_if(page->lines.begin(), page->lines.end(),
+                         [line](const TextLine& entry) { return entry.line == line; });
         if (found != page->lines.end()) {
             return found->text;
         }

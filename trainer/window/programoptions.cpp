@@ -9,7 +9,9 @@ namespace programoptions {
 namespace {
 
 const Option* ownOption(std::string_view argument) {
-    const auto* found = std::ranges::find(kOptions, argument, &Option::name);
+    const auto* found =
+        std::find_if(std::begin(kOptions), std::end(kOptions),
+                     [argument](const Option& option) { return option.name == argument; });
     return found == std::end(kOptions) ? nullptr : found;
 }
 

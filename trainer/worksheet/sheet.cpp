@@ -357,6 +357,8 @@ Formula rowReductionFormula(const stufenwerk::Exercise& e) {
 
 // Overloads for std::visit.
 template <typename... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template <typename... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 } // namespace
 

@@ -70,10 +70,10 @@ std::optional<CommandError> readKey(std::string_view text, KeyLevel& into) {
 } // namespace
 
 bool normaliseModes(std::vector<int>& modes) {
-    std::ranges::sort(modes);
-    const auto repeats = std::ranges::unique(modes);
-    modes.erase(repeats.begin(), repeats.end());
-    return std::ranges::all_of(modes, [](int m) { return m >= kFirstMode && m <= kLastMode; });
+    std::sort(modes.begin(), modes.end());
+    modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
+    return std::all_of(modes.begin(), modes.end(),
+                       [](int m) { return m >= kFirstMode && m <= kLastMode; });
 }
 
 int codeFromRandom(unsigned long long random) {

@@ -58,13 +58,11 @@ gridgeometry::CellList gridCells(gridgeometry::Handler handler, int page, int fo
     return gridgeometry::gridCells(handler, asPage(page), asForm(form));
 }
 
-constexpr int kFormNone = number(ResultForm::None);
 constexpr int kFormNotDefined = number(ResultForm::NotDefined);
 constexpr int kFormScalar = number(ResultForm::Scalar);
 
 } // namespace rules
 
-using rules::kFormNone;
 using rules::kFormNotDefined;
 using rules::kFormScalar;
 
