@@ -52,9 +52,9 @@ std::optional<int> answerButtonKey(const Session& session, int index) {
 
 void openSolution(CTrainerDlg& dialog) {
     if (dialog.session.page() == Page::Gauss) {
-        if (dialog.solutionControl.isShown() && dialog.gaussPage.model().lastFinished()) {
+        if (dialog.solutionControl.isShown() && dialog.session.rowReduction().lastFinished()) {
             dialog.solutionControl.open(
-                gausspage::gaussSolution(*dialog.gaussPage.model().lastFinished()));
+                gausspage::gaussSolution(*dialog.session.rowReduction().lastFinished()));
         }
         return;
     }
@@ -91,7 +91,7 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
         if (dialog.session.page() != Page::Gauss) {
             return false;
         }
-        return onDown([&] { dialog.gaussPage.claimGoal(dialog); });
+        return onDown([&] { dialog.gaussPage.claimGoal(); });
     case Action::OpenWorksheet:
         return onDown([&] { dialog.worksheetControl.open(); });
     case Action::OpenProgress:
