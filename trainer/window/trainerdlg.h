@@ -13,6 +13,7 @@
 #include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
+#include "window/keyactions.h"
 #include "window/painting.h"
 #include "worksheet/worksheetcontrol.h"
 
@@ -38,22 +39,19 @@ struct DialogControls {
     platform::DropDownList Product_Form_Box;
 };
 
-class CTrainerDlg;
 namespace accessibility {
 class DialogAccessible;
 }
-namespace keyactions {
-bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
-void openSolution(CTrainerDlg& dialog);
-} // namespace keyactions
 class TrainerDlgTestAccess;
 
 // The main window: one object that owns every piece of the trainer's state. Its member routines
 // live in one source unit per concern (start-up, navigation, paint dispatch, drawing, pages, answer
 // grid, evaluation, scores, feedback). Only what Qt and main need is public; the session is the
 // dialog's own, and the routines gather input for it and paint what it holds. The row-reduction
-// page reaches the window only as its host.
-class CTrainerDlg : public platform::DialogWindow, private gausspage::PageHost {
+// page and the keys reach the window only as its host.
+class CTrainerDlg : public platform::DialogWindow,
+                    private gausspage::PageHost,
+                    private keyactions::KeyHost {
   public:
     // pictureDirectory: where the picture library is bound from; empty means the program's own
     // directory.
@@ -80,11 +78,9 @@ class CTrainerDlg : public platform::DialogWindow, private gausspage::PageHost {
     bool preTranslateKey(const platform::KeyMessage& message) override;
 
   private:
-    // The keyboard acts as the buttons do, and the screen reader's tree reads the board and
-    // presses the buttons; tests reach inside through their own peer.
+    // The screen reader's tree reads the board and presses the buttons; tests reach inside
+    // through their own peer.
     friend class accessibility::DialogAccessible;
-    friend bool keyactions::handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
-    friend void keyactions::openSolution(CTrainerDlg& dialog);
     friend class TrainerDlgTestAccess;
 
     // What the drawing helpers paint with.
@@ -102,9 +98,19 @@ class CTrainerDlg : public platform::DialogWindow, private gausspage::PageHost {
                                                 const std::vector<std::string>& cells) override;
     bool claimRowReductionGoal(std::string_view result) override;
     std::optional<gausspage::KeptExercise> keptRowReduction() override;
+    // The keys' host asks for it too.
     solution::SolutionControl& solutionButton() override;
     bool isHeard() const override;
     void announce(const std::string& words) override;
+
+    // --- the keys' host (keyhost.cpp) ---
+    const Session& keySession() const override;
+    void pressAt(platform::Point p) override;
+    void releaseAt(platform::Point p) override;
+    void claimGoal() override;
+    void openWorksheet() override;
+    void openProgress() override;
+    void review() override;
 
     // --- navigation (navigation.cpp) ---
     void Open_Exercise_Page(Page page);
