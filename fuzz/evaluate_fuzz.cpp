@@ -72,7 +72,7 @@ std::string_view nextText(std::string_view& rest) {
 void tryRowReduction(DialogDriver& d, std::uint32_t seed, bool claimsGoal, std::string_view rest) {
     TrainerDlgTestAccess& dialog = d.inside();
     auto& page = dialog.gaussPage;
-    page.model().restart(seed);
+    dialog.session.editRowReduction().restart(seed);
     dialog.Open_Exercise_Page(Page::Gauss);
     const stufenwerk::Matrix before = page.model().current();
     page.commandField().setText(nextText(rest));
@@ -89,7 +89,7 @@ void tryRowReduction(DialogDriver& d, std::uint32_t seed, bool claimsGoal, std::
     const auto right = dialog.session.scores().Right_Count;
     const auto wrong = dialog.session.scores().Wrong_Count;
     if (claimsGoal) {
-        page.claimGoal(dialog.window());
+        page.claimGoal();
     } else {
         dialog.Evaluate_Answer();
     }

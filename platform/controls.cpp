@@ -117,6 +117,32 @@ class FocusRefuser : public QObject {
     DialogWindow& window_;
 };
 
+// Clicks on a disabled field go to the handler instead of nowhere.
+class DisabledClicks : public QObject {
+  public:
+    DisabledClicks(std::function<void()> handler, QWidget* field)
+        : QObject(field), handler_(std::move(handler)) {
+        field->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
+            return false;
+        }
+        const auto* field = static_cast<QWidget*>(watched);
+        if (field->isEnabled()) {
+            return false;
+        }
+        handler_();
+        return true;
+    }
+
+  private:
+    std::function<void()> handler_;
+};
+
 } // namespace
 
 // --- EditField ---
@@ -211,6 +237,37 @@ bool EditField::hasFocus() const {
     return edit_ && edit_->hasFocus();
 }
 
+void EditField::setEnabled(bool enabled) {
+    if (!edit_) {
+        return;
+    }
+    edit_->setReadOnly(!enabled);
+    edit_->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+    edit_->setEnabled(enabled);
+}
+
+bool EditField::isEnabled() const {
+    return edit_ && edit_->isEnabled();
+}
+
+void EditField::onTextChanged(std::function<void()> handler) {
+    if (edit_) {
+        QObject::connect(edit_, &QLineEdit::textChanged, edit_, std::move(handler));
+    }
+}
+
+void EditField::onDisabledClick(std::function<void()> handler) {
+    if (edit_) {
+        new DisabledClicks(std::move(handler), edit_);
+    }
+}
+
+void EditField::setTabOrderBefore(const PushButton& next) {
+    if (edit_ && next.widget()) {
+        QWidget::setTabOrder(edit_, next.widget());
+    }
+}
+
 void EditField::bringAboveCanvas() {
     if (edit_) {
         edit_->raise();
@@ -256,6 +313,12 @@ void EditField::setAccessibleEmptyValue(std::string_view utf8) {
     };
     describe();
     QObject::connect(edit, &QLineEdit::textChanged, edit, describe);
+}
+
+void EditField::setAccessibleDescription(std::string_view utf8) {
+    if (edit_) {
+        edit_->setAccessibleDescription(toQString(utf8));
+    }
 }
 
 // --- DropDownList ---

@@ -17,6 +17,7 @@
 namespace platform {
 
 class DialogWindow;
+class PushButton;
 
 // An edit field whose window exists only between create() and destroy(), like the run-time
 // edit controls of a classic dialog. Destroying it uncovers the canvas, so the parent gets a
@@ -50,6 +51,15 @@ class EditField {
     void setSelection(int start, int end);
     void setFocus();
     bool hasFocus() const;
+    // A disabled field is greyed by its colours, read-only and passed by Tab and clicks.
+    void setEnabled(bool enabled);
+    bool isEnabled() const;
+    // Called with every change of the text, typed or set.
+    void onTextChanged(std::function<void()> handler);
+    // Called for a click on the field while it is disabled, which would otherwise go nowhere.
+    void onDisabledClick(std::function<void()> handler);
+    // Tab goes from this field to `next`.
+    void setTabOrderBefore(const PushButton& next);
     // Brings the field above the canvas, drawn anew with the window's next frame (together with
     // whatever the canvas got meanwhile, rather than one frame of its own per field).
     void bringAboveCanvas();
@@ -61,6 +71,8 @@ class EditField {
     // What a screen reader says for the value while the field is empty (as its description, which
     // Orca reads after the name); a value typed in speaks for itself.
     void setAccessibleEmptyValue(std::string_view utf8);
+    // What a screen reader says of the field after its name and value.
+    void setAccessibleDescription(std::string_view utf8);
 
     QLineEdit* widget() const { return edit_; }
 
@@ -117,6 +129,7 @@ class PushButton {
     PushButton& operator=(const PushButton&) = delete;
 
     void create(DialogWindow& parent, const Rect& r, int id, std::string_view utf8);
+    bool exists() const { return !button_.isNull(); }
     void setVisible(bool visible);
     bool isVisible() const;
     void onClicked(std::function<void()> handler);

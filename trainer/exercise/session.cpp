@@ -3,7 +3,6 @@
 #include "exercise/codes.h"
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
-#include "gausspage/gaussmodel.h"
 #include "matrixpages/judging.h"
 #include "matwerk.h"
 #include "squarepages/answerbuttons.h"
@@ -54,7 +53,7 @@ bool Session::showExercise() {
         return false;
     }
     bool sameFormat = makeNextExercise(page_, exercise_);
-    for (int draw = 1; wish_ && draw < kMostWishDraws && !wish_(exercise_); ++draw) {
+    for (int looked = 1; wish_ && !wish_(exercise_) && looked < kMostWishDraws; ++looked) {
         if (page_ == Page::Sum) {
             operatorChoice(exercise_, true);
         }
@@ -105,21 +104,68 @@ bool Session::answer(const FieldAnswer& fields) {
     return true;
 }
 
-void Session::showRowReduction() {
-    for (SessionListener* listener : listeners_) {
-        listener->rowReductionShown();
+void Session::resumeRowReduction(const gausspage::KeptExercise& kept) {
+    if (!rowReduction_.resume(kept)) {
+        giveUpRowReduction();
     }
 }
 
-void Session::finishRowReduction(const gausspage::FinishedExercise& finished) {
+void Session::showRowReduction() {
+    const bool hadTries = !rowReduction_.path().empty();
+    rowReduction_.followWish(rowReductionWish_);
+    if (hadTries && rowReduction_.path().empty()) {
+        giveUpRowReduction();
+    }
+    tellRowReductionShown();
+}
+
+bool Session::chooseRowReductionKind(gausspage::KindChoice choice) {
+    const bool hadTries = !rowReduction_.path().empty();
+    if (!rowReduction_.chooseKind(choice)) {
+        return false;
+    }
+    if (hadTries) {
+        giveUpRowReduction();
+    }
+    tellRowReductionShown();
+    return true;
+}
+
+const gausspage::Feedback& Session::stepRowReduction(std::string_view command,
+                                                     const std::vector<std::string>& cells) {
+    const std::size_t tries = rowReduction_.path().size();
+    const gausspage::Feedback& feedback = rowReduction_.step(command, cells);
+    if (rowReduction_.path().size() > tries) {
+        tellRowReductionTried();
+    }
+    return feedback;
+}
+
+bool Session::claimRowReductionGoal(std::string_view result) {
+    const std::size_t tries = rowReduction_.path().size();
+    if (!rowReduction_.claimGoal(result)) {
+        if (rowReduction_.path().size() > tries) {
+            tellRowReductionTried();
+        }
+        return false;
+    }
+    const gausspage::FinishedExercise& finished = *rowReduction_.lastFinished();
     auto& counts = finished.right ? scores_.Right_Count : scores_.Wrong_Count;
     ++counts[Page::Gauss];
     for (SessionListener* listener : listeners_) {
         listener->rowReductionFinished(finished);
     }
+    return true;
 }
 
-void Session::tryRowReduction(const gausspage::KeptExercise& kept) {
+void Session::tellRowReductionShown() {
+    for (SessionListener* listener : listeners_) {
+        listener->rowReductionShown();
+    }
+}
+
+void Session::tellRowReductionTried() {
+    const gausspage::KeptExercise kept = rowReduction_.kept();
     for (SessionListener* listener : listeners_) {
         listener->rowReductionTried(kept);
     }

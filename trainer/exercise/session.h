@@ -8,20 +8,17 @@
 
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
+#include "exercise/wish.h"
+#include "gausspage/gaussmodel.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
-
-namespace stufenwerk {
-struct Exercise;
-}
-namespace gausspage {
-struct FinishedExercise;
-struct KeptExercise;
-} // namespace gausspage
 
 // Right and wrong answers, counted by page code; only the exercise pages count, the
 // other slots stay empty.
@@ -74,6 +71,9 @@ class SessionListener {
 
 class Session {
   public:
+    // The row-reduction page's exercises follow one another from `rowReductionSeed`.
+    explicit Session(std::uint64_t rowReductionSeed = 0) : rowReduction_(rowReductionSeed) {}
+
     Page page() const { return page_; }
     const Exercise& exercise() const { return exercise_; }
     const Exercise& lastExercise() const { return lastExercise_; }
@@ -109,38 +109,53 @@ class Session {
     // as they do for any answer.
     bool answerWithButton(AnswerKind kind, const FieldAnswer& fields);
 
-    // A row-reduction exercise came onto the board (the page opened, or the next one after a
-    // finished one): the listeners are told.
+    // The row-reduction page keeps its own exercises (stufenwerk's, not the engine's): the
+    // exercise on the board, the learner's path and the exercise finished last. Its counts are in
+    // scores() with every other page's; the engine is never asked.
+    const gausspage::GaussModel& rowReduction() const { return rowReduction_; }
+    // The exercise an earlier sitting left in progress, taken up again; one judged otherwise now
+    // cannot be taken up as it was, so the listeners keep it no longer.
+    void resumeRowReduction(const gausspage::KeptExercise& kept);
+    // A row-reduction exercise comes onto the board (the page opened, or the next one after a
+    // finished one): the review's wish is followed, the listeners are told, and one with tries
+    // that the wish replaced is given up.
     void showRowReduction();
-    // The learner reaches the goal of a row-reduction exercise: right when no step was rejected on
-    // the way. Counted on that page and told to the listeners; the engine is not asked.
-    void finishRowReduction(const gausspage::FinishedExercise& finished);
-    // A try counted or judged on the exercise on the board; the listeners keep it.
-    void tryRowReduction(const gausspage::KeptExercise& kept);
-    // The exercise on the board was replaced unfinished: the listeners keep it no longer.
-    void giveUpRowReduction();
+    // The learner's choice of kind. True when another exercise came onto the board; one with
+    // tries that it replaced is given up.
+    bool chooseRowReductionKind(gausspage::KindChoice choice);
+    // A step (see GaussModel::step); a try that went onto the path is kept by the listeners.
+    const gausspage::Feedback& stepRowReduction(std::string_view command,
+                                                const std::vector<std::string>& cells);
+    // "Ziel erreicht". True when the exercise was finished: right when no try counted against
+    // it, counted on the page and told to the listeners; showRowReduction brings the next one.
+    // Otherwise a counted try is kept by the listeners.
+    bool claimRowReductionGoal(std::string_view result);
 
     void addListener(SessionListener* listener) { listeners_.push_back(listener); }
 
     // The review's wish for the exercises to come: while one is set, a due exercise is drawn from
-    // the engine again until the wish takes it (or kMostWishDraws were drawn). Only the review
+    // the engine again until the wish takes it (or kMostWishDraws were looked at). Only the review
     // sets one, so the ordinary pages ask the engine exactly as before.
     using ExerciseWish = std::function<bool(const Exercise&)>;
-    static constexpr int kMostWishDraws = 5000;
     void setExerciseWish(ExerciseWish wish) { wish_ = std::move(wish); }
     // The same for the row-reduction page, which draws its exercises itself.
     using RowReductionWish = std::function<bool(const stufenwerk::Exercise&)>;
     void setRowReductionWish(RowReductionWish wish) { rowReductionWish_ = std::move(wish); }
-    const RowReductionWish& rowReductionWish() const { return rowReductionWish_; }
 
     // The exercise on the board, to place a chosen one instead of the engine's (tests and
     // demonstrations). The learner's operations never need it.
     Exercise& editBoard() { return exercise_; }
     // Shows the current page as `page` without the steps of opening it (tests).
     void showAs(Page page) { page_ = page; }
+    // The row-reduction page's model, to place a chosen exercise or restart its sequence (tests
+    // and scenes).
+    gausspage::GaussModel& editRowReduction() { return rowReduction_; }
 
   private:
     void judge();
+    void tellRowReductionShown();
+    void tellRowReductionTried();
+    void giveUpRowReduction();
 
     Page page_ = Page::MainMenu;
     Exercise exercise_;
@@ -152,4 +167,5 @@ class Session {
     std::vector<SessionListener*> listeners_;
     ExerciseWish wish_;
     RowReductionWish rowReductionWish_;
+    gausspage::GaussModel rowReduction_;
 };

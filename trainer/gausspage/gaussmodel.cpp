@@ -1,5 +1,6 @@
 #include "gausspage/gaussmodel.h"
 
+#include "exercise/wish.h"
 #include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
 
@@ -222,7 +223,7 @@ bool GaussModel::chooseKind(KindChoice choice) {
 
 void GaussModel::followWish(const std::function<bool(const Exercise&)>& wish) {
     // The skill that is due may be of any kind, whatever the learner chose.
-    for (int draws = 0; wish && !wish(exercise_) && draws < kMostWishDraws; ++draws) {
+    for (int looked = 1; wish && !wish(exercise_) && looked < kMostWishDraws; ++looked) {
         draw(KindChoice::Mixed);
     }
 }

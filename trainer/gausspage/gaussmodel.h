@@ -141,8 +141,8 @@ class GaussModel {
     // True when the exercise on the board changed.
     bool chooseKind(KindChoice choice);
     // The review's wish: draws on through the sequence, of any kind, until `wish` takes the
-    // exercise on the board, at most kMostWishDraws; nothing when it takes the one there already.
-    static constexpr int kMostWishDraws = 2000;
+    // exercise on the board, the one there counted among the kMostWishDraws looked at; nothing
+    // when it takes the one there already.
     void followWish(const std::function<bool(const Exercise&)>& wish);
     // A new sequence from `seed`, its first exercise on the board; nothing finished yet.
     void restart(std::uint64_t seed);

@@ -1,25 +1,18 @@
 #include "gausspage/gausspage.h"
 
-#include "accessibility/accessibility.h"
 #include "accessibility/fieldnames.h"
 #include "gausspage/gausslayout.h"
 #include "gausspage/gausspagetexts.h"
 #include "gausspage/gausssteps.h"
 #include "gausspage/spokengauss.h"
 #include "gausstexts.h"
+#include "solution/solutioncontrol.h"
 #include "window/buttondrawing.h"
 #include "window/colours.h"
 #include "window/picturebuttons.h"
-#include "window/trainerdlg.h"
-
-#include <QEvent>
-#include <QLineEdit>
-#include <QVariant>
-#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 
 namespace gausspage {
 
@@ -123,185 +116,139 @@ void drawMark(DrawingContext& ctx, const GaussFonts& fonts, Point centre, bool o
     ctx.setTextColour(colour::kWhite);
 }
 
-// Clicks on a greyed field go to `explain` with the field's row instead of to the field.
-class UntouchedClicks : public QObject {
-  public:
-    explicit UntouchedClicks(std::function<void(int)> explain) : explain_(std::move(explain)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
-            return false;
-        }
-        const auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (!edit || edit->isEnabled()) {
-            return false;
-        }
-        explain_(edit->property(kRowProperty).toInt());
-        return true;
-    }
-
-    static constexpr const char* kRowProperty = "gaussRow";
-
-  private:
-    std::function<void(int)> explain_;
-};
-
 } // namespace
 
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-GaussPage::GaussPage(std::uint64_t seed)
-    : model_(seed), fonts_{platform::Font(kValueFont, Smoothing::Always),
-                           platform::Font(kFractionFont, Smoothing::Always),
-                           platform::Font(kLabelFont, Smoothing::Always),
-                           platform::Font(kFieldFont, Smoothing::Always),
-                           platform::Font(kMessageFont, Smoothing::Always)} {}
+GaussPage::GaussPage(PageHost& host)
+    : host_(host), fonts_{platform::Font(kValueFont, Smoothing::Always),
+                          platform::Font(kFractionFont, Smoothing::Always),
+                          platform::Font(kLabelFont, Smoothing::Always),
+                          platform::Font(kFieldFont, Smoothing::Always),
+                          platform::Font(kMessageFont, Smoothing::Always)} {}
 
 GaussPage::~GaussPage() = default;
 
 const std::string& GaussPage::message() const {
-    return notice_.empty() ? model_.feedback().message : notice_;
+    return notice_.empty() ? model().feedback().message : notice_;
 }
 
 platform::EditField& GaussPage::cellField(int row, int column) {
     return cells_[static_cast<std::size_t>(row * stufenwerk::kMaxColumns + column)];
 }
 
-void GaussPage::open(CTrainerDlg& dialog) {
-    if (!goal_.widget()) {
-        goal_.create(dialog, gausslayout::kGoalButton, kGoalButtonId, texts::kGoalButton);
-        goal_.setFont(dialog.fonts.Font_Sans12);
+void GaussPage::open() {
+    if (!goal_.exists()) {
+        platform::DialogWindow& window = host_.painting().window;
+        const platform::Font& font = host_.painting().fonts.Font_Sans12;
+        goal_.create(window, gausslayout::kGoalButton, kGoalButtonId, texts::kGoalButton);
+        goal_.setFont(font);
         goal_.setTakesFocus(true);
-        goal_.onClicked([this, &dialog] { claimGoal(dialog); });
-        kindBox_.create(dialog, gausslayout::kKindBox, kKindBoxId, false);
+        goal_.onClicked([this] { claimGoal(); });
+        kindBox_.create(window, gausslayout::kKindBox, kKindBoxId, false);
         for (const std::string_view name : texts::kKindNames) {
             kindBox_.addItem(name);
         }
-        kindBox_.setFont(dialog.fonts.Font_Sans12);
+        kindBox_.setFont(font);
         kindBox_.setAccessibleName(texts::kKindBoxName);
-        kindBox_.onSelectionChanged([this, &dialog] {
+        kindBox_.onSelectionChanged([this] {
             const int index = kindBox_.currentIndex();
             if (index >= 0 && index < static_cast<int>(kKindChoices.size())) {
-                chooseKind(dialog, kKindChoices[static_cast<std::size_t>(index)]);
+                chooseKind(kKindChoices[static_cast<std::size_t>(index)]);
             }
         });
     }
-    resumeKept(dialog);
-    showNext(dialog);
-    paint(dialog);
+    resumeKept();
+    showNext();
+    paint();
 }
 
-void GaussPage::resumeKept(CTrainerDlg& dialog) {
+void GaussPage::resumeKept() {
     if (resumeAsked_) {
         return;
     }
     resumeAsked_ = true;
-    if (const std::optional<KeptExercise> kept = dialog.progressRecorder.keptRowReduction()) {
-        if (!model_.resume(*kept)) {
-            // Judged otherwise now: it cannot be taken up as it was, so it is kept no longer.
-            dialog.session.giveUpRowReduction();
-        }
+    if (const std::optional<KeptExercise> kept = host_.keptRowReduction()) {
+        host_.resumeRowReduction(*kept);
     }
 }
 
-void GaussPage::showNext(CTrainerDlg& dialog) {
-    const bool hadTries = !model_.path().empty();
-    model_.followWish(dialog.session.rowReductionWish());
+void GaussPage::showNext() {
+    host_.showRowReduction();
     notice_.clear();
-    if (hadTries && model_.path().empty()) {
-        dialog.session.giveUpRowReduction();
-    }
     // The next exercise may be of another kind and size.
-    createFields(dialog);
-    dialog.session.showRowReduction();
+    createFields();
 }
 
-void GaussPage::keepPath(CTrainerDlg& dialog) {
-    dialog.session.tryRowReduction(model_.kept());
-}
-
-void GaussPage::chooseKind(CTrainerDlg& dialog, KindChoice choice) {
+void GaussPage::chooseKind(KindChoice choice) {
     if (!command_.exists()) {
         return;
     }
-    const bool hadTries = !model_.path().empty();
-    if (model_.chooseKind(choice)) {
-        if (hadTries) {
-            dialog.session.giveUpRowReduction();
-        }
-        createFields(dialog);
-        dialog.session.showRowReduction();
+    if (host_.chooseRowReductionKind(choice)) {
+        createFields();
     }
     const auto at = std::find(kKindChoices.begin(), kKindChoices.end(), choice);
     kindBox_.setCurrentIndex(static_cast<int>(at - kKindChoices.begin()));
-    paint(dialog);
-    if (accessibility::isHeard(dialog)) {
-        accessibility::announce(dialog, spokengauss::spokenKindChoice(model_));
+    paint();
+    if (host_.isHeard()) {
+        host_.announce(spokengauss::spokenKindChoice(model()));
     }
 }
 
-bool GaussPage::stepKind(CTrainerDlg& dialog, int step) {
-    const std::optional<KindChoice> next = steppedKind(model_.kindChoice(), step);
+bool GaussPage::stepKind(int step) {
+    const std::optional<KindChoice> next = steppedKind(model().kindChoice(), step);
     if (!next || !command_.exists()) {
         return false;
     }
-    chooseKind(dialog, *next);
+    chooseKind(*next);
     return true;
 }
 
-void GaussPage::createFields(CTrainerDlg& dialog) {
+void GaussPage::createFields() {
     destroyFields();
-    const Matrix& board = model_.current();
-    const int left = model_.exercise().leftColumns;
+    platform::DialogWindow& window = host_.painting().window;
+    const Matrix& board = model().current();
+    const int left = model().exercise().leftColumns;
 
     platform::EditField::Style style;
-    command_.create(dialog, gausslayout::kCommandField, kCommandFieldId, style);
+    command_.create(window, gausslayout::kCommandField, kCommandFieldId, style);
     command_.setFont(fonts_.field);
     command_.setAccessibleName(texts::kCommandLabel);
-    command_.widget()->setAccessibleDescription(
-        QString::fromUtf8(texts::kCommandDescription.data(),
-                          static_cast<qsizetype>(texts::kCommandDescription.size())));
-    QObject::connect(command_.widget(), &QLineEdit::textChanged, command_.widget(),
-                     [this] { followCommand(); });
+    command_.setAccessibleDescription(texts::kCommandDescription);
+    command_.onTextChanged([this] { followCommand(); });
 
-    clickWatch_ = std::make_unique<UntouchedClicks>(
-        [this, &dialog](int row) { explainUntouched(dialog, row); });
     style.align = TextAlign::Centre;
     for (int r = 0; r < board.rows(); ++r) {
         for (int c = 0; c < board.columns(); ++c) {
             platform::EditField& cell = cellField(r, c);
-            cell.create(dialog, gausslayout::fieldRect(r, c, left),
+            cell.create(window, gausslayout::fieldRect(r, c, left),
                         kFirstCellFieldId + r * stufenwerk::kMaxColumns + c, style);
             cell.setFont(fonts_.field);
-            cell.widget()->setProperty(UntouchedClicks::kRowProperty, r);
-            cell.widget()->installEventFilter(clickWatch_.get());
+            cell.onDisabledClick([this, r] { explainUntouched(r); });
             cell.setAccessibleName(stufenwerk::texts::fill(
                 texts::kCellName, {std::to_string(r + 1), std::to_string(c + 1)}));
             cell.setAccessibleEmptyValue(fieldnames::kEmptyValue);
         }
     }
     style.align = TextAlign::Left;
-    result_.create(dialog, gausslayout::kResultField, kResultFieldId, style);
+    result_.create(window, gausslayout::kResultField, kResultFieldId, style);
     result_.setFont(fonts_.field);
     result_.setAccessibleName(texts::kResultLabel);
-    const std::string_view hint = wordsOf(model_.exercise().kind).resultHint;
-    result_.widget()->setAccessibleDescription(
-        QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
-    QWidget::setTabOrder(result_.widget(), goal_.widget());
+    result_.setAccessibleDescription(wordsOf(model().exercise().kind).resultHint);
+    result_.setTabOrderBefore(goal_);
     goal_.setVisible(true);
-    const auto choice = std::find(kKindChoices.begin(), kKindChoices.end(), model_.kindChoice());
+    const auto choice = std::find(kKindChoices.begin(), kKindChoices.end(), model().kindChoice());
     kindBox_.setCurrentIndex(static_cast<int>(choice - kKindChoices.begin()));
     kindBox_.setVisible(true);
     fillCells();
     command_.setFocus();
 }
 
-void GaussPage::removeInput(CTrainerDlg& dialog) {
+void GaussPage::removeInput() {
     if (command_.exists()) {
-        DrawingContext ctx(dialog);
+        DrawingContext ctx(host_.painting().window);
         ctx.fillRect(gausslayout::kMessageArea, colour::kWhite);
         ctx.fillRect(gausslayout::kVerdictPicture, colour::kWhite);
         ctx.fillRect(gausslayout::kKindLabelArea, colour::kWhite);
@@ -321,7 +268,7 @@ void GaussPage::destroyFields() {
 }
 
 void GaussPage::fillCells() {
-    const Matrix& board = model_.current();
+    const Matrix& board = model().current();
     for (int r = 0; r < board.rows(); ++r) {
         for (int c = 0; c < board.columns(); ++c) {
             cellField(r, c).setText(board.at(r, c).asciiText());
@@ -335,30 +282,27 @@ void GaussPage::followCommand() {
         return;
     }
     notice_.clear();
-    const RowSet changed = model_.changedRows(command_.text());
-    const Matrix& board = model_.current();
+    const RowSet changed = model().changedRows(command_.text());
+    const Matrix& board = model().current();
     for (int r = 0; r < board.rows(); ++r) {
         const bool untouched = !changed[static_cast<std::size_t>(r)];
         for (int c = 0; c < board.columns(); ++c) {
             platform::EditField& cell = cellField(r, c);
-            QLineEdit* edit = cell.widget();
-            if (!edit) {
+            if (!cell.exists()) {
                 continue;
             }
             if (untouched) {
                 cell.setText(board.at(r, c).asciiText());
             }
-            edit->setReadOnly(untouched);
-            edit->setFocusPolicy(untouched ? Qt::NoFocus : Qt::StrongFocus);
-            edit->setEnabled(!untouched);
+            cell.setEnabled(!untouched);
         }
     }
     colourCells();
 }
 
 void GaussPage::colourCells() {
-    const Matrix& board = model_.current();
-    const Feedback& feedback = model_.feedback();
+    const Matrix& board = model().current();
+    const Feedback& feedback = model().feedback();
     const bool onFields =
         feedback.outcome == Outcome::StepRejected || feedback.outcome == Outcome::InputError;
     for (int r = 0; r < board.rows(); ++r) {
@@ -371,7 +315,7 @@ void GaussPage::colourCells() {
                 onFields &&
                 std::any_of(feedback.marks.begin(), feedback.marks.end(),
                             [&](const CellMark& m) { return m.row == r && m.column == c; });
-            if (!cell.widget()->isEnabled()) {
+            if (!cell.isEnabled()) {
                 cell.setColours(colour::kGreyedText, colour::kGreyedField);
             } else {
                 cell.setColours(marked ? colour::kWrongRed : colour::kBlack, colour::kWhite);
@@ -380,26 +324,27 @@ void GaussPage::colourCells() {
     }
 }
 
-void GaussPage::explainUntouched(CTrainerDlg& dialog, int row) {
-    notice_ = model_.untouchedRowNotice(command_.text(), row);
+void GaussPage::explainUntouched(int row) {
+    notice_ = model().untouchedRowNotice(command_.text(), row);
     if (notice_.empty()) {
         return;
     }
-    paint(dialog);
-    if (accessibility::isHeard(dialog)) {
-        accessibility::announce(dialog, notice_);
+    paint();
+    if (host_.isHeard()) {
+        host_.announce(notice_);
     }
 }
 
-void GaussPage::paint(CTrainerDlg& dialog) {
-    const Exercise& exercise = model_.exercise();
-    const Matrix& board = model_.current();
-    const Feedback& feedback = model_.feedback();
-    dialog.Draw_Board();
-    dialog.controls.Title_Edit.setText(texts::kTitle);
-    dialog.controls.Instruction_Edit.setText(wordsOf(exercise.kind).instruction);
+void GaussPage::paint() {
+    const GaussModel& gauss = model();
+    const Exercise& exercise = gauss.exercise();
+    const Matrix& board = gauss.current();
+    const Feedback& feedback = gauss.feedback();
+    host_.drawBoard();
+    host_.showHeading(texts::kTitle, wordsOf(exercise.kind).instruction);
+    const Painting painting = host_.painting();
     {
-        DrawingContext ctx(dialog);
+        DrawingContext ctx(painting.window);
         ctx.setBackgroundTransparent(true);
         ctx.setTextColour(colour::kWhite);
         for (int r = 0; r < board.rows(); ++r) {
@@ -453,16 +398,14 @@ void GaussPage::paint(CTrainerDlg& dialog) {
                                                                        : colour::kBlack);
         ctx.drawTextInRect(gausslayout::kMessageArea, message());
     }
-    if (feedback.outcome == Outcome::GoalReached && model_.lastFinished()) {
-        const picturebuttons::Picture& verdict = model_.lastFinished()->right
+    if (feedback.outcome == Outcome::GoalReached && gauss.lastFinished()) {
+        const picturebuttons::Picture& verdict = gauss.lastFinished()->right
                                                      ? picturebuttons::kRightPicture
                                                      : picturebuttons::kWrongPicture;
-        buttondrawing::drawPicture(dialog.painting(),
-                                   {verdict.number, gausslayout::kVerdictPicture});
+        buttondrawing::drawPicture(painting, {verdict.number, gausslayout::kVerdictPicture});
     }
-    buttondrawing::drawButton(dialog.painting(), picturebuttons::Button::Check,
-                              buttondrawing::Look::Normal);
-    dialog.Draw_Score_Box();
+    buttondrawing::drawButton(painting, picturebuttons::Button::Check, buttondrawing::Look::Normal);
+    host_.drawScoreBox();
     for (int r = 0; r < board.rows(); ++r) {
         for (int c = 0; c < board.columns(); ++c) {
             if (cellField(r, c).exists()) {
@@ -472,31 +415,27 @@ void GaussPage::paint(CTrainerDlg& dialog) {
     }
 }
 
-void GaussPage::enter(CTrainerDlg& dialog) {
+void GaussPage::enter() {
     if (enterStatesResult(result_.hasFocus(), result_.text())) {
-        claimGoal(dialog);
+        claimGoal();
     } else {
-        submitStep(dialog);
+        submitStep();
     }
 }
 
-void GaussPage::submitStep(CTrainerDlg& dialog) {
+void GaussPage::submitStep() {
     if (!command_.exists()) {
         return;
     }
     notice_.clear();
-    const Matrix& board = model_.current();
+    const Matrix& board = model().current();
     std::vector<std::string> texts;
     for (int r = 0; r < board.rows(); ++r) {
         for (int c = 0; c < board.columns(); ++c) {
             texts.push_back(cellField(r, c).text());
         }
     }
-    const std::size_t tries = model_.path().size();
-    const Feedback& feedback = model_.step(command_.text(), texts);
-    if (model_.path().size() > tries) {
-        keepPath(dialog);
-    }
+    const Feedback& feedback = host_.stepRowReduction(command_.text(), texts);
     if (feedback.outcome == Outcome::StepAccepted) {
         command_.setText("");
         fillCells();
@@ -510,36 +449,32 @@ void GaussPage::submitStep(CTrainerDlg& dialog) {
             cellField(feedback.marks.front().row, feedback.marks.front().column).setFocus();
         }
     }
-    afterTry(dialog);
+    afterTry();
 }
 
-void GaussPage::claimGoal(CTrainerDlg& dialog) {
+void GaussPage::claimGoal() {
     if (!command_.exists()) {
         return;
     }
     notice_.clear();
-    const std::size_t tries = model_.path().size();
-    if (model_.claimGoal(result_.text())) {
-        dialog.session.finishRowReduction(*model_.lastFinished());
+    if (host_.claimRowReductionGoal(result_.text())) {
+        solution::SolutionControl& shown = host_.solutionButton();
         // Worked out only for an open window; the key that opens one works it out then.
-        if (dialog.solutionControl.isWindowOpen()) {
-            dialog.solutionControl.follow(gaussSolution(*model_.lastFinished()));
+        if (shown.isWindowOpen()) {
+            shown.follow(gaussSolution(*model().lastFinished()));
         }
-        dialog.solutionControl.setShown(true);
-        showNext(dialog);
+        shown.setShown(true);
+        showNext();
     } else {
-        if (model_.path().size() > tries) {
-            keepPath(dialog);
-        }
         colourCells();
     }
-    afterTry(dialog);
+    afterTry();
 }
 
-void GaussPage::afterTry(CTrainerDlg& dialog) {
-    paint(dialog);
-    if (accessibility::isHeard(dialog)) {
-        accessibility::announce(dialog, spokengauss::spokenPage(model_));
+void GaussPage::afterTry() {
+    paint();
+    if (host_.isHeard()) {
+        host_.announce(spokengauss::spokenPage(model()));
     }
 }
 

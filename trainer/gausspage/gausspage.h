@@ -1,19 +1,16 @@
 #pragma once
 
 // The row-reduction page in the window: it gathers the command, the cells of the new matrix and
-// the result from their fields, hands them to the model and paints what the model holds. The
-// fields exist only while the page is shown.
+// the result from their fields, hands them to the session through its host and paints what the
+// session's model holds. The fields exist only while the page is shown.
 
 #include "controls.h"
 #include "gausspage/gaussmodel.h"
+#include "gausspage/pagehost.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-
-class CTrainerDlg;
-class QObject;
 
 namespace gausspage {
 
@@ -39,32 +36,33 @@ std::uint64_t clockSeed();
 
 class GaussPage {
   public:
-    explicit GaussPage(std::uint64_t seed);
+    // The host outlives the page.
+    explicit GaussPage(PageHost& host);
     ~GaussPage();
     GaussPage(const GaussPage&) = delete;
     GaussPage& operator=(const GaussPage&) = delete;
 
-    GaussModel& model() { return model_; }
-    const GaussModel& model() const { return model_; }
+    // The session's row-reduction state, which the page shows.
+    const GaussModel& model() const { return host_.rowReduction(); }
 
     // Opening the page: title, instruction, the fields for the exercise on the board, and the
-    // page painted. The dialog has drawn the board and the buttons.
-    void open(CTrainerDlg& dialog);
+    // page painted. The window has drawn the board and the buttons.
+    void open();
     // Everything of the page on the board and below it, from the model (every repaint).
-    void paint(CTrainerDlg& dialog);
+    void paint();
     // The fields, the button and the message go, as every page switch removes the answer input.
-    void removeInput(CTrainerDlg& dialog);
+    void removeInput();
 
     // Enter: a step, or "Ziel erreicht" while the result field has the focus.
-    void enter(CTrainerDlg& dialog);
+    void enter();
     // The check button: the fields as the next step.
-    void submitStep(CTrainerDlg& dialog);
+    void submitStep();
     // "Ziel erreicht" (its button and Alt+Z).
-    void claimGoal(CTrainerDlg& dialog);
+    void claimGoal();
     // The learner's choice of kind, by the box or by Page Up (-1) / Page Down (+1); said aloud.
-    void chooseKind(CTrainerDlg& dialog, KindChoice choice);
+    void chooseKind(KindChoice choice);
     // False past either end of the choice.
-    bool stepKind(CTrainerDlg& dialog, int step);
+    bool stepKind(int step);
 
     // The fields, for tests and the screen reader's checks.
     platform::EditField& commandField() { return command_; }
@@ -77,14 +75,11 @@ class GaussPage {
     platform::DropDownList& kindBox() { return kindBox_; }
 
   private:
-    // The exercise on the board (the review's wish followed) gets its fields, and the session
-    // hears of it; one with tries that the wish replaces is given up.
-    void showNext(CTrainerDlg& dialog);
+    // The exercise on the board (the review's wish followed) gets its fields.
+    void showNext();
     // At the first opening of a sitting: the exercise an earlier one left in progress.
-    void resumeKept(CTrainerDlg& dialog);
-    // The path has a new try: the session keeps the exercise as it now stands.
-    void keepPath(CTrainerDlg& dialog);
-    void createFields(CTrainerDlg& dialog);
+    void resumeKept();
+    void createFields();
     void destroyFields();
     // The fields show the board's matrix, ready to be changed into the next one.
     void fillCells();
@@ -93,13 +88,12 @@ class GaussPage {
     // Each cell's colours: greyed, marked red or plain.
     void colourCells();
     // A click on a greyed field: the message area says why it takes nothing.
-    void explainUntouched(CTrainerDlg& dialog, int row);
-    void afterTry(CTrainerDlg& dialog);
+    void explainUntouched(int row);
+    void afterTry();
 
-    GaussModel model_;
+    PageHost& host_;
     GaussFonts fonts_;
     std::string notice_;
-    std::unique_ptr<QObject> clickWatch_;
     platform::EditField command_;
     platform::EditField result_;
     std::array<platform::EditField, stufenwerk::kMaxRows * stufenwerk::kMaxColumns> cells_;

@@ -91,7 +91,7 @@ void CTrainerDlg::Reset_Answer_Input() {
     for (auto& cell : controls.Grid_Cell) {
         cell.destroy();
     }
-    gaussPage.removeInput(*this);
+    gaussPage.removeInput();
     session.chooseResultForm(ResultForm::None);
     platform::DrawingContext ctx(*this);
     ctx.fillRect(kScoreBoxPlace, colour::kWhite);

@@ -23,7 +23,7 @@ FieldAnswer CTrainerDlg::Gather_Answer() const {
 
 void CTrainerDlg::Evaluate_Answer() {
     if (session.page() == Page::Gauss) {
-        gaussPage.submitStep(*this);
+        gaussPage.submitStep();
         return;
     }
     if (session.answer(Gather_Answer())) {
@@ -37,5 +37,5 @@ void CTrainerDlg::Show_Verdict() {
     // Emptied here, once: a later repaint of the feedback keeps what the learner types next.
     Clear_Answer_Fields();
     Draw_Feedback();
-    spokenverdict::answerJudged(*this, session, gaussPage.model());
+    spokenverdict::answerJudged(*this, session, session.rowReduction());
 }

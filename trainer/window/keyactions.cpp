@@ -3,11 +3,12 @@
 #include "exercise/pagerules.h"
 
 #include "accessibility/accessiblebuttons.h"
+#include "exercise/session.h"
 #include "gausspage/gausssteps.h"
+#include "solution/solutioncontrol.h"
 #include "squarepages/answerbuttons.h"
 #include "window/keyboard.h"
 #include "window/picturebuttons.h"
-#include "window/trainerdlg.h"
 
 #include <Qt>
 
@@ -30,10 +31,10 @@ using picturebuttons::Button;
 namespace ab = accessiblebuttons;
 
 // A press and release at the button's centre: the click handler decides whether it reacts.
-void click(CTrainerDlg& dialog, int key) {
+void click(KeyHost& host, int key) {
     const platform::Point p = ab::Press_Point(key);
-    dialog.onLeftButtonDown(p);
-    dialog.onLeftButtonUp(p);
+    host.pressAt(p);
+    host.releaseAt(p);
 }
 
 // The key of the answer button at `index` of the page's table, if the page shows its buttons.
@@ -50,20 +51,22 @@ std::optional<int> answerButtonKey(const Session& session, int index) {
 
 } // namespace
 
-void openSolution(CTrainerDlg& dialog) {
-    if (dialog.session.page() == Page::Gauss) {
-        if (dialog.solutionControl.isShown() && dialog.gaussPage.model().lastFinished()) {
-            dialog.solutionControl.open(
-                gausspage::gaussSolution(*dialog.gaussPage.model().lastFinished()));
+void openSolution(KeyHost& host) {
+    const Session& session = host.keySession();
+    solution::SolutionControl& shown = host.solutionButton();
+    if (session.page() == Page::Gauss) {
+        if (shown.isShown() && session.rowReduction().lastFinished()) {
+            shown.open(gausspage::gaussSolution(*session.rowReduction().lastFinished()));
         }
         return;
     }
-    if (dialog.session.feedbackShown() && isExercisePage(dialog.session.page())) {
-        dialog.solutionControl.open(dialog.session.lastExercise());
+    if (session.feedbackShown() && isExercisePage(session.page())) {
+        shown.open(session.lastExercise());
     }
 }
 
-bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
+bool handleKey(KeyHost& host, const platform::KeyMessage& message) {
+    const Session& session = host.keySession();
     const bool down = message.kind == platform::KeyMessage::Kind::Down;
     const keyboard::Command command = keyboard::commandFor(message.key, message.modifiers);
     auto onDown = [&](auto&& act) {
@@ -77,38 +80,38 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
         return true;
     case Action::OpenPage:
         return onDown([&] {
-            click(dialog, ab::keyOf(picturebuttons::columnButton(pageOfMode(command.argument))));
+            click(host, ab::keyOf(picturebuttons::columnButton(pageOfMode(command.argument))));
         });
     case Action::OpenEvaluation:
-        return onDown([&] { click(dialog, ab::keyOf(Button::Evaluation)); });
+        return onDown([&] { click(host, ab::keyOf(Button::Evaluation)); });
     case Action::OpenInfo:
-        return onDown([&] { click(dialog, ab::keyOf(Button::Info)); });
+        return onDown([&] { click(host, ab::keyOf(Button::Info)); });
     case Action::OpenHints:
-        return onDown([&] { click(dialog, ab::keyOf(Button::Hints)); });
+        return onDown([&] { click(host, ab::keyOf(Button::Hints)); });
     case Action::OpenSolution:
-        return onDown([&] { openSolution(dialog); });
+        return onDown([&] { openSolution(host); });
     case Action::ClaimGoal:
-        if (dialog.session.page() != Page::Gauss) {
+        if (session.page() != Page::Gauss) {
             return false;
         }
-        return onDown([&] { dialog.gaussPage.claimGoal(dialog); });
+        return onDown([&] { host.claimGoal(); });
     case Action::OpenWorksheet:
-        return onDown([&] { dialog.worksheetControl.open(); });
+        return onDown([&] { host.openWorksheet(); });
     case Action::OpenProgress:
-        return onDown([&] { dialog.progressControl.openWindow(); });
+        return onDown([&] { host.openProgress(); });
     case Action::Review:
-        return onDown([&] { dialog.progressControl.review(); });
+        return onDown([&] { host.review(); });
     case Action::AnswerButton: {
         // Pressed while the key is down, counted when it is let go, like the mouse button.
-        const std::optional<int> key = answerButtonKey(dialog.session, command.argument);
+        const std::optional<int> key = answerButtonKey(session, command.argument);
         if (!key) {
             return false; // a digit typed into a field
         }
         const platform::Point p = ab::Press_Point(*key);
         if (down) {
-            dialog.onLeftButtonDown(p);
+            host.pressAt(p);
         } else {
-            dialog.onLeftButtonUp(p);
+            host.releaseAt(p);
         }
         return true;
     }
@@ -116,7 +119,7 @@ bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message) {
     case Action::NextForm:
         // The window moves the form (page 8: the kind) when the key is let go; the focused box
         // must not move it a second time on the key-down.
-        return down && (hasFormBox(dialog.session.page()) || dialog.session.page() == Page::Gauss);
+        return down && (hasFormBox(session.page()) || session.page() == Page::Gauss);
     default:
         return false;
     }

@@ -202,7 +202,7 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
             Run_Page_Routine(session.page());
             return true;
         case Page::Gauss:
-            gaussPage.enter(*this);
+            gaussPage.enter();
             return true;
         case Page::Determinant:
             if (!isZeroReason(session.exercise().detKind)) {
@@ -225,7 +225,7 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
         return false;
     }
     if (session.page() == Page::Gauss) {
-        return gaussPage.stepKind(*this, pageDown ? 1 : -1);
+        return gaussPage.stepKind(pageDown ? 1 : -1);
     }
     if (!hasFormBox(session.page())) {
         return false;
@@ -293,7 +293,7 @@ void CTrainerDlg::Open_Exercise_Page(Page page) {
         session.openExercisePage(page);
         fillWhite(*this, picturebuttons::kRightPicture.place);
         Draw_Button_Set(page);
-        gaussPage.open(*this);
+        gaussPage.open();
         return;
     }
     const ExercisePageSettings& settings = exercisePageSettings(page);

@@ -105,7 +105,7 @@ void CTrainerDlg::Run_Page_Routine(Page page) {
         Show_Special_Page();
         break;
     case Page::Gauss:
-        gaussPage.paint(*this);
+        gaussPage.paint();
         break;
     default:
         break;

@@ -9,9 +9,11 @@
 
 #include "exercise/session.h"
 #include "gausspage/gausspage.h"
+#include "gausspage/pagehost.h"
 #include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
+#include "window/keyactions.h"
 #include "window/painting.h"
 #include "worksheet/worksheetcontrol.h"
 
@@ -21,6 +23,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The real child widgets of the window.
 struct DialogControls {
@@ -34,21 +39,19 @@ struct DialogControls {
     platform::DropDownList Product_Form_Box;
 };
 
-class CTrainerDlg;
 namespace accessibility {
 class DialogAccessible;
 }
-namespace keyactions {
-bool handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
-void openSolution(CTrainerDlg& dialog);
-} // namespace keyactions
 class TrainerDlgTestAccess;
 
 // The main window: one object that owns every piece of the trainer's state. Its member routines
 // live in one source unit per concern (start-up, navigation, paint dispatch, drawing, pages, answer
 // grid, evaluation, scores, feedback). Only what Qt and main need is public; the session is the
-// dialog's own, and the routines gather input for it and paint what it holds.
-class CTrainerDlg : public platform::DialogWindow {
+// dialog's own, and the routines gather input for it and paint what it holds. The row-reduction
+// page and the keys reach the window only as its host.
+class CTrainerDlg : public platform::DialogWindow,
+                    private gausspage::PageHost,
+                    private keyactions::KeyHost {
   public:
     // pictureDirectory: where the picture library is bound from; empty means the program's own
     // directory.
@@ -75,17 +78,39 @@ class CTrainerDlg : public platform::DialogWindow {
     bool preTranslateKey(const platform::KeyMessage& message) override;
 
   private:
-    // The keyboard acts as the buttons do, the screen reader's tree reads the board and presses
-    // the buttons, and the row-reduction page puts its fields and texts into the window; tests
-    // reach inside through their own peer.
+    // The screen reader's tree reads the board and presses the buttons; tests reach inside
+    // through their own peer.
     friend class accessibility::DialogAccessible;
-    friend class gausspage::GaussPage;
-    friend bool keyactions::handleKey(CTrainerDlg& dialog, const platform::KeyMessage& message);
-    friend void keyactions::openSolution(CTrainerDlg& dialog);
     friend class TrainerDlgTestAccess;
 
     // What the drawing helpers paint with.
-    Painting painting() { return {*this, fonts, Bitmap_Library}; }
+    Painting painting() override { return {*this, fonts, Bitmap_Library}; }
+
+    // --- the row-reduction page's host (gausshost.cpp) ---
+    void drawBoard() override;
+    void drawScoreBox() override;
+    void showHeading(std::string_view title, std::string_view instruction) override;
+    const gausspage::GaussModel& rowReduction() const override;
+    void resumeRowReduction(const gausspage::KeptExercise& kept) override;
+    void showRowReduction() override;
+    bool chooseRowReductionKind(gausspage::KindChoice choice) override;
+    const gausspage::Feedback& stepRowReduction(std::string_view command,
+                                                const std::vector<std::string>& cells) override;
+    bool claimRowReductionGoal(std::string_view result) override;
+    std::optional<gausspage::KeptExercise> keptRowReduction() override;
+    // The keys' host asks for it too.
+    solution::SolutionControl& solutionButton() override;
+    bool isHeard() const override;
+    void announce(const std::string& words) override;
+
+    // --- the keys' host (keyhost.cpp) ---
+    const Session& keySession() const override;
+    void pressAt(platform::Point p) override;
+    void releaseAt(platform::Point p) override;
+    void claimGoal() override;
+    void openWorksheet() override;
+    void openProgress() override;
+    void review() override;
 
     // --- navigation (navigation.cpp) ---
     void Open_Exercise_Page(Page page);
@@ -126,8 +151,9 @@ class CTrainerDlg : public platform::DialogWindow {
     int Draw_Product_Solution(int x, int y);
 
     // --- state ---
-    // The page, the exercise on the board and the last one answered, the counts.
-    Session session;
+    // The page, the exercise on the board and the last one answered, the counts; the
+    // row-reduction page's exercises, from the clock.
+    Session session{gausspage::clockSeed()};
     DialogFonts fonts;
     DialogControls controls;
     platform::Point Press_Point{};
@@ -138,8 +164,8 @@ class CTrainerDlg : public platform::DialogWindow {
     worksheet::WorksheetControl worksheetControl;
     // Records every judged answer into the learner's file, when the program attached one.
     progress::ProgressRecorder progressRecorder;
-    // The row-reduction page: its exercises, the learner's path and its fields.
-    gausspage::GaussPage gaussPage{gausspage::clockSeed()};
+    // The row-reduction page's fields and painting; its state is the session's.
+    gausspage::GaussPage gaussPage{*this};
     // "Lernstand …", "Wiederholen" and the review; told of each answer after the recorder.
     progress::ProgressControl progressControl;
 

@@ -18,7 +18,7 @@ void openWideInverse(DialogDriver& d) {
     for (std::uint64_t seed = 1;; ++seed) {
         const auto e = stufenwerk::generateExercise(seed, KindChoice::Inverse);
         if (e.start.rows() == 3) {
-            d->gaussPage.model().placeExercise(e);
+            d->session.editRowReduction().placeExercise(e);
             d.openPage(Page::Gauss);
             return;
         }

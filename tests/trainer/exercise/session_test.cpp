@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 // The right cells for the exercise on the board of a field page.
@@ -171,4 +175,90 @@ TEST(Session, ButtonAndInverseAnswers) {
     EXPECT_EQ(s.scores().Right_Count[Page::Inverse], 1);
     EXPECT_EQ(s.scores().Right_Count[Page::Determinant] + s.scores().Wrong_Count[Page::Determinant],
               answered);
+}
+
+namespace {
+
+// What the listeners hear of the row-reduction page, in order.
+class RowReductionEvents : public SessionListener {
+  public:
+    void exerciseShown(const Exercise&) override {}
+    void answerJudged(const Exercise&) override {}
+    void rowReductionShown() override { heard.push_back("shown"); }
+    void rowReductionFinished(const gausspage::FinishedExercise& f) override {
+        heard.push_back(f.right ? "finished right" : "finished wrong");
+    }
+    void rowReductionTried(const gausspage::KeptExercise& kept) override {
+        heard.push_back("kept " + std::to_string(kept.tries.size()));
+    }
+    void rowReductionGivenUp() override { heard.push_back("given up"); }
+    std::vector<std::string> heard;
+};
+
+stufenwerk::Exercise rankOfTwo() {
+    stufenwerk::Exercise e;
+    e.kind = stufenwerk::ExerciseKind::Rank;
+    e.start = stufenwerk::Matrix::fromIntegers({{2, 4, 6}, {1, 3, 5}, {1, 1, 1}});
+    e.leftColumns = 3;
+    e.rank = 2;
+    return e;
+}
+
+// The cells of a step that changes only `row`.
+std::vector<std::string> rowCells(int row, std::vector<std::string> cells) {
+    std::vector<std::string> all(9, "0");
+    std::copy(cells.begin(), cells.end(), all.begin() + 3 * row);
+    return all;
+}
+
+} // namespace
+
+// Page 8 without a window: each try kept, the finished exercise counted once on its page (wrong
+// after a rejected step), and an exercise with tries that a kind or the review's wish replaces
+// given up.
+TEST(Session, ARowReductionIsKeptCountedAndGivenUpByTheSessionAlone) {
+    matwerk::internal::seed(3);
+    Session s(3);
+    RowReductionEvents events;
+    s.addListener(&events);
+    s.start(Page::MainMenu);
+    s.openExercisePage(Page::Gauss);
+    s.editRowReduction().placeExercise(rankOfTwo());
+    s.showRowReduction();
+
+    s.stepRowReduction("Z2 = Z2 - 1/2*Z1", rowCells(1, {"0", "1", "3"}));
+    s.stepRowReduction("Z2 = Z2 - 1/2*Z1", rowCells(1, {"0", "1", "2"}));
+    s.stepRowReduction("Z3 = Z3 - 1/2*Z1", rowCells(2, {"0", "-1", "-2"}));
+    s.stepRowReduction("Z3 = Z3 + Z2", rowCells(2, {"0", "0", "0"}));
+    EXPECT_FALSE(s.claimRowReductionGoal("Rang = "));
+    ASSERT_TRUE(s.claimRowReductionGoal("Rang = 2")) << s.rowReduction().feedback().message;
+    EXPECT_EQ(s.scores().Wrong_Count[Page::Gauss], 1);
+    EXPECT_EQ(s.scores().Right_Count[Page::Gauss], 0);
+    s.showRowReduction();
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"shown", "kept 1", "kept 2", "kept 3",
+                                                      "kept 4", "finished wrong", "shown"}));
+
+    // A kind that replaces an exercise with tries gives it up; one without tries gives nothing up.
+    const auto replaced = [&](auto replace) {
+        s.editRowReduction().placeExercise(rankOfTwo());
+        s.stepRowReduction("Z1 <-> Z2", {"1", "3", "5", "2", "4", "6", "1", "1", "1"});
+        events.heard.clear();
+        replace();
+        return events.heard;
+    };
+    EXPECT_EQ(
+        replaced([&] { EXPECT_TRUE(s.chooseRowReductionKind(gausspage::KindChoice::System)); }),
+        (std::vector<std::string>{"given up", "shown"}));
+    EXPECT_EQ(replaced([&] {
+                  s.setRowReductionWish([](const stufenwerk::Exercise& e) {
+                      return e.kind == stufenwerk::ExerciseKind::Inverse;
+                  });
+                  s.showRowReduction();
+              }),
+              (std::vector<std::string>{"given up", "shown"}));
+    EXPECT_EQ(s.rowReduction().exercise().kind, stufenwerk::ExerciseKind::Inverse);
+    events.heard.clear();
+    s.showRowReduction();
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"shown"})) << "the wish keeps the one there";
+    EXPECT_EQ(s.scores().Wrong_Count[Page::Gauss] + s.scores().Right_Count[Page::Gauss], 1);
 }

@@ -77,7 +77,7 @@ stufenwerk::Exercise boardWithFractions() {
 
 TEST(GaussBoard, DigitsAreSmoothedAndStackedFractionsReadableAtScaleOne) {
     DialogDriver d;
-    d->gaussPage.model().placeExercise(boardWithFractions());
+    d->session.editRowReduction().placeExercise(boardWithFractions());
     d.openPage(Page::Gauss);
     const QImage& canvas = d->canvas();
     ASSERT_EQ(canvas.devicePixelRatio(), 1.0);

@@ -247,7 +247,7 @@ TEST(GaussPage, WholeExercisesByKeyboardOnly) {
                                    stufenwerk::generateExercise(seed, kind).leftColumns) {
             ++seed;
         }
-        d->gaussPage.model().placeExercise(stufenwerk::generateExercise(seed, kind));
+        d->session.editRowReduction().placeExercise(stufenwerk::generateExercise(seed, kind));
         d.pressKey(Qt::Key_8, Qt::AltModifier);
         auto& model = d->gaussPage.model();
         const int left = model.exercise().leftColumns;

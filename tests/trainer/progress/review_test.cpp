@@ -170,6 +170,28 @@ TEST(ReviewWish, TheSessionDrawsUntilTheWishedSkillAndOnlyWhileAWishIsSet) {
     EXPECT_EQ(a.formatA, b.formatA);
 }
 
+// A skill that no exercise has ends the search at the same limit on the engine's pages and on
+// page 8, whose exercise on the board counts among those looked at.
+TEST(ReviewWish, AWishNoExerciseMeetsLooksAtTheSameNumberOfExercisesOnEveryPage) {
+    for (const Page page : {Page::Transpose, Page::Sum, Page::Gauss}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        matwerk::internal::seed(7);
+        Session session(7);
+        session.start(Page::MainMenu);
+        int looked = 0;
+        session.setExerciseWish([&looked](const Exercise&) { return ++looked, false; });
+        session.setRowReductionWish(
+            [&looked](const stufenwerk::Exercise&) { return ++looked, false; });
+        session.openExercisePage(page);
+        if (page == Page::Gauss) {
+            session.showRowReduction();
+        } else {
+            ASSERT_TRUE(session.showExercise());
+        }
+        EXPECT_EQ(looked, kMostWishDraws);
+    }
+}
+
 TEST(DueSummary, NamesTheNextDueTimeOnlyWhileNothingIsDue) {
     const auto timeText = [](std::int64_t t) { return "T" + std::to_string(t); };
     const struct {

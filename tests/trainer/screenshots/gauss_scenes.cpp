@@ -71,7 +71,7 @@ const SceneRegistration kScenes[] = {
                            gaussscenes::open(d, KindChoice::Rank);
                            gaussscenes::eliminate(d, gaussscenes::Slip::None);
                            gaussscenes::eliminate(d, gaussscenes::Slip::OneCell);
-                           auto& model = d->gaussPage.model();
+                           auto& model = d->session.editRowReduction();
                            model.resume(model.kept());
                            d.openPage(Page::Hints);
                            d.openPage(Page::Gauss);

@@ -32,7 +32,7 @@ class DialogDriver {
         dialog_ = std::make_unique<CTrainerDlg>(std::move(pictureDirectory));
         inside_ = std::make_unique<TrainerDlgTestAccess>(*dialog_);
         // The row-reduction page follows the same seed, so its scenes repeat too.
-        inside_->gaussPage.model().restart(seed);
+        inside_->session.editRowReduction().restart(seed);
         dialog_->initialise();
         dialog_->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog_.get());

@@ -17,7 +17,7 @@ namespace gaussscenes {
 inline constexpr std::uint64_t kSceneSeed = 7;
 
 inline void open(DialogDriver& d, stufenwerk::KindChoice kind, std::uint64_t seed = kSceneSeed) {
-    d->gaussPage.model().placeExercise(stufenwerk::generateExercise(seed, kind));
+    d->session.editRowReduction().placeExercise(stufenwerk::generateExercise(seed, kind));
     d.openPage(Page::Gauss);
 }
 
