@@ -55,32 +55,27 @@ const picturebuttons::PictureButton& pictureButtonOf(int key) {
 } // namespace
 
 std::uint32_t shownButtons(Page page, DeterminantKind detKind) {
-    const std::uint32_t column = range(keyOf(Button::Column1), picturebuttons::kColumnSize);
-    const std::uint32_t bottom =
-        bit(Button::Hints) | bit(Button::Info) | bit(Button::Evaluation) | bit(Button::Quit);
-    switch (page) {
-    case Page::MainMenu:
-    case Page::Hints:
-    case Page::Evaluation:
-        return column | bottom;
-    case Page::Info:
-        return column | bottom | bit(Button::WebLink) | bit(Button::MailLink);
-    case Page::Transpose:
-    case Page::Sum:
-    case Page::Scalar:
-    case Page::Product:
-    case Page::Inverse:
-    case Page::Gauss:
-        return column | bottom | bit(Button::Check);
-    case Page::Determinant:
-        return column | bottom |
-               (isZeroReason(detKind) ? range(kFirstDeterminantAnswer, 6) : bit(Button::Check));
-    case Page::Special:
-        return column | bottom | range(kFirstSpecialAnswer, 8);
-    default:
+    const PageButtons shown = pageButtons(page, detKind);
+    if (!shown.common) {
         // The error page reacts to no painted button.
         return 0;
     }
+    std::uint32_t mask = range(keyOf(Button::Column1), picturebuttons::kColumnSize) |
+                         bit(Button::Hints) | bit(Button::Info) | bit(Button::Evaluation) |
+                         bit(Button::Quit);
+    if (shown.check) {
+        mask |= bit(Button::Check);
+    }
+    if (shown.determinantAnswers) {
+        mask |= range(kFirstDeterminantAnswer, static_cast<int>(kDeterminantAnswerButtons.size()));
+    }
+    if (shown.specialAnswers) {
+        mask |= range(kFirstSpecialAnswer, static_cast<int>(kSpecialAnswerButtons.size()));
+    }
+    if (shown.links) {
+        mask |= bit(Button::WebLink) | bit(Button::MailLink);
+    }
+    return mask;
 }
 
 std::string buttonName(int key) {

@@ -54,8 +54,7 @@ inline constexpr std::array<int, kKeyCount> kReadingOrder = [] {
     return order;
 }();
 
-// The buttons page shows, one bit per key. On page 5 the answer buttons stand in for the check
-// button while detKind names a reason for a zero determinant.
+// The buttons `pageButtons` shows on the page, one bit per key.
 std::uint32_t shownButtons(Page page, DeterminantKind detKind);
 
 constexpr bool isShown(std::uint32_t shown, int key) {

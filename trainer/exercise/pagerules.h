@@ -5,6 +5,7 @@
 // dialog, the screen reader's tree, the tests and the fuzz targets all ask here.
 
 #include "exercise/exercise.h"
+#include "exercise/textlines.h"
 
 #include <array>
 
@@ -55,4 +56,63 @@ constexpr bool isAnsweredByButtons(Page page, DeterminantKind detKind) {
 // The check button stands on every exercise page answered in fields.
 constexpr bool isCheckButtonShown(Page page, DeterminantKind detKind) {
     return isExercisePage(page) && !isAnsweredByButtons(page, detKind);
+}
+
+// The catalogue line of a page's instruction: page 5 asks for a reason instead of a value while
+// its exercise is answered with the buttons.
+constexpr int instructionLine(Page page, DeterminantKind detKind) {
+    return isButtonExercise(page, detKind) ? kButtonInstructionLine : kInstructionLine;
+}
+
+// The painted buttons a page shows. Every page but the error page shows the left column, the
+// bottom row and the quit button (`common`); what else stands on it depends on the page and, on
+// page 5, on the exercise.
+struct PageButtons {
+    bool common = false;
+    bool check = false;
+    bool determinantAnswers = false;
+    bool specialAnswers = false;
+    bool links = false; // the web and mail links of the information page
+    friend bool operator==(const PageButtons&, const PageButtons&) = default;
+};
+
+constexpr PageButtons pageButtons(Page page, DeterminantKind detKind) {
+    const bool common = isExercisePage(page) || page == Page::MainMenu || page == Page::Hints ||
+                        page == Page::Info || page == Page::Evaluation;
+    if (!common) {
+        return {};
+    }
+    return {true, isCheckButtonShown(page, detKind), isButtonExercise(page, detKind),
+            page == Page::Special, page == Page::Info};
+}
+
+// What the plain Enter does on a page.
+enum class EnterKey {
+    Check,            // the check button's action
+    RowReductionStep, // page 8: the step, or the goal from the result field
+    EndsDialog,       // the dialog's own Enter ends it, as it always has there
+    Nothing,
+};
+
+constexpr EnterKey enterKeyOn(Page page, DeterminantKind detKind) {
+    if (page == Page::Gauss) {
+        return EnterKey::RowReductionStep;
+    }
+    if (isCheckButtonShown(page, detKind)) {
+        return EnterKey::Check;
+    }
+    if (page == Page::Evaluation || page == Page::ResourceError) {
+        return EnterKey::EndsDialog;
+    }
+    return EnterKey::Nothing;
+}
+
+// What the plain Page Up / Page Down move on a page.
+enum class PageKeys { Nothing, ResultForm, RowReductionKind };
+
+constexpr PageKeys pageKeysOn(Page page) {
+    if (hasFormBox(page)) {
+        return PageKeys::ResultForm;
+    }
+    return page == Page::Gauss ? PageKeys::RowReductionKind : PageKeys::Nothing;
 }

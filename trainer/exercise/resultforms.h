@@ -7,6 +7,7 @@
 #include "exercise/exercise.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 inline constexpr std::array<std::string_view, tableIndex(ResultForm::Scalar) + 1> kResultFormLabels{
@@ -23,4 +24,15 @@ constexpr std::string_view resultFormLabel(ResultForm form) {
     return form >= ResultForm::Matrix1x2 && tableIndex(form) < kResultFormLabels.size()
                ? kResultFormLabels[tableIndex(form)]
                : std::string_view{};
+}
+
+// The form one item before (step -1) or after (+1) `form` in the page's form box, as Page Up and
+// Page Down choose it; nothing past either end. Pages 1 to 3 list the formats and "nicht
+// definiert", the product's box the scalar as well.
+constexpr std::optional<ResultForm> steppedResultForm(Page page, ResultForm form, int step) {
+    const ResultForm last = page == Page::Product ? ResultForm::Scalar : ResultForm::NotDefined;
+    if (step > 0 ? form >= last : form <= ResultForm::Matrix1x2) {
+        return std::nullopt;
+    }
+    return formOfBoxIndex(boxIndexOf(form) + (step > 0 ? 1 : -1));
 }

@@ -26,10 +26,6 @@ constexpr std::string_view kSettingsName = "korvina.ini";
 constexpr int kUnreadableOrUnwritable = 1;
 constexpr int kBadCommandLine = 2;
 
-std::vector<std::string> argumentsOf(int argc, char** argv) {
-    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
-}
-
 int fail(int status, const std::string& message) {
     std::fprintf(stderr, "Korvina: %s\n", message.c_str());
     return status;
@@ -38,18 +34,17 @@ int fail(int status, const std::string& message) {
 } // namespace
 
 std::variant<ProgressOptions, std::string>
-parseProgressOptions(const std::vector<std::string>& arguments) {
+parseProgressOptions(std::span<const programoptions::GivenOption> given) {
     ProgressOptions options;
-    for (std::size_t k = 0; k < arguments.size(); ++k) {
-        const std::string& argument = arguments[k];
-        const bool isFile = argument == kFileOption;
-        if (!isFile && argument != kExportOption) {
+    for (const programoptions::GivenOption& option : given) {
+        const bool isFile = option.written == kFileOption;
+        if (!isFile && option.written != kExportOption) {
             continue;
         }
-        if (k + 1 >= arguments.size() || arguments[k + 1].empty()) {
+        if (!option.value || option.value->empty()) {
             return std::string(isFile ? words::kProgressNeedsFile : words::kCsvNeedsFile);
         }
-        (isFile ? options.file : options.exportTarget) = arguments[++k];
+        (isFile ? options.file : options.exportTarget) = *option.value;
     }
     return options;
 }
@@ -76,16 +71,16 @@ LogFiles logFilesFor(const ProgressOptions& options) {
     return files;
 }
 
-int runExportCommand(int argc, char** argv) {
-    const auto parsed = parseProgressOptions(argumentsOf(argc, argv));
+int runExportCommand(const programoptions::CommandLine& line, const char* program) {
+    const auto parsed = parseProgressOptions(line.given);
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         return fail(kBadCommandLine, *message);
     }
     const ProgressOptions& options = std::get<ProgressOptions>(parsed);
     // Qt SQL loads its SQLite driver through the application; no GUI, so no display.
     int count = 1;
-    std::string program = argc > 0 ? argv[0] : "Korvina";
-    char* programArgument[] = {program.data(), nullptr};
+    std::string programName = program;
+    char* programArgument[] = {programName.data(), nullptr};
     const QCoreApplication application(count, programArgument);
 
     std::string error;

@@ -6,8 +6,10 @@
 // The export runs before any window exists and needs no display.
 
 #include "progress/progresslog.h"
+#include "window/programoptions.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,10 +22,10 @@ struct ProgressOptions {
     std::optional<std::string> exportTarget;
 };
 
-// The two options among any others (Qt's own, for one); the German message when one lacks its
-// value.
+// The two options among any others of the command line as read once (Qt's own, for one); the
+// German message when one lacks its value.
 std::variant<ProgressOptions, std::string>
-parseProgressOptions(const std::vector<std::string>& arguments);
+parseProgressOptions(std::span<const programoptions::GivenOption> given);
 
 // $XDG_DATA_HOME/korvina/lernstand.sqlite, or ~/.local/share/korvina/lernstand.sqlite when the
 // variable is unset or not an absolute path.
@@ -35,6 +37,7 @@ LogFiles logFilesFor(const ProgressOptions& options);
 
 // 0 when the table is written; 1 when the file cannot be read or the table not written; 2 for a
 // bad command line. Every failure is one line on the error stream, and leaves no table behind.
-int runExportCommand(int argc, char** argv);
+// `program` is the program's own name, for Qt.
+int runExportCommand(const programoptions::CommandLine& line, const char* program);
 
 } // namespace progress

@@ -6,6 +6,7 @@
 #include "progress/review.h"
 #include "progress/skill.h"
 #include "progress/statistics.h"
+#include "window/keyboard.h"
 #include "window/windowsize.h"
 
 #include <QApplication>
@@ -373,7 +374,9 @@ int ProgressWindow::openingHeight(int mostHeight) {
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    // Escape closes it, as the key table's Escape closes a window of its own.
+    if (keyboard::commandFor(event->key(), static_cast<int>(event->modifiers().toInt())).action ==
+        keyboard::Action::Quit) {
         close();
         return;
     }

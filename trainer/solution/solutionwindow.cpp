@@ -79,8 +79,8 @@ namespace {
 
 // Forwarded to the main window, as if pressed there: switching pages and opening the other
 // pages, and the worked solution itself.
-bool isMainWindowKey(const QKeyEvent& event) {
-    switch (keyboard::commandFor(event.key(), static_cast<int>(event.modifiers().toInt())).action) {
+bool isMainWindowKey(keyboard::Action action) {
+    switch (action) {
     case keyboard::Action::OpenPage:
     case keyboard::Action::OpenEvaluation:
     case keyboard::Action::OpenInfo:
@@ -189,14 +189,16 @@ void SolutionWindow::resizeEvent(QResizeEvent* event) {
 void SolutionWindow::keyPressEvent(QKeyEvent* event) {
     QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
     // Escape closes it, as it closes a dialog; the main window gets the focus back where it was.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const keyboard::Action action =
+        keyboard::commandFor(event->key(), static_cast<int>(event->modifiers().toInt())).action;
+    if (action == keyboard::Action::Quit) {
         close();
         if (main != nullptr) {
             windowsize::returnToMain(*main);
         }
         return;
     }
-    if (main != nullptr && isMainWindowKey(*event)) {
+    if (main != nullptr && isMainWindowKey(action)) {
         // The main window comes to the front first, so that what the key opens (this window,
         // for Ctrl+L) lies above it.
         main->raise();

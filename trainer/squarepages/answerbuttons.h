@@ -90,6 +90,19 @@ inline constexpr std::array<AnswerButton, 8> kSpecialAnswerButtons{{
      bildwerk::number::kRowMatrixPressed},
 }};
 
+// The answer buttons the page shows: the determinant's while its exercise is answered with them,
+// the special page's always, none elsewhere.
+inline std::span<const AnswerButton> shownAnswerButtons(Page page, DeterminantKind detKind) {
+    const PageButtons shown = pageButtons(page, detKind);
+    if (shown.determinantAnswers) {
+        return kDeterminantAnswerButtons;
+    }
+    if (shown.specialAnswers) {
+        return kSpecialAnswerButtons;
+    }
+    return {};
+}
+
 // The hit rectangle; both edges belong to it.
 constexpr platform::Rect buttonRect(const AnswerButton& button) {
     return {button.origin.x, button.origin.y, kAnswerButtonWidth, kAnswerButtonHeight};

@@ -13,19 +13,6 @@
 
 namespace {
 
-// The engine serves these two pages only with square matrices; other formats are drawn again.
-// The answer buttons that react on the current page: the determinant's while its exercise is
-// answered with them, the special page's always.
-std::span<const AnswerButton> activeAnswerButtons(Page page, DeterminantKind detKind) {
-    if (isButtonExercise(page, detKind)) {
-        return kDeterminantAnswerButtons;
-    }
-    if (page == Page::Special) {
-        return kSpecialAnswerButtons;
-    }
-    return {};
-}
-
 void fillRect(platform::DialogWindow& dialog, const platform::Rect& rect, platform::Rgb colour) {
     platform::DrawingContext ctx(dialog);
     ctx.fillRect(rect, colour);
@@ -42,9 +29,9 @@ constexpr int kDeterminantGridCell = 9;
 
 void CTrainerDlg::Show_Determinant_Page() {
     if (session.showExercise()) {
-        controls.Instruction_Edit.setText(Text(
-            textSection(Page::Determinant),
-            isZeroReason(session.exercise().detKind) ? kButtonInstructionLine : kInstructionLine));
+        controls.Instruction_Edit.setText(
+            Text(textSection(Page::Determinant),
+                 instructionLine(Page::Determinant, session.exercise().detKind)));
     }
     Draw_Score_Box();
     fillRect(*this, kDeterminantExerciseArea, colour::kBoardGreen);
@@ -116,7 +103,7 @@ void CTrainerDlg::Draw_Special_Answer_Buttons() {
 
 void CTrainerDlg::Press_Answer_Button(platform::Point p) {
     const auto button =
-        answerButtonAt(activeAnswerButtons(session.page(), session.exercise().detKind), p);
+        answerButtonAt(shownAnswerButtons(session.page(), session.exercise().detKind), p);
     if (button) {
         paintSketch(painting(), pressedAnswerButtonSketch(*button));
     }
@@ -124,13 +111,18 @@ void CTrainerDlg::Press_Answer_Button(platform::Point p) {
 
 bool CTrainerDlg::Release_Answer_Button(platform::Point release) {
     const auto button = clickedAnswerButton(
-        activeAnswerButtons(session.page(), session.exercise().detKind), Press_Point, release);
+        shownAnswerButtons(session.page(), session.exercise().detKind), Press_Point, release);
     if (!button) {
         return false;
     }
+    Answer_With_Button(*button);
+    return true;
+}
+
+void CTrainerDlg::Answer_With_Button(const AnswerButton& button) {
     const bool determinantPage = session.page() == Page::Determinant;
-    paintSketch(painting(), answerButtonsSketch(std::span(&*button, 1)));
-    if (session.answerWithButton(button->kind, Gather_Answer())) {
+    paintSketch(painting(), answerButtonsSketch(std::span(&button, 1)));
+    if (session.answerWithButton(button.kind, Gather_Answer())) {
         Show_Verdict();
     }
     if (determinantPage) {
@@ -138,5 +130,24 @@ bool CTrainerDlg::Release_Answer_Button(platform::Point release) {
     } else {
         Show_Special_Page();
     }
-    return true;
+}
+
+void CTrainerDlg::pressAnswerButton(int index) {
+    const AnswerButton& button =
+        shownAnswerButtons(session.page(), session.exercise().detKind)[index];
+    // The window has one press, the mouse's or a key's: a mouse press elsewhere before the key
+    // is let go takes it away, and a key let go counts a press that the mouse made on its button.
+    const platform::Rect r = buttonRect(button);
+    Press_Point = {r.x + r.w / 2, r.y + r.h / 2};
+    paintSketch(painting(), pressedAnswerButtonSketch(button));
+}
+
+void CTrainerDlg::releaseAnswerButton(int index) {
+    const AnswerButton& button =
+        shownAnswerButtons(session.page(), session.exercise().detKind)[index];
+    if (platform::hits(buttonRect(button), Press_Point)) {
+        Answer_With_Button(button);
+    } else {
+        Restore_Buttons();
+    }
 }

@@ -2,13 +2,11 @@
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 
-#include "accessibility/accessiblebuttons.h"
 #include "exercise/session.h"
 #include "gausspage/gausssteps.h"
 #include "solution/solutioncontrol.h"
 #include "squarepages/answerbuttons.h"
 #include "window/keyboard.h"
-#include "window/picturebuttons.h"
 
 #include <Qt>
 
@@ -24,32 +22,9 @@ static_assert(keyboard::kShift == Qt::ShiftModifier && keyboard::kControl == Qt:
               keyboard::kKeypad == Qt::KeypadModifier);
 
 namespace keyactions {
-namespace {
 
 using keyboard::Action;
 using picturebuttons::Button;
-namespace ab = accessiblebuttons;
-
-// A press and release at the button's centre: the click handler decides whether it reacts.
-void click(KeyHost& host, int key) {
-    const platform::Point p = ab::Press_Point(key);
-    host.pressAt(p);
-    host.releaseAt(p);
-}
-
-// The key of the answer button at `index` of the page's table, if the page shows its buttons.
-std::optional<int> answerButtonKey(const Session& session, int index) {
-    if (isButtonExercise(session.page(), session.exercise().detKind) &&
-        index < static_cast<int>(kDeterminantAnswerButtons.size())) {
-        return ab::kFirstDeterminantAnswer + index;
-    }
-    if (session.page() == Page::Special && index < static_cast<int>(kSpecialAnswerButtons.size())) {
-        return ab::kFirstSpecialAnswer + index;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void openSolution(KeyHost& host) {
     const Session& session = host.keySession();
@@ -67,6 +42,8 @@ void openSolution(KeyHost& host) {
 
 bool handleKey(KeyHost& host, const platform::KeyMessage& message) {
     const Session& session = host.keySession();
+    const Page page = session.page();
+    const DeterminantKind detKind = session.exercise().detKind;
     const bool down = message.kind == platform::KeyMessage::Kind::Down;
     const keyboard::Command command = keyboard::commandFor(message.key, message.modifiers);
     auto onDown = [&](auto&& act) {
@@ -79,19 +56,18 @@ bool handleKey(KeyHost& host, const platform::KeyMessage& message) {
     case Action::Swallow:
         return true;
     case Action::OpenPage:
-        return onDown([&] {
-            click(host, ab::keyOf(picturebuttons::columnButton(pageOfMode(command.argument))));
-        });
+        return onDown(
+            [&] { host.clickButton(picturebuttons::columnButton(pageOfMode(command.argument))); });
     case Action::OpenEvaluation:
-        return onDown([&] { click(host, ab::keyOf(Button::Evaluation)); });
+        return onDown([&] { host.clickButton(Button::Evaluation); });
     case Action::OpenInfo:
-        return onDown([&] { click(host, ab::keyOf(Button::Info)); });
+        return onDown([&] { host.clickButton(Button::Info); });
     case Action::OpenHints:
-        return onDown([&] { click(host, ab::keyOf(Button::Hints)); });
+        return onDown([&] { host.clickButton(Button::Hints); });
     case Action::OpenSolution:
         return onDown([&] { openSolution(host); });
     case Action::ClaimGoal:
-        if (session.page() != Page::Gauss) {
+        if (page != Page::Gauss) {
             return false;
         }
         return onDown([&] { host.claimGoal(); });
@@ -101,25 +77,49 @@ bool handleKey(KeyHost& host, const platform::KeyMessage& message) {
         return onDown([&] { host.openProgress(); });
     case Action::Review:
         return onDown([&] { host.review(); });
-    case Action::AnswerButton: {
-        // Pressed while the key is down, counted when it is let go, like the mouse button.
-        const std::optional<int> key = answerButtonKey(session, command.argument);
-        if (!key) {
+    case Action::AnswerButton:
+        if (command.argument >= static_cast<int>(shownAnswerButtons(page, detKind).size())) {
             return false; // a digit typed into a field
         }
-        const platform::Point p = ab::Press_Point(*key);
+        // Pressed while the key is down, counted when it is let go, like the mouse button.
         if (down) {
-            host.pressAt(p);
+            host.pressAnswerButton(command.argument);
         } else {
-            host.releaseAt(p);
+            host.releaseAnswerButton(command.argument);
         }
         return true;
-    }
+    case Action::Check:
+        if (!down) {
+            return false;
+        }
+        switch (enterKeyOn(page, detKind)) {
+        case EnterKey::Check:
+            host.check();
+            return true;
+        case EnterKey::RowReductionStep:
+            host.enterRowReduction();
+            return true;
+        case EnterKey::EndsDialog:
+            return false;
+        case EnterKey::Nothing:
+            return true;
+        }
+        return true;
     case Action::PreviousForm:
-    case Action::NextForm:
-        // The window moves the form (page 8: the kind) when the key is let go; the focused box
-        // must not move it a second time on the key-down.
-        return down && (hasFormBox(session.page()) || session.page() == Page::Gauss);
+    case Action::NextForm: {
+        // The form (page 8: the kind) moves when the key is let go; the focused box must not
+        // move it a second time on the key-down.
+        const int step = command.action == Action::NextForm ? 1 : -1;
+        switch (pageKeysOn(page)) {
+        case PageKeys::ResultForm:
+            return down || host.stepResultForm(step);
+        case PageKeys::RowReductionKind:
+            return down || host.stepRowReductionKind(step);
+        case PageKeys::Nothing:
+            return false;
+        }
+        return false;
+    }
     default:
         return false;
     }

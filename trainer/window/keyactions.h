@@ -1,11 +1,11 @@
 #pragma once
 
-// What the main window's keys do beyond typing: each key of the key table acts through the same
-// press and release a click makes, so it does exactly what the click does and nothing where the
-// click does nothing.
+// What the main window's keys do beyond typing. The key table (window/keyboard.h) names each
+// key's action; here each action runs what its button runs, by the button, never by a click's
+// place, so a key does exactly what the click does and nothing where the click does nothing.
 
 #include "dialogwindow.h"
-#include "geometry.h"
+#include "window/picturebuttons.h"
 
 class Session;
 namespace solution {
@@ -14,16 +14,27 @@ class SolutionControl;
 
 namespace keyactions {
 
-// What the keys need of the window, and no more: the session to read, the mouse's press and
-// release, and the controls a key opens. The main window implements it.
+// What the keys need of the window, and no more: the session to read, the actions of the buttons
+// they stand for, and the controls a key opens. The main window implements it.
 class KeyHost {
   public:
     virtual ~KeyHost() = default;
 
     virtual const Session& keySession() const = 0;
-    // The left mouse button pressed and let go at `p`, as the window handles a click.
-    virtual void pressAt(platform::Point p) = 0;
-    virtual void releaseAt(platform::Point p) = 0;
+    // What a click on the picture button runs, where a click on it acts.
+    virtual void clickButton(picturebuttons::Button button) = 0;
+    // The answer button at `index` of the page's shown ones, pressed and let go: counted when
+    // the window's press is still on it, as the mouse's release counts.
+    virtual void pressAnswerButton(int index) = 0;
+    virtual void releaseAnswerButton(int index) = 0;
+    // The check button's action.
+    virtual void check() = 0;
+    // Page 8's Enter: the step, or the goal from the result field.
+    virtual void enterRowReduction() = 0;
+    // The result form (pages 1 to 4) or page 8's kind one item on (+1) or back (-1); false past
+    // either end.
+    virtual bool stepResultForm(int step) = 0;
+    virtual bool stepRowReductionKind(int step) = 0;
     // "Lösungsweg" and its window.
     virtual solution::SolutionControl& solutionButton() = 0;
     // Page 8's "Ziel erreicht".
@@ -33,8 +44,8 @@ class KeyHost {
     virtual void review() = 0;
 };
 
-// True when the key was taken here; false leaves it to the window's own Enter and Page Up /
-// Page Down handling and the standard dialog keys.
+// True when the key was taken here; false leaves it to the focused field and the standard dialog
+// keys (Escape, and Enter where the dialog ends on it).
 bool handleKey(KeyHost& host, const platform::KeyMessage& message);
 
 // Opens the worked solution of the last answer while its feedback is on screen.

@@ -48,7 +48,7 @@ enum class Action {
     ClaimGoal,    // "Ziel erreicht" on the row-reduction page
     PreviousForm, // the plain Page Up / Page Down: the result form before or after
     NextForm,
-    Quit,
+    Quit, // Escape; in a window of its own it closes that window
     // A modified Enter, Page Up or Page Down: not the plain key, so it does nothing.
     Swallow,
 };

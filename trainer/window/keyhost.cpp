@@ -6,12 +6,29 @@ const Session& CTrainerDlg::keySession() const {
     return session;
 }
 
-void CTrainerDlg::pressAt(platform::Point p) {
-    onLeftButtonDown(p);
+void CTrainerDlg::clickButton(picturebuttons::Button button) {
+    // The error page reacts to no click.
+    if (session.page() != Page::ResourceError &&
+        picturebuttons::reactsOn(picturebuttons::pictureButton(button), session.page(),
+                                 session.exercise().detKind)) {
+        Click_Button(button);
+    }
 }
 
-void CTrainerDlg::releaseAt(platform::Point p) {
-    onLeftButtonUp(p);
+void CTrainerDlg::check() {
+    Check_Answer();
+}
+
+void CTrainerDlg::enterRowReduction() {
+    gaussPage.enter();
+}
+
+bool CTrainerDlg::stepResultForm(int step) {
+    return Step_Result_Form(step);
+}
+
+bool CTrainerDlg::stepRowReductionKind(int step) {
+    return gaussPage.stepKind(step);
 }
 
 void CTrainerDlg::claimGoal() {

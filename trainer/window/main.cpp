@@ -24,6 +24,7 @@ int refuse(const std::string& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const char* const program = argc > 0 ? argv[0] : "Korvina";
     const std::vector<std::string> arguments =
         argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
     const programoptions::CommandLine line = programoptions::readCommandLine(arguments);
@@ -38,14 +39,14 @@ int main(int argc, char* argv[]) {
         return refuse(line.refusal);
     // A worksheet and the teacher's table are written without a window.
     case programoptions::Command::Worksheet:
-        return worksheet::runWorksheetCommand(argc, argv);
+        return worksheet::runWorksheetCommand(line, program);
     case programoptions::Command::ExportProgress:
-        return progress::runExportCommand(argc, argv);
+        return progress::runExportCommand(line, program);
     case programoptions::Command::Window:
         break;
     }
     // A bad --progress is named before a display is looked for.
-    const auto progressOptions = progress::parseProgressOptions(arguments);
+    const auto progressOptions = progress::parseProgressOptions(line.given);
     if (const auto* message = std::get_if<std::string>(&progressOptions)) {
         return refuse(*message);
     }
@@ -53,5 +54,5 @@ int main(int argc, char* argv[]) {
     CTrainerApp app(argc, argv);
     guard.reset();
     platform::preloadFontConfiguration();
-    return app.InitInstance();
+    return app.InitInstance(std::get<progress::ProgressOptions>(progressOptions));
 }

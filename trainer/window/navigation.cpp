@@ -1,5 +1,6 @@
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
+#include "exercise/resultforms.h"
 #include "exercise/textlines.h"
 #include "links.h"
 #include "squarepages/answerbuttons.h"
@@ -32,14 +33,7 @@ constexpr Point kNowhere{0, 0};
 constexpr const char* kMailSubject = "Korvina";
 
 bool reacts(const Session& session, const PictureButton& b) {
-    if (b.ownPage == session.page()) {
-        return false;
-    }
-    if (b.onlyPage != picturebuttons::kAnyPage && b.onlyPage != session.page()) {
-        return false;
-    }
-    return b.button != Button::Check ||
-           isCheckButtonShown(session.page(), session.exercise().detKind);
+    return picturebuttons::reactsOn(b, session.page(), session.exercise().detKind);
 }
 
 void fillWhite(platform::DialogWindow& dialog, const Rect& r) {
@@ -149,96 +143,77 @@ void CTrainerDlg::onLeftButtonUp(Point p) {
     };
     for (const Page page : kExercisePages) {
         if (clicked(picturebuttons::columnButton(page))) {
-            Open_Exercise_Page(page);
+            Click_Button(picturebuttons::columnButton(page));
         }
     }
     if (Release_Answer_Button(at)) {
         at = kNowhere;
     }
-    if (clicked(Button::Quit)) {
-        endDialog(platform::DialogResult::Cancel);
-    }
-    if (clicked(Button::Check)) {
-        Evaluate_Answer();
-        Run_Page_Routine(session.page());
-    }
-    if (clicked(Button::Hints)) {
-        Open_Hints_Page();
-    }
-    if (clicked(Button::Info)) {
-        Open_Info_Page();
-    }
-    // The link buttons open another program and stay on this page, so they are shown at rest
-    // again at once (nothing else would redraw them).
-    if (clicked(Button::WebLink)) {
-        platform::openWebAddress(KORVINA_WEB_ADDRESS);
-        drawButton(painting(), Button::WebLink, Look::Normal);
-    }
-    if (clicked(Button::MailLink)) {
-        platform::openMailMessage(KORVINA_MAIL_ADDRESS, kMailSubject);
-        drawButton(painting(), Button::MailLink, Look::Normal);
-    }
-    if (clicked(Button::Evaluation)) {
-        Open_Evaluation_Page();
+    for (Button b : {Button::Quit, Button::Check, Button::Hints, Button::Info, Button::WebLink,
+                     Button::MailLink, Button::Evaluation}) {
+        if (clicked(b)) {
+            Click_Button(b);
+        }
     }
     if (at.x != 0) {
         Restore_Buttons();
     }
 }
 
-bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
-    if (keyactions::handleKey(*this, message)) {
-        return true;
+void CTrainerDlg::Click_Button(Button button) {
+    if (picturebuttons::isColumnButton(button)) {
+        Open_Exercise_Page(picturebuttons::columnPage(button));
+        return;
     }
-    const bool down = message.kind == platform::KeyMessage::Kind::Down;
-    if (down && (message.key == Qt::Key_Return || message.key == Qt::Key_Enter)) {
-        switch (session.page()) {
-        case Page::Transpose:
-        case Page::Sum:
-        case Page::Scalar:
-        case Page::Product:
-        case Page::Inverse:
-            Evaluate_Answer();
-            Run_Page_Routine(session.page());
-            return true;
-        case Page::Gauss:
-            gaussPage.enter();
-            return true;
-        case Page::Determinant:
-            if (!isZeroReason(session.exercise().detKind)) {
-                Evaluate_Answer();
-                Show_Determinant_Page();
-            }
-            return true;
-        case Page::ResourceError:
-        case Page::Evaluation:
-            return false; // the dialog ends, as it always has here
-        default:
-            // The main menu, page 7, the hints and the information page, and any page added
-            // later: Enter does nothing rather than end the program.
-            return true;
-        }
+    switch (button) {
+    case Button::Quit:
+        endDialog(platform::DialogResult::Cancel);
+        break;
+    case Button::Check:
+        Check_Answer();
+        break;
+    case Button::Hints:
+        Open_Hints_Page();
+        break;
+    case Button::Info:
+        Open_Info_Page();
+        break;
+    // The link buttons open another program and stay on this page, so they are shown at rest
+    // again at once (nothing else would redraw them).
+    case Button::WebLink:
+        platform::openWebAddress(KORVINA_WEB_ADDRESS);
+        drawButton(painting(), Button::WebLink, Look::Normal);
+        break;
+    case Button::MailLink:
+        platform::openMailMessage(KORVINA_MAIL_ADDRESS, kMailSubject);
+        drawButton(painting(), Button::MailLink, Look::Normal);
+        break;
+    case Button::Evaluation:
+        Open_Evaluation_Page();
+        break;
+    default:
+        break;
     }
+}
 
-    const bool pageDown = message.key == Qt::Key_PageDown;
-    if (down || !(pageDown || message.key == Qt::Key_PageUp)) {
+void CTrainerDlg::Check_Answer() {
+    Evaluate_Answer();
+    Run_Page_Routine(session.page());
+}
+
+bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
+    return keyactions::handleKey(*this, message);
+}
+
+bool CTrainerDlg::Step_Result_Form(int step) {
+    const std::optional<ResultForm> form =
+        steppedResultForm(session.page(), session.exercise().resultForm, step);
+    if (!form) {
         return false;
     }
-    if (session.page() == Page::Gauss) {
-        return gaussPage.stepKind(pageDown ? 1 : -1);
-    }
-    if (!hasFormBox(session.page())) {
-        return false;
-    }
+    session.chooseResultForm(*form);
     // Pages 1 to 3 share the box of the formats; the product's box offers the scalar as well.
-    const bool formPage = session.page() != Page::Product;
-    const ResultForm last = formPage ? ResultForm::NotDefined : ResultForm::Scalar;
-    const ResultForm form = session.exercise().resultForm;
-    if (pageDown ? form >= last : form <= ResultForm::Matrix1x2) {
-        return false;
-    }
-    session.chooseResultForm(formOfBoxIndex(boxIndexOf(form) + (pageDown ? 1 : -1)));
-    if (formPage) {
+    if (session.page() != Page::Product) {
         controls.Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Form_Box_Change();
     } else {
@@ -253,30 +228,27 @@ void CTrainerDlg::Restore_Buttons() {
 }
 
 void CTrainerDlg::Draw_Button_Set(Page page) {
-    if (page == Page::MainMenu) {
-        Draw_Button_Column(kNoSelectedPage);
-        Draw_Bottom_Row(kNoSelectedPage);
-        drawButton(painting(), Button::Quit, Look::Normal);
+    const PageButtons shown = pageButtons(page, session.exercise().detKind);
+    if (!shown.common) {
         return;
     }
-    if (isExercisePage(page)) {
-        Draw_Button_Column(page);
-        Draw_Bottom_Row(kNoSelectedPage);
-    } else if (page == Page::Hints || page == Page::Info || page == Page::Evaluation) {
-        Draw_Button_Column(kNoSelectedPage);
-        Draw_Bottom_Row(page);
-    } else {
-        return;
-    }
+    const bool exercisePage = isExercisePage(page);
+    const bool ownButton = !exercisePage && page != Page::MainMenu;
+    Draw_Button_Column(exercisePage ? std::optional(page) : kNoSelectedPage);
+    Draw_Bottom_Row(ownButton ? std::optional(page) : kNoSelectedPage);
     drawButton(painting(), Button::Quit, Look::Normal);
+    if (page == Page::MainMenu) {
+        return; // its large picture takes the header's place
+    }
     drawPicture(painting(), picturebuttons::Header_Picture);
-    if (isButtonExercise(page, session.exercise().detKind)) {
+    if (shown.determinantAnswers) {
         Draw_Determinant_Answer_Buttons();
-    } else if (page == Page::Special) {
+    } else if (shown.specialAnswers) {
         Draw_Special_Answer_Buttons();
-    } else if (isExercisePage(page)) {
+    } else if (shown.check) {
         drawButton(painting(), Button::Check, Look::Normal);
-    } else if (page == Page::Info) {
+    }
+    if (shown.links) {
         drawButton(painting(), Button::WebLink, Look::Normal);
         drawButton(painting(), Button::MailLink, Look::Normal);
     }
@@ -347,9 +319,8 @@ void CTrainerDlg::Open_Exercise_Page(Page page) {
     }
     if (settings.instruction == InstructionTime::AfterExercise) {
         // Page 5 asks for a value or for a reason, as its new exercise needs.
-        const bool reasonAsked = isButtonExercise(page, session.exercise().detKind);
         controls.Instruction_Edit.setText(
-            Text(textSection(page), reasonAsked ? kButtonInstructionLine : kInstructionLine));
+            Text(textSection(page), instructionLine(page, session.exercise().detKind)));
     }
 }
 

@@ -35,10 +35,9 @@ void CTrainerDlg::Paint_Page() {
     case Page::Inverse:
     case Page::Special:
         controls.Title_Edit.setText(Text(textSection(session.page()), kTitleLine));
-        controls.Instruction_Edit.setText(Text(
-            textSection(session.page()),
-            isButtonExercise(session.page(), session.exercise().detKind) ? kButtonInstructionLine
-                                                                         : kInstructionLine));
+        controls.Instruction_Edit.setText(
+            Text(textSection(session.page()),
+                 instructionLine(session.page(), session.exercise().detKind)));
         Draw_Button_Column(session.page());
         Draw_Bottom_Row(kNoSelectedPage);
         Draw_Board();

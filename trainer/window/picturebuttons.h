@@ -225,6 +225,23 @@ constexpr Button columnButton(Page page) {
                                tableIndex(Page::Transpose));
 }
 
+// The exercise page of a column button.
+constexpr Page columnPage(Button b) {
+    return kExercisePages[static_cast<std::size_t>(b) - static_cast<std::size_t>(Button::Column1)];
+}
+
+// Whether a click on the button acts on `page`: not on its own page, only on its one page where
+// it has one, and the check button only where the page shows it.
+constexpr bool reactsOn(const PictureButton& b, Page page, DeterminantKind detKind) {
+    if (b.ownPage == page) {
+        return false;
+    }
+    if (b.onlyPage != kAnyPage && b.onlyPage != page) {
+        return false;
+    }
+    return b.button != Button::Check || pageButtons(page, detKind).check;
+}
+
 struct Picture {
     int number;
     platform::Rect place;

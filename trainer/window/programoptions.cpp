@@ -69,34 +69,51 @@ std::string calledAs(const Option& option) {
 } // namespace
 
 CommandLine readCommandLine(std::span<const std::string> arguments) {
+    CommandLine line;
     bool worksheet = false;
     bool exportTable = false;
+    // The word after an option that takes one, if the line goes on.
+    const auto valueAfter = [&](std::size_t& k) -> std::optional<std::string> {
+        if (++k < arguments.size()) {
+            return arguments[k];
+        }
+        return std::nullopt;
+    };
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view argument = arguments[k];
         if (const Option* option = ownOption(argument)) {
             if (option->name == kHelpOption) {
-                return {Command::Help, {}};
+                return {Command::Help, {}, {}};
             }
             if (option->name == kVersionOption) {
-                return {Command::Version, {}};
+                return {Command::Version, {}, {}};
             }
             worksheet = worksheet || option->name == kWorksheetOption;
             exportTable = exportTable || option->name == kExportOption;
-            k += option->argument.empty() ? 0 : 1;
+            GivenOption given{std::string(argument), option, std::nullopt};
+            if (!option->argument.empty()) {
+                given.value = valueAfter(k);
+            }
+            line.given.push_back(std::move(given));
             continue;
         }
         bool valueAttached = false;
         if (const QtOption* option = qtOption(argument, valueAttached)) {
-            k += option->takesValue && !valueAttached ? 1 : 0;
+            GivenOption given{std::string(argument), nullptr, std::nullopt};
+            if (option->takesValue && !valueAttached) {
+                given.value = valueAfter(k);
+            }
+            line.given.push_back(std::move(given));
             continue;
         }
         return {Command::Refused,
-                words::fill(words::kUnknownOption, {argument}) + std::string(words::kSeeHelp)};
+                words::fill(words::kUnknownOption, {argument}) + std::string(words::kSeeHelp),
+                {}};
     }
-    if (worksheet) {
-        return {Command::Worksheet, {}};
-    }
-    return {exportTable ? Command::ExportProgress : Command::Window, {}};
+    line.command = worksheet     ? Command::Worksheet
+                   : exportTable ? Command::ExportProgress
+                                 : Command::Window;
+    return line;
 }
 
 std::string helpText() {

@@ -5,6 +5,7 @@
 
 #include "exercise/trainertexts.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,16 +73,30 @@ inline constexpr QtOption kQtOptions[] = {
 
 enum class Command { Window, Worksheet, ExportProgress, Help, Version, Refused };
 
+// An option as the command line gives it: one of the table's or one of Qt's, with the word after
+// it where it takes one.
+struct GivenOption {
+    std::string written;         // as on the command line: "--count", "--platform", "-style=fusion"
+    const Option* own = nullptr; // nullptr for one of Qt's
+    // The next word, for an option that takes one; nullopt where the line ends first, and for
+    // Qt's "-name=value".
+    std::optional<std::string> value;
+};
+
 struct CommandLine {
     Command command = Command::Window;
     // For Refused: the one-line message, without the program's name.
     std::string refusal;
+    // Every option in the order given, which the worksheet's, the export's and the trainer's
+    // readings take their values from.
+    std::vector<GivenOption> given;
 };
 
-// What the arguments (without the program's name) ask for. An option's value is taken as it
-// stands, so "--progress --help" records into a file named "--help"; the first of --help,
-// --version or an argument that is no option decides. A missing or bad value is left to the
-// command's own reading, which names it.
+// The command line read once, before anything else: what the arguments (without the program's
+// name) ask for, and each option with its value. An option's value is taken as it stands, so
+// "--progress --help" records into a file named "--help"; the first of --help, --version or an
+// argument that is no option decides. A missing or bad value is left to the command's own
+// reading, which names it.
 CommandLine readCommandLine(std::span<const std::string> arguments);
 
 // The help: how to call, then one line per option of the table, then Qt's options.

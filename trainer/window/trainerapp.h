@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress/progresscommand.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -10,7 +12,9 @@ class CTrainerDlg;
 class CTrainerApp : public QApplication {
   public:
     CTrainerApp(int& argc, char** argv);
-    // prepare: runs on the built dialog before it is shown (a bench build watches its first
-    // frame there); the program passes nothing.
-    int InitInstance(const std::function<void(CTrainerDlg&)>& prepare = {});
+    // options: the learner's file as the command line, read once, names it. prepare: runs on the
+    // built dialog before it is shown (a bench build watches its first frame there); the program
+    // passes nothing.
+    int InitInstance(const progress::ProgressOptions& options,
+                     const std::function<void(CTrainerDlg&)>& prepare = {});
 };

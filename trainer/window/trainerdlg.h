@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+struct AnswerButton;
+
 // The real child widgets of the window.
 struct DialogControls {
     platform::PushButton Exit_Button;
@@ -105,8 +107,14 @@ class CTrainerDlg : public platform::DialogWindow,
 
     // --- the keys' host (keyhost.cpp) ---
     const Session& keySession() const override;
-    void pressAt(platform::Point p) override;
-    void releaseAt(platform::Point p) override;
+    void clickButton(picturebuttons::Button button) override;
+    // squarepages.cpp, beside the mouse's press and release
+    void pressAnswerButton(int index) override;
+    void releaseAnswerButton(int index) override;
+    void check() override;
+    void enterRowReduction() override;
+    bool stepResultForm(int step) override;
+    bool stepRowReductionKind(int step) override;
     void claimGoal() override;
     void openWorksheet() override;
     void openProgress() override;
@@ -175,6 +183,13 @@ class CTrainerDlg : public platform::DialogWindow,
     void Open_Info_Page();
     void Open_Evaluation_Page();
     void Draw_Button_Set(Page page);
+    // What a click on the button runs, once the click has hit it where it reacts.
+    void Click_Button(picturebuttons::Button button);
+    // The check button's action, also Enter's.
+    void Check_Answer();
+    // Page Up / Page Down on pages 1 to 4: the form one item on or back, in the session and its
+    // box; false past either end.
+    bool Step_Result_Form(int step);
     static constexpr std::optional<Page> kNoSelectedPage = std::nullopt;
 
     // --- picture buttons (buttondrawing.cpp) ---
@@ -205,6 +220,8 @@ class CTrainerDlg : public platform::DialogWindow,
     void Press_Answer_Button(platform::Point p);
     // A counted click on an answer button; true when one acted.
     bool Release_Answer_Button(platform::Point release);
+    // The answer the button names, judged and shown, and the page's next exercise.
+    void Answer_With_Button(const AnswerButton& button);
 
     // --- scores (scores.cpp) ---
     void Show_Evaluation_Page();

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-std::vector<std::string> argumentsOf(int argc, char** argv) {
-    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
-}
-
 int fail(const std::string& message) {
     std::fprintf(stderr, "Korvina: %s\n", message.c_str());
     return kBadInput;
@@ -29,9 +25,8 @@ int fail(const std::string& message) {
 
 } // namespace
 
-int runWorksheetCommand(int argc, char** argv) {
-    const std::vector<std::string> arguments = argumentsOf(argc, argv);
-    const auto parsed = parseWorksheetCommand(arguments);
+int runWorksheetCommand(const programoptions::CommandLine& line, const char* program) {
+    const auto parsed = parseWorksheetCommand(line.given);
     if (const auto* error = std::get_if<CommandError>(&parsed)) {
         return fail(error->message);
     }
@@ -43,10 +38,10 @@ int runWorksheetCommand(int argc, char** argv) {
     // Qt's own notes (no runtime folder, the offscreen platform) are no output of this command.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // The fonts need a GUI application, the offscreen platform spares it a display.
-    std::string program = argc > 0 ? argv[0] : "Korvina";
+    std::string programName = program;
     std::string platformOption = "-platform";
     std::string platformName = "offscreen";
-    std::vector<char*> guiArguments{program.data(), platformOption.data(), platformName.data()};
+    std::vector<char*> guiArguments{programName.data(), platformOption.data(), platformName.data()};
     int guiCount = static_cast<int>(guiArguments.size());
     QGuiApplication application(guiCount, guiArguments.data());
 

@@ -4,11 +4,14 @@
 //   Korvina --worksheet OUT.pdf --modes 1,4,6 --count 5 --groups 2 --code 4711 --key steps
 // It runs before any window exists and needs no display.
 
+#include "window/programoptions.h"
+
 namespace worksheet {
 
-// Writes the sheet and returns 0; prints the code when it drew one, and nothing else. Bad input
-// or a file that cannot be written: a one-line message on the error stream, status 2, and no
-// file left behind.
-int runWorksheetCommand(int argc, char** argv);
+// Writes the sheet that the command line as read once asks for and returns 0; prints the code
+// when it drew one, and nothing else. Bad input or a file that cannot be written: a one-line
+// message on the error stream, status 2, and no file left behind. `program` is the program's own
+// name, for Qt.
+int runWorksheetCommand(const programoptions::CommandLine& line, const char* program);
 
 } // namespace worksheet

@@ -57,6 +57,12 @@ std::optional<CommandError> readBounded(std::string_view option, std::string_vie
     return std::nullopt;
 }
 
+bool isWorksheetOption(std::string_view name) {
+    return name == kWorksheetOption || name == programoptions::kModesOption ||
+           name == programoptions::kCountOption || name == programoptions::kGroupsOption ||
+           name == programoptions::kCodeOption || name == programoptions::kKeyOption;
+}
+
 std::optional<CommandError> readKey(std::string_view text, KeyLevel& into) {
     for (const KeyLevelName& name : kKeyLevelNames) {
         if (name.word == text) {
@@ -81,18 +87,23 @@ int codeFromRandom(unsigned long long random) {
 }
 
 std::variant<WorksheetCommand, CommandError>
-parseWorksheetCommand(std::span<const std::string> arguments) {
+parseWorksheetCommand(std::span<const programoptions::GivenOption> given) {
     WorksheetCommand command;
     for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
         command.options.modes.push_back(mode);
     }
     bool haveOutput = false;
-    for (std::size_t k = 0; k < arguments.size(); k += 2) {
-        const std::string_view option = arguments[k];
-        if (k + 1 >= arguments.size()) {
+    for (const programoptions::GivenOption& next : given) {
+        const std::string_view option = next.written;
+        const bool ours = next.own != nullptr && isWorksheetOption(next.own->name);
+        // One the sheet does not take: the line ending right after it wants a value first.
+        if (!next.value && (ours || &next == &given.back())) {
             return CommandError{words::fill(words::kNeedsValue, {option})};
         }
-        const std::string_view value = arguments[k + 1];
+        if (!ours) {
+            return CommandError{words::fill(words::kUnknownOption, {option})};
+        }
+        const std::string_view value = *next.value;
         std::optional<CommandError> error;
         if (option == kWorksheetOption) {
             if (value.empty()) {
@@ -111,8 +122,6 @@ parseWorksheetCommand(std::span<const std::string> arguments) {
             command.codeGiven = true;
         } else if (option == programoptions::kKeyOption) {
             error = readKey(value, command.options.key);
-        } else {
-            return CommandError{words::fill(words::kUnknownOption, {option})};
         }
         if (error) {
             return *error;

@@ -4,6 +4,7 @@
 // Plain C++ without Qt, so every rule of the choice is tested as a table.
 
 #include "exercise/codes.h"
+#include "window/programoptions.h"
 
 #include <span>
 #include <string>
@@ -66,8 +67,9 @@ struct CommandError {
 };
 
 // --worksheet OUT.pdf [--modes 1,4,6] [--count N] [--groups N] [--code N]
-// [--key none|results|steps], in any order. Without --modes every mode is set.
+// [--key none|results|steps], in any order, from the command line as read once. Without --modes
+// every mode is set; any other option is refused.
 std::variant<WorksheetCommand, CommandError>
-parseWorksheetCommand(std::span<const std::string> arguments);
+parseWorksheetCommand(std::span<const programoptions::GivenOption> given);
 
 } // namespace worksheet

@@ -46,5 +46,5 @@ class FirstFrameReport : public QObject {
 int main(int argc, char* argv[]) {
     CTrainerApp app(argc, argv);
     platform::preloadFontConfiguration();
-    return app.InitInstance([](CTrainerDlg& dialog) { new FirstFrameReport(dialog); });
+    return app.InitInstance({}, [](CTrainerDlg& dialog) { new FirstFrameReport(dialog); });
 }

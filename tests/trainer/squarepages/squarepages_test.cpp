@@ -504,6 +504,26 @@ TEST(AnswerButtonKeys, ActLikeAClickOnTheButtonOfTheirPlace) {
     }
 }
 
+// The window has one press, the mouse's or a key's: a mouse press elsewhere while the digit is
+// held takes it away, so letting the key go answers nothing and the buttons stand at rest again.
+TEST(AnswerButtonKeys, AMousePressElsewhereTakesTheKeysPressAway) {
+    DialogDriver driver;
+    driver.openPage(Page::Special);
+    const QImage atRest = driver->canvas().copy();
+    const PageCounts wrongBefore = driver->session.scores().Wrong_Count;
+    const PageCounts rightBefore = driver->session.scores().Right_Count;
+    const platform::Rect below = buttonRect(kSpecialAnswerButtons.back());
+    const platform::Point elsewhere{below.x, below.y + below.h + 20};
+    driver.keyDown(digitKey(0));
+    driver.press(elsewhere);
+    driver.keyUp(digitKey(0));
+    driver.release(elsewhere);
+    driver.flush();
+    EXPECT_EQ(driver->session.scores().Wrong_Count, wrongBefore);
+    EXPECT_EQ(driver->session.scores().Right_Count, rightBefore);
+    EXPECT_EQ(driver->canvas(), atRest);
+}
+
 TEST(AnswerButtonKeys, DoNothingBeyondTheTableOrWhereTheValueIsTyped) {
     DialogDriver driver;
     openButtonDeterminant(driver);

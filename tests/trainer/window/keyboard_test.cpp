@@ -1,7 +1,9 @@
-// The key table without a window: which command each key stands for, and the shortcut each
-// painted button is announced with.
+// The key table without a window: which command each key stands for, the shortcut each painted
+// button is announced with, and what Enter, the page keys and the buttons are on each page.
 
 #include "accessibility/accessiblebuttons.h"
+#include "exercise/pagerules.h"
+#include "exercise/resultforms.h"
 #include "window/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,121 @@ TEST(KeyTable, PaintedButtonsAnnounceTheirKeys) {
     };
     for (const auto& [key, text] : cases) {
         EXPECT_EQ(ab::buttonShortcut(key), text) << ab::buttonName(key);
+    }
+}
+
+constexpr DeterminantKind kReason = DeterminantKind::EqualRows;
+constexpr DeterminantKind kComputed = DeterminantKind::FirstComputed;
+
+struct PageCase {
+    Page page;
+    DeterminantKind detKind;
+    EnterKey enter;
+    PageKeys pageKeys;
+    int instructionLine;
+    PageButtons buttons; // common, check, determinant answers, special answers, links
+};
+
+// Each page's Enter, Page Up / Page Down, instruction line and painted buttons, from the one rule
+// the window, its keys and the screen readers' tree all ask.
+TEST(PageRules, EachPageSaysWhatItsKeysDoAndWhatItShows) {
+    constexpr PageCase kCases[] = {
+        {Page::MainMenu, kComputed, EnterKey::Nothing, PageKeys::Nothing, 1, {true}},
+        {Page::Transpose,
+         kComputed,
+         EnterKey::Check,
+         PageKeys::ResultForm,
+         1,
+         {true, true, false, false, false}},
+        {Page::Product,
+         kComputed,
+         EnterKey::Check,
+         PageKeys::ResultForm,
+         1,
+         {true, true, false, false, false}},
+        {Page::Determinant,
+         kComputed,
+         EnterKey::Check,
+         PageKeys::Nothing,
+         1,
+         {true, true, false, false, false}},
+        {Page::Determinant,
+         kReason,
+         EnterKey::Nothing,
+         PageKeys::Nothing,
+         2,
+         {true, false, true, false, false}},
+        {Page::Inverse,
+         kReason,
+         EnterKey::Check,
+         PageKeys::Nothing,
+         1,
+         {true, true, false, false, false}},
+        {Page::Special,
+         kReason,
+         EnterKey::Nothing,
+         PageKeys::Nothing,
+         1,
+         {true, false, false, true, false}},
+        {Page::Gauss,
+         kComputed,
+         EnterKey::RowReductionStep,
+         PageKeys::RowReductionKind,
+         1,
+         {true, true, false, false, false}},
+        {Page::Hints, kComputed, EnterKey::Nothing, PageKeys::Nothing, 1, {true}},
+        {Page::Info,
+         kComputed,
+         EnterKey::Nothing,
+         PageKeys::Nothing,
+         1,
+         {true, false, false, false, true}},
+        {Page::Evaluation, kComputed, EnterKey::EndsDialog, PageKeys::Nothing, 1, {true}},
+        {Page::ResourceError, kComputed, EnterKey::EndsDialog, PageKeys::Nothing, 1, {}},
+    };
+    for (const PageCase& c : kCases) {
+        SCOPED_TRACE("page " + std::to_string(static_cast<int>(c.page)) + ", kind " +
+                     std::to_string(static_cast<int>(c.detKind)));
+        EXPECT_EQ(enterKeyOn(c.page, c.detKind), c.enter);
+        EXPECT_EQ(pageKeysOn(c.page), c.pageKeys);
+        EXPECT_EQ(instructionLine(c.page, c.detKind), c.instructionLine);
+        EXPECT_EQ(pageButtons(c.page, c.detKind), c.buttons);
+        // The screen readers' set is the painted one.
+        const std::uint32_t told = ab::shownButtons(c.page, c.detKind);
+        EXPECT_EQ(ab::isShown(told, ab::keyOf(picturebuttons::Button::Check)), c.buttons.check);
+        EXPECT_EQ(ab::isShown(told, ab::kFirstDeterminantAnswer), c.buttons.determinantAnswers);
+        EXPECT_EQ(ab::isShown(told, ab::kFirstSpecialAnswer + 7), c.buttons.specialAnswers);
+        EXPECT_EQ(ab::isShown(told, ab::keyOf(picturebuttons::Button::MailLink)), c.buttons.links);
+        EXPECT_EQ(ab::isShown(told, ab::keyOf(picturebuttons::Button::Quit)), c.buttons.common);
+        EXPECT_EQ(shownAnswerButtons(c.page, c.detKind).size(), c.buttons.determinantAnswers ? 6U
+                                                                : c.buttons.specialAnswers   ? 8U
+                                                                                             : 0U);
+    }
+}
+
+// One press moves one item of the page's box and stops at either end; the product's box goes on
+// to the scalar.
+TEST(PageRules, PageKeysStepTheResultFormWithinItsBox) {
+    struct Case {
+        Page page;
+        ResultForm form;
+        int step;
+        std::optional<ResultForm> expected;
+    };
+    const Case cases[] = {
+        {Page::Sum, ResultForm::Matrix1x3, 1, ResultForm::Matrix2x1},
+        {Page::Sum, ResultForm::Matrix1x3, -1, ResultForm::Matrix1x2},
+        {Page::Sum, ResultForm::Matrix1x2, -1, std::nullopt},
+        {Page::Transpose, ResultForm::Matrix3x3, 1, ResultForm::NotDefined},
+        {Page::Scalar, ResultForm::NotDefined, 1, std::nullopt},
+        {Page::Product, ResultForm::NotDefined, 1, ResultForm::Scalar},
+        {Page::Product, ResultForm::Scalar, 1, std::nullopt},
+        {Page::Product, ResultForm::Scalar, -1, ResultForm::NotDefined},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(steppedResultForm(c.page, c.form, c.step), c.expected)
+            << "page " << static_cast<int>(c.page) << ", form " << static_cast<int>(c.form)
+            << ", step " << c.step;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,31 @@ TEST(ProgramOptions, TheTableDecidesWhatACommandLineAsksFor) {
     }
     EXPECT_EQ(programoptions::readCommandLine(std::vector<std::string>{"-x"}).refusal,
               "unbekannte Angabe \"-x\" (alle Angaben zeigt Korvina --help)");
+}
+
+// The one reading keeps each option with the word after it, for the commands' own readings.
+TEST(ProgramOptions, EachOptionKeepsTheWordAfterIt) {
+    const std::vector<std::string> arguments = {"--progress", "f",        "-platform",
+                                                "xcb",        "-style=x", "--export-progress",
+                                                "--help",     "--count"};
+    const programoptions::CommandLine line = programoptions::readCommandLine(arguments);
+    ASSERT_EQ(line.command, Command::ExportProgress);
+    struct Expected {
+        const char* written;
+        bool own;
+        std::optional<std::string> value;
+    };
+    const Expected expected[] = {
+        {"--progress", true, "f"},         {"-platform", false, "xcb"},
+        {"-style=x", false, std::nullopt}, {"--export-progress", true, "--help"},
+        {"--count", true, std::nullopt},
+    };
+    ASSERT_EQ(line.given.size(), std::size(expected));
+    for (std::size_t k = 0; k < line.given.size(); ++k) {
+        EXPECT_EQ(line.given[k].written, expected[k].written) << k;
+        EXPECT_EQ(line.given[k].own != nullptr, expected[k].own) << k;
+        EXPECT_EQ(line.given[k].value, expected[k].value) << k;
+    }
 }
 
 } // namespace

@@ -9,8 +9,13 @@ namespace {
 
 using namespace worksheet;
 
+// As the program reads it: the command line once, then the sheet's own reading of its options.
 std::variant<WorksheetCommand, CommandError> parse(std::vector<std::string> arguments) {
-    return parseWorksheetCommand(arguments);
+    const programoptions::CommandLine line = programoptions::readCommandLine(arguments);
+    if (line.command == programoptions::Command::Refused) {
+        return CommandError{line.refusal};
+    }
+    return parseWorksheetCommand(line.given);
 }
 
 TEST(WorksheetCommandLine, ReadsEveryOptionInAnyOrder) {
@@ -63,6 +68,9 @@ TEST(WorksheetCommandLine, RefusesBadInputWithAMessageNamingIt) {
         {"unknown option", {"--worksheet", "a.pdf", "--colour", "red"}, "--colour"},
         {"value missing", {"--worksheet", "a.pdf", "--count"}, "--count"},
         {"no output", {"--worksheet", ""}, "--worksheet"},
+        {"the export's option", {"--worksheet", "a.pdf", "--progress", "f"}, "\"--progress\""},
+        {"Qt's option", {"-platform", "offscreen", "--worksheet", "a.pdf"}, "\"-platform\""},
+        {"Qt's option last, without its value", {"--worksheet", "a.pdf", "-reverse"}, "-reverse"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.arguments);
