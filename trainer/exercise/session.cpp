@@ -98,9 +98,7 @@ bool Session::answer(const FieldAnswer& fields) {
     exercise_.chosenKind = std::nullopt;
     feedbackShown_ = true;
     newExerciseDue_ = true;
-    for (SessionListener* listener : listeners_) {
-        listener->answerJudged(lastExercise_);
-    }
+    tellAnswerJudged(JudgedAnswer::of(lastExercise_));
     return true;
 }
 
@@ -152,10 +150,15 @@ bool Session::claimRowReductionGoal(std::string_view result) {
     const gausspage::FinishedExercise& finished = *rowReduction_.lastFinished();
     auto& counts = finished.right ? scores_.Right_Count : scores_.Wrong_Count;
     ++counts[Page::Gauss];
-    for (SessionListener* listener : listeners_) {
-        listener->rowReductionFinished(finished);
-    }
+    feedbackShown_ = true;
+    tellAnswerJudged(JudgedAnswer::of(finished));
     return true;
+}
+
+void Session::tellAnswerJudged(const JudgedAnswer& judged) {
+    for (SessionListener* listener : listeners_) {
+        listener->answerJudged(judged);
+    }
 }
 
 void Session::tellRowReductionShown() {

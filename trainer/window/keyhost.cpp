@@ -6,6 +6,10 @@ const Session& CTrainerDlg::keySession() const {
     return session;
 }
 
+solution::SolutionControl& CTrainerDlg::solutionButton() {
+    return solutionControl;
+}
+
 void CTrainerDlg::pressAt(platform::Point p) {
     onLeftButtonDown(p);
 }

@@ -13,6 +13,7 @@
 #include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
+#include "window/afteranswer.h"
 #include "window/keyactions.h"
 #include "window/painting.h"
 #include "worksheet/worksheetcontrol.h"
@@ -98,13 +99,12 @@ class CTrainerDlg : public platform::DialogWindow,
                                                 const std::vector<std::string>& cells) override;
     bool claimRowReductionGoal(std::string_view result) override;
     std::optional<gausspage::KeptExercise> keptRowReduction() override;
-    // The keys' host asks for it too.
-    solution::SolutionControl& solutionButton() override;
     bool isHeard() const override;
     void announce(const std::string& words) override;
 
     // --- the keys' host (keyhost.cpp) ---
     const Session& keySession() const override;
+    solution::SolutionControl& solutionButton() override;
     void pressAt(platform::Point p) override;
     void releaseAt(platform::Point p) override;
     void claimGoal() override;
@@ -168,6 +168,8 @@ class CTrainerDlg : public platform::DialogWindow,
     gausspage::GaussPage gaussPage{*this};
     // "Lernstand …", "Wiederholen" and the review; told of each answer after the recorder.
     progress::ProgressControl progressControl;
+    // The solution button and the screen reader's verdict; told of each answer after the review.
+    AnswerFollower answerFollower{*this, session, solutionControl};
 
     // --- navigation (navigation.cpp) ---
     void Restore_Buttons();
@@ -212,7 +214,7 @@ class CTrainerDlg : public platform::DialogWindow,
     // --- evaluation (evaluation.cpp) ---
     // The learner's cells and the inverse page's determinant field, as the judge reads them.
     FieldAnswer Gather_Answer() const;
-    // The feedback of the answer just judged, in the window and for the screen reader.
+    // The feedback of the answer just judged, in the window (the session's listeners did the rest).
     void Show_Verdict();
 
     // --- feedback (feedback.cpp, solutionline.cpp, squarefeedback.cpp) ---

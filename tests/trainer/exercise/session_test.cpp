@@ -183,11 +183,12 @@ namespace {
 class RowReductionEvents : public SessionListener {
   public:
     void exerciseShown(const Exercise&) override {}
-    void answerJudged(const Exercise&) override {}
-    void rowReductionShown() override { heard.push_back("shown"); }
-    void rowReductionFinished(const gausspage::FinishedExercise& f) override {
-        heard.push_back(f.right ? "finished right" : "finished wrong");
+    void answerJudged(const JudgedAnswer& judged) override {
+        if (judged.rowReduction) {
+            heard.push_back(judged.rowReduction->right ? "finished right" : "finished wrong");
+        }
     }
+    void rowReductionShown() override { heard.push_back("shown"); }
     void rowReductionTried(const gausspage::KeptExercise& kept) override {
         heard.push_back("kept " + std::to_string(kept.tries.size()));
     }
