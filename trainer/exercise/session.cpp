@@ -26,12 +26,14 @@ void Session::start(Page page) {
     page_ = page;
     newExerciseDue_ = true;
     feedbackShown_ = false;
+    rowReductionFinishedHere_ = false;
     exercise_.resultForm = ResultForm::None;
     scores_ = {};
 }
 
 void Session::leavePage() {
     feedbackShown_ = false;
+    rowReductionFinishedHere_ = false;
 }
 
 void Session::openExercisePage(Page page) {
@@ -150,7 +152,7 @@ bool Session::claimRowReductionGoal(std::string_view result) {
     const gausspage::FinishedExercise& finished = *rowReduction_.lastFinished();
     auto& counts = finished.right ? scores_.Right_Count : scores_.Wrong_Count;
     ++counts[Page::Gauss];
-    feedbackShown_ = true;
+    rowReductionFinishedHere_ = true;
     tellAnswerJudged(JudgedAnswer::of(finished));
     return true;
 }

@@ -99,9 +99,11 @@ class Session {
     const Exercise& lastExercise() const { return lastExercise_; }
     const Scores& scores() const { return scores_; }
     bool newExerciseDue() const { return newExerciseDue_; }
-    // An answer was judged on this page (the row-reduction page: an exercise finished) and its
-    // feedback stands until the page is left; the worked solution's button follows it.
+    // An answer was judged on this engine page and its feedback stands until the page is left.
     bool feedbackShown() const { return feedbackShown_; }
+    // The worked solution of the answer judged last is offered: an answer was judged on this page
+    // (on the row-reduction page, an exercise finished). The solution button shows exactly then.
+    bool solutionOffered() const { return feedbackShown_ || rowReductionFinishedHere_; }
     // The engine's choice of compatible formats for the operands of pages 2 and 4.
     bool sameFormat() const { return sameFormat_; }
 
@@ -149,7 +151,7 @@ class Session {
     const gausspage::Feedback& stepRowReduction(std::string_view command,
                                                 const std::vector<std::string>& cells);
     // "Ziel erreicht". True when the exercise was finished: right when no try counted against
-    // it, counted on the page, its feedback shown and told to the listeners as a judged answer;
+    // it, counted on the page, its solution offered and told to the listeners as a judged answer;
     // showRowReduction brings the next one.
     // Otherwise a counted try is kept by the listeners.
     bool claimRowReductionGoal(std::string_view result);
@@ -187,6 +189,7 @@ class Session {
     Scores scores_;
     bool newExerciseDue_ = true;
     bool feedbackShown_ = false;
+    bool rowReductionFinishedHere_ = false;
     bool sameFormat_ = false;
     std::vector<SessionListener*> listeners_;
     ExerciseWish wish_;

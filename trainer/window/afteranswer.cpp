@@ -20,5 +20,5 @@ void AnswerFollower::answerJudged(const JudgedAnswer& judged) {
 }
 
 void AnswerFollower::followFeedback() {
-    shown_.setShown(session_.feedbackShown());
+    shown_.setShown(session_.solutionOffered());
 }

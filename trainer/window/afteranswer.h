@@ -3,9 +3,10 @@
 // The window's part of what follows every judged answer, on every page that judges one: a
 // listener of the session, added after the recorder and the review, so a worked solution shown at
 // once is marked on the row just recorded. The worked solution's button follows the session's
-// feedback flag and an open "Lösungsweg" window shows the new solution; a listening screen reader
-// hears the verdict of the engine's pages (the row-reduction page reads out each of its tries,
-// the finishing one too). The painting stays the dialog's: it draws what the session then holds.
+// solutionOffered() and an open "Lösungsweg" window shows the new solution; a listening screen
+// reader hears the verdict of the engine's pages (the row-reduction page reads out each of its
+// tries, the finishing one too). The painting stays the dialog's: it draws what the session then
+// holds.
 
 #include "exercise/session.h"
 
@@ -22,7 +23,7 @@ class AnswerFollower final : public SessionListener {
     void exerciseShown(const Exercise& /*shown*/) override {}
     void answerJudged(const JudgedAnswer& judged) override;
 
-    // The button shows exactly while the session's feedback does; a page switch calls it too.
+    // The button shows exactly while the session offers the solution; a page switch calls it too.
     void followFeedback();
 
   private:

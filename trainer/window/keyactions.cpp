@@ -53,7 +53,7 @@ std::optional<int> answerButtonKey(const Session& session, int index) {
 
 void openSolution(KeyHost& host) {
     const Session& session = host.keySession();
-    if (!session.feedbackShown() || !isExercisePage(session.page())) {
+    if (!session.solutionOffered() || !isExercisePage(session.page())) {
         return;
     }
     solution::SolutionControl& shown = host.solutionButton();

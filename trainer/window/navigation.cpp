@@ -238,11 +238,10 @@ bool CTrainerDlg::preTranslateKey(const platform::KeyMessage& message) {
         return false;
     }
     session.chooseResultForm(formOfBoxIndex(boxIndexOf(form) + (pageDown ? 1 : -1)));
+    Show_Result_Form();
     if (formPage) {
-        controls.Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Form_Box_Change();
     } else {
-        controls.Product_Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Product_Form_Box_Change();
     }
     return true;
@@ -324,7 +323,7 @@ void CTrainerDlg::Open_Exercise_Page(Page page) {
     drawPicture(painting(), picturebuttons::Header_Picture);
     if (formBox) {
         session.chooseResultForm(ResultForm::Matrix1x2);
-        formBox->setCurrentIndex(0);
+        Show_Result_Form();
         if (settings.formBox == FormBox::Form) {
             On_Form_Box_Change();
         } else {

@@ -131,6 +131,10 @@ class CTrainerDlg : public platform::DialogWindow,
     void Show_Inverse_Page();
 
     // --- answer grid (answergrid.cpp) ---
+    // The page's form box shows the session's result form: the box is its view, and a change the
+    // program makes goes to the session first. The learner's pick reaches the session through the
+    // box's change routines.
+    void Show_Result_Form();
     void On_Form_Box_Change();
     void On_Product_Form_Box_Change();
 
