@@ -13,12 +13,12 @@ void AnswerFollower::answerJudged(const JudgedAnswer& judged) {
     } else {
         shown_.follow(*judged.exercise);
     }
-    followFeedback();
+    showButtonAsOffered();
     if (!judged.rowReduction) {
         spokenverdict::answerJudged(dialog_, session_, session_.rowReduction());
     }
 }
 
-void AnswerFollower::followFeedback() {
+void AnswerFollower::showButtonAsOffered() {
     shown_.setShown(session_.solutionOffered());
 }

@@ -24,7 +24,7 @@ class AnswerFollower final : public SessionListener {
     void answerJudged(const JudgedAnswer& judged) override;
 
     // The button shows exactly while the session offers the solution; a page switch calls it too.
-    void followFeedback();
+    void showButtonAsOffered();
 
   private:
     CTrainerDlg& dialog_;

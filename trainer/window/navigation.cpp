@@ -107,7 +107,7 @@ void CTrainerDlg::Leave_Page() {
         fillWhite(*this, hintspage::kOwnHintsArea);
     }
     session.leavePage();
-    answerFollower.followFeedback();
+    answerFollower.showButtonAsOffered();
     worksheetControl.setShown(false);
     progressControl.hide();
     Reset_Answer_Input();
