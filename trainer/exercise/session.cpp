@@ -26,12 +26,14 @@ void Session::start(Page page) {
     page_ = page;
     newExerciseDue_ = true;
     feedbackShown_ = false;
+    rowReductionFinishedHere_ = false;
     exercise_.resultForm = ResultForm::None;
     scores_ = {};
 }
 
 void Session::leavePage() {
     feedbackShown_ = false;
+    rowReductionFinishedHere_ = false;
 }
 
 void Session::openExercisePage(Page page) {
@@ -98,9 +100,7 @@ bool Session::answer(const FieldAnswer& fields) {
     exercise_.chosenKind = std::nullopt;
     feedbackShown_ = true;
     newExerciseDue_ = true;
-    for (SessionListener* listener : listeners_) {
-        listener->answerJudged(lastExercise_);
-    }
+    tellAnswerJudged(JudgedAnswer::of(lastExercise_));
     return true;
 }
 
@@ -152,10 +152,15 @@ bool Session::claimRowReductionGoal(std::string_view result) {
     const gausspage::FinishedExercise& finished = *rowReduction_.lastFinished();
     auto& counts = finished.right ? scores_.Right_Count : scores_.Wrong_Count;
     ++counts[Page::Gauss];
-    for (SessionListener* listener : listeners_) {
-        listener->rowReductionFinished(finished);
-    }
+    rowReductionFinishedHere_ = true;
+    tellAnswerJudged(JudgedAnswer::of(finished));
     return true;
+}
+
+void Session::tellAnswerJudged(const JudgedAnswer& judged) {
+    for (SessionListener* listener : listeners_) {
+        listener->answerJudged(judged);
+    }
 }
 
 void Session::tellRowReductionShown() {

@@ -51,17 +51,37 @@ struct FieldAnswer {
     int determinantField = 0;
 };
 
-// Told what the learner's progress records: a new exercise on the board and each judged answer.
-// The listener outlives the session's use of it; the session neither owns nor copies its state.
+// One judged answer, whichever page judged it: one of the engine's pages (the fields or an answer
+// button) or the row-reduction page's exercise, finished and counted. Exactly one of the two
+// pointers is set; both point into the session, valid while the listeners are told.
+struct JudgedAnswer {
+    Page page = Page::MainMenu;
+    bool right = false;
+    // As lastExercise() holds it.
+    const Exercise* exercise = nullptr;
+    // As rowReduction().lastFinished() holds it.
+    const gausspage::FinishedExercise* rowReduction = nullptr;
+
+    static JudgedAnswer of(const Exercise& judged) {
+        return {judged.page, judged.answerRight, &judged, nullptr};
+    }
+    static JudgedAnswer of(const gausspage::FinishedExercise& finished) {
+        return {Page::Gauss, finished.right, nullptr, &finished};
+    }
+};
+
+// Told what follows in the learner's session: a new exercise on the board and each judged answer.
+// A judged answer is one event, told to the listeners in the order they were added, after the
+// judging, the counts and the feedback flag; whatever follows an answer listens to it, and no
+// caller repeats it. The listener outlives the session's use of it; the session neither owns nor
+// copies its state.
 class SessionListener {
   public:
     virtual ~SessionListener() = default;
     virtual void exerciseShown(const Exercise& shown) = 0;
-    // After judging and counting; `judged` is the exercise as lastExercise() now holds it.
-    virtual void answerJudged(const Exercise& judged) = 0;
-    // The row-reduction page keeps its own exercises: one on the board, one finished and counted.
+    virtual void answerJudged(const JudgedAnswer& judged) = 0;
+    // The row-reduction page keeps its own exercises on the board; a finished one is judged above.
     virtual void rowReductionShown() {}
-    virtual void rowReductionFinished(const gausspage::FinishedExercise& /*finished*/) {}
     // A try went onto the path of the exercise on the board; it is to be kept until the exercise
     // is finished or given up.
     virtual void rowReductionTried(const gausspage::KeptExercise& /*kept*/) {}
@@ -79,7 +99,11 @@ class Session {
     const Exercise& lastExercise() const { return lastExercise_; }
     const Scores& scores() const { return scores_; }
     bool newExerciseDue() const { return newExerciseDue_; }
+    // An answer was judged on this engine page and its feedback stands until the page is left.
     bool feedbackShown() const { return feedbackShown_; }
+    // The worked solution of the answer judged last is offered: an answer was judged on this page
+    // (on the row-reduction page, an exercise finished). The solution button shows exactly then.
+    bool solutionOffered() const { return feedbackShown_ || rowReductionFinishedHere_; }
     // The engine's choice of compatible formats for the operands of pages 2 and 4.
     bool sameFormat() const { return sameFormat_; }
 
@@ -127,7 +151,8 @@ class Session {
     const gausspage::Feedback& stepRowReduction(std::string_view command,
                                                 const std::vector<std::string>& cells);
     // "Ziel erreicht". True when the exercise was finished: right when no try counted against
-    // it, counted on the page and told to the listeners; showRowReduction brings the next one.
+    // it, counted on the page, its solution offered and told to the listeners as a judged answer;
+    // showRowReduction brings the next one.
     // Otherwise a counted try is kept by the listeners.
     bool claimRowReductionGoal(std::string_view result);
 
@@ -153,6 +178,7 @@ class Session {
 
   private:
     void judge();
+    void tellAnswerJudged(const JudgedAnswer& judged);
     void tellRowReductionShown();
     void tellRowReductionTried();
     void giveUpRowReduction();
@@ -163,6 +189,7 @@ class Session {
     Scores scores_;
     bool newExerciseDue_ = true;
     bool feedbackShown_ = false;
+    bool rowReductionFinishedHere_ = false;
     bool sameFormat_ = false;
     std::vector<SessionListener*> listeners_;
     ExerciseWish wish_;

@@ -6,7 +6,6 @@
 #include "gausspage/gausssteps.h"
 #include "gausspage/spokengauss.h"
 #include "gausstexts.h"
-#include "solution/solutioncontrol.h"
 #include "window/buttondrawing.h"
 #include "window/colours.h"
 #include "window/picturebuttons.h"
@@ -457,13 +456,8 @@ void GaussPage::claimGoal() {
         return;
     }
     notice_.clear();
+    // A finished exercise is a judged answer: the session's listeners follow it.
     if (host_.claimRowReductionGoal(result_.text())) {
-        solution::SolutionControl& shown = host_.solutionButton();
-        // Worked out only for an open window; the key that opens one works it out then.
-        if (shown.isWindowOpen()) {
-            shown.follow(gaussSolution(*model().lastFinished()));
-        }
-        shown.setShown(true);
         showNext();
     } else {
         colourCells();

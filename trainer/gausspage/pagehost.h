@@ -2,8 +2,9 @@
 
 // What the row-reduction page needs of the window it stands in, and no more: the window for its
 // controls and drawing, the shared drawing of the board and the score box, the two text lines,
-// the session's row-reduction operations, the exercise kept in the learner's file, the worked
-// solution's button and window, and the screen reader. The main window implements it.
+// the session's row-reduction operations, the exercise kept in the learner's file, and the
+// screen reader. What follows a finished exercise (the worked solution's button) listens to the
+// session. The main window implements it.
 
 #include "gausspage/gaussmodel.h"
 #include "window/painting.h"
@@ -12,10 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace solution {
-class SolutionControl;
-}
 
 namespace gausspage {
 
@@ -42,8 +39,6 @@ class PageHost {
 
     // The exercise an earlier sitting left in progress, from the learner's file.
     virtual std::optional<KeptExercise> keptRowReduction() = 0;
-    // "Lösungsweg" and its window.
-    virtual solution::SolutionControl& solutionButton() = 0;
     // A screen reader listens; it hears `words` at once.
     virtual bool isHeard() const = 0;
     virtual void announce(const std::string& words) = 0;

@@ -1,5 +1,6 @@
 #include "accessibility/fieldnames.h"
 #include "exercise/codes.h"
+#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "matrixpages/gridgeometry.h"
 #include "textwerk.h"
@@ -37,6 +38,15 @@ void buildGrid(platform::DialogWindow& window, DialogControls& controls, const S
 }
 
 } // namespace
+
+void CTrainerDlg::Show_Result_Form() {
+    if (!hasFormBox(session.page())) {
+        return;
+    }
+    platform::DropDownList& box =
+        session.page() == Page::Product ? controls.Product_Form_Box : controls.Form_Box;
+    box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
+}
 
 void CTrainerDlg::On_Form_Box_Change() {
     if (session.page() == Page::Inverse) {

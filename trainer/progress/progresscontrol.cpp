@@ -232,12 +232,11 @@ void ProgressControl::tell(const std::string& notice) {
     box->show();
 }
 
-void ProgressControl::answerJudged(const Exercise& judged) {
-    afterAnswer(judged.page, skillOf(judged), judged.answerRight);
-}
-
-void ProgressControl::rowReductionFinished(const gausspage::FinishedExercise& finished) {
-    afterAnswer(Page::Gauss, rowReductionSkill(finished.exercise), finished.right);
+void ProgressControl::answerJudged(const JudgedAnswer& judged) {
+    afterAnswer(judged.page,
+                judged.rowReduction ? rowReductionSkill(judged.rowReduction->exercise)
+                                    : skillOf(*judged.exercise),
+                judged.right);
 }
 
 void ProgressControl::afterAnswer(Page page, const std::string& skill, bool right) {

@@ -83,8 +83,7 @@ class ProgressControl final : public SessionListener {
     const std::string& notice() const { return notice_; }
 
     void exerciseShown(const Exercise&) override {}
-    void answerJudged(const Exercise& judged) override;
-    void rowReductionFinished(const gausspage::FinishedExercise& finished) override;
+    void answerJudged(const JudgedAnswer& judged) override;
 
     // Null until first opened.
     ProgressWindow* window() const { return window_.get(); }

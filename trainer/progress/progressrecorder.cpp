@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <cstdint>
+
 namespace progress {
 
 namespace {
@@ -39,28 +41,24 @@ double ProgressRecorder::secondsShown() const {
                : 0.0;
 }
 
-void ProgressRecorder::answerJudged(const Exercise& judged) {
+void ProgressRecorder::answerJudged(const JudgedAnswer& judged) {
     solutionMarked_ = false;
-    if (log_) {
-        log_->open();
-        log_->record(
-            recordedAnswer(judged, QDateTime::currentSecsSinceEpoch(), secondsShown(), false));
+    if (!log_) {
+        return;
+    }
+    log_->open();
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    if (judged.rowReduction) {
+        log_->record(recordedRowReduction(*judged.rowReduction, now, secondsShown(), false));
+        log_->dropKeptExercise(Page::Gauss);
+    } else {
+        log_->record(recordedAnswer(*judged.exercise, now, secondsShown(), false));
     }
 }
 
 void ProgressRecorder::rowReductionShown() {
     shownClock_.start();
     openSoon();
-}
-
-void ProgressRecorder::rowReductionFinished(const gausspage::FinishedExercise& finished) {
-    solutionMarked_ = false;
-    if (log_) {
-        log_->open();
-        log_->record(recordedRowReduction(finished, QDateTime::currentSecsSinceEpoch(),
-                                          secondsShown(), false));
-        log_->dropKeptExercise(Page::Gauss);
-    }
 }
 
 void ProgressRecorder::rowReductionTried(const gausspage::KeptExercise& kept) {

@@ -31,9 +31,8 @@ class ProgressRecorder final : public SessionListener {
     void openLog();
 
     void exerciseShown(const Exercise& shown) override;
-    void answerJudged(const Exercise& judged) override;
+    void answerJudged(const JudgedAnswer& judged) override;
     void rowReductionShown() override;
-    void rowReductionFinished(const gausspage::FinishedExercise& finished) override;
     void rowReductionTried(const gausspage::KeptExercise& kept) override;
     void rowReductionGivenUp() override;
     // The row-reduction exercise kept in progress by an earlier sitting, if the file holds one

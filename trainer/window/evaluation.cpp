@@ -1,4 +1,3 @@
-#include "accessibility/spokenverdict.h"
 #include "matrixpages/judging.h"
 #include "window/trainerdlg.h"
 
@@ -32,10 +31,7 @@ void CTrainerDlg::Evaluate_Answer() {
 }
 
 void CTrainerDlg::Show_Verdict() {
-    solutionControl.follow(session.lastExercise());
-    solutionControl.setShown(true);
     // Emptied here, once: a later repaint of the feedback keeps what the learner types next.
     Clear_Answer_Fields();
     Draw_Feedback();
-    spokenverdict::answerJudged(*this, session, session.rowReduction());
 }

@@ -45,10 +45,6 @@ std::optional<gausspage::KeptExercise> CTrainerDlg::keptRowReduction() {
     return progressRecorder.keptRowReduction();
 }
 
-solution::SolutionControl& CTrainerDlg::solutionButton() {
-    return solutionControl;
-}
-
 bool CTrainerDlg::isHeard() const {
     return accessibility::isHeard(*this);
 }

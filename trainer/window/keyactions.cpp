@@ -28,15 +28,14 @@ using picturebuttons::Button;
 
 void openSolution(KeyHost& host) {
     const Session& session = host.keySession();
-    solution::SolutionControl& shown = host.solutionButton();
-    if (session.page() == Page::Gauss) {
-        if (shown.isShown() && session.rowReduction().lastFinished()) {
-            shown.open(gausspage::gaussSolution(*session.rowReduction().lastFinished()));
-        }
+    if (!session.solutionOffered() || !isExercisePage(session.page())) {
         return;
     }
-    if (session.feedbackShown() && isExercisePage(session.page())) {
+    solution::SolutionControl& shown = host.solutionButton();
+    if (session.page() != Page::Gauss) {
         shown.open(session.lastExercise());
+    } else if (session.rowReduction().lastFinished()) {
+        shown.open(gausspage::gaussSolution(*session.rowReduction().lastFinished()));
     }
 }
 

@@ -15,6 +15,10 @@ void CTrainerDlg::clickButton(picturebuttons::Button button) {
     }
 }
 
+solution::SolutionControl& CTrainerDlg::solutionButton() {
+    return solutionControl;
+}
+
 void CTrainerDlg::check() {
     Check_Answer();
 }

@@ -101,7 +101,7 @@ void CTrainerDlg::Leave_Page() {
         fillWhite(*this, hintspage::kOwnHintsArea);
     }
     session.leavePage();
-    solutionControl.setShown(false);
+    answerFollower.showButtonAsOffered();
     worksheetControl.setShown(false);
     progressControl.hide();
     Reset_Answer_Input();
@@ -212,12 +212,11 @@ bool CTrainerDlg::Step_Result_Form(int step) {
         return false;
     }
     session.chooseResultForm(*form);
+    Show_Result_Form();
     // Pages 1 to 3 share the box of the formats; the product's box offers the scalar as well.
     if (session.page() != Page::Product) {
-        controls.Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Form_Box_Change();
     } else {
-        controls.Product_Form_Box.setCurrentIndex(boxIndexOf(session.exercise().resultForm));
         On_Product_Form_Box_Change();
     }
     return true;
@@ -296,7 +295,7 @@ void CTrainerDlg::Open_Exercise_Page(Page page) {
     drawPicture(painting(), picturebuttons::Header_Picture);
     if (formBox) {
         session.chooseResultForm(ResultForm::Matrix1x2);
-        formBox->setCurrentIndex(0);
+        Show_Result_Form();
         if (settings.formBox == FormBox::Form) {
             On_Form_Box_Change();
         } else {

@@ -109,6 +109,7 @@ CTrainerDlg::CTrainerDlg(QString pictureDirectory)
       Bitmap_Library(ownDirectoryOr(pictureDirectory)), App_Icon(applicationIcon()) {
     session.addListener(&progressRecorder);
     session.addListener(&progressControl);
+    session.addListener(&answerFollower);
 }
 
 CTrainerDlg::~CTrainerDlg() = default;

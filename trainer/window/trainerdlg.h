@@ -13,6 +13,7 @@
 #include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
+#include "window/afteranswer.h"
 #include "window/keyactions.h"
 #include "window/painting.h"
 #include "worksheet/worksheetcontrol.h"
@@ -100,8 +101,6 @@ class CTrainerDlg : public platform::DialogWindow,
                                                 const std::vector<std::string>& cells) override;
     bool claimRowReductionGoal(std::string_view result) override;
     std::optional<gausspage::KeptExercise> keptRowReduction() override;
-    // The keys' host asks for it too.
-    solution::SolutionControl& solutionButton() override;
     bool isHeard() const override;
     void announce(const std::string& words) override;
 
@@ -115,6 +114,7 @@ class CTrainerDlg : public platform::DialogWindow,
     void enterRowReduction() override;
     bool stepResultForm(int step) override;
     bool stepRowReductionKind(int step) override;
+    solution::SolutionControl& solutionButton() override;
     void claimGoal() override;
     void openWorksheet() override;
     void openProgress() override;
@@ -139,6 +139,10 @@ class CTrainerDlg : public platform::DialogWindow,
     void Show_Inverse_Page();
 
     // --- answer grid (answergrid.cpp) ---
+    // The page's form box shows the session's result form: the box is its view, and a change the
+    // program makes goes to the session first. The learner's pick reaches the session through the
+    // box's change routines.
+    void Show_Result_Form();
     void On_Form_Box_Change();
     void On_Product_Form_Box_Change();
 
@@ -176,6 +180,8 @@ class CTrainerDlg : public platform::DialogWindow,
     gausspage::GaussPage gaussPage{*this};
     // "Lernstand …", "Wiederholen" and the review; told of each answer after the recorder.
     progress::ProgressControl progressControl;
+    // The solution button and the screen reader's verdict; told of each answer after the review.
+    AnswerFollower answerFollower{*this, session, solutionControl};
 
     // --- navigation (navigation.cpp) ---
     void Restore_Buttons();
@@ -229,7 +235,7 @@ class CTrainerDlg : public platform::DialogWindow,
     // --- evaluation (evaluation.cpp) ---
     // The learner's cells and the inverse page's determinant field, as the judge reads them.
     FieldAnswer Gather_Answer() const;
-    // The feedback of the answer just judged, in the window and for the screen reader.
+    // The feedback of the answer just judged, in the window (the session's listeners did the rest).
     void Show_Verdict();
 
     // --- feedback (feedback.cpp, solutionline.cpp, squarefeedback.cpp) ---

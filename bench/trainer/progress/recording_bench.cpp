@@ -67,11 +67,11 @@ void BM_RecordOneAnswer(benchmark::State& state) {
     judged.matrixB = {7, 8, -9, 10, 11, 12, 0, 0, 0};
     judged.resultForm = asForm(Format::Matrix2x2);
     for (int n = 0; n < kFilledAnswers; ++n) {
-        recorder.answerJudged(judged);
+        recorder.answerJudged(JudgedAnswer::of(judged));
     }
     for (auto _ : state) {
         recorder.exerciseShown(judged);
-        recorder.answerJudged(judged);
+        recorder.answerJudged(JudgedAnswer::of(judged));
     }
     if (recorder.log()->file().pendingCount() != 0) {
         state.SkipWithError("the answers did not reach the file");

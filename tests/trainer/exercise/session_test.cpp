@@ -183,11 +183,12 @@ namespace {
 class RowReductionEvents : public SessionListener {
   public:
     void exerciseShown(const Exercise&) override {}
-    void answerJudged(const Exercise&) override {}
-    void rowReductionShown() override { heard.push_back("shown"); }
-    void rowReductionFinished(const gausspage::FinishedExercise& f) override {
-        heard.push_back(f.right ? "finished right" : "finished wrong");
+    void answerJudged(const JudgedAnswer& judged) override {
+        if (judged.rowReduction) {
+            heard.push_back(judged.rowReduction->right ? "finished right" : "finished wrong");
+        }
     }
+    void rowReductionShown() override { heard.push_back("shown"); }
     void rowReductionTried(const gausspage::KeptExercise& kept) override {
         heard.push_back("kept " + std::to_string(kept.tries.size()));
     }
@@ -261,4 +262,67 @@ TEST(Session, ARowReductionIsKeptCountedAndGivenUpByTheSessionAlone) {
     s.showRowReduction();
     EXPECT_EQ(events.heard, (std::vector<std::string>{"shown"})) << "the wish keeps the one there";
     EXPECT_EQ(s.scores().Wrong_Count[Page::Gauss] + s.scores().Right_Count[Page::Gauss], 1);
+}
+
+namespace {
+
+// Notes each judged answer as "name: page right|wrong", with what the session holds at that time.
+class JudgedAnswers : public SessionListener {
+  public:
+    JudgedAnswers(const char* name, const Session& s, std::vector<std::string>& log)
+        : name_(name), session_(s), log_(log) {}
+    void exerciseShown(const Exercise&) override {}
+    void answerJudged(const JudgedAnswer& judged) override {
+        const int counted =
+            session_.scores().Right_Count[judged.page] + session_.scores().Wrong_Count[judged.page];
+        log_.push_back(std::string(name_) + ": " + std::to_string(number(judged.page)) +
+                       (judged.right ? " right" : " wrong") +
+                       (session_.solutionOffered() ? ", offered" : "") + ", counted " +
+                       std::to_string(counted));
+    }
+
+  private:
+    const char* name_;
+    const Session& session_;
+    std::vector<std::string>& log_;
+};
+
+} // namespace
+
+// Fields, an answer button and page 8's finished exercise are one event each, told to every
+// listener in the order they were added, once the answer is counted and its solution offered.
+TEST(Session, EveryJudgedAnswerIsOneEventToTheListenersInTheirOrder) {
+    matwerk::internal::seed(3);
+    Session s(3);
+    std::vector<std::string> log;
+    JudgedAnswers first("first", s, log);
+    JudgedAnswers second("second", s, log);
+    s.addListener(&first);
+    s.addListener(&second);
+    s.start(Page::MainMenu);
+
+    open(s, Page::Transpose, ResultForm::None);
+    ASSERT_TRUE(s.answer(FieldAnswer{}));
+    open(s, Page::Special, ResultForm::None);
+    ASSERT_TRUE(s.answerWithButton(s.exercise().specialKind, FieldAnswer{}));
+    s.leavePage();
+    EXPECT_FALSE(s.solutionOffered());
+    s.openExercisePage(Page::Gauss);
+    s.editRowReduction().placeExercise(rankOfTwo());
+    s.showRowReduction();
+    s.stepRowReduction("Z2 = Z2 - 1/2*Z1", rowCells(1, {"0", "1", "2"}));
+    s.stepRowReduction("Z3 = Z3 - 1/2*Z1", rowCells(2, {"0", "-1", "-2"}));
+    s.stepRowReduction("Z3 = Z3 + Z2", rowCells(2, {"0", "0", "0"}));
+    EXPECT_FALSE(s.claimRowReductionGoal("Rang = 3"));
+    EXPECT_FALSE(s.solutionOffered()) << "a try that does not finish is no judged answer";
+    ASSERT_TRUE(s.claimRowReductionGoal("Rang = 2"));
+    EXPECT_FALSE(s.feedbackShown()) << "page 8 paints its feedback from its own model";
+
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "first: 1 wrong, offered, counted 1", "second: 1 wrong, offered, counted 1",
+                  "first: 7 right, offered, counted 1", "second: 7 right, offered, counted 1",
+                  "first: 8 wrong, offered, counted 1", "second: 8 wrong, offered, counted 1"}));
+    s.leavePage();
+    EXPECT_FALSE(s.solutionOffered());
 }

@@ -53,7 +53,7 @@ TEST(RecordingWindow, AnAnswerBeforeTheQueuedOpeningGoesStraightIntoTheFile) {
     judged.matrixA = {1, -2, 3, 4, 5, -6, 0, 0, 0};
     judged.resultForm = asForm(Format::Matrix3x2);
     recorder.exerciseShown(judged);
-    recorder.answerJudged(judged);
+    recorder.answerJudged(JudgedAnswer::of(judged));
     EXPECT_TRUE(recorder.log()->isOpen());
     EXPECT_EQ(recorder.log()->file().pendingCount(), 0u);
     const auto answers = recorder.log()->file().recordedAnswers();
