@@ -15,7 +15,11 @@ enum FontRole : int { kTitleFont, kHeaderFont, kSmallFont, kNumberFont, kLabelFo
 inline constexpr qreal kFontPixelsPerPoint = 8;
 
 QFont font(FontRole role);
-// In the font's pixels: divide by kFontPixelsPerPoint for points.
+// In the font's pixels: points() turns them into points.
 QFontMetricsF metrics(FontRole role);
+
+inline qreal points(qreal fontPixels) {
+    return fontPixels / kFontPixelsPerPoint;
+}
 
 } // namespace worksheet

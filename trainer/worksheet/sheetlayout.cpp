@@ -189,10 +189,6 @@ Block keyBlock(const ExerciseMaterial& m, int index, qreal numberWidth) {
     return block;
 }
 
-qreal points(qreal fontPixels) {
-    return fontPixels / kFontPixelsPerPoint;
-}
-
 // Wide enough for the largest number of the sheet with its clearance, in whole points.
 qreal numberColumn(const Sheet& sheet) {
     std::size_t most = 0;

@@ -89,10 +89,6 @@ constexpr qreal kTickBox = 8.5;
 constexpr qreal kTickGap = 6;
 constexpr qreal kTickLineWidth = 0.7;
 
-qreal points(qreal fontPixels) {
-    return fontPixels / kFontPixelsPerPoint;
-}
-
 // Paints under a transform whose units are the font's pixels, with the origin at `at`.
 template <typename Paint>
 void inFontUnits(QPainter& p, FontRole role, QRgb ink, QPointF at, Paint paint) {
