@@ -182,6 +182,7 @@ void paintBlankMatrices(QPainter& p, const RoomShape& shape, const QRectF& r) {
     const qreal pitch = matrixWidth + kReduction.matrixGap;
     const int perRow = std::max(
         1, static_cast<int>((r.width() - 2 * kReduction.sideInset + kReduction.matrixGap) / pitch));
+    const qreal capHeight = points(metrics(kLabelFont).capHeight());
     p.setPen(QPen(QColor(kRoomLine), kReduction.bracketWidth));
     p.setBrush(Qt::NoBrush);
     for (int line = 0; line < kReduction.matrixRows; ++line) {
@@ -203,10 +204,8 @@ void paintBlankMatrices(QPainter& p, const RoomShape& shape, const QRectF& r) {
                            QPointF(bar, bottom - kReduction.barInset));
             }
             if (k + 1 < perRow) {
-                const qreal capHeight = points(metrics(kLabelFont).capHeight());
                 text(p, kLabelFont, right + kReduction.matrixGap / 2 - kReduction.tildeHalfWidth,
                      top + height / 2 + capHeight / 2, QStringLiteral("\u223C"), false, kFaintInk);
-                p.setPen(QPen(QColor(kRoomLine), kReduction.bracketWidth));
             }
         }
     }
