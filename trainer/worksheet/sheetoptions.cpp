@@ -75,6 +75,14 @@ std::optional<CommandError> readKey(std::string_view text, KeyLevel& into) {
 
 } // namespace
 
+std::vector<int> everyMode() {
+    std::vector<int> modes;
+    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
+        modes.push_back(mode);
+    }
+    return modes;
+}
+
 bool normaliseModes(std::vector<int>& modes) {
     std::sort(modes.begin(), modes.end());
     modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
@@ -89,9 +97,7 @@ int codeFromRandom(unsigned long long random) {
 std::variant<WorksheetCommand, CommandError>
 parseWorksheetCommand(std::span<const programoptions::GivenOption> given) {
     WorksheetCommand command;
-    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
-        command.options.modes.push_back(mode);
-    }
+    command.options.modes = everyMode();
     bool haveOutput = false;
     for (const programoptions::GivenOption& next : given) {
         const std::string_view option = next.written;

@@ -49,6 +49,9 @@ inline constexpr KeyLevelName kKeyLevelNames[] = {
     {KeyLevel::Steps, "steps"},
 };
 
+// kFirstMode .. kLastMode, each once: the command line's modes when it names none.
+std::vector<int> everyMode();
+
 // The modes sorted, without repeats; false when one lies outside kFirstMode .. kLastMode.
 bool normaliseModes(std::vector<int>& modes);
 

@@ -15,9 +15,7 @@ namespace {
 
 worksheet::SheetOptions classroomSheet(int code) {
     worksheet::SheetOptions o;
-    for (int mode = worksheet::kFirstMode; mode <= worksheet::kLastMode; ++mode) {
-        o.modes.push_back(mode);
-    }
+    o.modes = worksheet::everyMode();
     o.count = 10;
     o.groups = 2;
     o.code = code;

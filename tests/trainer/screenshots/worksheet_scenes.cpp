@@ -38,9 +38,7 @@ worksheet::SheetLayout rowReductionLayout() {
 // 20 exercises of every mode, no key.
 worksheet::SheetLayout largestLayout() {
     worksheet::SheetOptions options;
-    for (int mode = worksheet::kFirstMode; mode <= worksheet::kLastMode; ++mode) {
-        options.modes.push_back(mode);
-    }
+    options.modes = worksheet::everyMode();
     options.count = worksheet::kMaxCount;
     options.code = 31337;
     options.key = worksheet::KeyLevel::None;

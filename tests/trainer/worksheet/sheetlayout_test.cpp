@@ -119,9 +119,7 @@ std::string describe(const SheetLayout& layout, std::size_t page, const PlacedRo
 
 SheetOptions largestSheet(KeyLevel key) {
     SheetOptions o;
-    for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
-        o.modes.push_back(mode);
-    }
+    o.modes = everyMode();
     o.count = kMaxCount;
     o.groups = 1;
     o.code = 31;
