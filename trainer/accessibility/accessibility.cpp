@@ -419,7 +419,7 @@ QString DialogAccessible::boardDescription() const {
     if (d.session.page() == Page::Evaluation) {
         return QString::fromStdString(spokenboard::scoresInWords(d.session.scores()));
     }
-    return QString::fromStdString(spokenverdict::boardWords(d.session, d.session.rowReduction()));
+    return QString::fromStdString(spokenverdict::boardWords(d.session));
 }
 
 void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -492,7 +492,7 @@ void DialogAccessible::notifyChanges() {
                                          dialog_.controls.Instruction_Edit.text()));
         // The first exercise as the later ones are heard after an answer.
         if (isExercisePage(dialog_.session.page())) {
-            announce(spokenverdict::exerciseWords(session(), dialog_.session.rowReduction()));
+            announce(spokenverdict::exerciseWords(session()));
         }
     }
     const ResultForm form = boxForm();

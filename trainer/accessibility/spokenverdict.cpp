@@ -11,9 +11,9 @@
 
 namespace spokenverdict {
 
-std::string boardWords(const Session& session, const gausspage::GaussModel& gauss) {
+std::string boardWords(const Session& session) {
     if (session.page() == Page::Gauss) {
-        return spokengauss::spokenPage(gauss);
+        return spokengauss::spokenPage(session.rowReduction());
     }
     std::optional<Exercise> judged;
     if (session.feedbackShown()) {
@@ -22,24 +22,21 @@ std::string boardWords(const Session& session, const gausspage::GaussModel& gaus
     return spokenboard::boardInWords(session.page(), session.exercise(), judged);
 }
 
-std::string exerciseWords(const Session& session, const gausspage::GaussModel& gauss) {
+std::string exerciseWords(const Session& session) {
     if (session.page() == Page::Gauss) {
-        return spokengauss::spokenExercise(gauss);
+        return spokengauss::spokenExercise(session.rowReduction());
     }
     return spokenboard::exerciseInWords(session.page(), session.exercise());
 }
 
-void answerJudged(CTrainerDlg& dialog, const Session& session, const gausspage::GaussModel& gauss) {
+void answerJudged(CTrainerDlg& dialog, const Session& session) {
     if (!accessibility::isHeard(dialog)) {
         return;
     }
     // Queued: the judging handler draws the next exercise after this call returns. The dialog
     // is the context, so a call left over when it closes is dropped.
     QMetaObject::invokeMethod(
-        &dialog,
-        [&dialog, &session, &gauss] {
-            accessibility::announce(dialog, boardWords(session, gauss));
-        },
+        &dialog, [&dialog, &session] { accessibility::announce(dialog, boardWords(session)); },
         Qt::QueuedConnection);
 }
 

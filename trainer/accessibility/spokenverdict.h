@@ -8,22 +8,18 @@
 #include <string>
 
 class Session;
-namespace gausspage {
-class GaussModel;
-}
-
 class CTrainerDlg;
 
 namespace spokenverdict {
 
-void answerJudged(CTrainerDlg& dialog, const Session& session, const gausspage::GaussModel& gauss);
+void answerJudged(CTrainerDlg& dialog, const Session& session);
 
 // What the board says now, in words: the exercise, after an answer with the verdict first; on the
-// row-reduction page what its own model holds.
-std::string boardWords(const Session& session, const gausspage::GaussModel& gauss);
+// row-reduction page what the session's row reduction holds.
+std::string boardWords(const Session& session);
 
 // The exercise on the board, in the words that follow "Neue Aufgabe:" after an answer (on the
 // row-reduction page the matrix so far), for a page that opens.
-std::string exerciseWords(const Session& session, const gausspage::GaussModel& gauss);
+std::string exerciseWords(const Session& session);
 
 } // namespace spokenverdict

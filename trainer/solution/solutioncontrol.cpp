@@ -53,7 +53,13 @@ void SolutionControl::follow(const Exercise& answered) {
 }
 
 void SolutionControl::followed() {
-    if (inSight() && onLookedAt_) {
+    if (inSight()) {
+        lookedAt();
+    }
+}
+
+void SolutionControl::lookedAt() {
+    if (onLookedAt_) {
         onLookedAt_();
     }
 }
@@ -62,11 +68,7 @@ void SolutionControl::open(worksteps::WorkedSolution solution) {
     const bool first = !window_;
     if (first) {
         window_ = std::make_unique<SolutionWindow>(parent_);
-        window_->setOnActivated([this] {
-            if (onLookedAt_) {
-                onLookedAt_();
-            }
-        });
+        window_->setOnActivated([this] { lookedAt(); });
     }
     window_->setSolution(std::move(solution));
     // Placed once; afterwards it opens where the learner left it.
@@ -76,9 +78,7 @@ void SolutionControl::open(worksteps::WorkedSolution solution) {
     window_->show();
     window_->raise();
     window_->activateWindow();
-    if (onLookedAt_) {
-        onLookedAt_();
-    }
+    lookedAt();
 }
 
 void SolutionControl::follow(worksteps::WorkedSolution solution) {

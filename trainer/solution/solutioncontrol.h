@@ -62,7 +62,9 @@ class SolutionControl {
     const platform::PushButton& button() const { return button_; }
 
   private:
+    // The window showed the new solution: counted as looked at while it stands in sight.
     void followed();
+    void lookedAt();
 
     platform::PushButton button_;
     std::function<void()> onLookedAt_;

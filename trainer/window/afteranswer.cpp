@@ -15,7 +15,7 @@ void AnswerFollower::answerJudged(const JudgedAnswer& judged) {
     }
     showButtonAsOffered();
     if (!judged.rowReduction) {
-        spokenverdict::answerJudged(dialog_, session_, session_.rowReduction());
+        spokenverdict::answerJudged(dialog_, session_);
     }
 }
 

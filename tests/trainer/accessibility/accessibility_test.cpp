@@ -399,8 +399,7 @@ TEST_F(Accessibility, EveryExercisePageReadsOutItsFirstExerciseWhenItOpens) {
         driver.openPage(page);
         const std::string title = driver->controls.Title_Edit.text();
         const std::string instruction = driver->controls.Instruction_Edit.text();
-        const std::string exercise =
-            spokenverdict::exerciseWords(driver->session, driver->gaussPage.model());
+        const std::string exercise = spokenverdict::exerciseWords(driver->session);
         const std::string words = noticeWords();
         SCOPED_TRACE(words);
         ASSERT_FALSE(exercise.empty());

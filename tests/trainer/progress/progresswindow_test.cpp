@@ -129,6 +129,18 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
     EXPECT_FALSE(table.accessibleName().isEmpty());
 }
 
+void expectEveryColumnWhole(QTableWidget& table) {
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+    for (int c = 0; c < table.columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        // Sized to its widest cell or header, a column that shows whole grows no wider.
+        const int shown = table.columnWidth(c);
+        table.resizeColumnToContents(c);
+        EXPECT_LE(table.columnWidth(c), shown) << "a cell is cut";
+    }
+}
+
 TEST(ProgressWindow, FitsASmallLaptopWithItsLongestSkillsWholeAndNoSidewaysScrolling) {
     // The narrowest screen the trainer is made for, and a large one: the window stays within
     // 90 % of either side, every column shows whole and the table never scrolls sideways. On the
@@ -164,33 +176,12 @@ TEST(ProgressWindow, FitsASmallLaptopWithItsLongestSkillsWholeAndNoSidewaysScrol
         EXPECT_GE(w.window.width(), w.window.minimumSizeHint().width()) << "nothing squeezed";
         EXPECT_GE(w.window.height(), w.window.minimumSizeHint().height());
 
-        QTableWidget& table = *w.window.table();
-        EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
-        EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
-        for (int c = 0; c < table.columnCount(); ++c) {
-            SCOPED_TRACE(c);
-            // Sized to its widest cell or header, a column that shows whole grows no wider.
-            const int shown = table.columnWidth(c);
-            table.resizeColumnToContents(c);
-            EXPECT_LE(table.columnWidth(c), shown) << "a cell is cut";
-        }
+        expectEveryColumnWhole(*w.window.table());
         EXPECT_GE(w.window.plotArea()->viewport()->width(), w.window.plot()->width());
         for (QPushButton* b :
              {w.window.reviewButton(), w.window.exportButton(), w.window.deleteButton()}) {
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
         }
-    }
-}
-
-void expectEveryColumnWhole(QTableWidget& table) {
-    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
-    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
-    for (int c = 0; c < table.columnCount(); ++c) {
-        SCOPED_TRACE(c);
-        // Sized to its widest cell or header, a column that shows whole grows no wider.
-        const int shown = table.columnWidth(c);
-        table.resizeColumnToContents(c);
-        EXPECT_LE(table.columnWidth(c), shown) << "a cell is cut";
     }
 }
 
