@@ -34,9 +34,6 @@ struct ClaimReading {
 // Inverse: empty or "invertierbar", "nicht invertierbar".
 ClaimReading readClaim(std::string_view text, stufenwerk::ExerciseKind kind);
 
-// "Z1", "Z2", "Z3" for rows from 0: the board's labels, as the commands name the rows.
-std::string rowLabel(int row);
-
 enum class Outcome {
     None,         // nothing tried since the exercise came on the board or was taken up again
     InputError,   // a command, cell or result that cannot be read; nothing judged

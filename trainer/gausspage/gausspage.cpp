@@ -100,7 +100,7 @@ void drawRowLabels(DrawingContext& ctx, const GaussFonts& fonts, int rows, int l
     ctx.setTextAlign(TextAlign::Right);
     for (int r = 0; r < rows; ++r) {
         const Point c = cellCentre(kBoardMatrix, r, 0, leftColumns);
-        ctx.drawText(c.x - kBracketReach + kRowLabel.x, c.y + kRowLabel.y, rowLabel(r));
+        ctx.drawText(c.x - kBracketReach + kRowLabel.x, c.y + kRowLabel.y, stufenwerk::rowName(r));
     }
     ctx.setTextColour(colour::kWhite);
 }
