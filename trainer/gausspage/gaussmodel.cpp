@@ -160,9 +160,9 @@ ClaimReading readClaim(std::string_view text, ExerciseKind kind) {
 }
 
 std::optional<KindChoice> steppedKind(KindChoice choice, int step) {
-    const auto at = std::find(kKindChoices.begin(), kKindChoices.end(), choice);
-    const auto index = (at - kKindChoices.begin()) + step;
-    if (at == kKindChoices.end() || index < 0 ||
+    const std::size_t at = kindIndex(choice);
+    const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(at) + step;
+    if (at == kKindChoices.size() || index < 0 ||
         index >= static_cast<std::ptrdiff_t>(kKindChoices.size())) {
         return std::nullopt;
     }

@@ -10,7 +10,9 @@
 #include "goalcheck.h"
 #include "stepcheck.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -105,6 +107,11 @@ std::optional<KeptExercise> decodeKept(std::string_view text);
 using stufenwerk::KindChoice;
 inline constexpr std::array<KindChoice, 4> kKindChoices{KindChoice::Mixed, KindChoice::System,
                                                         KindChoice::Rank, KindChoice::Inverse};
+// The place of `choice` in kKindChoices: its item in the page's box, its name in the texts.
+constexpr std::size_t kindIndex(KindChoice choice) {
+    return static_cast<std::size_t>(std::find(kKindChoices.begin(), kKindChoices.end(), choice) -
+                                    kKindChoices.begin());
+}
 // Page Up (-1) and Page Down (+1) from `choice`; nullopt past either end, as the form boxes do.
 std::optional<KindChoice> steppedKind(KindChoice choice, int step);
 // Whether an exercise of `kind` is one the choice asks for.

@@ -188,8 +188,7 @@ void GaussPage::chooseKind(KindChoice choice) {
     if (host_.chooseRowReductionKind(choice)) {
         createFields();
     }
-    const auto at = std::find(kKindChoices.begin(), kKindChoices.end(), choice);
-    kindBox_.setCurrentIndex(static_cast<int>(at - kKindChoices.begin()));
+    kindBox_.setCurrentIndex(static_cast<int>(kindIndex(choice)));
     paint();
     if (host_.isHeard()) {
         host_.announce(spokengauss::spokenKindChoice(model()));
@@ -238,8 +237,7 @@ void GaussPage::createFields() {
     result_.setAccessibleDescription(wordsOf(model().exercise().kind).resultHint);
     result_.setTabOrderBefore(goal_);
     goal_.setVisible(true);
-    const auto choice = std::find(kKindChoices.begin(), kKindChoices.end(), model().kindChoice());
-    kindBox_.setCurrentIndex(static_cast<int>(choice - kKindChoices.begin()));
+    kindBox_.setCurrentIndex(static_cast<int>(kindIndex(model().kindChoice())));
     kindBox_.setVisible(true);
     fillCells();
     command_.setFocus();
