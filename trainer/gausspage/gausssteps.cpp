@@ -26,6 +26,23 @@ std::string vectorText(const stufenwerk::Vector3& v) {
     return "(" + v[0].text() + "; " + v[1].text() + "; " + v[2].text() + ")";
 }
 
+// Plain Gauß-Jordan from `from` over the columns before columnLimit: each operation with the
+// matrix after it, until the matrix is reduced there (or a value leaves the 64-bit range).
+std::vector<GaussJordanWay::Move> gaussJordanMoves(const Matrix& from, int columnLimit) {
+    std::vector<GaussJordanWay::Move> moves;
+    Matrix m = from;
+    for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
+        const auto op = stufenwerk::nextGaussJordanStep(m, columnLimit);
+        const auto next = op ? stufenwerk::apply(m, *op) : std::nullopt;
+        if (!next) {
+            break;
+        }
+        m = *next;
+        moves.push_back({*op, *next});
+    }
+    return moves;
+}
+
 // The right block of [I | A⁻¹].
 Matrix rightBlock(const Matrix& m, int leftColumns) {
     Matrix block(m.rows(), m.columns() - leftColumns);
@@ -197,15 +214,10 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     }
 
     Matrix way = finished.result;
-    for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
-        const auto op = stufenwerk::nextGaussJordanStep(way, left);
-        const auto next = op ? stufenwerk::apply(way, *op) : std::nullopt;
-        if (!next) {
-            break;
-        }
-        way = *next;
+    for (const GaussJordanWay::Move& move : gaussJordanMoves(finished.result, left)) {
+        way = move.after;
         Step step;
-        step.caption = fill(texts::kWayOn, {op->text()});
+        step.caption = fill(texts::kWayOn, {move.operation.text()});
         step.formula = {wideMatrix(way, left)};
         solution.steps.push_back(std::move(step));
     }
@@ -234,17 +246,8 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
 
 GaussJordanWay gaussJordanWay(const Exercise& exercise) {
     GaussJordanWay way;
-    way.end = exercise.start;
-    const int columns = wayColumns(exercise);
-    for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
-        const auto op = stufenwerk::nextGaussJordanStep(way.end, columns);
-        const auto next = op ? stufenwerk::apply(way.end, *op) : std::nullopt;
-        if (!next) {
-            break;
-        }
-        way.end = *next;
-        way.moves.push_back({*op, *next});
-    }
+    way.moves = gaussJordanMoves(exercise.start, wayColumns(exercise));
+    way.end = way.moves.empty() ? exercise.start : way.moves.back().after;
     way.claim = claimOf(exercise, way.end);
     return way;
 }
