@@ -114,15 +114,20 @@ GoalClaim claimOf(const Exercise& e, const Matrix& end) {
     return {};
 }
 
+// A plain matrix in brackets, without the row labels: a result, not a step of the way.
+worksteps::WideMatrix unlabelled(const Matrix& m) {
+    worksteps::WideMatrix w = wideMatrix(m, 0);
+    w.rowLabels.clear();
+    return w;
+}
+
 // A vector of x as a column in brackets.
 worksteps::WideMatrix column(const stufenwerk::Vector3& v) {
     Matrix m(kUnknowns, 1);
     for (int r = 0; r < kUnknowns; ++r) {
         m.at(r, 0) = v[static_cast<std::size_t>(r)];
     }
-    worksteps::WideMatrix w = wideMatrix(m, 0);
-    w.rowLabels.clear();
-    return w;
+    return unlabelled(m);
 }
 
 } // namespace
@@ -225,10 +230,8 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     Step result;
     result.caption = std::string(trainertexts::kResultCaption);
     if (finished.claim.type == GoalClaim::Type::Inverse) {
-        worksteps::WideMatrix block = wideMatrix(rightBlock(way, left), 0);
-        block.rowLabels.clear();
         result.formula = {worksteps::Text{std::string(texts::kInverseIs)},
-                          worksteps::Symbol::Equals, block};
+                          worksteps::Symbol::Equals, unlabelled(rightBlock(way, left))};
     } else {
         result.formula = {worksteps::Text{claimText(finished.claim)}};
     }
@@ -257,10 +260,8 @@ worksteps::Formula resultFormula(const Exercise& exercise, const GaussJordanWay&
     const GoalClaim& claim = way.claim;
     switch (claim.type) {
     case Type::Inverse: {
-        worksteps::WideMatrix block = wideMatrix(rightBlock(way.end, exercise.leftColumns), 0);
-        block.rowLabels.clear();
         return {worksteps::Text{"A"}, worksteps::Script{"\u22121", true}, worksteps::Symbol::Equals,
-                block};
+                unlabelled(rightBlock(way.end, exercise.leftColumns))};
     }
     case Type::Rank:
         return {worksteps::Text{std::string(trainertexts::kRankOfA)}, worksteps::Symbol::Equals,
