@@ -93,20 +93,12 @@ GoalClaim systemClaim(const Matrix& end, int unknowns) {
     return claim;
 }
 
-int nonZeroRows(const Matrix& m) {
-    int rows = 0;
-    for (int r = 0; r < m.rows(); ++r) {
-        rows += m.rowIsZero(r) ? 0 : 1;
-    }
-    return rows;
-}
-
 GoalClaim claimOf(const Exercise& e, const Matrix& end) {
     switch (e.kind) {
     case ExerciseKind::System:
         return systemClaim(end, e.leftColumns);
     case ExerciseKind::Rank:
-        return GoalClaim::rankIs(nonZeroRows(end));
+        return GoalClaim::rankIs(stufenwerk::nonZeroRows(end));
     case ExerciseKind::Inverse:
         return stufenwerk::rank(end, e.leftColumns) == e.leftColumns ? GoalClaim::inverse()
                                                                      : GoalClaim::notInvertible();
