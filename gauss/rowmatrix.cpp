@@ -312,6 +312,14 @@ bool isReducedRowEchelon(const Matrix& matrix) {
     return !firstReducedFault(matrix, matrix.columns()).has_value();
 }
 
+int nonZeroRows(const Matrix& matrix) {
+    int count = 0;
+    for (int r = 0; r < matrix.rows(); ++r) {
+        count += matrix.rowIsZero(r) ? 0 : 1;
+    }
+    return count;
+}
+
 std::optional<int> rank(const Matrix& matrix, int columnLimit) {
     Matrix left(matrix.rows(), std::clamp(columnLimit, 1, matrix.columns()));
     for (int r = 0; r < left.rows(); ++r) {
@@ -323,11 +331,7 @@ std::optional<int> rank(const Matrix& matrix, int columnLimit) {
     if (!reduced) {
         return std::nullopt;
     }
-    int count = 0;
-    for (int r = 0; r < reduced->rows(); ++r) {
-        count += reduced->rowIsZero(r) ? 0 : 1;
-    }
-    return count;
+    return nonZeroRows(*reduced);
 }
 
 std::optional<int> rank(const Matrix& matrix) {

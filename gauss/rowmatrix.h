@@ -101,6 +101,8 @@ std::optional<EchelonFault> firstReducedFault(const Matrix& matrix, int columnLi
 bool isRowEchelon(const Matrix& matrix);
 bool isReducedRowEchelon(const Matrix& matrix);
 
+// The rows that are not all zero: the rank of a matrix in row-echelon form.
+int nonZeroRows(const Matrix& matrix);
 // Rank of the columns before columnLimit; empty only on overflow.
 std::optional<int> rank(const Matrix& matrix, int columnLimit);
 std::optional<int> rank(const Matrix& matrix);

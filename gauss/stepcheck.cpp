@@ -142,14 +142,6 @@ std::vector<int> disagreeingCells(const Basis& basis, const Matrix& proposed, in
     return best;
 }
 
-int nonZeroRows(const Matrix& reduced) {
-    int count = 0;
-    for (int r = 0; r < reduced.rows(); ++r) {
-        count += reduced.rowIsZero(r) ? 0 : 1;
-    }
-    return count;
-}
-
 StepVerdict checkWithoutCommand(const Matrix& previous, const Matrix& proposed) {
     const auto before = reducedRowEchelon(previous);
     const auto after = reducedRowEchelon(proposed);

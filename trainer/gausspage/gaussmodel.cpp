@@ -127,10 +127,6 @@ RowSet rowsChangedBy(const std::optional<stufenwerk::RowOperation>& operation) {
 
 } // namespace
 
-std::string rowLabel(int row) {
-    return stufenwerk::texts::fill(texts::kRowLabel, {std::to_string(row + 1)});
-}
-
 ClaimReading readClaim(std::string_view text, ExerciseKind kind) {
     const std::string_view t = trimmed(text);
     const std::string words = folded(t);
@@ -164,9 +160,9 @@ ClaimReading readClaim(std::string_view text, ExerciseKind kind) {
 }
 
 std::optional<KindChoice> steppedKind(KindChoice choice, int step) {
-    const auto at = std::find(kKindChoices.begin(), kKindChoices.end(), choice);
-    const auto index = (at - kKindChoices.begin()) + step;
-    if (at == kKindChoices.end() || index < 0 ||
+    const std::size_t at = kindIndex(choice);
+    const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(at) + step;
+    if (at == kKindChoices.size() || index < 0 ||
         index >= static_cast<std::ptrdiff_t>(kKindChoices.size())) {
         return std::nullopt;
     }
@@ -297,10 +293,11 @@ std::string GaussModel::untouchedRowNotice(std::string_view command, int row) co
     std::string names;
     for (int r = 0; r < current().rows(); ++r) {
         if (changed[static_cast<std::size_t>(r)]) {
-            names += (names.empty() ? "" : std::string(texts::kRowsAnd)) + rowLabel(r);
+            names += (names.empty() ? "" : std::string(texts::kRowsAnd)) + stufenwerk::rowName(r);
         }
     }
-    return stufenwerk::texts::fill(texts::kUntouchedRow, {rowLabel(row), operation->text(), names});
+    return stufenwerk::texts::fill(texts::kUntouchedRow,
+                                   {stufenwerk::rowName(row), operation->text(), names});
 }
 
 const Feedback& GaussModel::step(std::string_view command, const std::vector<std::string>& cells) {

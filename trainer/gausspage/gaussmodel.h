@@ -10,7 +10,9 @@
 #include "goalcheck.h"
 #include "stepcheck.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,9 +35,6 @@ struct ClaimReading {
 // System: "1; 2; -1/2", "x = (1; 0; 2) + t·(1; 1; 0)", "keine Lösung". Rank: "2", "Rang = 2".
 // Inverse: empty or "invertierbar", "nicht invertierbar".
 ClaimReading readClaim(std::string_view text, stufenwerk::ExerciseKind kind);
-
-// "Z1", "Z2", "Z3" for rows from 0: the board's labels, as the commands name the rows.
-std::string rowLabel(int row);
 
 enum class Outcome {
     None,         // nothing tried since the exercise came on the board or was taken up again
@@ -108,6 +107,11 @@ std::optional<KeptExercise> decodeKept(std::string_view text);
 using stufenwerk::KindChoice;
 inline constexpr std::array<KindChoice, 4> kKindChoices{KindChoice::Mixed, KindChoice::System,
                                                         KindChoice::Rank, KindChoice::Inverse};
+// The place of `choice` in kKindChoices: its item in the page's box, its name in the texts.
+constexpr std::size_t kindIndex(KindChoice choice) {
+    return static_cast<std::size_t>(std::find(kKindChoices.begin(), kKindChoices.end(), choice) -
+                                    kKindChoices.begin());
+}
 // Page Up (-1) and Page Down (+1) from `choice`; nullopt past either end, as the form boxes do.
 std::optional<KindChoice> steppedKind(KindChoice choice, int step);
 // Whether an exercise of `kind` is one the choice asks for.

@@ -100,7 +100,7 @@ void drawRowLabels(DrawingContext& ctx, const GaussFonts& fonts, int rows, int l
     ctx.setTextAlign(TextAlign::Right);
     for (int r = 0; r < rows; ++r) {
         const Point c = cellCentre(kBoardMatrix, r, 0, leftColumns);
-        ctx.drawText(c.x - kBracketReach + kRowLabel.x, c.y + kRowLabel.y, rowLabel(r));
+        ctx.drawText(c.x - kBracketReach + kRowLabel.x, c.y + kRowLabel.y, stufenwerk::rowName(r));
     }
     ctx.setTextColour(colour::kWhite);
 }
@@ -188,8 +188,7 @@ void GaussPage::chooseKind(KindChoice choice) {
     if (host_.chooseRowReductionKind(choice)) {
         createFields();
     }
-    const auto at = std::find(kKindChoices.begin(), kKindChoices.end(), choice);
-    kindBox_.setCurrentIndex(static_cast<int>(at - kKindChoices.begin()));
+    kindBox_.setCurrentIndex(static_cast<int>(kindIndex(choice)));
     paint();
     if (host_.isHeard()) {
         host_.announce(spokengauss::spokenKindChoice(model()));
@@ -238,8 +237,7 @@ void GaussPage::createFields() {
     result_.setAccessibleDescription(wordsOf(model().exercise().kind).resultHint);
     result_.setTabOrderBefore(goal_);
     goal_.setVisible(true);
-    const auto choice = std::find(kKindChoices.begin(), kKindChoices.end(), model().kindChoice());
-    kindBox_.setCurrentIndex(static_cast<int>(choice - kKindChoices.begin()));
+    kindBox_.setCurrentIndex(static_cast<int>(kindIndex(model().kindChoice())));
     kindBox_.setVisible(true);
     fillCells();
     command_.setFocus();

@@ -30,8 +30,7 @@ inline constexpr std::string_view kSystemResultHint =
 inline constexpr std::string_view kRankResultHint = "z. B. Rang = 2";
 inline constexpr std::string_view kInverseResultHint = "leer lassen oder: nicht invertierbar";
 
-// The board's row labels, and why a field of a row the command leaves alone takes no input.
-inline constexpr std::string_view kRowLabel = "Z%1";
+// Why a field of a row the command leaves alone takes no input.
 inline constexpr std::string_view kRowsAnd = " und ";
 inline constexpr std::string_view kUntouchedRow =
     "%1 bleibt, wie sie ist: die Umformung %2 \u00E4ndert nur %3.";

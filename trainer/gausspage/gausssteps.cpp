@@ -26,6 +26,23 @@ std::string vectorText(const stufenwerk::Vector3& v) {
     return "(" + v[0].text() + "; " + v[1].text() + "; " + v[2].text() + ")";
 }
 
+// Plain Gauß-Jordan from `from` over the columns before columnLimit: each operation with the
+// matrix after it, until the matrix is reduced there (or a value leaves the 64-bit range).
+std::vector<GaussJordanWay::Move> gaussJordanMoves(const Matrix& from, int columnLimit) {
+    std::vector<GaussJordanWay::Move> moves;
+    Matrix m = from;
+    for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
+        const auto op = stufenwerk::nextGaussJordanStep(m, columnLimit);
+        const auto next = op ? stufenwerk::apply(m, *op) : std::nullopt;
+        if (!next) {
+            break;
+        }
+        m = *next;
+        moves.push_back({*op, *next});
+    }
+    return moves;
+}
+
 // The right block of [I | A⁻¹].
 Matrix rightBlock(const Matrix& m, int leftColumns) {
     Matrix block(m.rows(), m.columns() - leftColumns);
@@ -76,25 +93,24 @@ GoalClaim systemClaim(const Matrix& end, int unknowns) {
     return claim;
 }
 
-int nonZeroRows(const Matrix& m) {
-    int rows = 0;
-    for (int r = 0; r < m.rows(); ++r) {
-        rows += m.rowIsZero(r) ? 0 : 1;
-    }
-    return rows;
-}
-
 GoalClaim claimOf(const Exercise& e, const Matrix& end) {
     switch (e.kind) {
     case ExerciseKind::System:
         return systemClaim(end, e.leftColumns);
     case ExerciseKind::Rank:
-        return GoalClaim::rankIs(nonZeroRows(end));
+        return GoalClaim::rankIs(stufenwerk::nonZeroRows(end));
     case ExerciseKind::Inverse:
         return stufenwerk::rank(end, e.leftColumns) == e.leftColumns ? GoalClaim::inverse()
                                                                      : GoalClaim::notInvertible();
     }
     return {};
+}
+
+// A plain matrix in brackets, without the row labels: a result, not a step of the way.
+worksteps::WideMatrix unlabelled(const Matrix& m) {
+    worksteps::WideMatrix w = wideMatrix(m, 0);
+    w.rowLabels.clear();
+    return w;
 }
 
 // A vector of x as a column in brackets.
@@ -103,9 +119,7 @@ worksteps::WideMatrix column(const stufenwerk::Vector3& v) {
     for (int r = 0; r < kUnknowns; ++r) {
         m.at(r, 0) = v[static_cast<std::size_t>(r)];
     }
-    worksteps::WideMatrix w = wideMatrix(m, 0);
-    w.rowLabels.clear();
-    return w;
+    return unlabelled(m);
 }
 
 } // namespace
@@ -197,15 +211,10 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     }
 
     Matrix way = finished.result;
-    for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
-        const auto op = stufenwerk::nextGaussJordanStep(way, left);
-        const auto next = op ? stufenwerk::apply(way, *op) : std::nullopt;
-        if (!next) {
-            break;
-        }
-        way = *next;
+    for (const GaussJordanWay::Move& move : gaussJordanMoves(finished.result, left)) {
+        way = move.after;
         Step step;
-        step.caption = fill(texts::kWayOn, {op->text()});
+        step.caption = fill(texts::kWayOn, {move.operation.text()});
         step.formula = {wideMatrix(way, left)};
         solution.steps.push_back(std::move(step));
     }
@@ -213,10 +222,8 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     Step result;
     result.caption = std::string(trainertexts::kResultCaption);
     if (finished.claim.type == GoalClaim::Type::Inverse) {
-        worksteps::WideMatrix block = wideMatrix(rightBlock(way, left), 0);
-        block.rowLabels.clear();
         result.formula = {worksteps::Text{std::string(texts::kInverseIs)},
-                          worksteps::Symbol::Equals, block};
+                          worksteps::Symbol::Equals, unlabelled(rightBlock(way, left))};
     } else {
         result.formula = {worksteps::Text{claimText(finished.claim)}};
     }
@@ -234,17 +241,8 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
 
 GaussJordanWay gaussJordanWay(const Exercise& exercise) {
     GaussJordanWay way;
-    way.end = exercise.start;
-    const int columns = wayColumns(exercise);
-    for (int guard = 0; guard < kMostWayOnSteps; ++guard) {
-        const auto op = stufenwerk::nextGaussJordanStep(way.end, columns);
-        const auto next = op ? stufenwerk::apply(way.end, *op) : std::nullopt;
-        if (!next) {
-            break;
-        }
-        way.end = *next;
-        way.moves.push_back({*op, *next});
-    }
+    way.moves = gaussJordanMoves(exercise.start, wayColumns(exercise));
+    way.end = way.moves.empty() ? exercise.start : way.moves.back().after;
     way.claim = claimOf(exercise, way.end);
     return way;
 }
@@ -254,10 +252,8 @@ worksteps::Formula resultFormula(const Exercise& exercise, const GaussJordanWay&
     const GoalClaim& claim = way.claim;
     switch (claim.type) {
     case Type::Inverse: {
-        worksteps::WideMatrix block = wideMatrix(rightBlock(way.end, exercise.leftColumns), 0);
-        block.rowLabels.clear();
         return {worksteps::Text{"A"}, worksteps::Script{"\u22121", true}, worksteps::Symbol::Equals,
-                block};
+                unlabelled(rightBlock(way.end, exercise.leftColumns))};
     }
     case Type::Rank:
         return {worksteps::Text{std::string(trainertexts::kRankOfA)}, worksteps::Symbol::Equals,

@@ -3,7 +3,6 @@
 #include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -109,9 +108,7 @@ std::string spokenPage(const gausspage::GaussModel& model) {
 }
 
 std::string spokenKindChoice(const gausspage::GaussModel& model) {
-    const auto at = std::find(gausspage::kKindChoices.begin(), gausspage::kKindChoices.end(),
-                              model.kindChoice());
-    const auto index = static_cast<std::size_t>(at - gausspage::kKindChoices.begin());
+    const std::size_t index = gausspage::kindIndex(model.kindChoice());
     return fill(gausspage::texts::kSpokenKind, {gausspage::texts::kKindNames.at(index)}) + " " +
            spokenPage(model);
 }
