@@ -3,35 +3,17 @@
 
 #include "window/programoptions.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "programrun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using programrun::Outcome;
 
 // The program without any way to a display, unless `display` names one.
 Outcome korvina(const QStringList& arguments, const QString& display = {}) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        env.remove(QString::fromLatin1(name));
-    }
-    if (!display.isEmpty()) {
-        env.insert(QStringLiteral("DISPLAY"), display);
-    }
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KORVINA_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return programrun::run(QStringLiteral(KORVINA_PROGRAM), arguments, display);
 }
 
 bool oneLine(const QString& text) {

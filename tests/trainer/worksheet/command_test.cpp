@@ -1,10 +1,10 @@
 // The program itself from the command line, without a display: it writes the PDF and prints
 // nothing, or refuses bad input with one line and status 2 and leaves no file behind.
 
+#include "programrun.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -12,24 +12,10 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using programrun::Outcome;
 
 Outcome korvina(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        env.remove(QString::fromLatin1(name));
-    }
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KORVINA_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return programrun::run(QStringLiteral(KORVINA_PROGRAM), arguments);
 }
 
 class WorksheetCommand : public ::testing::Test {
