@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -24,10 +23,10 @@ constexpr std::string_view kFolderName = "korvina";
 constexpr std::string_view kFileName = "lernstand.sqlite";
 constexpr std::string_view kSettingsName = "korvina.ini";
 constexpr int kUnreadableOrUnwritable = 1;
-constexpr int kBadCommandLine = 2;
+constexpr int kBadCommandLine = programoptions::kRefusedStatus;
 
 int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "Korvina: %s\n", message.c_str());
+    programoptions::printRefusal(message);
     return status;
 }
 

@@ -14,11 +14,9 @@
 
 namespace {
 
-constexpr int kBadCommandLine = 2;
-
 int refuse(const std::string& message) {
-    std::fprintf(stderr, "Korvina: %s\n", message.c_str());
-    return kBadCommandLine;
+    programoptions::printRefusal(message);
+    return programoptions::kRefusedStatus;
 }
 
 } // namespace

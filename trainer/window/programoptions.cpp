@@ -3,6 +3,7 @@
 #include "worksheet/sheetoptions.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace programoptions {
 
@@ -137,6 +138,10 @@ std::string helpText() {
 
 std::string versionLine() {
     return words::fill(words::kVersionLine, {KORVINA_VERSION});
+}
+
+void printRefusal(const std::string& message) {
+    std::fprintf(stderr, "Korvina: %s\n", message.c_str());
 }
 
 } // namespace programoptions

@@ -105,4 +105,10 @@ std::string helpText();
 // "Korvina 1.0.0", the project's version.
 std::string versionLine();
 
+// The status of a command line refused, or of a bad value in it.
+inline constexpr int kRefusedStatus = 2;
+
+// One line on the error stream, "Korvina: <message>", as every command path refuses or fails.
+void printRefusal(const std::string& message);
+
 } // namespace programoptions

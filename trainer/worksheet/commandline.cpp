@@ -16,11 +16,9 @@ namespace worksheet {
 
 namespace {
 
-constexpr int kBadInput = 2;
-
 int fail(const std::string& message) {
-    std::fprintf(stderr, "Korvina: %s\n", message.c_str());
-    return kBadInput;
+    programoptions::printRefusal(message);
+    return programoptions::kRefusedStatus;
 }
 
 } // namespace
