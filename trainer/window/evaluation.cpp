@@ -1,4 +1,5 @@
 #include "matrixpages/judging.h"
+#include "modes/registry.h"
 #include "window/trainerdlg.h"
 
 namespace {
@@ -21,7 +22,7 @@ FieldAnswer CTrainerDlg::Gather_Answer() const {
 }
 
 void CTrainerDlg::Evaluate_Answer() {
-    if (session.page() == Page::Gauss) {
+    if (modes::of(session.page()).hasOwnPage()) {
         gaussPage.submitStep();
         return;
     }

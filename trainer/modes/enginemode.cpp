@@ -1,0 +1,31 @@
+#include "modes/enginemode.h"
+
+#include "accessibility/spokenboard.h"
+#include "exercise/codes.h"
+#include "exercise/session.h"
+#include "exercise/textlines.h"
+#include "textwerk.h"
+
+namespace modes {
+
+std::string EngineMode::name() const {
+    return Text(kModeNamesSection, modeNameLine(page()));
+}
+
+std::string EngineMode::boardWords(const Session& session) const {
+    std::optional<Exercise> judged;
+    if (session.feedbackShown()) {
+        judged = session.lastExercise();
+    }
+    return spokenboard::boardInWords(page(), session.exercise(), judged);
+}
+
+std::string EngineMode::exerciseWords(const Session& session) const {
+    return spokenboard::exerciseInWords(page(), session.exercise());
+}
+
+std::optional<worksteps::WorkedSolution> EngineMode::workedSolution(const Session& session) const {
+    return worksteps::workedSolution(session.lastExercise());
+}
+
+} // namespace modes
