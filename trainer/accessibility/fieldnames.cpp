@@ -1,14 +1,14 @@
 #include "accessibility/fieldnames.h"
 
 #include "exercise/exercise.h"
-#include "matrixpages/gridgeometry.h"
-#include "matrixpages/judging.h"
+#include "exercise/shapes.h"
+#include "modes/matrix/rules/gridgeometry.h"
 
 namespace fieldnames {
 
 namespace {
 
-constexpr int kColumns = judging::cellIndex(1, 0);
+constexpr int kColumns = shapes::cellIndex(1, 0);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 #include "exercise/pagerules.h"
 
 #include "exercise/codes.h"
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/judging.h"
 
 namespace {
 

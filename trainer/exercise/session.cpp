@@ -3,9 +3,9 @@
 #include "exercise/codes.h"
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
-#include "matrixpages/judging.h"
 #include "matwerk.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/square/rules/answerbuttons.h"
 
 namespace {
 

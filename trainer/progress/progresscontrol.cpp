@@ -2,7 +2,7 @@
 
 #include "dialogwindow.h"
 #include "exercise/trainertexts.h"
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
 #include "progress/skill.h"

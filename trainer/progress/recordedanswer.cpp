@@ -4,9 +4,9 @@
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
 #include "exercise/trainertexts.h"
-#include "gausspage/gausspagetexts.h"
-#include "gausspage/gausssteps.h"
-#include "matrixpages/judging.h"
+#include "modes/gauss/rules/gausspagetexts.h"
+#include "modes/gauss/rules/gausssteps.h"
+#include "modes/matrix/rules/judging.h"
 #include "progress/skill.h"
 #include "solution/worksteps.h"
 

@@ -211,7 +211,7 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
         return;
     }
     const Shape result{left.rows, right.columns};
-    const bool scalar = !judging::formatOf(result).has_value();
+    const bool scalar = !shapes::formatOf(result).has_value();
     format.formula =
         Build().text(shapes + std::string(words::kColumnsMatchRows)).number(left.columns).done();
     format.resultLink = Link::Implies;

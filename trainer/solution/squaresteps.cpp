@@ -1,7 +1,7 @@
 #include "solution/pagesteps.h"
 #include "solution/stepbuilding.h"
 
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 
 #include <array>
 #include <cstdint>

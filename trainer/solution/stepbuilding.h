@@ -8,8 +8,8 @@
 
 #include "exercise/cellmath.h"
 #include "exercise/codes.h"
+#include "exercise/shapes.h"
 #include "exercise/trainertexts.h"
-#include "matrixpages/judging.h"
 
 #include <string>
 #include <string_view>
@@ -25,11 +25,11 @@ using cellmath::wrapMul;
 using cellmath::wrapNeg;
 using cellmath::wrapSub;
 
-using judging::Shape;
+using shapes::Shape;
 
-using judging::isFormat;
-using judging::shapeOf;
-using judging::transposed;
+using shapes::isFormat;
+using shapes::shapeOf;
+using shapes::transposed;
 constexpr int at(int row, int column) {
     return row * 3 + column;
 }

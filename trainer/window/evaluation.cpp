@@ -1,4 +1,4 @@
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/judging.h"
 #include "modes/registry.h"
 #include "window/trainerdlg.h"
 

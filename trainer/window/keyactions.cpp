@@ -4,8 +4,8 @@
 
 #include "exercise/session.h"
 #include "modes/registry.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "solution/solutioncontrol.h"
-#include "squarepages/answerbuttons.h"
 #include "window/keyboard.h"
 
 #include <Qt>

@@ -4,7 +4,7 @@
 #include "exercise/textlines.h"
 #include "links.h"
 #include "modes/registry.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "textwerk.h"
 #include "window/buttondrawing.h"
 #include "window/colours.h"

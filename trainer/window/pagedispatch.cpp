@@ -4,7 +4,7 @@
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "textwerk.h"
 #include "window/buttondrawing.h"
 #include "window/picturebuttons.h"

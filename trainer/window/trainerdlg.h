@@ -8,8 +8,8 @@
 #include "picturelibrary.h"
 
 #include "exercise/session.h"
-#include "gausspage/gausspage.h"
-#include "gausspage/pagehost.h"
+#include "modes/gauss/page/gausspage.h"
+#include "modes/gauss/page/pagehost.h"
 #include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"

@@ -3,8 +3,8 @@
 // behind after a new exercise or a page change.
 
 #include "dialogdriver.h"
-#include "gausspage/gausslayout.h"
 #include "gaussscenesupport.h"
+#include "modes/gauss/page/gausslayout.h"
 
 #include <QImage>
 

@@ -2,9 +2,9 @@
 // command, what a rejected try leaves, and when a finished exercise counts as right.
 
 #include "exercise/exercise.h"
-#include "gausspage/gaussmodel.h"
-#include "gausspage/gausspagetexts.h"
-#include "gausspage/gausssteps.h"
+#include "modes/gauss/rules/gaussmodel.h"
+#include "modes/gauss/rules/gausspagetexts.h"
+#include "modes/gauss/rules/gausssteps.h"
 
 #include <gtest/gtest.h>
 

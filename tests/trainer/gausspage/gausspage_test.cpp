@@ -3,10 +3,10 @@
 // reader is told, and the engine's sequence that the page never moves.
 
 #include "dialogdriver.h"
-#include "gausspage/gausslayout.h"
-#include "gausspage/gausspagetexts.h"
-#include "gausspage/gausssteps.h"
 #include "gaussscenesupport.h"
+#include "modes/gauss/page/gausslayout.h"
+#include "modes/gauss/rules/gausspagetexts.h"
+#include "modes/gauss/rules/gausssteps.h"
 #include "picturenumbers.h"
 #include "solution/solutionwindow.h"
 #include "window/picturebuttons.h"

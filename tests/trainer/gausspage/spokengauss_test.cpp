@@ -1,7 +1,7 @@
 // The row-reduction page in words: fractions as they are said, the matrix with its bar, and a
 // verdict that names the marked cells.
 
-#include "gausspage/spokengauss.h"
+#include "modes/gauss/rules/spokengauss.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The judging rules and the answer-grid layout, without a window.
 
 #include "exercise/cellmath.h"
-#include "matrixpages/gridgeometry.h"
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/gridgeometry.h"
+#include "modes/matrix/rules/judging.h"
 
 #include "codenumbers.h"
 

@@ -8,7 +8,7 @@
 #include "gaussscenesupport.h"
 #include "wronganswer.h"
 
-#include "gausspage/gausspagetexts.h"
+#include "modes/gauss/rules/gausspagetexts.h"
 #include "progress/progresslog.h"
 #include "progress/skill.h"
 #include "solution/solutionwindow.h"

@@ -1,4 +1,4 @@
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 
 #include "codenumbers.h"
 #include "matwerk.h"

@@ -1,7 +1,7 @@
 // What the feedback of the determinant, inverse and special-matrix pages says, read from the
 // sketches without a window.
 
-#include "squarepages/squarelayout.h"
+#include "modes/square/rules/squarelayout.h"
 
 #include "codenumbers.h"
 

@@ -4,9 +4,9 @@
 
 #include "codenumbers.h"
 #include "exercise/cellmath.h"
-#include "squarepages/answerbuttons.h"
-#include "squarepages/sketchpainter.h"
-#include "squarepages/squarelayout.h"
+#include "modes/square/page/sketchpainter.h"
+#include "modes/square/rules/answerbuttons.h"
+#include "modes/square/rules/squarelayout.h"
 
 #include "../support/dialogdriver.h"
 

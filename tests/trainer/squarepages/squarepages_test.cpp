@@ -7,8 +7,8 @@
 #include "codenumbers.h"
 
 #include "exercise/cellmath.h"
-#include "squarepages/answerbuttons.h"
-#include "squarepages/squarelayout.h"
+#include "modes/square/rules/answerbuttons.h"
+#include "modes/square/rules/squarelayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "modes/gauss/rules/gaussmode.h"
 
 #include "exercise/session.h"
-#include "gausspage/gausspagetexts.h"
-#include "gausspage/gausssteps.h"
-#include "gausspage/spokengauss.h"
+#include "modes/gauss/rules/gausspagetexts.h"
+#include "modes/gauss/rules/gausssteps.h"
+#include "modes/gauss/rules/spokengauss.h"
 
 namespace modes::gauss {
 

@@ -1,8 +1,8 @@
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 
 #include "exercise/wish.h"
-#include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
+#include "modes/gauss/rules/gausspagetexts.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // pages, as sketches built from plain values. The dialog gathers the exercise and the texts of
 // the catalogue and paints what comes back.
 
-#include "squarepages/answerbuttons.h"
-#include "squarepages/sketch.h"
+#include "modes/square/rules/answerbuttons.h"
+#include "modes/square/rules/sketch.h"
 #include "window/picturebuttons.h"
 
 #include <span>

@@ -3,7 +3,7 @@
 // a line break or a backslash the learner typed is written as an escape.
 
 #include "commandparser.h"
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/judging.h"
 
 #include "exercise/cellmath.h"
 
@@ -82,24 +82,6 @@ bool checkElementwise(const Cells& a, const Cells& second, Format format, int op
 
 } // namespace
 
-std::optional<Format> transposedFormat(Format format) {
-    if (!isFormat(format)) {
-        return std::nullopt;
-    }
-    const Shape shape = shapeOf(format);
-    return formatOf({shape.columns, shape.rows});
-}
-
-Cells transposed(const Cells& a, Shape shape) {
-    Cells t{};
-    for (int i = 0; i < shape.rows; ++i) {
-        for (int j = 0; j < shape.columns; ++j) {
-            t[cellIndex(j, i)] = a[cellIndex(i, j)];
-        }
-    }
-    return t;
-}
-
 int parseCellText(std::string_view text) {
     constexpr std::int64_t Largest = std::numeric_limits<int>::max();
     constexpr std::int64_t Smallest = std::numeric_limits<int>::min();
@@ -170,19 +152,6 @@ bool judgeScalarMultiple(const Cells& a, Format formatA, int scalar, ResultForm 
     Cells scalars;
     scalars.fill(scalar);
     return checkElementwise(a, scalars, formatA, kElementwiseProduct, answer);
-}
-
-ResultForm productForm(Format formatA, Format formatB) {
-    if (!isFormat(formatA) || !isFormat(formatB)) {
-        return ResultForm::NotDefined;
-    }
-    const Shape left = shapeOf(formatA);
-    const Shape right = shapeOf(formatB);
-    if (left.columns != right.rows) {
-        return ResultForm::NotDefined;
-    }
-    const std::optional<Format> product = formatOf({left.rows, right.columns});
-    return product ? resultFormOf(*product) : ResultForm::Scalar;
 }
 
 bool judgeProduct(const Cells& a, Format formatA, const Cells& b, Format formatB,

@@ -6,7 +6,7 @@
 
 #include "exercise/exercise.h"
 #include "geometry.h"
-#include "squarepages/squarelayout.h"
+#include "modes/square/rules/squarelayout.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "matrixpages/gridgeometry.h"
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/gridgeometry.h"
+#include "modes/matrix/rules/judging.h"
 #include "window/boarddrawing.h"
 #include "window/colours.h"
 #include "window/picturebuttons.h"

@@ -1,4 +1,4 @@
-#include "squarepages/sketchpainter.h"
+#include "modes/square/page/sketchpainter.h"
 
 #include "window/painting.h"
 

@@ -3,7 +3,7 @@
 // The row-reduction page in words, for screen readers: fractions as they are said
 // ("minus drei Viertel"), the matrix row by row, and a verdict with the cells it marks.
 
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 
 #include <string>
 

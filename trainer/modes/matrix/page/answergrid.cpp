@@ -2,7 +2,7 @@
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
-#include "matrixpages/gridgeometry.h"
+#include "modes/matrix/rules/gridgeometry.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
 

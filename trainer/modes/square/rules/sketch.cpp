@@ -1,4 +1,4 @@
-#include "squarepages/sketch.h"
+#include "modes/square/rules/sketch.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "squarepages/squarelayout.h"
+#include "modes/square/rules/squarelayout.h"
 #include "exercise/cellmath.h"
 #include "exercise/pagerules.h"
 #include "exercise/trainertexts.h"
-#include "squarepages/squareplacements.h"
+#include "modes/square/rules/squareplacements.h"
 #include "window/colours.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // screen reader. What follows a finished exercise (the worked solution's button) listens to the
 // session. The main window implements it.
 
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 #include "window/painting.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
-#include "matrixpages/gridgeometry.h"
+#include "modes/matrix/rules/gridgeometry.h"
 
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/judging.h"
 
 namespace gridgeometry {
 

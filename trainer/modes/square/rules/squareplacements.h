@@ -5,7 +5,7 @@
 // be checked to draw every row.
 
 #include "exercise/exercise.h"
-#include "squarepages/sketch.h"
+#include "modes/square/rules/sketch.h"
 
 #include <array>
 

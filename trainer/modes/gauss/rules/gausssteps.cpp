@@ -1,9 +1,9 @@
-#include "gausspage/gausssteps.h"
+#include "modes/gauss/rules/gausssteps.h"
 
 #include "exercise/exercise.h"
 #include "exercise/trainertexts.h"
-#include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
+#include "modes/gauss/rules/gausspagetexts.h"
 
 #include <algorithm>
 #include <array>

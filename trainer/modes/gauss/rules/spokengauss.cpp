@@ -1,7 +1,7 @@
-#include "gausspage/spokengauss.h"
+#include "modes/gauss/rules/spokengauss.h"
 
-#include "gausspage/gausspagetexts.h"
 #include "gausstexts.h"
+#include "modes/gauss/rules/gausspagetexts.h"
 
 #include <array>
 #include <string_view>

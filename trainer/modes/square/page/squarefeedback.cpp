@@ -1,7 +1,7 @@
 #include "exercise/codes.h"
 #include "exercise/textlines.h"
-#include "squarepages/sketchpainter.h"
-#include "squarepages/squarelayout.h"
+#include "modes/square/page/sketchpainter.h"
+#include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "squarepages/sketch.h"
+#include "modes/square/rules/sketch.h"
 
 #include "window/painting.h"
 

@@ -5,8 +5,8 @@
 // session's model holds. The fields exist only while the page is shown.
 
 #include "controls.h"
-#include "gausspage/gaussmodel.h"
-#include "gausspage/pagehost.h"
+#include "modes/gauss/page/pagehost.h"
+#include "modes/gauss/rules/gaussmodel.h"
 
 #include <array>
 #include <cstdint>
