@@ -59,12 +59,20 @@ constexpr bool isZeroReason(DeterminantKind detKind) {
 
 // A determinant exercise answered with the buttons: its kind names a reason.
 constexpr bool isButtonExercise(Page page, DeterminantKind detKind) {
-    return page == Page::Determinant && isZeroReason(detKind);
+    const modes::Mode* mode = modes::find(page);
+    return mode && mode->answerButtons() == modes::AnswerButtons::ZeroReasons &&
+           isZeroReason(detKind);
+}
+
+// A page whose answer buttons stand whatever the exercise.
+constexpr bool hasSpecialAnswers(Page page) {
+    const modes::Mode* mode = modes::find(page);
+    return mode && mode->answerButtons() == modes::AnswerButtons::SpecialKinds;
 }
 
 // Answered by a click on an answer button instead of the check button or Enter.
 constexpr bool isAnsweredByButtons(Page page, DeterminantKind detKind) {
-    return page == Page::Special || isButtonExercise(page, detKind);
+    return hasSpecialAnswers(page) || isButtonExercise(page, detKind);
 }
 
 // The check button stands on every exercise page answered in fields.
@@ -97,7 +105,7 @@ constexpr PageButtons pageButtons(Page page, DeterminantKind detKind) {
         return {};
     }
     return {true, isCheckButtonShown(page, detKind), isButtonExercise(page, detKind),
-            page == Page::Special, page == Page::Info};
+            hasSpecialAnswers(page), page == Page::Info};
 }
 
 // What the plain Enter does on a page.

@@ -8,6 +8,14 @@
 
 namespace modes {
 
+bool EngineMode::makeExercise(Exercise& exercise, ExerciseEngine& engine) const {
+    return make_(exercise, engine);
+}
+
+void EngineMode::judge(Exercise& exercise) const {
+    judge_(exercise);
+}
+
 std::string EngineMode::name() const {
     return Text(kModeNamesSection, modeNameLine(page()));
 }
@@ -26,6 +34,10 @@ std::string EngineMode::exerciseWords(const Session& session) const {
 
 std::optional<worksteps::WorkedSolution> EngineMode::workedSolution(const Session& session) const {
     return worksteps::workedSolution(session.lastExercise());
+}
+
+void EngineMode::addWorkedSteps(const Exercise& answered, worksteps::WorkedSolution& worked) const {
+    steps_(answered, worked);
 }
 
 } // namespace modes

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+class ExerciseEngine;
 class Session;
 
 // What the plain Enter does on a page.
@@ -26,6 +27,13 @@ enum class PageKeys { Nothing, ResultForm, RowReductionKind };
 
 namespace modes {
 
+// The answer buttons a mode's page shows beside or instead of the fields.
+enum class AnswerButtons {
+    None,
+    ZeroReasons,  // the reasons of a zero determinant, while the exercise names one
+    SpecialKinds, // the kinds of special matrix, always
+};
+
 struct ModeFacts {
     Page page = Page::MainMenu;
     // Its exercises and verdicts come from the engine.
@@ -35,6 +43,7 @@ struct ModeFacts {
     // What Enter does while the check button stands on it.
     EnterKey enter = EnterKey::Check;
     PageKeys pageKeys = PageKeys::Nothing;
+    AnswerButtons answerButtons = AnswerButtons::None;
     // Its page is an object of its own with its own fields, which the window opens and hands the
     // check to, instead of the classic page routines.
     bool ownPage = false;
@@ -53,8 +62,14 @@ class Mode {
     constexpr bool hasFormBox() const { return facts_.formBox; }
     constexpr EnterKey enterKey() const { return facts_.enter; }
     constexpr PageKeys pageKeys() const { return facts_.pageKeys; }
+    constexpr AnswerButtons answerButtons() const { return facts_.answerButtons; }
     constexpr bool hasOwnPage() const { return facts_.ownPage; }
 
+    // The next exercise from the engine, asked in the order the page has always asked it; returns
+    // the engine's choice of compatible formats where the page draws one.
+    virtual bool makeExercise(Exercise& exercise, ExerciseEngine& engine) const = 0;
+    // The verdict on the answer in `exercise`, with the solution where judging makes it.
+    virtual void judge(Exercise& exercise) const = 0;
     // As the score box, the evaluation page and screen readers say it.
     virtual std::string name() const = 0;
     // The board in words as it stands, with the feedback of an answer judged on it.
@@ -64,6 +79,9 @@ class Mode {
     // The worked solution of the answer judged last; nothing while there is none.
     virtual std::optional<worksteps::WorkedSolution>
     workedSolution(const Session& session) const = 0;
+    // The steps of an engine's exercise answered on this page, added to `worked`.
+    virtual void addWorkedSteps(const Exercise& answered,
+                                worksteps::WorkedSolution& worked) const = 0;
 
   protected:
     // Modes are constant objects of the registry, never deleted through this class.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The steps of each page, one unit per group of pages; `workedSolution` picks the page's.
+// The steps of each page, one unit per group of pages; each mode names its own in the registry.
 
 #include "solution/worksteps.h"
 

@@ -2,7 +2,7 @@
 
 #include "exercise/modename.h"
 #include "exercise/pagerules.h"
-#include "solution/pagesteps.h"
+#include "modes/registry.h"
 
 namespace worksteps {
 
@@ -14,30 +14,8 @@ WorkedSolution workedSolution(const Exercise& exercise) {
     if (isEnginePage(exercise.page)) {
         w.heading = modeName(exercise.page);
     }
-    switch (exercise.page) {
-    case Page::Transpose:
-        detail::transposeSteps(exercise, w);
-        break;
-    case Page::Sum:
-        detail::sumSteps(exercise, w);
-        break;
-    case Page::Scalar:
-        detail::scalarSteps(exercise, w);
-        break;
-    case Page::Product:
-        detail::productSteps(exercise, w);
-        break;
-    case Page::Determinant:
-        detail::determinantSteps(exercise, w);
-        break;
-    case Page::Inverse:
-        detail::inverseSteps(exercise, w);
-        break;
-    case Page::Special:
-        detail::specialSteps(exercise, w);
-        break;
-    default:
-        break;
+    if (const modes::Mode* mode = modes::find(exercise.page)) {
+        mode->addWorkedSteps(exercise, w);
     }
     return w;
 }

@@ -3,6 +3,8 @@
 // Pages 1 to 4: an operation on matrices, answered in the grid after the result's form.
 
 #include "modes/enginemode.h"
+#include "modes/matrix/rules/matrixexercises.h"
+#include "solution/pagesteps.h"
 
 namespace modes::matrix {
 
@@ -17,9 +19,15 @@ constexpr ModeFacts matrixFacts(Page page) {
     return facts;
 }
 
-inline constexpr EngineMode kTranspose{matrixFacts(Page::Transpose)};
-inline constexpr EngineMode kSum{matrixFacts(Page::Sum)};
-inline constexpr EngineMode kScalar{matrixFacts(Page::Scalar)};
-inline constexpr EngineMode kProduct{matrixFacts(Page::Product)};
+inline constexpr EngineMode kTranspose{
+    matrixFacts(Page::Transpose), &matrixexercises::makeTranspose, &matrixexercises::judgeTranspose,
+    &worksteps::detail::transposeSteps};
+inline constexpr EngineMode kSum{matrixFacts(Page::Sum), &matrixexercises::makeSum,
+                                 &matrixexercises::judgeSum, &worksteps::detail::sumSteps};
+inline constexpr EngineMode kScalar{matrixFacts(Page::Scalar), &matrixexercises::makeScalar,
+                                    &matrixexercises::judgeScalar, &worksteps::detail::scalarSteps};
+inline constexpr EngineMode kProduct{matrixFacts(Page::Product), &matrixexercises::makeProduct,
+                                     &matrixexercises::judgeProduct,
+                                     &worksteps::detail::productSteps};
 
 } // namespace modes::matrix
