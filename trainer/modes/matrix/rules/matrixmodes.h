@@ -4,7 +4,7 @@
 
 #include "modes/enginemode.h"
 #include "modes/matrix/rules/matrixexercises.h"
-#include "solution/pagesteps.h"
+#include "modes/pagesteps.h"
 
 namespace modes::matrix {
 

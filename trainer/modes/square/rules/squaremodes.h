@@ -3,8 +3,8 @@
 // Pages 5 to 7: square matrices, answered in fields or with the answer buttons, without a form.
 
 #include "modes/enginemode.h"
+#include "modes/pagesteps.h"
 #include "modes/square/rules/squareexercises.h"
-#include "solution/pagesteps.h"
 
 namespace modes::square {
 

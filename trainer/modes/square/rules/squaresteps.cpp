@@ -1,4 +1,4 @@
-#include "solution/pagesteps.h"
+#include "modes/pagesteps.h"
 #include "solution/stepbuilding.h"
 
 #include "modes/square/rules/answerbuttons.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// The steps of each page, one unit per group of pages; each mode names its own in the registry.
+// The steps of each engine page, one unit per group of pages in its mode's rules; each mode names
+// its own in the registry, and workedSolution (modes/worksteps.cpp) asks the page's mode.
 
 #include "solution/worksteps.h"
 
