@@ -14,7 +14,7 @@ struct Read {
     int places; // -1: a fraction
 };
 
-TEST(CellReading, ReadsDecimalsFractionsPercentagesAndWholeNumbers) {
+TEST(ProzesseCellReading, ReadsDecimalsFractionsPercentagesAndWholeNumbers) {
     for (const Read& c : {
              Read{"0,3", 3, 10, 1},
              Read{"0.3", 3, 10, 1},
@@ -44,7 +44,7 @@ TEST(CellReading, ReadsDecimalsFractionsPercentagesAndWholeNumbers) {
     }
 }
 
-TEST(CellReading, RefusesWithAGermanReason) {
+TEST(ProzesseCellReading, RefusesWithAGermanReason) {
     struct Refused {
         const char* text;
         CellError error;
@@ -88,7 +88,7 @@ TEST(CellReading, RefusesWithAGermanReason) {
 namespace prozesse {
 namespace {
 
-TEST(NumberText, GermanNotationAndRoundingReadBackAsWritten) {
+TEST(ProzesseNumberText, GermanNotationAndRoundingReadBackAsWritten) {
     struct Case {
         std::int64_t numerator, denominator;
         const char* text;

@@ -143,9 +143,9 @@ void expectHolds(const Exercise& e) {
     }
 }
 
-class EveryKind : public testing::TestWithParam<Kind> {};
+class ProzesseEveryKind : public testing::TestWithParam<Kind> {};
 
-TEST_P(EveryKind, KeepsItsPromisesOverManySeedsRarelyFallingBack) {
+TEST_P(ProzesseEveryKind, KeepsItsPromisesOverManySeedsRarelyFallingBack) {
     int fallbacks = 0;
     std::set<int> sizes;
     for (std::uint64_t seed = 0; seed < kSeeds; ++seed) {
@@ -163,11 +163,11 @@ TEST_P(EveryKind, KeepsItsPromisesOverManySeedsRarelyFallingBack) {
     EXPECT_EQ(sizes.size(), GetParam() == Kind::Population ? 1u : 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryKind,
+INSTANTIATE_TEST_SUITE_P(Kinds, ProzesseEveryKind,
                          testing::Values(Kind::GraphToMatrix, Kind::NextState, Kind::AfterSteps,
                                          Kind::StateBefore, Kind::Stationary, Kind::Population));
 
-TEST(ExerciseMaker, VariantsOfTheKindsAllCome) {
+TEST(ProzesseExerciseMaker, VariantsOfTheKindsAllCome) {
     std::map<std::string, int> seen;
     for (std::uint64_t seed = 0; seed < kSeeds; ++seed) {
         const Exercise after = makeExercise(Kind::AfterSteps, seed);
@@ -184,7 +184,7 @@ TEST(ExerciseMaker, VariantsOfTheKindsAllCome) {
     }
 }
 
-TEST(ExerciseMaker, IsAPureFunctionOfTheSeedAndMixesEveryKind) {
+TEST(ProzesseExerciseMaker, IsAPureFunctionOfTheSeedAndMixesEveryKind) {
     std::set<Kind> kinds;
     for (std::uint64_t seed = 0; seed < 200; ++seed) {
         const Exercise e = makeExercise(std::nullopt, seed);
@@ -196,7 +196,7 @@ TEST(ExerciseMaker, IsAPureFunctionOfTheSeedAndMixesEveryKind) {
     EXPECT_NE(makeExercise(Kind::NextState, 1), makeExercise(Kind::NextState, 2));
 }
 
-TEST(ExerciseMaker, FallbacksKeepThePromisesToo) {
+TEST(ProzesseExerciseMaker, FallbacksKeepThePromisesToo) {
     ASSERT_EQ(fallbackExercises().size(), static_cast<std::size_t>(kKindCount));
     for (int k = 0; k < kKindCount; ++k) {
         const Exercise& e = fallbackExercises()[static_cast<std::size_t>(k)];
@@ -208,7 +208,7 @@ TEST(ExerciseMaker, FallbacksKeepThePromisesToo) {
     }
 }
 
-TEST(ExerciseMaker, ChecksOfRegularityAndUniqueness) {
+TEST(ProzesseExerciseMaker, ChecksOfRegularityAndUniqueness) {
     const auto tenths = [](std::initializer_list<int> t, int n) {
         Table m = Table::zero(n, n);
         auto it = t.begin();
@@ -230,7 +230,7 @@ TEST(ExerciseMaker, ChecksOfRegularityAndUniqueness) {
     EXPECT_FALSE(inverse(tenths({5, 5, 5, 5}, 2)).has_value());
 }
 
-TEST(ExerciseMaker, ShortDecimals) {
+TEST(ProzesseExerciseMaker, ShortDecimals) {
     struct Case {
         std::int64_t numerator, denominator;
         int places;

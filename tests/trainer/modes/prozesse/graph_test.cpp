@@ -7,7 +7,7 @@
 namespace prozesse {
 namespace {
 
-TEST(Graph, HasAnArrowForEveryProbabilityAboveZeroLoopsIncluded) {
+TEST(ProzesseGraph, HasAnArrowForEveryProbabilityAboveZeroLoopsIncluded) {
     Table m = Table::zero(2, 2);
     m.at(0, 0) = *Rational::fraction(7, 10); // A stays A
     m.at(1, 0) = *Rational::fraction(3, 10); // A to B
@@ -23,7 +23,7 @@ TEST(Graph, HasAnArrowForEveryProbabilityAboveZeroLoopsIncluded) {
                               "Von A nach A: 0,7. Von A nach B: 0,3. Von B nach A: 1.");
 }
 
-TEST(Graph, InWordsOfThreeStates) {
+TEST(ProzesseGraph, InWordsOfThreeStates) {
     Table m = Table::zero(3, 3);
     m.at(1, 0) = *Rational::fraction(1, 3);
     m.at(2, 0) = *Rational::fraction(2, 3);

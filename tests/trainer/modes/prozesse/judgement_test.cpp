@@ -31,7 +31,7 @@ Exercise roundedStationary() {
     return e;
 }
 
-TEST(Judgement, MarksEachEntryAndGivesTheSolution) {
+TEST(ProzesseJudgement, MarksEachEntryAndGivesTheSolution) {
     const Exercise& next = fallback(Kind::NextState); // x₁ = (410; 390)
     struct Case {
         std::vector<std::string> cells;
@@ -55,7 +55,7 @@ TEST(Judgement, MarksEachEntryAndGivesTheSolution) {
     }
 }
 
-TEST(Judgement, AMatrixAnswerIsReadRowByRow) {
+TEST(ProzesseJudgement, AMatrixAnswerIsReadRowByRow) {
     const Exercise& graph = fallback(Kind::GraphToMatrix);
     std::vector<std::string> cells{"0,5", "0,2", "0,1", "30 %", "3/5", "0,3", "0,2", "0,2", "0,6"};
     EXPECT_EQ(judge(graph, cells).outcome, Outcome::Right);
@@ -68,7 +68,7 @@ TEST(Judgement, AMatrixAnswerIsReadRowByRow) {
                                                      Right, Right, Right}));
 }
 
-TEST(Judgement, AnUnreadableCellRefusesTheAnswerAndSaysWhere) {
+TEST(ProzesseJudgement, AnUnreadableCellRefusesTheAnswerAndSaysWhere) {
     const Judgement vector = judge(fallback(Kind::NextState), {"410", "drei"});
     EXPECT_EQ(vector.outcome, Outcome::Refused);
     EXPECT_EQ(vector.marks, (std::vector<EntryMark>{EntryMark::Right, EntryMark::Unread}));
@@ -79,7 +79,7 @@ TEST(Judgement, AnUnreadableCellRefusesTheAnswerAndSaysWhere) {
     EXPECT_EQ(matrix.message, "Zeile 2, Spalte 2: Das Feld ist leer");
 }
 
-TEST(Judgement, RoundedSharesCountOnlyWithTheStatedPlaces) {
+TEST(ProzesseJudgement, RoundedSharesCountOnlyWithTheStatedPlaces) {
     const Exercise e = roundedStationary();
     struct Case {
         const char* a;
@@ -103,7 +103,7 @@ TEST(Judgement, RoundedSharesCountOnlyWithTheStatedPlaces) {
     EXPECT_EQ(judge(exact, {"0,29", "0,71"}).outcome, Outcome::Wrong);
 }
 
-TEST(Judgement, SkillCodesAreTheModesOwn) {
+TEST(ProzesseJudgement, SkillCodesAreTheModesOwn) {
     std::set<std::string_view> codes;
     for (int k = 0; k < kKindCount; ++k) {
         const Kind kind = static_cast<Kind>(k);
@@ -121,7 +121,7 @@ TEST(Judgement, SkillCodesAreTheModesOwn) {
     EXPECT_TRUE(skillLabel("addieren.2x2").empty());
 }
 
-TEST(Judgement, TheBoardAsksWhatTheExerciseWants) {
+TEST(ProzesseJudgement, TheBoardAsksWhatTheExerciseWants) {
     EXPECT_EQ(instruction(roundedStationary()),
               "Berechne die station\u00E4re Verteilung x mit M \u00B7 x = x und der Summe 1. "
               "Runde auf 2 Nachkommastellen.");

@@ -15,7 +15,7 @@ std::vector<std::string> linesOf(const WorkedSolution& s, std::size_t step) {
     return step < s.steps.size() ? s.steps[step].lines : std::vector<std::string>{};
 }
 
-TEST(WorkedSolution, WritesEveryProductTermByTerm) {
+TEST(ProzesseWorkedSolution, WritesEveryProductTermByTerm) {
     const WorkedSolution next = workedSolution(fallback(Kind::NextState));
     ASSERT_EQ(next.steps.size(), 1u);
     EXPECT_EQ(next.steps[0].caption, "x\u2081 = M \u00B7 x\u2080, Zeile f\u00FCr Zeile");
@@ -43,7 +43,7 @@ TEST(WorkedSolution, WritesEveryProductTermByTerm) {
     EXPECT_EQ(power.result, "Ergebnis: M\u00B2 = (0,55 0,3 | 0,45 0,7)");
 }
 
-TEST(WorkedSolution, TheFixedVectorBySystemAndRowReduction) {
+TEST(ProzesseWorkedSolution, TheFixedVectorBySystemAndRowReduction) {
     const std::string text = plainText(workedSolution(fallback(Kind::Stationary)));
     EXPECT_EQ(text, "Fixvektor\n"
                     "M \u00B7 x = x, also (M \u2212 E) \u00B7 x = 0, dazu die Summe\n"
@@ -69,7 +69,7 @@ TEST(WorkedSolution, TheFixedVectorBySystemAndRowReduction) {
                     "Ergebnis: x = (400; 600)\n");
 }
 
-TEST(WorkedSolution, RoundedSharesAfterTheExactOnes) {
+TEST(ProzesseWorkedSolution, RoundedSharesAfterTheExactOnes) {
     Exercise e;
     e.kind = Kind::Stationary;
     e.matrix = Table::zero(2, 2);
@@ -87,7 +87,7 @@ TEST(WorkedSolution, RoundedSharesAfterTheExactOnes) {
     EXPECT_EQ(s.result, "Ergebnis: x = (2/7; 5/7)");
 }
 
-TEST(WorkedSolution, TheStateBeforeSolvesAndChecks) {
+TEST(ProzesseWorkedSolution, TheStateBeforeSolvesAndChecks) {
     const WorkedSolution before = workedSolution(fallback(Kind::StateBefore));
     ASSERT_EQ(before.steps.size(), 3u);
     EXPECT_EQ(linesOf(before, 0), (std::vector<std::string>{"0,7 \u00B7 a + 0,2 \u00B7 b = 410",
@@ -101,7 +101,7 @@ TEST(WorkedSolution, TheStateBeforeSolvesAndChecks) {
     EXPECT_EQ(before.result, "Ergebnis: x\u2080 = (500; 300)");
 }
 
-TEST(WorkedSolution, TheGraphColumnByColumn) {
+TEST(ProzesseWorkedSolution, TheGraphColumnByColumn) {
     const WorkedSolution graph = workedSolution(fallback(Kind::GraphToMatrix));
     ASSERT_EQ(graph.steps.size(), 3u);
     EXPECT_EQ(graph.steps[1].caption, "Spalte B: die Pfeile, die von B ausgehen");
