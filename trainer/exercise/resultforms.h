@@ -5,15 +5,14 @@
 
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
+#include "words.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, tableIndex(ResultForm::Scalar) + 1> kResultFormLabels{
-    "1x2-Matrix", "1x3-Matrix", "2x1-Matrix", "2x2-Matrix",      "2x3-Matrix",
-    "3x1-Matrix", "3x2-Matrix", "3x3-Matrix", "nicht definiert", "Skalar",
-};
+using words::kResultFormLabels;
+static_assert(kResultFormLabels.size() == tableIndex(ResultForm::Scalar) + 1);
 
 // The form boxes list the formats and then "nicht definiert" in code order.
 static_assert(tableIndex(ResultForm::NotDefined) == tableIndex(Format::Matrix3x3) + 1);
@@ -22,7 +21,7 @@ static_assert(tableIndex(ResultForm::NotDefined) == tableIndex(Format::Matrix3x3
 // any value beyond the table.
 constexpr std::string_view resultFormLabel(ResultForm form) {
     return form >= ResultForm::Matrix1x2 && tableIndex(form) < kResultFormLabels.size()
-               ? kResultFormLabels[tableIndex(form)]
+               ? words::word(kResultFormLabels[tableIndex(form)])
                : std::string_view{};
 }
 

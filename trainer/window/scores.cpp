@@ -8,6 +8,7 @@
 #include "window/picturebuttons.h"
 #include "window/scoretext.h"
 #include "window/trainerdlg.h"
+#include "words.h"
 
 #include <array>
 
@@ -81,11 +82,11 @@ void drawCounts(platform::DrawingContext& ctx, const ScoreBoxLayout& layout, pla
         const platform::Point p = offset(origin, at);
         ctx.drawText(p.x, p.y, s);
     };
-    text(layout.rightLabel, "Richtig");
-    text(layout.wrongLabel, "Falsch");
+    text(layout.rightLabel, std::string(words::word(words::Word::ScoreRightLabel)));
+    text(layout.wrongLabel, std::string(words::word(words::Word::ScoreWrongLabel)));
     text(layout.rightCount, scoretext::countText(right));
     text(layout.wrongCount, scoretext::countText(wrong));
-    text(layout.percentLabel, "Prozentuale Auswertung");
+    text(layout.percentLabel, std::string(words::word(words::Word::ScorePercentLabel)));
     text(layout.percentText, scoretext::percentageText(right, wrong));
 }
 
