@@ -1,7 +1,7 @@
 #pragma once
 
 // What the learner reads for each result form: the items of the form boxes and the forms that
-// the worked solution names. One table, indexed by the result-form code.
+// the worked solution names, by the result-form code (the ids' list words::kResultFormLabels).
 
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
@@ -11,8 +11,7 @@
 #include <optional>
 #include <string_view>
 
-using words::kResultFormLabels;
-static_assert(kResultFormLabels.size() == tableIndex(ResultForm::Scalar) + 1);
+static_assert(words::kResultFormLabels.size() == tableIndex(ResultForm::Scalar) + 1);
 
 // The form boxes list the formats and then "nicht definiert" in code order.
 static_assert(tableIndex(ResultForm::NotDefined) == tableIndex(Format::Matrix3x3) + 1);
@@ -20,8 +19,8 @@ static_assert(tableIndex(ResultForm::NotDefined) == tableIndex(Format::Matrix3x3
 // The label of a matrix form, ResultForm::NotDefined or ResultForm::Scalar; empty for None and
 // any value beyond the table.
 constexpr std::string_view resultFormLabel(ResultForm form) {
-    return form >= ResultForm::Matrix1x2 && tableIndex(form) < kResultFormLabels.size()
-               ? words::word(kResultFormLabels[tableIndex(form)])
+    return form >= ResultForm::Matrix1x2 && tableIndex(form) < words::kResultFormLabels.size()
+               ? words::word(words::kResultFormLabels[tableIndex(form)])
                : std::string_view{};
 }
 
