@@ -10,7 +10,8 @@ or one of the common German words in GERMAN_WORDS. Comments are skipped. ALLOWED
 literals that stay, one "path|literal" per line, each with its reason above it.
 
 Limits: a German word without an umlaut and not in the list ("Tafel") passes, and so does a
-sentence put together from characters or numbers; the list is kept to words that no code name,
+sentence put together from characters or numbers; raw strings and digit separators are not
+understood (the sources use none); the list is kept to words that no code name,
 SQL statement or file name of the project uses, so it has few false alarms. texts/ (the catalogue),
 pictures/ (the picture library), tools/ (a developer's contact sheet, not shipped) and tests/
 are not scanned.
