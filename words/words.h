@@ -19,15 +19,21 @@ enum class Word : std::uint16_t {
 #undef WORD
 };
 
+inline constexpr std::size_t kWordCount = 0
+#define WORD(id, text) +1
+#include "de.words"
+#undef WORD
+    ;
+
 namespace detail {
-inline constexpr std::array kTexts{
+// Sized by the count above: deducing the size of so long a list is beyond clang's limit of 256
+// for a fold expression.
+inline constexpr std::array<std::string_view, kWordCount> kTexts{
 #define WORD(id, text) std::string_view{text},
 #include "de.words"
 #undef WORD
 };
 } // namespace detail
-
-inline constexpr std::size_t kWordCount = detail::kTexts.size();
 
 constexpr std::string_view word(Word id) {
     return detail::kTexts[static_cast<std::size_t>(id)];
