@@ -1,24 +1,24 @@
 #include "progress/progresscontrol.h"
 
 #include "dialogwindow.h"
-#include "exercise/trainertexts.h"
 #include "gausspage/gaussmodel.h"
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
 #include "progress/skill.h"
 #include "window/keyboard.h"
 #include "window/windowsize.h"
+#include "words.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
+using words::Word;
+
 namespace progress {
 
 namespace {
-
-namespace words = trainertexts;
 
 // Stands in for the log when nothing is recorded (a window driven by tests).
 class EmptyLog final : public AnswerLog {
@@ -30,7 +30,7 @@ class EmptyLog final : public AnswerLog {
     bool startAfresh(std::string&) override { return true; }
     bool deleteAll(std::string&) override { return true; }
     bool exportCsv(const std::string& path, std::string& error) const override {
-        error = words::fill(words::kCsvCannotWrite, {path, words::kProgressNotOpen});
+        error = words::fill(Word::CsvCannotWrite, {path, words::word(Word::ProgressNotOpen)});
         return false;
     }
 
@@ -41,12 +41,12 @@ class EmptyLog final : public AnswerLog {
 std::string nothingDue(const ReviewSchedule& schedule, std::int64_t now) {
     const std::optional<std::int64_t> next = schedule.nextDueUtc(now);
     if (schedule.boxes().empty()) {
-        return std::string(words::kNothingAnswered);
+        return std::string(words::word(Word::NothingAnswered));
     }
     if (!next) {
-        return std::string(words::kNothingDue);
+        return std::string(words::word(Word::NothingDue));
     }
-    return words::fill(words::kNothingDueUntil, {localTimeText(*next).toStdString()});
+    return words::fill(Word::NothingDueUntil, {localTimeText(*next).toStdString()});
 }
 
 } // namespace
@@ -63,11 +63,11 @@ void ProgressControl::create(platform::DialogWindow& parent, Session& session,
     session_ = &session;
     openPage_ = std::move(openPage);
     goOnId_ = ids.goOn;
-    progressButton_.create(parent, kProgressPlace, ids.progress, words::kProgressButton);
-    progressButton_.setAccessibleName(words::kProgressButtonName);
+    progressButton_.create(parent, kProgressPlace, ids.progress, words::word(Word::ProgressButton));
+    progressButton_.setAccessibleName(words::word(Word::ProgressButtonName));
     progressButton_.onClicked([this] { openWindow(); });
-    reviewButton_.create(parent, kReviewPlace, ids.review, words::kReviewButton);
-    reviewButton_.setAccessibleName(words::kReviewButtonName);
+    reviewButton_.create(parent, kReviewPlace, ids.review, words::word(Word::ReviewButton));
+    reviewButton_.setAccessibleName(words::word(Word::ReviewButtonName));
     reviewButton_.onClicked([this] { review(); });
     // Each button carries its key, so a screen reader names it; the key acts the same either way.
     if (const auto progressKeys = keyboard::shortcutOf({keyboard::Action::OpenProgress, 0})) {
@@ -83,8 +83,8 @@ void ProgressControl::createHidden(const platform::Font& font) {
     if (!parent_) {
         return;
     }
-    goOnButton_.create(*parent_, kGoOnPlace, goOnId_, words::kReviewGoOnButton);
-    goOnButton_.setAccessibleName(words::kReviewGoOnName);
+    goOnButton_.create(*parent_, kGoOnPlace, goOnId_, words::word(Word::ReviewGoOnButton));
+    goOnButton_.setAccessibleName(words::word(Word::ReviewGoOnName));
     goOnButton_.onClicked([this] { review(); });
     giveReviewKeys(goOnButton_);
     goOnButton_.setTakesFocus(false);
@@ -225,7 +225,8 @@ void ProgressControl::tell(const std::string& notice) {
         window_->messageLabel()->setText(QString::fromStdString(notice));
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(words::kReviewButton),
+    auto* box = new QMessageBox(QMessageBox::Information,
+                                QString::fromUtf8(words::word(Word::ReviewButton)),
                                 QString::fromStdString(notice), QMessageBox::Ok, parent_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
@@ -254,7 +255,7 @@ void ProgressControl::afterAnswer(Page page, const std::string& skill, bool righ
     schedule_.record(AnswerRow{now(), skill, right});
     const std::optional<std::string> next = schedule_.nextSkill(now(), skill);
     if (!next) {
-        endReview(words::fill(words::kReviewDone, {nothingDue(schedule_, now())}));
+        endReview(words::fill(Word::ReviewDone, {nothingDue(schedule_, now())}));
         return;
     }
     wish(*next);

@@ -4,12 +4,12 @@
 
 #include "dialogdriver.h"
 #include "gausspage/gausslayout.h"
-#include "gausspage/gausspagetexts.h"
 #include "gausspage/gausssteps.h"
 #include "gaussscenesupport.h"
 #include "picturenumbers.h"
 #include "solution/solutionwindow.h"
 #include "window/picturebuttons.h"
+#include "words.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -360,7 +360,7 @@ TEST(GaussPage, TheKindIsChosenByItsBoxAndByThePageKeys) {
         EXPECT_EQ(page.model().kindChoice(), p.after);
         EXPECT_TRUE(gausspage::fitsChoice(page.model().exercise().kind, p.after));
         EXPECT_EQ(box.itemText(box.currentIndex()),
-                  gausspage::texts::kKindNames[static_cast<std::size_t>(p.after)]);
+                  words::word(words::kGaussKindNames[static_cast<std::size_t>(p.after)]));
         EXPECT_TRUE(page.commandField().exists());
     }
     // One press moves one item also while the box has the focus.

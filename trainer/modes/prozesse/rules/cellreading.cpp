@@ -1,6 +1,6 @@
 #include "cellreading.h"
 
-#include "prozessewords.h"
+#include "words.h"
 
 #include <cstdint>
 #include <vector>
@@ -135,20 +135,20 @@ CellReading refused(CellError error, std::string_view text) {
     out.error = error;
     switch (error) {
     case CellError::Empty:
-        out.reason = std::string(words::kCellEmpty);
+        out.reason = std::string(words::word(words::Word::ProzesseCellEmpty));
         break;
     case CellError::DivisionByZero:
-        out.reason = words::fill(words::kDivisionByZero, {text});
+        out.reason = words::fill(words::Word::DivisionByZero, {text});
         break;
     case CellError::MixedNumber:
-        out.reason = words::fill(words::kMixedNumber, {text});
+        out.reason = words::fill(words::Word::MixedNumber, {text});
         break;
     case CellError::TooLarge:
-        out.reason = words::fill(words::kTooLarge, {text});
+        out.reason = words::fill(words::Word::NumberTooLarge, {text});
         break;
     case CellError::Unreadable:
     case CellError::None:
-        out.reason = words::fill(words::kCellUnreadable, {text});
+        out.reason = words::fill(words::Word::ProzesseCellUnreadable, {text});
         break;
     }
     return out;

@@ -2,7 +2,7 @@
 
 #include "cellreading.h"
 #include "numbertext.h"
-#include "prozessewords.h"
+#include "words.h"
 
 #include <array>
 
@@ -14,8 +14,8 @@ namespace {
 constexpr std::array<std::string_view, kKindCount> kSkillCodes{
     "prozesse.graph-matrix",  "prozesse.naechster-zustand", "prozesse.nach-n-schritten",
     "prozesse.zustand-davor", "prozesse.fixvektor",         "prozesse.population"};
-static_assert(words::kSkillLabels.size() == kSkillCodes.size());
-static_assert(words::kKindNames.size() == kSkillCodes.size());
+static_assert(words::kProzesseSkillLabels.size() == kSkillCodes.size());
+static_assert(words::kProzesseKindNames.size() == kSkillCodes.size());
 
 bool matches(const Exercise& exercise, const CellReading& reading, stufenwerk::Rational wanted) {
     if (reading.value == wanted) {
@@ -49,10 +49,11 @@ Judgement judge(const Exercise& exercise, const std::vector<std::string>& cells)
                 out.marks.push_back(EntryMark::Unread);
                 if (out.message.empty()) {
                     const std::string row = std::to_string(r + 1);
-                    out.message = shape.columns == 1
-                                      ? words::fill(words::kVectorCell, {row, reading.reason})
-                                      : words::fill(words::kMatrixCell,
-                                                    {row, std::to_string(c + 1), reading.reason});
+                    out.message =
+                        shape.columns == 1
+                            ? words::fill(words::Word::ProzesseVectorCell, {row, reading.reason})
+                            : words::fill(words::Word::ProzesseMatrixCell,
+                                          {row, std::to_string(c + 1), reading.reason});
                 }
                 continue;
             }
@@ -66,7 +67,8 @@ Judgement judge(const Exercise& exercise, const std::vector<std::string>& cells)
         return out;
     }
     out.outcome = allRight ? Outcome::Right : Outcome::Wrong;
-    out.message = std::string(allRight ? words::kRight : words::kWrong);
+    out.message = std::string(allRight ? words::word(words::Word::ProzesseRight)
+                                       : words::word(words::Word::ProzesseWrong));
     return out;
 }
 
@@ -89,35 +91,39 @@ std::optional<Kind> kindOfSkill(std::string_view skill) {
 
 std::string_view skillLabel(std::string_view skill) {
     const auto kind = kindOfSkill(skill);
-    return kind ? words::kSkillLabels[static_cast<std::size_t>(kindIndex(*kind))]
+    return kind ? words::word(
+                      words::kProzesseSkillLabels[static_cast<std::size_t>(kindIndex(*kind))])
                 : std::string_view{};
 }
 
 std::string instruction(const Exercise& exercise) {
     switch (exercise.kind) {
     case Kind::GraphToMatrix:
-        return std::string(words::kAskGraph);
+        return std::string(words::word(words::Word::ProzesseAskGraph));
     case Kind::NextState:
-        return std::string(words::kAskNext);
+        return std::string(words::word(words::Word::ProzesseAskNext));
     case Kind::AfterSteps:
         if (exercise.asksPower) {
-            return std::string(words::kAskPower);
+            return std::string(words::word(words::Word::ProzesseAskPower));
         }
-        return words::fill(words::kAskAfter,
+        return words::fill(words::Word::ProzesseAskAfter,
                            {subscript(exercise.steps), std::to_string(exercise.steps)});
     case Kind::StateBefore:
-        return std::string(words::kAskBefore);
+        return std::string(words::word(words::Word::ProzesseAskBefore));
     case Kind::Stationary: {
-        std::string out = words::fill(words::kAskStationary, {germanNumber(exercise.total)});
+        std::string out =
+            words::fill(words::Word::ProzesseAskStationary, {germanNumber(exercise.total)});
         if (exercise.roundTo) {
             out += ' ';
-            out += words::fill(words::kAskRounded, {std::to_string(*exercise.roundTo)});
+            out +=
+                words::fill(words::Word::ProzesseAskRounded, {std::to_string(*exercise.roundTo)});
         }
         return out;
     }
     case Kind::Population:
-        return std::string(exercise.steps == 1 ? words::kAskPopulation
-                                               : words::kAskPopulationTwice);
+        return std::string(exercise.steps == 1
+                               ? words::word(words::Word::ProzesseAskPopulation)
+                               : words::word(words::Word::ProzesseAskPopulationTwice));
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "workedsolution.h"
 
 #include "numbertext.h"
-#include "prozessewords.h"
+#include "words.h"
 
 namespace prozesse {
 
@@ -15,10 +15,10 @@ constexpr std::string_view kEquals = " = ";
 constexpr std::string_view kApprox = " \u2248 ";
 
 std::string_view stateName(int k) {
-    return words::kStateNames[static_cast<std::size_t>(k)];
+    return words::word(words::kProzesseStates[static_cast<std::size_t>(k)]);
 }
 std::string_view unknown(int k) {
-    return words::kUnknownNames[static_cast<std::size_t>(k)];
+    return words::word(words::kProzesseUnknowns[static_cast<std::size_t>(k)]);
 }
 
 // A factor after "·" or an operator: a negative one in parentheses.
@@ -80,7 +80,8 @@ void productSteps(WorkedSolution& out, const Table& m, Table x, int steps, std::
     for (int s = 1; s <= steps; ++s) {
         const Table next = *product(m, x);
         WorkStep step;
-        step.caption = words::fill(words::kProductRows, {subscript(s), name, subscript(s - 1)});
+        step.caption =
+            words::fill(words::Word::ProzesseProductRows, {subscript(s), name, subscript(s - 1)});
         for (int r = 0; r < m.rows; ++r) {
             step.lines.push_back(std::string(stateName(r)) + ": " +
                                  productLine(m, x, r, 0, next.at(r, 0)));
@@ -93,17 +94,18 @@ void productSteps(WorkedSolution& out, const Table& m, Table x, int steps, std::
 void graphSteps(WorkedSolution& out, const Table& m) {
     for (int c = 0; c < m.columns; ++c) {
         WorkStep step;
-        step.caption = words::fill(words::kColumnOf, {stateName(c)});
+        step.caption = words::fill(words::Word::ProzesseColumnOf, {stateName(c)});
         std::string sum;
         for (int r = 0; r < m.rows; ++r) {
             step.lines.push_back(
-                words::fill(words::kArrow, {stateName(c), stateName(r), germanNumber(m.at(r, c))}));
+                words::fill(words::Word::ProzesseArrow,
+                            {stateName(c), stateName(r), germanNumber(m.at(r, c))}));
             if (r > 0) {
                 sum += kPlus;
             }
             sum += germanNumber(m.at(r, c));
         }
-        step.lines.push_back(words::fill(words::kColumnSum, {sum}));
+        step.lines.push_back(words::fill(words::Word::ProzesseColumnSum, {sum}));
         out.steps.push_back(step);
     }
 }
@@ -111,7 +113,7 @@ void graphSteps(WorkedSolution& out, const Table& m) {
 void powerSteps(WorkedSolution& out, const Table& m) {
     const Table square = *product(m, m);
     WorkStep step;
-    step.caption = std::string(words::kPowerEntries);
+    step.caption = std::string(words::word(words::Word::ProzessePowerEntries));
     for (int r = 0; r < m.rows; ++r) {
         for (int c = 0; c < m.columns; ++c) {
             step.lines.push_back("(M\u00B2)" + std::string(subscript(r + 1)) +
@@ -124,7 +126,7 @@ void powerSteps(WorkedSolution& out, const Table& m) {
 
 WorkStep reductionStep(const stufenwerk::Matrix& system) {
     WorkStep step;
-    step.caption = std::string(words::kReduction);
+    step.caption = std::string(words::word(words::Word::GaussModeName));
     step.reduction.push_back({std::string(), system});
     if (const auto steps = reduce(system)) {
         step.reduction.insert(step.reduction.end(), steps->begin(), steps->end());
@@ -142,14 +144,14 @@ std::vector<Rational> rowOf(const Table& m, int row) {
 
 void beforeSteps(WorkedSolution& out, const Exercise& e) {
     WorkStep system;
-    system.caption = std::string(words::kBeforeSystem);
+    system.caption = std::string(words::word(words::Word::ProzesseBeforeSystem));
     for (int r = 0; r < e.states; ++r) {
         system.lines.push_back(equation(rowOf(e.matrix, r), e.given.at(r, 0)));
     }
     out.steps.push_back(system);
     out.steps.push_back(reductionStep(beforeSystem(e.matrix, e.given)));
     WorkStep check;
-    check.caption = std::string(words::kCheck);
+    check.caption = std::string(words::word(words::Word::ProzesseCheck));
     for (int r = 0; r < e.states; ++r) {
         check.lines.push_back(std::string(stateName(r)) + ": " +
                               productLine(e.matrix, e.answer, r, 0, e.given.at(r, 0)));
@@ -160,7 +162,7 @@ void beforeSteps(WorkedSolution& out, const Exercise& e) {
 void stationarySteps(WorkedSolution& out, const Exercise& e) {
     const int n = e.states;
     WorkStep system;
-    system.caption = std::string(words::kFixedSystem);
+    system.caption = std::string(words::word(words::Word::ProzesseFixedSystem));
     for (int r = 0; r < n; ++r) {
         std::vector<Rational> row = rowOf(e.matrix, r);
         row[static_cast<std::size_t>(r)] =
@@ -172,12 +174,12 @@ void stationarySteps(WorkedSolution& out, const Exercise& e) {
     out.steps.push_back(system);
     if (const auto reduced = stationarySystem(e.matrix, e.total)) {
         WorkStep replaced = reductionStep(*reduced);
-        replaced.caption = std::string(words::kReplaceLast);
+        replaced.caption = std::string(words::word(words::Word::ProzesseReplaceLast));
         out.steps.push_back(replaced);
     }
     if (e.roundTo) {
         WorkStep rounding;
-        rounding.caption = words::fill(words::kRounded, {std::to_string(*e.roundTo)});
+        rounding.caption = words::fill(words::Word::ProzesseRounded, {std::to_string(*e.roundTo)});
         std::string line = "x" + std::string(kApprox) + "(";
         for (int r = 0; r < n; ++r) {
             line += (r > 0 ? "; " : "") + roundedText(e.answer.at(r, 0), *e.roundTo);
@@ -224,7 +226,8 @@ std::string tableText(const Table& table) {
 
 WorkedSolution workedSolution(const Exercise& e) {
     WorkedSolution out;
-    out.heading = std::string(words::kKindNames[static_cast<std::size_t>(kindIndex(e.kind))]);
+    out.heading = std::string(
+        words::word(words::kProzesseKindNames[static_cast<std::size_t>(kindIndex(e.kind))]));
     switch (e.kind) {
     case Kind::GraphToMatrix:
         graphSteps(out, e.matrix);
@@ -247,8 +250,8 @@ WorkedSolution workedSolution(const Exercise& e) {
         stationarySteps(out, e);
         break;
     }
-    out.result =
-        words::fill(words::kResult, {resultName(e) + std::string(kEquals) + tableText(e.answer)});
+    out.result = words::fill(words::Word::ProzesseResult,
+                             {resultName(e) + std::string(kEquals) + tableText(e.answer)});
     return out;
 }
 
