@@ -1,0 +1,18 @@
+#pragma once
+
+// The core's values as JSON text, for front ends that are not C++ (the browser page through its
+// binding) and for the transcript. Compact, keys in a fixed order, strings escaped as
+// JavaScript's JSON.stringify writes them, so text parsed and written again in JavaScript comes
+// out byte for byte the same.
+
+#include "core/trainercore.h"
+
+#include <string>
+
+namespace core {
+
+std::string toJson(const View& view);
+std::string toJson(const worksteps::WorkedSolution& solution);
+std::string toJson(const progress::RecordedAnswer& answer);
+
+} // namespace core
