@@ -456,7 +456,21 @@ void write(Json& j, const Board& b) {
         for (const std::string& cell : r.cells) {
             j.value(cell);
         }
+        j.end().key("cellNames").array();
+        for (const std::string& name : r.cellNames) {
+            j.value(name);
+        }
+        j.end().key("typedCells").array();
+        for (const std::string& text : r.typedCells) {
+            j.value(text);
+        }
+        j.end().key("changedRows").array();
+        for (const bool changed : r.changedRows) {
+            j.value(changed);
+        }
         j.end()
+            .field("command", r.command)
+            .field("result", r.result)
             .field("commandLabel", r.commandLabel)
             .field("resultLabel", r.resultLabel)
             .field("resultHint", r.resultHint)

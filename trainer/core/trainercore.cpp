@@ -14,6 +14,7 @@
 #include "gausspage/gausspagetexts.h"
 #include "gausspage/gausssteps.h"
 #include "gausspage/spokengauss.h"
+#include "gausstexts.h"
 #include "matrixpages/gridgeometry.h"
 #include "matrixpages/judging.h"
 #include "progress/skill.h"
@@ -195,8 +196,18 @@ void TrainerCore::resetFields() {
     cellTexts_.fill({});
     command_.clear();
     result_.clear();
-    rowReductionCells_.assign(
-        session_.rowReduction().current().rows() * session_.rowReduction().current().columns(), {});
+    fillRowReductionCells();
+}
+
+void TrainerCore::fillRowReductionCells() {
+    // The fields start with the board's values, as the learner may type them back.
+    const stufenwerk::Matrix& board = session_.rowReduction().current();
+    rowReductionCells_.clear();
+    for (int r = 0; r < board.rows(); ++r) {
+        for (int c = 0; c < board.columns(); ++c) {
+            rowReductionCells_.push_back(board.at(r, c).asciiText());
+        }
+    }
 }
 
 View TrainerCore::openPage(Page page) {
@@ -377,8 +388,7 @@ View TrainerCore::stepRowReduction() {
     const gausspage::Feedback& feedback = session_.stepRowReduction(command_, rowReductionCells_);
     if (feedback.outcome == gausspage::Outcome::StepAccepted) {
         command_.clear();
-        const stufenwerk::Matrix& board = session_.rowReduction().current();
-        rowReductionCells_.assign(board.rows() * board.columns(), {});
+        fillRowReductionCells();
     }
     return viewSaying(spokengauss::spokenPage(session_.rowReduction()));
 }
@@ -532,6 +542,18 @@ View TrainerCore::view() const {
                 r.cells.push_back(m.at(row, column).text());
             }
         }
+        const gausspage::RowSet changed = model.changedRows(command_);
+        for (int row = 0; row < m.rows(); ++row) {
+            r.changedRows.push_back(changed[static_cast<std::size_t>(row)]);
+            for (int column = 0; column < m.columns(); ++column) {
+                r.cellNames.push_back(
+                    stufenwerk::texts::fill(gausspage::texts::kCellName,
+                                            {std::to_string(row + 1), std::to_string(column + 1)}));
+            }
+        }
+        r.typedCells = rowReductionCells_;
+        r.command = command_;
+        r.result = result_;
         r.commandLabel = std::string(gausspage::texts::kCommandLabel);
         r.resultLabel = std::string(gausspage::texts::kResultLabel);
         r.resultHint = std::string(kindWords.resultHint);

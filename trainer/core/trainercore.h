@@ -77,6 +77,13 @@ struct RowReductionBoard {
     int columns = 0;
     int leftColumns = 0;
     std::vector<std::string> cells; // row by row, as the board writes the fractions
+    // The fields of the new matrix: their names, what they hold (the board's values until the
+    // learner types), and whether the command in the field changes their row.
+    std::vector<std::string> cellNames;
+    std::vector<std::string> typedCells;
+    std::vector<bool> changedRows; // by row
+    std::string command;
+    std::string result;
     std::string commandLabel;
     std::string resultLabel;
     std::string resultHint;
@@ -217,6 +224,7 @@ class TrainerCore final : private SessionListener {
     void leave();
     void showBoard();
     void resetFields();
+    void fillRowReductionCells();
     FieldAnswer gatheredAnswer() const;
     std::vector<AnswerField> fieldsOf(Page page, ResultForm form) const;
     void wish(const std::string& skill);

@@ -147,6 +147,14 @@ export interface RowReductionBoard {
   leftColumns: number;
   /** Row by row, fractions as the board writes them ("−7/2", with a true minus). */
   cells: string[];
+  /** The fields of the new matrix, row by row: their names ("neue Matrix, Zeile 1, Spalte 2")
+   *  and what they hold (the board's values, as a learner may type them, until changed). */
+  cellNames: string[];
+  typedCells: string[];
+  /** By row: the command field's text changes it (the others' fields take nothing). */
+  changedRows: boolean[];
+  command: string;
+  result: string;
   commandLabel: string;
   resultLabel: string;
   resultHint: string;
