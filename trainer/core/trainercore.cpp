@@ -174,7 +174,10 @@ std::string localTimeText(std::int64_t timeUtc, int utcOffsetSeconds) {
 
 } // namespace
 
-TrainerCore::TrainerCore(std::uint64_t rowReductionSeed) : session_(rowReductionSeed) {
+TrainerCore::TrainerCore(std::uint64_t rowReductionSeed)
+    : session_(rowReductionSeed), review_(session_, [this](std::int64_t timeUtc) {
+          return localTimeText(timeUtc, clock_.utcOffsetSeconds);
+      }) {
     session_.addListener(this);
 }
 
@@ -432,81 +435,29 @@ void TrainerCore::answerJudged(const JudgedAnswer& judged) {
     rows_.push_back({row.timeUtc, row.skill, row.right});
     recorded_.push_back(std::move(row));
     // The review follows the judged answer, as on the desktop.
-    if (!reviewing_) {
-        return;
-    }
-    const std::string& skill = rows_.back().skill;
-    if (judged.page != progress::pageOfSkill(wished_)) {
-        endReview({});
-        return;
-    }
-    schedule_.record(rows_.back());
-    const std::optional<std::string> next = schedule_.nextSkill(clock_.nowUtc, skill);
-    if (!next) {
-        endReview(words::fill(words::kReviewDone, {nothingDueNotice()}));
-        return;
-    }
-    wish(*next);
+    review_.afterAnswer(judged.page, rows_.back().skill, rows_.back().right, clock_.nowUtc);
 }
 
 void TrainerCore::setRecordedRows(std::vector<progress::AnswerRow> rows) {
     rows_ = std::move(rows);
 }
 
-std::string TrainerCore::nothingDueNotice() const {
-    if (schedule_.boxes().empty()) {
-        return std::string(words::kNothingAnswered);
-    }
-    const std::optional<std::int64_t> next = schedule_.nextDueUtc(clock_.nowUtc);
-    if (!next) {
-        return std::string(words::kNothingDue);
-    }
-    return words::fill(words::kNothingDueUntil, {localTimeText(*next, clock_.utcOffsetSeconds)});
-}
-
-void TrainerCore::wish(const std::string& skill) {
-    wished_ = skill;
-    const Page page = progress::pageOfSkill(skill);
-    // On the wished skill's page only: the learner may leave the review for any other page.
-    session_.setExerciseWish([this, page](const Exercise& e) {
-        return e.page != page || progress::skillOf(e) == wished_;
-    });
-    session_.setRowReductionWish(
-        page == Page::Gauss ? Session::RowReductionWish([this](const stufenwerk::Exercise& e) {
-            return progress::rowReductionSkill(e) == wished_;
-        })
-                            : Session::RowReductionWish());
-}
-
-void TrainerCore::endReview(const std::string& notice) {
-    reviewing_ = false;
-    wished_.clear();
-    session_.setExerciseWish({});
-    session_.setRowReductionWish({});
-    reviewNotice_ = notice;
-}
-
 View TrainerCore::startReview() {
+    // Without pictures there are no pages to review on.
     if (session_.page() == Page::ResourceError) {
         return view();
     }
-    schedule_ = progress::ReviewSchedule(rows_);
-    const std::optional<std::string> first = schedule_.nextSkill(clock_.nowUtc, {});
-    if (!first) {
-        endReview(nothingDueNotice());
-        return viewSaying(reviewNotice_);
+    if (!review_.start(rows_, clock_.nowUtc)) {
+        return viewSaying(review_.notice());
     }
-    reviewing_ = true;
-    reviewNotice_.clear();
-    wish(*first);
     return continueReview();
 }
 
 View TrainerCore::continueReview() {
-    if (!reviewing_) {
+    if (!review_.active()) {
         return view();
     }
-    return openPage(progress::pageOfSkill(wished_));
+    return openPage(review_.page());
 }
 
 View TrainerCore::viewSaying(std::string spoken) const {
@@ -639,11 +590,11 @@ View TrainerCore::view() const {
             {mode, modeName(mode), right, wrong, scoretext::roundedPercentage(right, wrong)});
     }
 
-    v.review.active = reviewing_;
-    v.review.skill = wished_;
-    v.review.page = reviewing_ ? progress::pageOfSkill(wished_) : Page::MainMenu;
-    v.review.goOnOffered = reviewing_ && v.review.page != page;
-    v.review.notice = reviewNotice_;
+    v.review.active = review_.active();
+    v.review.skill = review_.skill();
+    v.review.page = review_.page();
+    v.review.goOnOffered = review_.active() && review_.page() != page;
+    v.review.notice = review_.notice();
     return v;
 }
 

@@ -6,6 +6,7 @@
 // asks the session (and through it the engine) in exactly the order the window's routines do for
 // the same action, so a seeded engine gives the same exercises behind every front end.
 
+#include "core/reviewrun.h"
 #include "exercise/exercise.h"
 #include "exercise/session.h"
 #include "gausspage/gaussmodel.h"
@@ -227,9 +228,6 @@ class TrainerCore final : private SessionListener {
     void fillRowReductionCells();
     FieldAnswer gatheredAnswer() const;
     std::vector<AnswerField> fieldsOf(Page page, ResultForm form) const;
-    void wish(const std::string& skill);
-    void endReview(const std::string& notice);
-    std::string nothingDueNotice() const;
     View viewSaying(std::string spoken) const;
 
     Session session_;
@@ -244,10 +242,7 @@ class TrainerCore final : private SessionListener {
     std::vector<progress::RecordedAnswer> recorded_;
     std::int64_t shownAtUtc_ = 0;
     bool solutionOpened_ = false;
-    bool reviewing_ = false;
-    std::string wished_;
-    progress::ReviewSchedule schedule_;
-    std::string reviewNotice_;
+    ReviewRun review_;
 };
 
 } // namespace core
