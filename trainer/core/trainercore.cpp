@@ -425,6 +425,10 @@ void TrainerCore::exerciseShown(const Exercise& /*shown*/) {
     shownAtUtc_ = clock_.nowUtc;
 }
 
+void TrainerCore::rowReductionShown() {
+    shownAtUtc_ = clock_.nowUtc;
+}
+
 void TrainerCore::answerJudged(const JudgedAnswer& judged) {
     const double seconds = static_cast<double>(clock_.nowUtc - shownAtUtc_);
     progress::RecordedAnswer row =

@@ -220,6 +220,7 @@ class TrainerCore final : private SessionListener {
 
   private:
     void exerciseShown(const Exercise& shown) override;
+    void rowReductionShown() override;
     void answerJudged(const JudgedAnswer& judged) override;
 
     void leave();
