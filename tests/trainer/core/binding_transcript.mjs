@@ -3,14 +3,9 @@
 // node --no-experimental-fetch binding_transcript.mjs MODULE SCRIPT GOLDEN
 
 import { readFileSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { dirname, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const [modulePath, scriptPath, goldenPath] = process.argv.slice(2);
-// emscripten 3.1.6's ES module still looks for CommonJS's names when it runs under node.
-globalThis.__dirname = dirname(resolve(modulePath));
-globalThis.require = createRequire(import.meta.url);
 const started = performance.now();
 const { default: createKorvinaCore } = await import(pathToFileURL(modulePath).href);
 const core = await createKorvinaCore();
