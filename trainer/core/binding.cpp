@@ -101,15 +101,25 @@ class Trainer {
         }
         return parsed(rows + "]");
     }
+    // An action of the key table (keyBindings()) by its name, as perform() takes it.
+    val perform(const std::string& action, int argument) {
+        const std::optional<keyboard::Action> named = core::actionNamed(action);
+        return viewOf(named ? core_->perform({*named, argument}) : core_->view());
+    }
     val view() { return viewOf(core_->view()); }
 
   private:
     std::unique_ptr<core::TrainerCore> core_;
 };
 
+val keyBindings() {
+    return parsed(core::keyBindingsJson());
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(korvina_core) {
+    emscripten::function("keyBindings", &keyBindings);
     emscripten::class_<Trainer>("Trainer")
         .constructor<unsigned, double>()
         .function("setClock", &Trainer::setClock)
@@ -132,5 +142,6 @@ EMSCRIPTEN_BINDINGS(korvina_core) {
         .function("startReview", &Trainer::startReview)
         .function("continueReview", &Trainer::continueReview)
         .function("recordedAnswers", &Trainer::recordedAnswers)
+        .function("perform", &Trainer::perform)
         .function("view", &Trainer::view);
 }

@@ -565,6 +565,66 @@ std::string toJson(const View& view) {
     return j.take();
 }
 
+namespace {
+
+struct ActionName {
+    keyboard::Action action;
+    std::string_view name;
+};
+
+constexpr ActionName kActionNames[]{
+    {keyboard::Action::None, "none"},
+    {keyboard::Action::OpenPage, "openPage"},
+    {keyboard::Action::OpenEvaluation, "openEvaluation"},
+    {keyboard::Action::OpenInfo, "openInfo"},
+    {keyboard::Action::OpenHints, "openHints"},
+    {keyboard::Action::AnswerButton, "answerButton"},
+    {keyboard::Action::OpenSolution, "openSolution"},
+    {keyboard::Action::OpenWorksheet, "openWorksheet"},
+    {keyboard::Action::OpenProgress, "openProgress"},
+    {keyboard::Action::Review, "review"},
+    {keyboard::Action::Check, "check"},
+    {keyboard::Action::ClaimGoal, "claimGoal"},
+    {keyboard::Action::PreviousForm, "previousForm"},
+    {keyboard::Action::NextForm, "nextForm"},
+    {keyboard::Action::Quit, "quit"},
+    {keyboard::Action::Swallow, "swallow"},
+};
+
+} // namespace
+
+std::string_view actionName(keyboard::Action action) {
+    for (const ActionName& entry : kActionNames) {
+        if (entry.action == action) {
+            return entry.name;
+        }
+    }
+    return "none";
+}
+
+std::optional<keyboard::Action> actionNamed(std::string_view name) {
+    for (const ActionName& entry : kActionNames) {
+        if (entry.name == name) {
+            return entry.action;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string keyBindingsJson() {
+    Json j;
+    j.array();
+    for (const keyboard::Binding& binding : keyboard::bindings()) {
+        j.object()
+            .field("keys", binding.text)
+            .field("action", actionName(binding.action))
+            .field("argument", binding.argument)
+            .end();
+    }
+    j.end();
+    return j.take();
+}
+
 std::string toJson(const worksteps::WorkedSolution& solution) {
     Json j;
     write(j, solution);

@@ -7,12 +7,18 @@
 
 #include "core/trainercore.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
 std::string toJson(const View& view);
 std::string toJson(const worksteps::WorkedSolution& solution);
 std::string toJson(const progress::RecordedAnswer& answer);
+// The key table: each bound key as it is written ("Alt+1"), its action and argument.
+std::string keyBindingsJson();
+std::string_view actionName(keyboard::Action action);
+std::optional<keyboard::Action> actionNamed(std::string_view name);
 
 } // namespace core

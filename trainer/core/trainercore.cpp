@@ -464,6 +464,51 @@ View TrainerCore::continueReview() {
     return openPage(review_.page());
 }
 
+View TrainerCore::perform(keyboard::Command command) {
+    using keyboard::Action;
+    const Page page = session_.page();
+    const DeterminantKind detKind = session_.exercise().detKind;
+    switch (command.action) {
+    case Action::OpenPage:
+        return openPage(pageOfMode(command.argument));
+    case Action::OpenEvaluation:
+        return openPage(Page::Evaluation);
+    case Action::OpenInfo:
+        return openPage(Page::Info);
+    case Action::OpenHints:
+        return openPage(Page::Hints);
+    case Action::ClaimGoal:
+        return claimGoal();
+    case Action::Review:
+        return review_.active() && review_.page() != page ? continueReview() : startReview();
+    case Action::AnswerButton: {
+        const std::span<const AnswerButton> shown = shownAnswerButtons(page, detKind);
+        if (command.argument < 0 || command.argument >= static_cast<int>(shown.size())) {
+            return view(); // a digit typed into a field
+        }
+        return pressAnswerButton(shown[static_cast<std::size_t>(command.argument)].kind);
+    }
+    case Action::Check:
+        switch (enterKeyOn(page, detKind)) {
+        case EnterKey::Check:
+            return check();
+        case EnterKey::RowReductionStep:
+            // Enter in the result field with a result typed states it; the front end, which
+            // knows the focus, calls claimGoal() then.
+            return stepRowReduction();
+        default:
+            return view();
+        }
+    case Action::PreviousForm:
+    case Action::NextForm:
+        return pageKeysOn(page) == PageKeys::Nothing
+                   ? view()
+                   : stepChoice(command.action == Action::NextForm ? 1 : -1);
+    default:
+        return view();
+    }
+}
+
 View TrainerCore::viewSaying(std::string spoken) const {
     View v = view();
     v.spoken = std::move(spoken);

@@ -14,6 +14,7 @@
 #include "progress/recordedanswer.h"
 #include "progress/review.h"
 #include "solution/worksteps.h"
+#include "window/keyboard.h"
 
 #include <array>
 #include <cstdint>
@@ -213,6 +214,11 @@ class TrainerCore final : private SessionListener {
 
     // Every answer judged in this sitting, in the file's and the CSV's words, oldest first.
     const std::vector<progress::RecordedAnswer>& recordedAnswers() const { return recorded_; }
+
+    // What a key of the key table stands for (keyboard::commandFor), done on the page shown:
+    // the same actions as the operations above. The worked solution, the worksheet, the progress
+    // window and quitting are the front end's own and change nothing here.
+    View perform(keyboard::Command command);
 
     // The view of the current state, without an action.
     View view() const;

@@ -135,6 +135,14 @@ class Runner {
         if (action == "go-on") {
             return toJson(c.continueReview());
         }
+        if (action == "key") {
+            std::string name;
+            int argument = 0;
+            in >> name >> argument;
+            if (const auto named = actionNamed(name)) {
+                return toJson(c.perform({*named, argument}));
+            }
+        }
         if (action == "recorded") {
             std::string rows = "[";
             for (const progress::RecordedAnswer& a : c.recordedAnswers()) {

@@ -7,8 +7,8 @@
 // One action per line: "seed ENGINE ROWREDUCTION" (a fresh core, the engine seeded), "clock
 // NOW OFFSET", "start", "open PAGE", "form FORM", "step-choice STEP", "cell CELL TEXT", "check",
 // "button reason|special CODE", "kind mixed|system|rank|inverse", "command TEXT", "gauss-cell ROW
-// COLUMN TEXT", "result TEXT", "step", "goal", "solution", "review", "go-on", "recorded"; empty
-// lines and lines from "#" on are left out.
+// COLUMN TEXT", "result TEXT", "step", "goal", "solution", "review", "go-on", "key ACTION ARGUMENT"
+// (an action of the key table), "recorded"; empty lines and lines from "#" on are left out.
 
 #include <string>
 #include <string_view>

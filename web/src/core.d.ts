@@ -356,6 +356,32 @@ export interface AnswerRow {
   right: boolean;
 }
 
+/** The actions of the desktop's key table. */
+export type KeyAction =
+  | "none"
+  | "openPage" // argument: the exercise page, from 1
+  | "openEvaluation"
+  | "openInfo"
+  | "openHints"
+  | "answerButton" // argument: the answer button's place among those shown, from 0
+  | "openSolution"
+  | "openWorksheet"
+  | "openProgress"
+  | "review"
+  | "check"
+  | "claimGoal"
+  | "previousForm"
+  | "nextForm"
+  | "quit"
+  | "swallow"; // a modified Enter, Page Up or Page Down: does nothing
+
+export interface KeyBinding {
+  /** As the desktop writes the key sequence: "Alt+1", "Return", "Ctrl+L", "PgDown". */
+  keys: string;
+  action: KeyAction;
+  argument: number;
+}
+
 export declare class Trainer {
   /** The engine is one per module: a new trainer seeds it afresh. */
   constructor(engineSeed: number, rowReductionSeed: number);
@@ -384,12 +410,18 @@ export declare class Trainer {
   startReview(): View;
   continueReview(): View;
   recordedAnswers(): RecordedAnswer[];
+  /** A key's action, done on the page shown as the desktop does it ("check" on page 8 is the
+   *  step; Enter in the result field with a result typed is claimGoal()). The worked solution,
+   *  worksheet, progress window and quit are the page's own and change nothing here. */
+  perform(action: KeyAction, argument: number): View;
   view(): View;
   delete(): void;
 }
 
 export interface KorvinaCore {
   Trainer: typeof Trainer;
+  /** The desktop's key table, every bound key once. */
+  keyBindings(): KeyBinding[];
 }
 
 declare function createKorvinaCore(options?: object): Promise<KorvinaCore>;

@@ -70,6 +70,8 @@ function run(line) {
       return trainer.startReview();
     case "go-on":
       return trainer.continueReview();
+    case "key":
+      return trainer.perform(words[1], number(2));
     case "recorded":
       return trainer.recordedAnswers();
     default:

@@ -359,3 +359,31 @@ TEST(TrainerCore, TranscriptOfTheFixedScript) {
     EXPECT_TRUE(transcript == golden) << "the transcript differs from " KORVINA_TRANSCRIPT_GOLDEN
                                          "; the new one is in " KORVINA_TRANSCRIPT_WRITTEN;
 }
+
+// The key table's actions are the core's operations on the page shown; a key that names nothing
+// there (a digit beyond the buttons shown, Enter on a page answered by buttons) changes nothing.
+TEST(TrainerCore, KeysActOnThePageShown) {
+    using keyboard::Action;
+    matwerk::internal::seed(6);
+    TrainerCore trainer;
+    trainer.start();
+    EXPECT_EQ(trainer.perform({Action::OpenPage, 1}).board.page, Page::Transpose);
+    EXPECT_EQ(trainer.perform({Action::NextForm, 0}).board.resultForm, ResultForm::Matrix1x3);
+    EXPECT_EQ(trainer.perform({Action::PreviousForm, 0}).board.resultForm, ResultForm::Matrix1x2);
+    EXPECT_EQ(trainer.perform({Action::Check, 0}).counts[0].wrong, 1);
+
+    trainer.perform({Action::OpenPage, 7});
+    const auto answered = [&trainer] {
+        const View v = trainer.view();
+        return v.counts[6].right + v.counts[6].wrong;
+    };
+    trainer.perform({Action::Check, 0});
+    trainer.perform({Action::AnswerButton, 8});
+    EXPECT_EQ(answered(), 0);
+    trainer.perform({Action::AnswerButton, 7});
+    EXPECT_EQ(answered(), 1);
+    EXPECT_EQ(trainer.session().lastExercise().chosenKind, AnswerKind{SpecialKind::Row});
+
+    EXPECT_EQ(trainer.perform({Action::OpenHints, 0}).board.page, Page::Hints);
+    EXPECT_EQ(trainer.perform({Action::NextForm, 0}).board.page, Page::Hints);
+}
