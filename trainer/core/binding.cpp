@@ -4,6 +4,7 @@
 #include "core/corejson.h"
 #include "core/trainercore.h"
 #include "matwerk_seed.h"
+#include "progress/csvtable.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -39,6 +40,18 @@ std::optional<stufenwerk::KindChoice> kindChoiceNamed(const std::string& name) {
         return KindChoice::Inverse;
     }
     return std::nullopt;
+}
+
+// Rows as [{timeUtc, skill, right}], oldest first, as the browser's storage keeps them.
+std::vector<progress::AnswerRow> answerRowsOf(const val& rows) {
+    std::vector<progress::AnswerRow> answerRows;
+    const int count = rows["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val row = rows[i];
+        answerRows.push_back({static_cast<std::int64_t>(row["timeUtc"].as<double>()),
+                              row["skill"].as<std::string>(), row["right"].as<bool>()});
+    }
+    return answerRows;
 }
 
 class Trainer {
@@ -82,16 +95,7 @@ class Trainer {
         return solution ? parsed(core::toJson(*solution)) : val::null();
     }
     // Rows as [{timeUtc, skill, right}], oldest first, as the browser's storage keeps them.
-    void setRecordedRows(const val& rows) {
-        std::vector<progress::AnswerRow> answerRows;
-        const int count = rows["length"].as<int>();
-        for (int i = 0; i < count; ++i) {
-            const val row = rows[i];
-            answerRows.push_back({static_cast<std::int64_t>(row["timeUtc"].as<double>()),
-                                  row["skill"].as<std::string>(), row["right"].as<bool>()});
-        }
-        core_->setRecordedRows(std::move(answerRows));
-    }
+    void setRecordedRows(const val& rows) { core_->setRecordedRows(answerRowsOf(rows)); }
     val startReview() { return viewOf(core_->startReview()); }
     val continueReview() { return viewOf(core_->continueReview()); }
     val recordedAnswers() {
@@ -116,10 +120,34 @@ val keyBindings() {
     return parsed(core::keyBindingsJson());
 }
 
+val progressOf(const val& rows, double nowUtc, int utcOffsetSeconds) {
+    return parsed(core::progressJson(answerRowsOf(rows),
+                                     {static_cast<std::int64_t>(nowUtc), utcOffsetSeconds}));
+}
+
+// The teacher's table of recorded answers ([RecordedAnswer], oldest first), as the desktop
+// exports it. Handed over as JSON: embind's own string conversion decodes with a TextDecoder,
+// which drops the table's leading byte-order mark.
+val csvTableOf(const val& answers) {
+    std::vector<progress::RecordedAnswer> rows;
+    const int count = answers["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val a = answers[i];
+        rows.push_back({static_cast<std::int64_t>(a["timeUtc"].as<double>()),
+                        static_cast<Page>(a["page"].as<int>()), a["skill"].as<std::string>(),
+                        a["exercise"].as<std::string>(), a["answer"].as<std::string>(),
+                        a["right"].as<bool>(), a["seconds"].as<double>(),
+                        a["solutionOpened"].as<bool>()});
+    }
+    return parsed(core::quoted(progress::csvTable(rows)));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(korvina_core) {
     emscripten::function("keyBindings", &keyBindings);
+    emscripten::function("progress", &progressOf);
+    emscripten::function("csvTable", &csvTableOf);
     emscripten::class_<Trainer>("Trainer")
         .constructor<unsigned, double>()
         .function("setClock", &Trainer::setClock)

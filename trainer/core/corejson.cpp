@@ -1,5 +1,9 @@
 #include "core/corejson.h"
 
+#include "exercise/modename.h"
+#include "progress/skill.h"
+#include "progress/statistics.h"
+
 #include <cstdio>
 #include <string_view>
 #include <type_traits>
@@ -609,6 +613,78 @@ std::optional<keyboard::Action> actionNamed(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+void write(Json& j, const progress::Tally& tally) {
+    j.object().field("answers", tally.answers).field("right", tally.right).key("percent");
+    if (const std::optional<int> percent = progress::percentRight(tally)) {
+        j.value(*percent);
+    } else {
+        j.null();
+    }
+    j.end();
+}
+
+} // namespace
+
+std::string progressJson(const std::vector<progress::AnswerRow>& rows, const Clock& clock) {
+    const progress::ReviewSchedule schedule(rows);
+    Json j;
+    j.object()
+        .field("dueSummary",
+               progress::dueSummary(
+                   schedule, clock.nowUtc,
+                   [&clock](std::int64_t t) { return localTimeText(t, clock.utcOffsetSeconds); }))
+        .key("modes")
+        .array();
+    for (const progress::ModeStatistics& mode :
+         progress::statisticsOf(rows, {clock.nowUtc, clock.utcOffsetSeconds})) {
+        j.object().field("page", static_cast<int>(mode.page)).field("mode", modeName(mode.page));
+        j.key("all");
+        write(j, mode.all);
+        j.key("recent");
+        write(j, mode.recent);
+        j.key("days").array();
+        for (const progress::Tally& day : mode.days) {
+            write(j, day);
+        }
+        j.end().key("skills").array();
+        for (const progress::SkillStatistics& skill : mode.skills) {
+            j.object()
+                .field("skill", skill.skill)
+                .field("label", progress::skillLabel(skill.skill))
+                .key("all");
+            write(j, skill.all);
+            j.key("recent");
+            write(j, skill.recent);
+            const progress::SkillBox* box = schedule.find(skill.skill);
+            j.key("box");
+            if (box) {
+                j.value(box->box);
+            } else {
+                j.null();
+            }
+            j.field("due", box != nullptr && schedule.isDue(*box, clock.nowUtc));
+            j.key("dueUtc");
+            if (box) {
+                j.value(box->dueUtc);
+            } else {
+                j.null();
+            }
+            j.end();
+        }
+        j.end().end();
+    }
+    j.end().end();
+    return j.take();
+}
+
+std::string quoted(std::string_view text) {
+    Json j;
+    j.value(text);
+    return j.take();
 }
 
 std::string keyBindingsJson() {

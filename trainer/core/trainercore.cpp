@@ -145,7 +145,8 @@ std::string titleOf(Page page) {
     return Text(textSection(page), kTitleLine);
 }
 
-// "dd.MM.yyyy, HH:mm Uhr" in the learner's local time.
+} // namespace
+
 std::string localTimeText(std::int64_t timeUtc, int utcOffsetSeconds) {
     const std::int64_t local = timeUtc + utcOffsetSeconds;
     std::int64_t days = local / 86400;
@@ -171,8 +172,6 @@ std::string localTimeText(std::int64_t timeUtc, int utcOffsetSeconds) {
                   static_cast<int>(seconds % 3600 / 60));
     return text;
 }
-
-} // namespace
 
 TrainerCore::TrainerCore(std::uint64_t rowReductionSeed)
     : session_(rowReductionSeed), review_(session_, [this](std::int64_t timeUtc) {

@@ -166,6 +166,9 @@ struct Clock {
     int utcOffsetSeconds = 0;
 };
 
+// A time as the learner reads it, "12.05.2026, 14:30 Uhr", utcOffsetSeconds east of UTC.
+std::string localTimeText(std::int64_t timeUtc, int utcOffsetSeconds);
+
 class TrainerCore final : private SessionListener {
   public:
     // The engine's seed is the caller's (it belongs to the engine); page 8's sequence follows

@@ -3,6 +3,7 @@
 #include "core/corejson.h"
 #include "core/trainercore.h"
 #include "matwerk_seed.h"
+#include "progress/csvtable.h"
 
 #include <memory>
 #include <sstream>
@@ -60,9 +61,8 @@ class Runner {
         }
         TrainerCore& c = *core_;
         if (action == "clock") {
-            Clock clock;
-            in >> clock.nowUtc >> clock.utcOffsetSeconds;
-            c.setClock(clock);
+            in >> clock_.nowUtc >> clock_.utcOffsetSeconds;
+            c.setClock(clock_);
             return "null";
         }
         if (action == "start") {
@@ -143,6 +143,16 @@ class Runner {
                 return toJson(c.perform({*named, argument}));
             }
         }
+        if (action == "progress") {
+            std::vector<progress::AnswerRow> rows;
+            for (const progress::RecordedAnswer& a : c.recordedAnswers()) {
+                rows.push_back({a.timeUtc, a.skill, a.right});
+            }
+            return progressJson(rows, clock_);
+        }
+        if (action == "csv") {
+            return quoted(progress::csvTable(c.recordedAnswers()));
+        }
         if (action == "recorded") {
             std::string rows = "[";
             for (const progress::RecordedAnswer& a : c.recordedAnswers()) {
@@ -155,6 +165,7 @@ class Runner {
 
   private:
     std::unique_ptr<TrainerCore> core_;
+    Clock clock_;
 };
 
 } // namespace

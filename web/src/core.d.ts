@@ -418,10 +418,50 @@ export declare class Trainer {
   delete(): void;
 }
 
+export interface Tally {
+  answers: number;
+  right: number;
+  /** Whole percent right; null without an answer. */
+  percent: number | null;
+}
+
+export interface SkillProgress {
+  skill: string;
+  label: string;
+  all: Tally;
+  recent: Tally;
+  /** Leitner box 1..6; null for a skill not in the schedule. */
+  box: number | null;
+  due: boolean;
+  dueUtc: number | null;
+}
+
+export interface ModeProgress {
+  page: Page;
+  mode: string;
+  all: Tally;
+  /** Over the latest answers. */
+  recent: Tally;
+  /** The plot's days, oldest first, today last. */
+  days: Tally[];
+  skills: SkillProgress[];
+}
+
+/** What the desktop's "Lernstand" shows. */
+export interface Progress {
+  /** How many skills are due, or when the next one falls due. */
+  dueSummary: string;
+  modes: ModeProgress[];
+}
+
 export interface KorvinaCore {
   Trainer: typeof Trainer;
   /** The desktop's key table, every bound key once. */
   keyBindings(): KeyBinding[];
+  /** The progress over the rows recorded so far (oldest first). */
+  progress(rows: AnswerRow[], nowUtc: number, utcOffsetSeconds: number): Progress;
+  /** The teacher's table as the desktop exports it (UTF-8 with BOM, ";", CR LF). */
+  csvTable(answers: RecordedAnswer[]): string;
 }
 
 declare function createKorvinaCore(options?: object): Promise<KorvinaCore>;

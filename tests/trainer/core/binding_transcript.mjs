@@ -12,6 +12,7 @@ const core = await createKorvinaCore();
 const loaded = performance.now();
 
 let trainer = null;
+let clock = [0, 0];
 let firstExerciseAt = null;
 const kinds = new Set(["mixed", "system", "rank", "inverse"]);
 
@@ -29,7 +30,8 @@ function run(line) {
   }
   switch (words[0]) {
     case "clock":
-      trainer.setClock(number(1), number(2));
+      clock = [number(1), number(2)];
+      trainer.setClock(...clock);
       return null;
     case "start":
       return trainer.start();
@@ -72,6 +74,12 @@ function run(line) {
       return trainer.continueReview();
     case "key":
       return trainer.perform(words[1], number(2));
+    case "progress": {
+      const rows = trainer.recordedAnswers().map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right }));
+      return core.progress(rows, ...clock);
+    }
+    case "csv":
+      return core.csvTable(trainer.recordedAnswers());
     case "recorded":
       return trainer.recordedAnswers();
     default:

@@ -387,3 +387,20 @@ TEST(TrainerCore, KeysActOnThePageShown) {
     EXPECT_EQ(trainer.perform({Action::OpenHints, 0}).board.page, Page::Hints);
     EXPECT_EQ(trainer.perform({Action::NextForm, 0}).board.page, Page::Hints);
 }
+
+TEST(TrainerCore, LocalTimeAsTheLearnerReadsIt) {
+    struct Case {
+        std::int64_t utc;
+        int offset;
+        const char* text;
+    };
+    const Case cases[]{
+        {1'700'000'000, 3600, "14.11.2023, 23:13 Uhr"},
+        {1'700'000'000, 7200, "15.11.2023, 00:13 Uhr"}, // past midnight by the offset
+        {1'709'208'000, 0, "29.02.2024, 12:00 Uhr"},    // a leap day
+        {0, -3600, "31.12.1969, 23:00 Uhr"},            // before the epoch
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(core::localTimeText(c.utc, c.offset), c.text) << c.utc << " " << c.offset;
+    }
+}
