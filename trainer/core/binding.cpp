@@ -96,6 +96,12 @@ class Trainer {
     }
     // Rows as [{timeUtc, skill, right}], oldest first, as the browser's storage keeps them.
     void setRecordedRows(const val& rows) { core_->setRecordedRows(answerRowsOf(rows)); }
+    // Null while page 8's exercise has no tries.
+    val keptRowReduction() {
+        const std::optional<std::string> kept = core_->keptRowReduction();
+        return kept ? parsed(core::quoted(*kept)) : val::null();
+    }
+    void setKeptRowReduction(const std::string& encoded) { core_->setKeptRowReduction(encoded); }
     val startReview() { return viewOf(core_->startReview()); }
     val continueReview() { return viewOf(core_->continueReview()); }
     val recordedAnswers() {
@@ -167,6 +173,8 @@ EMSCRIPTEN_BINDINGS(korvina_core) {
         .function("claimGoal", &Trainer::claimGoal)
         .function("workedSolution", &Trainer::workedSolution)
         .function("setRecordedRows", &Trainer::setRecordedRows)
+        .function("keptRowReduction", &Trainer::keptRowReduction)
+        .function("setKeptRowReduction", &Trainer::setKeptRowReduction)
         .function("startReview", &Trainer::startReview)
         .function("continueReview", &Trainer::continueReview)
         .function("recordedAnswers", &Trainer::recordedAnswers)

@@ -216,6 +216,11 @@ View TrainerCore::openPage(Page page) {
     leave();
     if (page == Page::Gauss) {
         session_.openExercisePage(page);
+        // An exercise left in progress is taken up once, when the page first opens.
+        if (keptToResume_) {
+            session_.resumeRowReduction(*keptToResume_);
+            keptToResume_.reset();
+        }
         session_.showRowReduction();
         resetFields();
     } else if (isEnginePage(page)) {
@@ -439,6 +444,17 @@ void TrainerCore::answerJudged(const JudgedAnswer& judged) {
     recorded_.push_back(std::move(row));
     // The review follows the judged answer, as on the desktop.
     review_.afterAnswer(judged.page, rows_.back().skill, rows_.back().right, clock_.nowUtc);
+}
+
+std::optional<std::string> TrainerCore::keptRowReduction() const {
+    if (session_.rowReduction().path().empty()) {
+        return std::nullopt;
+    }
+    return gausspage::encodeKept(session_.rowReduction().kept());
+}
+
+void TrainerCore::setKeptRowReduction(const std::string& encoded) {
+    keptToResume_ = gausspage::decodeKept(encoded);
 }
 
 void TrainerCore::setRecordedRows(std::vector<progress::AnswerRow> rows) {

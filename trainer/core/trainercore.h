@@ -215,6 +215,13 @@ class TrainerCore final : private SessionListener {
     View startReview();
     View continueReview();
 
+    // Page 8's exercise in progress as the learner's file keeps it (gausspage::encodeKept): the
+    // one on the board while it has tries on its path, nothing otherwise. A front end stores it
+    // after each action and hands it back at the next sitting, before page 8 is first opened,
+    // which takes it up again.
+    std::optional<std::string> keptRowReduction() const;
+    void setKeptRowReduction(const std::string& encoded);
+
     // Every answer judged in this sitting, in the file's and the CSV's words, oldest first.
     const std::vector<progress::RecordedAnswer>& recordedAnswers() const { return recorded_; }
 
@@ -252,6 +259,7 @@ class TrainerCore final : private SessionListener {
     std::vector<progress::RecordedAnswer> recorded_;
     std::int64_t shownAtUtc_ = 0;
     bool solutionOpened_ = false;
+    std::optional<gausspage::KeptExercise> keptToResume_;
     ReviewRun review_;
 };
 

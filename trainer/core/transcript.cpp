@@ -48,6 +48,10 @@ class Runner {
         std::istringstream in(line);
         std::string action;
         in >> action;
+        if (action == "seed" && core_) {
+            // A new sitting keeps what the last one left on page 8.
+            kept_ = core_->keptRowReduction().value_or(std::string());
+        }
         if (action == "seed") {
             std::uint32_t engineSeed = 0;
             std::uint64_t rowReductionSeed = 0;
@@ -153,6 +157,14 @@ class Runner {
         if (action == "csv") {
             return quoted(progress::csvTable(c.recordedAnswers()));
         }
+        if (action == "kept") {
+            const std::optional<std::string> kept = c.keptRowReduction();
+            return kept ? quoted(*kept) : "null";
+        }
+        if (action == "resume") {
+            c.setKeptRowReduction(kept_);
+            return "null";
+        }
         if (action == "recorded") {
             std::string rows = "[";
             for (const progress::RecordedAnswer& a : c.recordedAnswers()) {
@@ -166,6 +178,7 @@ class Runner {
   private:
     std::unique_ptr<TrainerCore> core_;
     Clock clock_;
+    std::string kept_;
 };
 
 } // namespace

@@ -407,6 +407,10 @@ export declare class Trainer {
   /** Null unless an answer's solution is offered; asking marks the answer as looked up. */
   workedSolution(): WorkedSolution | null;
   setRecordedRows(rows: AnswerRow[]): void;
+  /** Page 8's exercise in progress, to keep in storage; null while it has no tries. */
+  keptRowReduction(): string | null;
+  /** The kept exercise of an earlier sitting; taken up when page 8 first opens. */
+  setKeptRowReduction(encoded: string): void;
   startReview(): View;
   continueReview(): View;
   recordedAnswers(): RecordedAnswer[];

@@ -13,6 +13,7 @@ const loaded = performance.now();
 
 let trainer = null;
 let clock = [0, 0];
+let kept = "";
 let firstExerciseAt = null;
 const kinds = new Set(["mixed", "system", "rank", "inverse"]);
 
@@ -21,6 +22,7 @@ function run(line) {
   const rest = (n) => words.slice(n).join(" ");
   const number = (i) => Number(words[i]);
   if (words[0] === "seed") {
+    kept = trainer?.keptRowReduction() ?? "";
     trainer?.delete();
     trainer = new core.Trainer(number(1), number(2));
     return null;
@@ -80,6 +82,11 @@ function run(line) {
     }
     case "csv":
       return core.csvTable(trainer.recordedAnswers());
+    case "kept":
+      return trainer.keptRowReduction();
+    case "resume":
+      trainer.setKeptRowReduction(kept);
+      return null;
     case "recorded":
       return trainer.recordedAnswers();
     default:
