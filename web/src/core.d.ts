@@ -1,66 +1,63 @@
 // The trainer's core as the browser sees it: the ES module korvina-core.mjs (the WebAssembly
 // inlined) made by the wasm build's target korvina_core_js. Every operation is named after what
-// the learner does and returns what the page shows; the page never judges.
+// the learner does and returns what the page shows; the page never judges. Codes are plain
+// numbers (types of number literals, so a bundler needs nothing from this file at run time).
 //
 //   import createKorvinaCore from "./korvina-core.mjs";
 //   const core = await createKorvinaCore();
 //   const trainer = new core.Trainer(engineSeed, rowReductionSeed);
 //   let view = trainer.start();
-//   view = trainer.openPage(Page.Sum);
+//   view = trainer.openPage(2); // the sum page
 
 /** Page codes, as the desktop numbers them. */
-export declare const enum Page {
-  MainMenu = 0,
-  Transpose = 1,
-  Sum = 2,
-  Scalar = 3,
-  Product = 4,
-  Determinant = 5,
-  Inverse = 6,
-  Special = 7,
-  Gauss = 8,
-  ResourceError = 100,
-  Hints = 101,
-  Info = 102,
-  Evaluation = 103,
-}
+export type Page =
+  | 0 // MainMenu
+  | 1 // Transpose
+  | 2 // Sum
+  | 3 // Scalar
+  | 4 // Product
+  | 5 // Determinant
+  | 6 // Inverse
+  | 7 // Special
+  | 8 // Gauss
+  | 100 // ResourceError
+  | 101 // Hints
+  | 102 // Info
+  | 103; // Evaluation
 
 /** A result form: a matrix form (its format, rows x columns), "nicht definiert" or "Skalar". */
-export declare const enum ResultForm {
-  None = -1,
-  Matrix1x2 = 0,
-  Matrix1x3 = 1,
-  Matrix2x1 = 2,
-  Matrix2x2 = 3,
-  Matrix2x3 = 4,
-  Matrix3x1 = 5,
-  Matrix3x2 = 6,
-  Matrix3x3 = 7,
-  NotDefined = 8,
-  Scalar = 9,
-}
+export type ResultForm =
+  | -1 // None
+  | 0 // Matrix1x2
+  | 1 // Matrix1x3
+  | 2 // Matrix2x1
+  | 3 // Matrix2x2
+  | 4 // Matrix2x3
+  | 5 // Matrix3x1
+  | 6 // Matrix3x2
+  | 7 // Matrix3x3
+  | 8 // NotDefined
+  | 9; // Scalar
 
 /** Why a determinant is zero: the answer buttons of page 5. */
-export declare const enum ZeroReason {
-  ZeroRow = 0,
-  ZeroColumn = 1,
-  EqualRows = 2,
-  EqualColumns = 3,
-  ProportionalRows = 4,
-  ProportionalColumns = 5,
-}
+export type ZeroReason =
+  | 0 // ZeroRow
+  | 1 // ZeroColumn
+  | 2 // EqualRows
+  | 3 // EqualColumns
+  | 4 // ProportionalRows
+  | 5; // ProportionalColumns
 
 /** The kinds of special matrix: the answer buttons of page 7. */
-export declare const enum SpecialKind {
-  Zero = 0,
-  Identity = 1,
-  Diagonal = 2,
-  Triangular = 3,
-  Symmetric = 4,
-  SkewSymmetric = 5,
-  Column = 6,
-  Row = 7,
-}
+export type SpecialKind =
+  | 0 // Zero
+  | 1 // Identity
+  | 2 // Diagonal
+  | 3 // Triangular
+  | 4 // Symmetric
+  | 5 // SkewSymmetric
+  | 6 // Column
+  | 7; // Row
 
 /** What an answer button names: a reason (page 5) or a special kind (page 7). */
 export type AnswerKind = { reason: ZeroReason } | { special: SpecialKind };
