@@ -38,17 +38,6 @@ class EmptyLog final : public AnswerLog {
     bool on_ = true;
 };
 
-std::string nothingDue(const ReviewSchedule& schedule, std::int64_t now) {
-    const std::optional<std::int64_t> next = schedule.nextDueUtc(now);
-    if (schedule.boxes().empty()) {
-        return std::string(words::word(Word::NothingAnswered));
-    }
-    if (!next) {
-        return std::string(words::word(Word::NothingDue));
-    }
-    return words::fill(Word::NothingDueUntil, {localTimeText(*next).toStdString()});
-}
-
 } // namespace
 
 ProgressControl::ProgressControl()
@@ -61,6 +50,8 @@ void ProgressControl::create(platform::DialogWindow& parent, Session& session,
                              ProgressControlIds ids, OpenPage openPage) {
     parent_ = &parent;
     session_ = &session;
+    run_ = std::make_unique<core::ReviewRun>(
+        session, [](std::int64_t t) { return localTimeText(t).toStdString(); });
     openPage_ = std::move(openPage);
     goOnId_ = ids.goOn;
     progressButton_.create(parent, kProgressPlace, ids.progress, words::word(Word::ProgressButton));
@@ -164,8 +155,17 @@ void ProgressControl::openWindow() {
     window_->activateWindow();
 }
 
+bool ProgressControl::reviewing() const {
+    return run_ && run_->active();
+}
+
+const std::string& ProgressControl::reviewSkill() const {
+    static const std::string none;
+    return run_ ? run_->skill() : none;
+}
+
 void ProgressControl::review() {
-    if (reviewing_ && pageOfSkill(wished_) != session_->page()) {
+    if (reviewing() && run_->page() != session_->page()) {
         goOn();
     } else {
         startReview();
@@ -174,46 +174,21 @@ void ProgressControl::review() {
 
 void ProgressControl::startReview() {
     // Without pictures there are no pages to review on.
-    if (session_->page() == Page::ResourceError) {
+    if (!run_ || session_->page() == Page::ResourceError) {
         return;
     }
-    schedule_ = ReviewSchedule(log().rows());
-    const std::optional<std::string> first = schedule_.nextSkill(now(), {});
-    if (!first) {
-        endReview(nothingDue(schedule_, now()));
+    if (!run_->start(log().rows(), now())) {
+        goOnButton_.setVisible(false);
+        tell(run_->notice());
         return;
     }
-    reviewing_ = true;
     tell({});
-    wish(*first);
     goOn();
 }
 
 void ProgressControl::goOn() {
     goOnButton_.setVisible(false);
-    openPage_(pageOfSkill(wished_));
-}
-
-void ProgressControl::wish(const std::string& skill) {
-    wished_ = skill;
-    const Page page = pageOfSkill(skill);
-    // On the wished skill's page only: the learner may leave the review for any other page.
-    session_->setExerciseWish(
-        [this, page](const Exercise& e) { return e.page != page || skillOf(e) == wished_; });
-    session_->setRowReductionWish(
-        page == Page::Gauss ? Session::RowReductionWish([this](const stufenwerk::Exercise& e) {
-            return rowReductionSkill(e) == wished_;
-        })
-                            : Session::RowReductionWish());
-}
-
-void ProgressControl::endReview(const std::string& notice) {
-    reviewing_ = false;
-    wished_.clear();
-    session_->setExerciseWish({});
-    session_->setRowReductionWish({});
-    goOnButton_.setVisible(false);
-    tell(notice);
+    openPage_(run_->page());
 }
 
 void ProgressControl::tell(const std::string& notice) {
@@ -244,22 +219,16 @@ void ProgressControl::afterAnswer(Page page, const std::string& skill, bool righ
     if (window_ && window_->isVisible()) {
         window_->refresh();
     }
-    if (!reviewing_) {
+    if (!reviewing()) {
         return;
     }
-    if (page != pageOfSkill(wished_)) {
-        // The learner left the review for another page.
-        endReview({});
+    run_->afterAnswer(page, skill, right, now());
+    if (!run_->active()) {
+        goOnButton_.setVisible(false);
+        tell(run_->notice());
         return;
     }
-    schedule_.record(AnswerRow{now(), skill, right});
-    const std::optional<std::string> next = schedule_.nextSkill(now(), skill);
-    if (!next) {
-        endReview(words::fill(Word::ReviewDone, {nothingDue(schedule_, now())}));
-        return;
-    }
-    wish(*next);
-    goOnButton_.setVisible(pageOfSkill(*next) != page);
+    goOnButton_.setVisible(run_->goOnOffered());
 }
 
 } // namespace progress
