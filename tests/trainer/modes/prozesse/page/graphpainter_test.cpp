@@ -197,12 +197,12 @@ TEST(ProzesseGraphPainter, PaintsOnlyInsideTheTargetWithEveryStateAndLabelShowin
         QSize image;
         qreal pixelRatio;
     };
-    // A board-sized place, a small wide one, a tall one, and a dense screen.
+    // A board-sized place, a small wide one, a tall one, a dense screen, and a box in points on
+    // a page printed at 288 dpi, as a worksheet paints.
     const Place places[] = {
-        {{40, 30, 460, 410}, {540, 470}, 1},
-        {{10, 10, 300, 120}, {320, 140}, 1},
-        {{20, 20, 200, 360}, {240, 400}, 1},
-        {{15, 25, 400, 300}, {430, 350}, 2},
+        {{40, 30, 460, 410}, {540, 470}, 1}, {{10, 10, 300, 120}, {320, 140}, 1},
+        {{20, 20, 200, 360}, {240, 400}, 1}, {{15, 25, 400, 300}, {430, 350}, 2},
+        {{12, 18, 170, 120}, {200, 150}, 4},
     };
     const QString folder = QStringLiteral(KORVINA_GRAPH_PICTURES);
     ASSERT_TRUE(QDir().mkpath(folder));
