@@ -124,7 +124,7 @@ $(FUZZ_BUILD)/build.ninja: | fuzz-deps
 
 fuzz: fuzz-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
-	@for t in parse evaluate gauss_command kept_exercise; do \
+	@for t in parse evaluate gauss_command kept_exercise prozesse_cell; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "Fuzzing $$t for $(FUZZ_SECONDS) s"; \
 	  ( cd $(FUZZ_BUILD)/bin && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ./$${t}_fuzzer \

@@ -1,9 +1,11 @@
 #include "commandparser.h"
 
-#include "gausstexts.h"
+#include "words.h"
 
 #include <array>
 #include <utility>
+
+using words::Word;
 
 namespace stufenwerk {
 
@@ -212,7 +214,7 @@ class CommandParser {
 
     CommandReading run() {
         if (text_.find_first_not_of(" \t") == std::string_view::npos) {
-            return fail(InputError::Empty, std::string(texts::kCommandEmpty));
+            return fail(InputError::Empty, std::string(words::word(Word::CommandEmpty)));
         }
         Lexed lexed = lex(text_);
         if (!lexed.ok) {
@@ -226,7 +228,7 @@ class CommandParser {
             tokens_[1].type == TokenType::Swap && tokens_[2].type == TokenType::Row) {
             const auto op = RowOperation::swap(tokens_[0].row - 1, tokens_[2].row - 1);
             if (!isLegal(op, rows_)) {
-                return fail(InputError::NotAllowed, texts::fill(texts::kNotAllowed, {op.text()}));
+                return fail(InputError::NotAllowed, words::fill(Word::NotAllowed, {op.text()}));
             }
             return CommandReading{op, InputError::None, {}};
         }
@@ -246,7 +248,7 @@ class CommandParser {
         op.target = target;
         op.coefficients = sums_;
         if (!isLegal(op, rows_)) {
-            return fail(InputError::NotAllowed, texts::fill(texts::kNotAllowed, {op.text()}));
+            return fail(InputError::NotAllowed, words::fill(Word::NotAllowed, {op.text()}));
         }
         return CommandReading{op, InputError::None, {}};
     }
@@ -256,7 +258,7 @@ class CommandParser {
         return CommandReading{std::nullopt, error, std::move(message)};
     }
     CommandReading unreadable() const {
-        return fail(InputError::Unreadable, texts::fill(texts::kCommandUnreadable, {text_}));
+        return fail(InputError::Unreadable, words::fill(Word::CommandUnreadable, {text_}));
     }
 
     std::optional<CommandReading> firstMissingRow() const {
@@ -264,7 +266,7 @@ class CommandParser {
             if (t.type == TokenType::Row && (t.row < 1 || t.row > rows_)) {
                 return fail(
                     InputError::RowMissing,
-                    texts::fill(texts::kRowMissing, {quote(text_, t, t), std::to_string(rows_)}));
+                    words::fill(Word::RowMissing, {quote(text_, t, t), std::to_string(rows_)}));
             }
         }
         return std::nullopt;
@@ -277,9 +279,9 @@ class CommandParser {
         const std::string span = quote(text_, tokens_[from], tokens_[to]);
         switch (error) {
         case InputError::DivisionByZero:
-            return fail(error, texts::fill(texts::kDivisionByZero, {span}));
+            return fail(error, words::fill(Word::DivisionByZero, {span}));
         case InputError::TooLarge:
-            return fail(error, texts::fill(texts::kNumberTooLarge, {span}));
+            return fail(error, words::fill(Word::NumberTooLarge, {span}));
         default:
             return unreadable();
         }
@@ -296,9 +298,8 @@ class CommandParser {
             if (to + 2 < tokens_.size() && tokens_[to + 1].type == TokenType::Slash) {
                 to += 2;
             }
-            return fail(
-                InputError::MixedNumber,
-                texts::fill(texts::kMixedNumber, {quote(text_, tokens_[from], tokens_[to])}));
+            return fail(InputError::MixedNumber,
+                        words::fill(Word::MixedNumber, {quote(text_, tokens_[from], tokens_[to])}));
         }
         if (!read.value) {
             return numberError(read.error, from, read.last);
@@ -442,19 +443,19 @@ MatrixReading readMatrix(int rows, int columns, const std::vector<std::string>& 
             const std::string column = std::to_string(c + 1);
             switch (cell.error) {
             case InputError::Empty:
-                out.message = texts::fill(texts::kCellEmpty, {row, column});
+                out.message = words::fill(Word::CellEmpty, {row, column});
                 break;
             case InputError::DivisionByZero:
-                out.message = texts::fill(texts::kDivisionByZero, {text});
+                out.message = words::fill(Word::DivisionByZero, {text});
                 break;
             case InputError::MixedNumber:
-                out.message = texts::fill(texts::kMixedNumber, {text});
+                out.message = words::fill(Word::MixedNumber, {text});
                 break;
             case InputError::TooLarge:
-                out.message = texts::fill(texts::kNumberTooLarge, {text});
+                out.message = words::fill(Word::NumberTooLarge, {text});
                 break;
             default:
-                out.message = texts::fill(texts::kCellUnreadable, {row, column, text});
+                out.message = words::fill(Word::CellUnreadable, {row, column, text});
                 break;
             }
             return out;

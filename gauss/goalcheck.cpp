@@ -1,6 +1,8 @@
 #include "goalcheck.h"
 
-#include "gausstexts.h"
+#include "words.h"
+
+using words::Word;
 
 namespace stufenwerk {
 
@@ -11,7 +13,7 @@ GoalVerdict wrong(std::string message) {
 }
 
 GoalVerdict reached() {
-    return GoalVerdict{GoalOutcome::Reached, std::string(texts::kGoalReached), {}};
+    return GoalVerdict{GoalOutcome::Reached, std::string(words::word(Word::GoalReached)), {}};
 }
 
 std::optional<GoalVerdict> formLeft(const Matrix& current, int columnLimit, bool reduced) {
@@ -26,13 +28,13 @@ std::optional<GoalVerdict> formLeft(const Matrix& current, int columnLimit, bool
     std::string message;
     switch (fault->kind) {
     case EchelonFault::Kind::BelowStep:
-        message = texts::fill(texts::kBelowStep, {column, value, row});
+        message = words::fill(Word::BelowStep, {column, value, row});
         break;
     case EchelonFault::Kind::AboveStep:
-        message = texts::fill(texts::kAboveStep, {column, value, row});
+        message = words::fill(Word::AboveStep, {column, value, row});
         break;
     case EchelonFault::Kind::StepNotOne:
-        message = texts::fill(texts::kStepNotOne, {row, value});
+        message = words::fill(Word::StepNotOne, {row, value});
         break;
     }
     return GoalVerdict{GoalOutcome::TooEarly, std::move(message),
@@ -56,20 +58,20 @@ GoalVerdict checkSolution(const Exercise& exercise, const GoalClaim& claim) {
     const Matrix& system = exercise.start;
     const bool solvable = exercise.solutions != SolutionSet::Empty;
     if (claim.type == GoalClaim::Type::NoSolution) {
-        return solvable ? wrong(texts::fill(texts::kClaimIsWrong, {texts::kNoSolution}))
+        return solvable ? wrong(words::fill(Word::ClaimIsWrong, {words::word(Word::NoSolution)}))
                         : reached();
     }
     for (int r = 0; r < system.rows(); ++r) {
         const auto rest = residual(system, r, claim.point, true);
         if (!rest || !rest->isZero()) {
-            return wrong(texts::fill(texts::kRowNotSatisfied, {std::to_string(r + 1)}));
+            return wrong(words::fill(Word::RowNotSatisfied, {std::to_string(r + 1)}));
         }
     }
     const int parameters = exercise.leftColumns - exercise.rank;
     const int given = static_cast<int>(claim.directions.size());
     if (given != parameters) {
-        return wrong(texts::fill(texts::kParameterCount,
-                                 {std::to_string(parameters), std::to_string(given)}));
+        return wrong(
+            words::fill(Word::ParameterCount, {std::to_string(parameters), std::to_string(given)}));
     }
     if (given == 0) {
         return reached();
@@ -80,7 +82,7 @@ GoalVerdict checkSolution(const Exercise& exercise, const GoalClaim& claim) {
             const auto rest =
                 residual(system, r, claim.directions[static_cast<std::size_t>(k)], false);
             if (!rest || !rest->isZero()) {
-                return wrong(texts::fill(texts::kDirectionNotHomogeneous,
+                return wrong(words::fill(Word::DirectionNotHomogeneous,
                                          {std::to_string(k + 1), std::to_string(r + 1)}));
             }
         }
@@ -90,7 +92,7 @@ GoalVerdict checkSolution(const Exercise& exercise, const GoalClaim& claim) {
         }
     }
     if (rank(directions) != given) {
-        return wrong(std::string(texts::kDirectionsDependent));
+        return wrong(std::string(words::word(Word::DirectionsDependent)));
     }
     return reached();
 }
@@ -115,7 +117,7 @@ GoalVerdict checkGoal(const Exercise& exercise, const Matrix& current, const Goa
             return *left;
         }
         if (claim.type != GoalClaim::Type::Solution && claim.type != GoalClaim::Type::NoSolution) {
-            return wrong(std::string(texts::kClaimDoesNotFit));
+            return wrong(std::string(words::word(Word::ClaimDoesNotFit)));
         }
         return checkSolution(exercise, claim);
     }
@@ -124,11 +126,11 @@ GoalVerdict checkGoal(const Exercise& exercise, const Matrix& current, const Goa
             return *left;
         }
         if (claim.type != GoalClaim::Type::Rank) {
-            return wrong(std::string(texts::kClaimDoesNotFit));
+            return wrong(std::string(words::word(Word::ClaimDoesNotFit)));
         }
         if (claim.rank != exercise.rank) {
-            return wrong(texts::fill(texts::kClaimIsWrong,
-                                     {texts::fill(texts::kRankIs, {std::to_string(claim.rank)})}));
+            return wrong(words::fill(Word::ClaimIsWrong,
+                                     {words::fill(Word::RankIs, {std::to_string(claim.rank)})}));
         }
         return reached();
     }
@@ -137,21 +139,23 @@ GoalVerdict checkGoal(const Exercise& exercise, const Matrix& current, const Goa
         const bool invertible = exercise.rank == n;
         if (claim.type != GoalClaim::Type::Inverse &&
             claim.type != GoalClaim::Type::NotInvertible) {
-            return wrong(std::string(texts::kClaimDoesNotFit));
+            return wrong(std::string(words::word(Word::ClaimDoesNotFit)));
         }
         if (claim.type == GoalClaim::Type::NotInvertible) {
             // A singular left block shows its zero row once it is in row-echelon form.
             if (auto left = formLeft(current, n, false)) {
                 return *left;
             }
-            return invertible ? wrong(texts::fill(texts::kClaimIsWrong, {texts::kNotInvertible}))
+            return invertible ? wrong(words::fill(Word::ClaimIsWrong,
+                                                  {words::word(Word::NotInvertibleClaim)}))
                               : reached();
         }
         if (auto left = formLeft(current, n, true)) {
             return *left;
         }
         if (!leftIsIdentity(current, n)) {
-            return GoalVerdict{GoalOutcome::TooEarly, std::string(texts::kLeftNotIdentity), {}};
+            return GoalVerdict{
+                GoalOutcome::TooEarly, std::string(words::word(Word::LeftNotIdentity)), {}};
         }
         return reached();
     }

@@ -1,22 +1,24 @@
 #include "stepcheck.h"
 
-#include "gausstexts.h"
+#include "words.h"
 
 #include <algorithm>
+
+using words::Word;
 
 namespace stufenwerk {
 
 namespace {
 
 StepVerdict tooLarge() {
-    return StepVerdict{StepOutcome::TooLarge, {}, std::string(texts::kTooLarge)};
+    return StepVerdict{StepOutcome::TooLarge, {}, std::string(words::word(Word::TooLarge))};
 }
 
 StepVerdict checkAgainstCommand(const Matrix& previous, const Matrix& proposed,
                                 const RowOperation& command) {
     if (!isLegal(command, previous.rows())) {
         return StepVerdict{
-            StepOutcome::NotEquivalent, {}, texts::fill(texts::kNotAllowed, {command.text()})};
+            StepOutcome::NotEquivalent, {}, words::fill(Word::NotAllowed, {command.text()})};
     }
     const auto expected = apply(previous, command);
     if (!expected) {
@@ -31,8 +33,8 @@ StepVerdict checkAgainstCommand(const Matrix& previous, const Matrix& proposed,
             if (verdict.marks.empty()) {
                 verdict.outcome = StepOutcome::WrongCells;
                 verdict.message =
-                    texts::fill(texts::kWrongCell, {std::to_string(r + 1), std::to_string(c + 1),
-                                                    command.rowText(r), expected->at(r, c).text()});
+                    words::fill(Word::WrongCell, {std::to_string(r + 1), std::to_string(c + 1),
+                                                  command.rowText(r), expected->at(r, c).text()});
             }
             verdict.marks.push_back(CellMark{r, c, false});
         }
@@ -164,14 +166,15 @@ StepVerdict checkWithoutCommand(const Matrix& previous, const Matrix& proposed) 
     if (verdict.marks.empty()) {
         // Every row still lies in the old row space, so the space itself shrank.
         verdict.outcome = StepOutcome::RankLost;
-        verdict.message = texts::fill(
-            texts::kRankLost, {std::to_string(nonZeroRows(*after)), std::to_string(basis.size)});
+        verdict.message =
+            words::fill(words::word(Word::RankLost),
+                        {std::to_string(nonZeroRows(*after)), std::to_string(basis.size)});
         return verdict;
     }
     verdict.outcome = StepOutcome::NotEquivalent;
     verdict.message =
-        texts::fill(texts::kLikelyWrongCell, {std::to_string(verdict.marks.front().row + 1),
-                                              std::to_string(verdict.marks.front().column + 1)});
+        words::fill(Word::LikelyWrongCell, {std::to_string(verdict.marks.front().row + 1),
+                                            std::to_string(verdict.marks.front().column + 1)});
     return verdict;
 }
 
@@ -185,7 +188,7 @@ StepVerdict checkStep(const Matrix& previous, const Matrix& proposed,
     StepVerdict verdict = command ? checkAgainstCommand(previous, proposed, *command)
                                   : checkWithoutCommand(previous, proposed);
     if (verdict.accepted()) {
-        verdict.message = std::string(texts::kStepAccepted);
+        verdict.message = std::string(words::word(Word::StepAccepted));
     }
     return verdict;
 }

@@ -47,6 +47,9 @@ constexpr std::array kCatalogue = std::to_array<PictureEntry>({
     {number::kGaussNormal, kButton, ModeButton, Normal, None, "Gau\u00DF-Verfahren"},
     {number::kGaussPressed, kButton, ModeButton, Pressed, None, "Gau\u00DF-Verfahren"},
     {number::kGaussSelected, kButton, ModeButton, Selected, None, "Gau\u00DF-Verfahren"},
+    {number::kProzesseNormal, kButton, ModeButton, Normal, None, "Prozesse"},
+    {number::kProzessePressed, kButton, ModeButton, Pressed, None, "Prozesse"},
+    {number::kProzesseSelected, kButton, ModeButton, Selected, None, "Prozesse"},
 
     {number::kEvaluationNormal, kButton, BarButton, Normal, Evaluation, "Auswertung"},
     {number::kEvaluationPressed, kButton, BarButton, Pressed, Evaluation, "Auswertung"},

@@ -30,6 +30,9 @@ inline constexpr int kSpecialSelected = 158;
 inline constexpr int kGaussNormal = 178;
 inline constexpr int kGaussPressed = 179;
 inline constexpr int kGaussSelected = 180;
+inline constexpr int kProzesseNormal = 181;
+inline constexpr int kProzessePressed = 182;
+inline constexpr int kProzesseSelected = 183;
 
 // The bottom row, the check button and the links on the information page.
 inline constexpr int kEvaluationNormal = 159;

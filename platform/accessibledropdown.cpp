@@ -24,6 +24,8 @@ class DropDownAccessible final : public QAccessibleWidget, public ReadOnlyText {
         return QAccessibleWidget::interface_cast(t);
     }
 
+    // The text interface's text(start, end) stays in reach beside the widget's text(kind).
+    using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override {
         // As Qt has it on Linux: the box's label names it by a relation, the name is the item.
         if (t == QAccessible::Name || t == QAccessible::Value) {

@@ -47,7 +47,7 @@ constexpr HeldRange kHeldRanges[] = {
     {101, 106, 150, 25},  {107, 108, 65, 66},     {110, 119, 150, 25},    {121, 123, 150, 25},
     {124, 124, 681, 481}, {125, 130, 150, 25},    {134, 134, 50, 50},     {135, 138, 150, 25},
     {139, 139, 680, 481}, {140, 140, 300, 43},    {141, 146, 250, 31},    {147, 152, 250, 30},
-    {153, 161, 150, 25},  {162, 176, 250, 31, 2}, {163, 177, 250, 30, 2}, {178, 180, 150, 25},
+    {153, 161, 150, 25},  {162, 176, 250, 31, 2}, {163, 177, 250, 30, 2}, {178, 183, 150, 25},
 };
 
 std::vector<Held> heldPictures() {
@@ -142,7 +142,7 @@ TEST(PictureLibrary, HoldsNoOtherNumber) {
         return std::any_of(held.begin(), held.end(),
                            [number](const Held& h) { return h.number == number; });
     };
-    for (int number : {-1, 0, 100, 109, 120, 131, 132, 133, 181, 200}) {
+    for (int number : {-1, 0, 100, 109, 120, 131, 132, 133, 184, 200}) {
         EXPECT_TRUE(library.picture(number).isNull()) << number;
         EXPECT_TRUE(library.picture(number, 2.0).isNull()) << number;
     }
@@ -158,9 +158,10 @@ TEST(PictureLibrary, HoldsNoOtherNumber) {
 TEST(PictureLibrary, LooksOfOneButtonDiffer) {
     // normal, pressed and (where there is one) selected
     const std::vector<std::vector<int>> buttons = {
-        {110, 111, 129}, {101, 102, 116}, {112, 113, 130}, {114, 115, 135}, {136, 137, 138},
-        {153, 154, 155}, {156, 157, 158}, {178, 179, 180}, {117, 118, 119}, {121, 122, 123},
-        {159, 160, 161}, {103, 104},      {105, 106},      {125, 126},      {127, 128},
+        {110, 111, 129}, {101, 102, 116}, {112, 113, 130}, {114, 115, 135},
+        {136, 137, 138}, {153, 154, 155}, {156, 157, 158}, {178, 179, 180},
+        {181, 182, 183}, {117, 118, 119}, {121, 122, 123}, {159, 160, 161},
+        {103, 104},      {105, 106},      {125, 126},      {127, 128},
     };
     const PictureLibrary library(kBinDir);
     for (const auto& looks : buttons) {

@@ -9,8 +9,8 @@
 #include "accessibletext.h"
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
-#include "exercise/trainertexts.h"
 #include "window/trainerdlg.h"
+#include "words.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,6 +27,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using words::Word;
 
 namespace accessibility {
 
@@ -256,8 +258,8 @@ QString BoardChild::text(QAccessible::Text t) const {
     }
     switch (t) {
     case QAccessible::Name:
-        return QString::fromUtf8(trainertexts::kBoardName.data(),
-                                 static_cast<qsizetype>(trainertexts::kBoardName.size()));
+        return QString::fromUtf8(words::word(Word::BoardName).data(),
+                                 static_cast<qsizetype>(words::word(Word::BoardName).size()));
     case QAccessible::Description:
         return owner_.boardDescription();
     default:

@@ -4,6 +4,8 @@
 #include "exercise/shapes.h"
 #include "modes/matrix/rules/gridgeometry.h"
 
+using words::Word;
+
 namespace fieldnames {
 
 namespace {
@@ -21,8 +23,8 @@ std::string gridCellName(Page page, ResultForm resultForm, int index) {
     if (resultForm == ResultForm::NotDefined || resultForm == ResultForm::Scalar) {
         return std::string(kSingleResult);
     }
-    return trainertexts::fill(trainertexts::kCellField, {std::to_string(index / kColumns + 1),
-                                                         std::to_string(index % kColumns + 1)});
+    return words::fill(Word::CellField, {std::to_string(index / kColumns + 1),
+                                         std::to_string(index % kColumns + 1)});
 }
 
 } // namespace fieldnames

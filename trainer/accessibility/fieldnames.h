@@ -4,21 +4,21 @@
 // (a number, a page title), so without these the learner would not know where the caret is.
 
 #include "exercise/exercise.h"
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <string>
 #include <string_view>
 
 namespace fieldnames {
 
-inline constexpr std::string_view kTitle = trainertexts::kTitleField;
-inline constexpr std::string_view kInstruction = trainertexts::kInstructionField;
-inline constexpr std::string_view kFormBox = trainertexts::kFormBoxField;
-inline constexpr std::string_view kDeterminant = trainertexts::kDeterminantField;
+inline constexpr std::string_view kTitle = words::word(words::Word::TitleField);
+inline constexpr std::string_view kInstruction = words::word(words::Word::InstructionField);
+inline constexpr std::string_view kFormBox = words::word(words::Word::FormBoxField);
+inline constexpr std::string_view kDeterminant = words::word(words::Word::DeterminantField);
 // The one field of a scalar result or of "nicht definiert".
-inline constexpr std::string_view kSingleResult = trainertexts::kSingleResultField;
+inline constexpr std::string_view kSingleResult = words::word(words::Word::ResultWord);
 // The value of an answer field that holds nothing yet.
-inline constexpr std::string_view kEmptyValue = trainertexts::kEmptyFieldValue;
+inline constexpr std::string_view kEmptyValue = words::word(words::Word::EmptyFieldValue);
 
 // The name of answer field Grid_Cell[index] on a page with the given result form: "Zeile 2,
 // Spalte 3" for a matrix cell, "det A" for the determinant on pages 5 and 6.

@@ -6,20 +6,20 @@
 
 #include "exercise/cellmath.h"
 #include "exercise/exercise.h"
-#include "exercise/trainertexts.h"
 #include "modes/matrix/rules/judging.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
 #include "window/scoretext.h"
+#include "words.h"
 
 #include <string_view>
+
+using words::Word;
 
 namespace spokenboard {
 
 namespace {
-
-namespace words = trainertexts;
 
 using words::fill;
 
@@ -28,7 +28,8 @@ std::string notDefined() {
 }
 
 std::string_view operation(int op) {
-    return op == judging::kAddition ? words::kSpokenPlus : words::kSpokenMinus;
+    return op == judging::kAddition ? words::word(Word::SpokenPlus)
+                                    : words::word(Word::SpokenMinus);
 }
 
 // Page 7 shows only the middle row of a row matrix and the middle column of a column matrix.
@@ -70,9 +71,9 @@ std::string inverseInWords(const Exercise& e) {
     const std::string adjugate = matrixInWords(cellmath::adjugate(e.matrixA, e.formatA), e.formatA);
     const int det = cellmath::determinant(e.matrixA, e.formatA).value_or(0);
     if (det == 0) {
-        return fill(words::kSpokenSingular, {a, adjugate});
+        return fill(words::word(Word::SpokenSingular), {a, adjugate});
     }
-    return fill(words::kSpokenInverse, {a, std::to_string(det), adjugate});
+    return fill(words::word(Word::SpokenInverse), {a, std::to_string(det), adjugate});
 }
 
 // The correct result of the judged exercise, to follow the catalogue's "Richtig ...".
@@ -80,7 +81,7 @@ std::string solutionInWords(Page page, const Exercise& e) {
     const std::string a = matrixInWords(e.matrixA, e.formatA);
     switch (page) {
     case Page::Transpose:
-        return fill(words::kSpokenTranspose, {a, transposed(e.matrixA, e.formatA)});
+        return fill(words::word(Word::SpokenTranspose), {a, transposed(e.matrixA, e.formatA)});
     case Page::Sum: {
         const std::string result =
             e.formatA == e.formatB
@@ -88,19 +89,22 @@ std::string solutionInWords(Page page, const Exercise& e) {
                                 e.formatA)
                 : notDefined();
         return a + std::string(operation(e.operatorCode)) + matrixInWords(e.matrixB, e.formatB) +
-               std::string(words::kSpokenIs) + result + ".";
+               std::string(words::word(Word::IsWord)) + result + ".";
     }
     case Page::Scalar:
-        return std::to_string(e.scalar) + std::string(words::kSpokenTimes) + a +
-               std::string(words::kSpokenIs) + scaled(e.matrixA, e.formatA, e.scalar) + ".";
+        return std::to_string(e.scalar) + std::string(words::word(Word::SpokenTimes)) + a +
+               std::string(words::word(Word::IsWord)) + scaled(e.matrixA, e.formatA, e.scalar) +
+               ".";
     case Page::Product:
-        return a + std::string(words::kSpokenTimes) + matrixInWords(e.matrixB, e.formatB) +
-               std::string(words::kSpokenIs) + productInWords(e, e.solution) + ".";
+        return a + std::string(words::word(Word::SpokenTimes)) +
+               matrixInWords(e.matrixB, e.formatB) + std::string(words::word(Word::IsWord)) +
+               productInWords(e, e.solution) + ".";
     case Page::Determinant:
         if (isZeroReason(e.detKind)) {
-            return fill(words::kSpokenZeroDeterminant, {a}) + Text_nicht(zeroReasonCode(e.detKind));
+            return fill(words::word(Word::SpokenZeroDeterminant), {a}) +
+                   Text_nicht(zeroReasonCode(e.detKind));
         }
-        return fill(words::kSpokenDeterminant, {a, std::to_string(e.solution[0])});
+        return fill(words::word(Word::SpokenDeterminant), {a, std::to_string(e.solution[0])});
     case Page::Inverse:
         return inverseInWords(e);
     case Page::Special:
@@ -114,19 +118,21 @@ std::string solutionInWords(Page page, const Exercise& e) {
 std::string_view task(Page page, const Exercise& e) {
     switch (page) {
     case Page::Transpose:
-        return words::kAskTranspose;
+        return words::word(Word::AskTranspose);
     case Page::Sum:
-        return e.operatorCode == judging::kAddition ? words::kAskSum : words::kAskDifference;
+        return e.operatorCode == judging::kAddition ? words::word(Word::AskSum)
+                                                    : words::word(Word::AskDifference);
     case Page::Scalar:
         return {}; // names the scalar; built by the caller
     case Page::Product:
-        return words::kAskProduct;
+        return words::word(Word::AskProduct);
     case Page::Determinant:
-        return isZeroReason(e.detKind) ? words::kAskReason : words::kAskDeterminant;
+        return isZeroReason(e.detKind) ? words::word(Word::AskReason)
+                                       : words::word(Word::AskDeterminant);
     case Page::Inverse:
-        return words::kAskInverse;
+        return words::word(Word::AskInverse);
     case Page::Special:
-        return words::kAskKind;
+        return words::word(Word::AskKind);
     default:
         return {};
     }
@@ -157,15 +163,15 @@ std::string exerciseInWords(Page page, const Exercise& e) {
     if (!isExercisePage(page)) {
         return {};
     }
-    std::string spoken =
-        fill(words::kSpokenA, {page == Page::Special ? shownSpecialMatrix(e.matrixA, e.specialKind)
+    std::string spoken = fill(words::word(Word::SpokenA),
+                              {page == Page::Special ? shownSpecialMatrix(e.matrixA, e.specialKind)
                                                      : matrixInWords(e.matrixA, e.formatA)});
     if (page == Page::Sum || page == Page::Product) {
-        spoken += fill(words::kSpokenB, {matrixInWords(e.matrixB, e.formatB)});
+        spoken += fill(words::word(Word::SpokenB), {matrixInWords(e.matrixB, e.formatB)});
     }
-    spoken += words::kSpokenAsked;
+    spoken += words::word(Word::SpokenAsked);
     if (page == Page::Scalar) {
-        spoken += fill(words::kAskScalar, {std::to_string(e.scalar)});
+        spoken += fill(words::word(Word::AskScalar), {std::to_string(e.scalar)});
     } else {
         spoken += task(page, e);
     }
@@ -186,7 +192,7 @@ std::string boardInWords(Page page, const Exercise& exercise,
     if (!judged) {
         return now;
     }
-    return feedbackInWords(page, *judged) + std::string(words::kSpokenNewExercise) + now;
+    return feedbackInWords(page, *judged) + std::string(words::word(Word::SpokenNewExercise)) + now;
 }
 
 std::string hintsInWords() {
@@ -206,8 +212,8 @@ std::string hintsInWords() {
         add(Text(textSection(Page::Hints), line));
     }
     // The trainer's own lines below the board.
-    for (const std::string_view line : trainertexts::kOwnHints) {
-        add(line);
+    for (const Word line : words::kOwnHints) {
+        add(words::word(line));
     }
     return words;
 }
@@ -220,7 +226,7 @@ std::string scoresInWords(const Scores& scores) {
         if (!words.empty()) {
             words += ' ';
         }
-        words += fill(trainertexts::kSpokenScores,
+        words += fill(words::word(Word::SpokenScores),
                       {modeName(mode), scoretext::countText(right[mode]),
                        scoretext::countText(wrong[mode]),
                        std::to_string(scoretext::roundedPercentage(right[mode], wrong[mode]))});

@@ -36,7 +36,7 @@ constexpr SpecialKind specialKindFromEngine(int code) {
 }
 
 // A page's texts are the section of its page code; the mode names have a line per engine page.
-// The row-reduction page has neither: its texts are its own (modes/gauss/rules/gausspagetexts.h).
+// The row-reduction page has neither: its words are in words/de.words.
 constexpr int textSection(Page page) {
     return static_cast<int>(page);
 }

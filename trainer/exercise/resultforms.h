@@ -1,19 +1,17 @@
 #pragma once
 
 // What the learner reads for each result form: the items of the form boxes and the forms that
-// the worked solution names. One table, indexed by the result-form code.
+// the worked solution names, by the result-form code (the ids' list words::kResultFormLabels).
 
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
+#include "words.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, tableIndex(ResultForm::Scalar) + 1> kResultFormLabels{
-    "1x2-Matrix", "1x3-Matrix", "2x1-Matrix", "2x2-Matrix",      "2x3-Matrix",
-    "3x1-Matrix", "3x2-Matrix", "3x3-Matrix", "nicht definiert", "Skalar",
-};
+static_assert(words::kResultFormLabels.size() == tableIndex(ResultForm::Scalar) + 1);
 
 // The form boxes list the formats and then "nicht definiert" in code order.
 static_assert(tableIndex(ResultForm::NotDefined) == tableIndex(Format::Matrix3x3) + 1);
@@ -21,8 +19,8 @@ static_assert(tableIndex(ResultForm::NotDefined) == tableIndex(Format::Matrix3x3
 // The label of a matrix form, ResultForm::NotDefined or ResultForm::Scalar; empty for None and
 // any value beyond the table.
 constexpr std::string_view resultFormLabel(ResultForm form) {
-    return form >= ResultForm::Matrix1x2 && tableIndex(form) < kResultFormLabels.size()
-               ? kResultFormLabels[tableIndex(form)]
+    return form >= ResultForm::Matrix1x2 && tableIndex(form) < words::kResultFormLabels.size()
+               ? words::word(words::kResultFormLabels[tableIndex(form)])
                : std::string_view{};
 }
 

@@ -1,7 +1,7 @@
 #include "progress/csvfile.h"
 
-#include "exercise/trainertexts.h"
 #include "progress/csvtable.h"
+#include "words.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <string_view>
 
+using words::Word;
+
 namespace progress {
 
 namespace {
-
-namespace words = trainertexts;
 
 constexpr std::string_view kStdout = "-";
 
@@ -25,14 +25,14 @@ bool writeCsv(const std::vector<RecordedAnswer>& answers, const std::string& tar
     if (target == kStdout) {
         const bool written = std::fwrite(table.data(), 1, table.size(), stdout) == table.size();
         if (!written || std::fflush(stdout) != 0) {
-            error = words::fill(words::kCsvCannotWrite, {target, words::kStandardOutput});
+            error = words::fill(Word::CsvCannotWrite, {target, words::word(Word::StandardOutput)});
             return false;
         }
         return true;
     }
     QSaveFile file(QString::fromStdString(target));
     const auto failed = [&] {
-        error = words::fill(words::kCsvCannotWrite, {target, file.errorString().toStdString()});
+        error = words::fill(Word::CsvCannotWrite, {target, file.errorString().toStdString()});
         file.cancelWriting();
         return false;
     };
@@ -44,7 +44,7 @@ bool writeCsv(const std::vector<RecordedAnswer>& answers, const std::string& tar
         return failed();
     }
     if (!file.commit()) {
-        error = words::fill(words::kCsvCannotWrite, {target, file.errorString().toStdString()});
+        error = words::fill(Word::CsvCannotWrite, {target, file.errorString().toStdString()});
         return false;
     }
     return true;

@@ -1,17 +1,17 @@
 #include "progress/csvtable.h"
 
 #include "exercise/modename.h"
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
+using words::Word;
+
 namespace progress {
 
 namespace {
-
-namespace words = trainertexts;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
@@ -57,7 +57,7 @@ std::string utcTimeText(std::int64_t timeUtc) {
 
 std::string csvTable(const std::vector<RecordedAnswer>& answers) {
     std::string out(kByteOrderMark);
-    out += words::kCsvHeader;
+    out += words::word(Word::CsvHeader);
     out += kLineEnd;
     for (const RecordedAnswer& a : answers) {
         const std::string fields[] = {
@@ -66,9 +66,9 @@ std::string csvTable(const std::vector<RecordedAnswer>& answers) {
             a.skill,
             a.exercise,
             a.answer,
-            std::string(a.right ? words::kRightWord : words::kWrongWord),
+            std::string(a.right ? words::word(Word::RightWord) : words::word(Word::WrongWord)),
             secondsText(a.seconds),
-            std::string(a.solutionOpened ? words::kYesWord : words::kNoWord),
+            std::string(a.solutionOpened ? words::word(Word::YesWord) : words::word(Word::NoWord)),
         };
         bool first = true;
         for (const std::string& field : fields) {

@@ -1,8 +1,8 @@
 #include "progress/progresscommand.h"
 
-#include "exercise/trainertexts.h"
 #include "progress/csvfile.h"
 #include "window/programoptions.h"
+#include "words.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <string_view>
 
+using words::Word;
+
 namespace progress {
 
 namespace {
-
-namespace words = trainertexts;
 
 constexpr std::string_view kFileOption = programoptions::kProgressOption;
 using programoptions::kExportOption;
@@ -41,7 +41,8 @@ parseProgressOptions(std::span<const programoptions::GivenOption> given) {
             continue;
         }
         if (!option.value || option.value->empty()) {
-            return std::string(isFile ? words::kProgressNeedsFile : words::kCsvNeedsFile);
+            return std::string(isFile ? words::word(Word::ProgressNeedsFile)
+                                      : words::word(Word::CsvNeedsFile));
         }
         (isFile ? options.file : options.exportTarget) = *option.value;
     }

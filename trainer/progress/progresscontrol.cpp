@@ -1,24 +1,24 @@
 #include "progress/progresscontrol.h"
 
 #include "dialogwindow.h"
-#include "exercise/trainertexts.h"
 #include "modes/gauss/rules/gaussmodel.h"
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
 #include "progress/skill.h"
 #include "window/keyboard.h"
 #include "window/windowsize.h"
+#include "words.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
+using words::Word;
+
 namespace progress {
 
 namespace {
-
-namespace words = trainertexts;
 
 // Stands in for the log when nothing is recorded (a window driven by tests).
 class EmptyLog final : public AnswerLog {
@@ -30,24 +30,13 @@ class EmptyLog final : public AnswerLog {
     bool startAfresh(std::string&) override { return true; }
     bool deleteAll(std::string&) override { return true; }
     bool exportCsv(const std::string& path, std::string& error) const override {
-        error = words::fill(words::kCsvCannotWrite, {path, words::kProgressNotOpen});
+        error = words::fill(Word::CsvCannotWrite, {path, words::word(Word::ProgressNotOpen)});
         return false;
     }
 
   private:
     bool on_ = true;
 };
-
-std::string nothingDue(const ReviewSchedule& schedule, std::int64_t now) {
-    const std::optional<std::int64_t> next = schedule.nextDueUtc(now);
-    if (schedule.boxes().empty()) {
-        return std::string(words::kNothingAnswered);
-    }
-    if (!next) {
-        return std::string(words::kNothingDue);
-    }
-    return words::fill(words::kNothingDueUntil, {localTimeText(*next).toStdString()});
-}
 
 } // namespace
 
@@ -61,13 +50,15 @@ void ProgressControl::create(platform::DialogWindow& parent, Session& session,
                              ProgressControlIds ids, OpenPage openPage) {
     parent_ = &parent;
     session_ = &session;
+    run_ = std::make_unique<core::ReviewRun>(
+        session, [](std::int64_t t) { return localTimeText(t).toStdString(); });
     openPage_ = std::move(openPage);
     goOnId_ = ids.goOn;
-    progressButton_.create(parent, kProgressPlace, ids.progress, words::kProgressButton);
-    progressButton_.setAccessibleName(words::kProgressButtonName);
+    progressButton_.create(parent, kProgressPlace, ids.progress, words::word(Word::ProgressButton));
+    progressButton_.setAccessibleName(words::word(Word::ProgressButtonName));
     progressButton_.onClicked([this] { openWindow(); });
-    reviewButton_.create(parent, kReviewPlace, ids.review, words::kReviewButton);
-    reviewButton_.setAccessibleName(words::kReviewButtonName);
+    reviewButton_.create(parent, kReviewPlace, ids.review, words::word(Word::ReviewButton));
+    reviewButton_.setAccessibleName(words::word(Word::ReviewButtonName));
     reviewButton_.onClicked([this] { review(); });
     // Each button carries its key, so a screen reader names it; the key acts the same either way.
     if (const auto progressKeys = keyboard::shortcutOf({keyboard::Action::OpenProgress, 0})) {
@@ -83,8 +74,8 @@ void ProgressControl::createHidden(const platform::Font& font) {
     if (!parent_) {
         return;
     }
-    goOnButton_.create(*parent_, kGoOnPlace, goOnId_, words::kReviewGoOnButton);
-    goOnButton_.setAccessibleName(words::kReviewGoOnName);
+    goOnButton_.create(*parent_, kGoOnPlace, goOnId_, words::word(Word::ReviewGoOnButton));
+    goOnButton_.setAccessibleName(words::word(Word::ReviewGoOnName));
     goOnButton_.onClicked([this] { review(); });
     giveReviewKeys(goOnButton_);
     goOnButton_.setTakesFocus(false);
@@ -164,8 +155,17 @@ void ProgressControl::openWindow() {
     window_->activateWindow();
 }
 
+bool ProgressControl::reviewing() const {
+    return run_ && run_->active();
+}
+
+const std::string& ProgressControl::reviewSkill() const {
+    static const std::string none;
+    return run_ ? run_->skill() : none;
+}
+
 void ProgressControl::review() {
-    if (reviewing_ && pageOfSkill(wished_) != session_->page()) {
+    if (reviewing() && run_->page() != session_->page()) {
         goOn();
     } else {
         startReview();
@@ -174,46 +174,21 @@ void ProgressControl::review() {
 
 void ProgressControl::startReview() {
     // Without pictures there are no pages to review on.
-    if (session_->page() == Page::ResourceError) {
+    if (!run_ || session_->page() == Page::ResourceError) {
         return;
     }
-    schedule_ = ReviewSchedule(log().rows());
-    const std::optional<std::string> first = schedule_.nextSkill(now(), {});
-    if (!first) {
-        endReview(nothingDue(schedule_, now()));
+    if (!run_->start(log().rows(), now())) {
+        goOnButton_.setVisible(false);
+        tell(run_->notice());
         return;
     }
-    reviewing_ = true;
     tell({});
-    wish(*first);
     goOn();
 }
 
 void ProgressControl::goOn() {
     goOnButton_.setVisible(false);
-    openPage_(pageOfSkill(wished_));
-}
-
-void ProgressControl::wish(const std::string& skill) {
-    wished_ = skill;
-    const Page page = pageOfSkill(skill);
-    // On the wished skill's page only: the learner may leave the review for any other page.
-    session_->setExerciseWish(
-        [this, page](const Exercise& e) { return e.page != page || skillOf(e) == wished_; });
-    session_->setRowReductionWish(
-        page == Page::Gauss ? Session::RowReductionWish([this](const stufenwerk::Exercise& e) {
-            return rowReductionSkill(e) == wished_;
-        })
-                            : Session::RowReductionWish());
-}
-
-void ProgressControl::endReview(const std::string& notice) {
-    reviewing_ = false;
-    wished_.clear();
-    session_->setExerciseWish({});
-    session_->setRowReductionWish({});
-    goOnButton_.setVisible(false);
-    tell(notice);
+    openPage_(run_->page());
 }
 
 void ProgressControl::tell(const std::string& notice) {
@@ -225,7 +200,8 @@ void ProgressControl::tell(const std::string& notice) {
         window_->messageLabel()->setText(QString::fromStdString(notice));
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(words::kReviewButton),
+    auto* box = new QMessageBox(QMessageBox::Information,
+                                QString::fromUtf8(words::word(Word::ReviewButton)),
                                 QString::fromStdString(notice), QMessageBox::Ok, parent_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
@@ -243,22 +219,16 @@ void ProgressControl::afterAnswer(Page page, const std::string& skill, bool righ
     if (window_ && window_->isVisible()) {
         window_->refresh();
     }
-    if (!reviewing_) {
+    if (!reviewing()) {
         return;
     }
-    if (page != pageOfSkill(wished_)) {
-        // The learner left the review for another page.
-        endReview({});
+    run_->afterAnswer(page, skill, right, now());
+    if (!run_->active()) {
+        goOnButton_.setVisible(false);
+        tell(run_->notice());
         return;
     }
-    schedule_.record(AnswerRow{now(), skill, right});
-    const std::optional<std::string> next = schedule_.nextSkill(now(), skill);
-    if (!next) {
-        endReview(words::fill(words::kReviewDone, {nothingDue(schedule_, now())}));
-        return;
-    }
-    wish(*next);
-    goOnButton_.setVisible(pageOfSkill(*next) != page);
+    goOnButton_.setVisible(run_->goOnOffered());
 }
 
 } // namespace progress

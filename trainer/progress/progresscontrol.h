@@ -9,6 +9,7 @@
 // appears beside the feedback, so the learner still reads the verdict before the page changes.
 
 #include "controls.h"
+#include "core/reviewrun.h"
 #include "exercise/session.h"
 #include "geometry.h"
 #include "progress/review.h"
@@ -76,9 +77,9 @@ class ProgressControl final : public SessionListener {
     // "Wiederholen", "Weiter wiederholen" and their key: starts a review, or goes on with it.
     void review();
 
-    bool reviewing() const { return reviewing_; }
+    bool reviewing() const;
     // The skill the review asks for now; empty outside a review.
-    const std::string& reviewSkill() const { return wished_; }
+    const std::string& reviewSkill() const;
     // What the review last told the learner (nothing due, and when the next falls due).
     const std::string& notice() const { return notice_; }
 
@@ -96,8 +97,6 @@ class ProgressControl final : public SessionListener {
     void afterAnswer(Page page, const std::string& skill, bool right);
     void startReview();
     void goOn();
-    void wish(const std::string& skill);
-    void endReview(const std::string& notice);
     void tell(const std::string& notice);
     std::int64_t now() const;
     AnswerLog& log() const;
@@ -115,9 +114,8 @@ class ProgressControl final : public SessionListener {
     std::unique_ptr<AnswerLog> emptyLog_;
     std::unique_ptr<ProgressWindow> window_;
 
-    bool reviewing_ = false;
-    ReviewSchedule schedule_;
-    std::string wished_;
+    // Made with the session.
+    std::unique_ptr<core::ReviewRun> run_;
     std::string notice_;
 };
 

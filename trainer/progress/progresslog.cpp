@@ -1,14 +1,14 @@
 #include "progress/progresslog.h"
 
-#include "exercise/trainertexts.h"
 #include "progress/csvfile.h"
 #include "progress/recordingswitch.h"
+#include "words.h"
 
 #include <QSettings>
 
-namespace progress {
+using words::Word;
 
-namespace words = trainertexts;
+namespace progress {
 
 ProgressLog::ProgressLog(const LogFiles& files)
     : file_(files.database, files.createFolder), settings_(files.settings) {
@@ -46,7 +46,7 @@ std::string ProgressLog::unusableReason() const {
         return problem;
     }
     if (!recordingOn_) {
-        return std::string(words::kProgressRecordingOff);
+        return std::string(words::word(Word::ProgressRecordingOff));
     }
     return {};
 }
@@ -68,7 +68,7 @@ void ProgressLog::setRecordingOn(bool on) {
 bool ProgressLog::exportCsv(const std::string& path, std::string& error) const {
     const std::optional<std::vector<RecordedAnswer>> answers = file_.recordedAnswers();
     if (!answers) {
-        error = words::fill(words::kProgressCannotRead, {file_.database().toStdString()});
+        error = words::fill(Word::ProgressCannotRead, {file_.database().toStdString()});
         return false;
     }
     return writeCsv(*answers, path, error);

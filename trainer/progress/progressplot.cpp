@@ -2,7 +2,7 @@
 
 #include "exercise/modename.h"
 #include "exercise/pagerules.h"
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <string>
 
+using words::Word;
+
 namespace progress {
 
 namespace {
-
-namespace words = trainertexts;
 
 // Eight panels and the legend.
 constexpr int kCells = 9;
@@ -87,10 +87,10 @@ void drawPanel(QPainter& p, const QRectF& panel, const ModeStatistics& mode, QDa
     p.drawText(QRectF(panel.left(), plot.bottom() - labelHeight / 2, kScaleWidth - 4, labelHeight),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     p.drawText(QRectF(plot.right() + 4, plot.top() - labelHeight / 2, kScaleWidth, labelHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, filled(words::kPercentValue, {"100"}));
+               Qt::AlignLeft | Qt::AlignVCenter, filled(words::word(Word::PercentValue), {"100"}));
     p.drawText(QRectF(plot.right() + 4, plot.bottom() - labelHeight / 2, kScaleWidth, labelHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, filled(words::kPercentValue, {"0"}));
-    const QString dayFormat = QString::fromUtf8(words::kDayFormat);
+               Qt::AlignLeft | Qt::AlignVCenter, filled(words::word(Word::PercentValue), {"0"}));
+    const QString dayFormat = QString::fromUtf8(words::word(Word::DayFormat));
     p.drawText(QRectF(plot.left(), plot.bottom(), plot.width(), kDayLabelHeight),
                Qt::AlignLeft | Qt::AlignVCenter, today.addDays(1 - kPlotDays).toString(dayFormat));
     p.drawText(QRectF(plot.left(), plot.bottom(), plot.width(), kDayLabelHeight),
@@ -137,14 +137,16 @@ void drawLegend(QPainter& p, const QRectF& cell) {
     p.drawRect(swatch);
     p.setPen(kInk);
     p.drawText(QRectF(swatch.right() + 8, swatch.top() - 4, cell.width(), swatch.height() + 8),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(words::kPlotAnswersLegend));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(words::word(Word::PlotAnswersLegend)));
     const qreal y = swatch.center().y() + row;
     p.setPen(QPen(kLine, 1.6));
     p.drawLine(QPointF(swatch.left(), y), QPointF(swatch.right(), y));
     drawMarker(p, QPointF(swatch.center().x(), y));
     p.setPen(kInk);
     p.drawText(QRectF(swatch.right() + 8, y - 11, cell.width(), 22),
-               Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(words::kPlotShareLegend));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(words::word(Word::PlotShareLegend)));
 }
 
 } // namespace
@@ -161,16 +163,17 @@ QString plotSentence(const ModeStatistics& mode) {
     }
     const std::string name = modeName(mode.page);
     if (month.answers == 0) {
-        return filled(words::kPlotModeEmpty, {name});
+        return filled(words::word(Word::PlotModeEmpty), {name});
     }
     const std::string share =
-        words::fill(words::kPercentValue, {std::to_string(percentRight(month).value_or(0))});
-    return filled(words::kPlotModeSentence, {name, std::to_string(month.answers),
-                                             std::to_string(days), share, std::to_string(most)});
+        words::fill(Word::PercentValue, {std::to_string(percentRight(month).value_or(0))});
+    return filled(
+        words::word(Word::PlotModeSentence),
+        {name, std::to_string(month.answers), std::to_string(days), share, std::to_string(most)});
 }
 
 ProgressPlot::ProgressPlot(QWidget* parent) : QWidget(parent) {
-    setAccessibleName(QString::fromUtf8(words::kPlotName));
+    setAccessibleName(QString::fromUtf8(words::word(Word::PlotName)));
     setMinimumSize(sizeHint());
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -1,13 +1,13 @@
 #include "progress/progresswindow.h"
 
 #include "exercise/modename.h"
-#include "exercise/trainertexts.h"
 #include "progress/progressplot.h"
 #include "progress/review.h"
 #include "progress/skill.h"
 #include "progress/statistics.h"
 #include "window/keyboard.h"
 #include "window/windowsize.h"
+#include "words.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,11 +32,11 @@
 #include <algorithm>
 #include <array>
 
+using words::Word;
+
 namespace progress {
 
 namespace {
-
-namespace words = trainertexts;
 
 // The mode and its skills share the first column, so that the table fits a small laptop.
 enum Column : int {
@@ -55,12 +55,12 @@ struct ColumnTitle {
 };
 
 constexpr std::array<ColumnTitle, kColumnCount> kColumnTitles{{
-    {words::kColumnModeSkill, words::kColumnModeSkillMeaning},
-    {words::kColumnAnswers, words::kColumnAnswersMeaning},
-    {words::kColumnShareAll, words::kColumnShareAllMeaning},
-    {words::kColumnShareRecent, words::kColumnShareRecentMeaning},
-    {words::kColumnBox, words::kColumnBoxMeaning},
-    {words::kColumnDue, words::kColumnDueMeaning},
+    {words::word(Word::ColumnModeSkill), words::word(Word::ColumnModeSkillMeaning)},
+    {words::word(Word::ColumnAnswers), words::word(Word::ColumnAnswersMeaning)},
+    {words::word(Word::RightWord), words::word(Word::ColumnShareAllMeaning)},
+    {words::word(Word::ColumnShareRecent), words::word(Word::ColumnShareRecentMeaning)},
+    {words::word(Word::ColumnBox), words::word(Word::ColumnBoxMeaning)},
+    {words::word(Word::ColumnDue), words::word(Word::ColumnDueMeaning)},
 }};
 
 // The plots keep at least this much room beside the table on a screen too narrow for both.
@@ -76,8 +76,8 @@ QString qs(std::string_view utf8) {
 
 QString shareText(const Tally& tally) {
     const std::optional<int> percent = percentRight(tally);
-    return percent ? qs(words::fill(words::kPercentValue, {std::to_string(*percent)}))
-                   : qs(words::kNoValue);
+    return percent ? qs(words::fill(Word::PercentValue, {std::to_string(*percent)}))
+                   : qs(words::word(Word::NoValue));
 }
 
 QTableWidgetItem* cell(const QString& text, bool number) {
@@ -123,10 +123,10 @@ class IndentingDelegate final : public QStyledItemDelegate {
 // Enter, Space on the focused default and Escape all choose "Abbrechen": only a deliberate
 // choice of the destructive button loses the learner's answers.
 bool askWithMessageBox(QWidget* parent, std::string_view question, std::string_view confirm) {
-    QMessageBox box(QMessageBox::Warning, qs(words::kProgressTitle), qs(question),
+    QMessageBox box(QMessageBox::Warning, qs(words::word(Word::ProgressTitle)), qs(question),
                     QMessageBox::NoButton, parent);
     const QPushButton* destructive = box.addButton(qs(confirm), QMessageBox::DestructiveRole);
-    QPushButton* keep = box.addButton(qs(words::kCancelButton), QMessageBox::RejectRole);
+    QPushButton* keep = box.addButton(qs(words::word(Word::CancelButton)), QMessageBox::RejectRole);
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
     box.exec();
@@ -141,7 +141,7 @@ int utcOffsetAt(std::int64_t timeUtc) {
 
 QString localTimeText(std::int64_t timeUtc) {
     return QDateTime::fromSecsSinceEpoch(timeUtc).toLocalTime().toString(
-        qs(words::kDateTimeFormat));
+        qs(words::word(Word::DateTimeFormat)));
 }
 
 ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview, QWidget* parent)
@@ -152,12 +152,12 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
       }),
       chooser_([this] {
           // Qt's own dialog, which speaks German with the program; a desktop's may not.
-          return QFileDialog::getSaveFileName(this, qs(words::kExportDialogTitle),
-                                              QDir::home().filePath(qs(words::kExportDefaultName)),
-                                              qs(words::kExportFilter), nullptr,
-                                              QFileDialog::DontUseNativeDialog);
+          return QFileDialog::getSaveFileName(
+              this, qs(words::word(Word::ExportDialogTitle)),
+              QDir::home().filePath(qs(words::word(Word::ExportDefaultName))),
+              qs(words::word(Word::ExportFilter)), nullptr, QFileDialog::DontUseNativeDialog);
       }) {
-    setWindowTitle(qs(words::kProgressTitle));
+    setWindowTitle(qs(words::word(Word::ProgressTitle)));
 
     reason_ = new QLabel;
     reason_->setWordWrap(true);
@@ -168,7 +168,7 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
     message_->setWordWrap(true);
 
     table_ = new QTableWidget(0, kColumnCount);
-    table_->setAccessibleName(qs(words::kProgressTableName));
+    table_->setAccessibleName(qs(words::word(Word::ProgressTableName)));
     for (int c = 0; c < kColumnCount; ++c) {
         const ColumnTitle& title = kColumnTitles[static_cast<std::size_t>(c)];
         auto* header = new QTableWidgetItem(qs(title.title));
@@ -196,26 +196,26 @@ ProgressWindow::ProgressWindow(AnswerLog& log, std::function<void()> startReview
     middle_->addWidget(table_, 1);
     middle_->addWidget(plotArea_);
 
-    switch_ = new QCheckBox(qs(words::kRecordingSwitch));
-    switch_->setAccessibleName(qs(words::kRecordingSwitchName));
+    switch_ = new QCheckBox(qs(words::word(Word::RecordingSwitch)));
+    switch_->setAccessibleName(qs(words::word(Word::RecordingSwitchName)));
     connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
         log_.setRecordingOn(on);
         refresh();
     });
-    review_ = new QPushButton(qs(words::kReviewButton));
-    review_->setAccessibleName(qs(words::kReviewButtonName));
+    review_ = new QPushButton(qs(words::word(Word::ReviewButton)));
+    review_->setAccessibleName(qs(words::word(Word::ReviewButtonName)));
     connect(review_, &QPushButton::clicked, this, [startReview] {
         if (startReview) {
             startReview();
         }
     });
-    export_ = new QPushButton(qs(words::kExportButton));
+    export_ = new QPushButton(qs(words::word(Word::ExportButton)));
     connect(export_, &QPushButton::clicked, this, [this] { exportTable(); });
-    delete_ = new QPushButton(qs(words::kDeleteButton));
+    delete_ = new QPushButton(qs(words::word(Word::DeleteButton)));
     connect(delete_, &QPushButton::clicked, this, [this] { deleteAnswers(); });
-    afresh_ = new QPushButton(qs(words::kAfreshButton));
+    afresh_ = new QPushButton(qs(words::word(Word::AfreshButton)));
     connect(afresh_, &QPushButton::clicked, this, [this] { beginAfresh(); });
-    auto* close = new QPushButton(qs(words::kCloseButton));
+    auto* close = new QPushButton(qs(words::word(Word::CloseButton)));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
@@ -267,11 +267,13 @@ void ProgressWindow::refresh() {
         table_->setItem(r, kAnswersColumn, cell(QString::number(all.answers), true));
         table_->setItem(r, kShareAllColumn, cell(shareText(all), true));
         table_->setItem(r, kShareRecentColumn, cell(shareText(recent), true));
-        table_->setItem(r, kBoxColumn,
-                        cell(box ? QString::number(box->box) : qs(words::kNoValue), true));
-        QString due = qs(words::kNoValue);
+        table_->setItem(
+            r, kBoxColumn,
+            cell(box ? QString::number(box->box) : qs(words::word(Word::NoValue)), true));
+        QString due = qs(words::word(Word::NoValue));
         if (box) {
-            due = schedule.isDue(*box, now) ? qs(words::kDueNow) : localTimeText(box->dueUtc);
+            due = schedule.isDue(*box, now) ? qs(words::word(Word::DueNow))
+                                            : localTimeText(box->dueUtc);
         }
         table_->setItem(r, kDueColumn, cell(due, false));
     };
@@ -281,9 +283,9 @@ void ProgressWindow::refresh() {
         QFont bold = modeCell->font();
         bold.setBold(true);
         modeCell->setFont(bold);
-        modeCell->setData(Qt::AccessibleDescriptionRole, qs(words::kModeRowMeaning));
+        modeCell->setData(Qt::AccessibleDescriptionRole, qs(words::word(Word::ModeRowMeaning)));
         addRow(modeCell, mode.all, mode.recent, nullptr);
-        const QString skillMeaning = qs(words::fill(words::kSkillRowMeaning, {name}));
+        const QString skillMeaning = qs(words::fill(Word::SkillRowMeaning, {name}));
         for (const SkillStatistics& skill : mode.skills) {
             QTableWidgetItem* skillCell =
                 cell(QString::fromStdString(skillLabel(skill.skill)), false);
@@ -402,14 +404,14 @@ void ProgressWindow::exportTable() {
     }
     std::string error;
     if (log_.exportCsv(target.toStdString(), error)) {
-        tell(words::fill(words::kExportDone, {QDir::toNativeSeparators(target).toStdString()}));
+        tell(words::fill(Word::ExportDone, {QDir::toNativeSeparators(target).toStdString()}));
     } else {
         tell(error);
     }
 }
 
 void ProgressWindow::deleteAnswers() {
-    if (!asker_(words::kDeleteQuestion, words::kDeleteConfirm)) {
+    if (!asker_(words::word(Word::DeleteQuestion), words::word(Word::DeleteConfirm))) {
         return;
     }
     std::string error;
@@ -420,7 +422,7 @@ void ProgressWindow::deleteAnswers() {
 }
 
 void ProgressWindow::beginAfresh() {
-    if (!asker_(words::kAfreshQuestion, words::kAfreshButton)) {
+    if (!asker_(words::word(Word::AfreshQuestion), words::word(Word::AfreshButton))) {
         return;
     }
     std::string error;

@@ -3,26 +3,26 @@
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
-#include "exercise/trainertexts.h"
-#include "modes/gauss/rules/gausspagetexts.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/matrix/rules/judging.h"
 #include "progress/skill.h"
 #include "solution/worksteps.h"
+#include "words.h"
 
 #include <variant>
+
+using words::Word;
 
 namespace progress {
 
 namespace {
 
-namespace words = trainertexts;
-
 template <class Kind, std::size_t N>
-std::string wordOrNoAnswer(const std::array<std::string_view, N>& names, const Exercise& e) {
+std::string wordOrNoAnswer(const std::array<Word, N>& names, const Exercise& e) {
     const std::optional<Kind> kind = chosenKindAs<Kind>(e);
-    return std::string(kind && *kind >= Kind{} && tableIndex(*kind) < N ? names[tableIndex(*kind)]
-                                                                        : words::kNoAnswer);
+    return std::string(kind && *kind >= Kind{} && tableIndex(*kind) < N
+                           ? words::word(names[tableIndex(*kind)])
+                           : words::word(Word::NoAnswer));
 }
 
 // "(1, 2; 3, 4)": rows apart by "; ", numbers with the ASCII minus.
@@ -65,20 +65,21 @@ std::string namedMatrixText(const worksteps::Formula& exercise, std::string_view
 std::string taskText(const Exercise& e) {
     switch (e.page) {
     case Page::Transpose:
-        return std::string(words::kAskTranspose);
+        return std::string(words::word(Word::AskTranspose));
     case Page::Sum:
-        return std::string(e.operatorCode == judging::kAddition ? words::kAskSum
-                                                                : words::kAskDifference);
+        return std::string(e.operatorCode == judging::kAddition ? words::word(Word::AskSum)
+                                                                : words::word(Word::AskDifference));
     case Page::Scalar:
-        return words::fill(words::kAskScalar, {std::to_string(e.scalar)});
+        return words::fill(Word::AskScalar, {std::to_string(e.scalar)});
     case Page::Product:
-        return std::string(words::kAskProduct);
+        return std::string(words::word(Word::AskProduct));
     case Page::Determinant:
-        return std::string(isZeroReason(e.detKind) ? words::kAskReason : words::kAskDeterminant);
+        return std::string(isZeroReason(e.detKind) ? words::word(Word::AskReason)
+                                                   : words::word(Word::AskDeterminant));
     case Page::Inverse:
-        return std::string(words::kAskInverse);
+        return std::string(words::word(Word::AskInverse));
     case Page::Special:
-        return std::string(words::kAskKind);
+        return std::string(words::word(Word::AskKind));
     default:
         return {};
     }
@@ -86,7 +87,7 @@ std::string taskText(const Exercise& e) {
 
 std::string inFields(const Exercise& e) {
     if (e.resultForm == ResultForm::None) {
-        return std::string(words::kNoFormAnswer);
+        return std::string(words::word(Word::NoFormAnswer));
     }
     if (e.resultForm == ResultForm::Scalar) {
         return std::to_string(e.answer[0]);
@@ -103,7 +104,7 @@ std::string inverseAnswer(const Exercise& e) {
     const int determinant = e.solution[0];
     const std::string denominator =
         determinant < 0 ? "(" + std::to_string(determinant) + ")" : std::to_string(determinant);
-    return words::fill(words::kRecordedInverse, {denominator, matrixText(e.answer, e.formatA)});
+    return words::fill(Word::RecordedInverse, {denominator, matrixText(e.answer, e.formatA)});
 }
 
 // Rows apart by "; ", the bar after leftColumns; numbers with the ASCII minus.
@@ -125,12 +126,11 @@ std::string matrixText(const stufenwerk::Matrix& m, int leftColumns) {
 
 std::string rowReductionExerciseText(const gausspage::FinishedExercise& finished) {
     const stufenwerk::Exercise& e = finished.exercise;
-    return std::string(gausspage::wordsOf(e.kind).heading) + " " +
+    return std::string(words::word(gausspage::wordsOf(e.kind).heading)) + " " +
            matrixText(e.start, e.leftColumns);
 }
 
 std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished) {
-    namespace gwords = gausspage::texts;
     std::string steps;
     for (const gausspage::PathTry& t : finished.path) {
         std::string step;
@@ -138,21 +138,21 @@ std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished) 
         case gausspage::TryKind::Step:
             step = gausspage::commandText(t.step);
             if (!t.step.verdict.accepted()) {
-                step = words::fill(words::kRecordedRejectedStep, {step, t.step.verdict.message});
+                step = words::fill(Word::RecordedRejectedStep, {step, t.step.verdict.message});
             }
             break;
         case gausspage::TryKind::RefusedCommand:
-            step = words::fill(words::kRecordedRejectedStep, {t.typed, t.message});
+            step = words::fill(Word::RecordedRejectedStep, {t.typed, t.message});
             break;
         case gausspage::TryKind::WrongResult:
-            step = words::fill(words::kRecordedRejectedResult,
+            step = words::fill(Word::RecordedRejectedResult,
                                {gausspage::claimText(t.claim), t.message});
             break;
         }
         steps += (steps.empty() ? "" : "; ") + step;
     }
-    return words::fill(words::kRecordedRowReduction,
-                       {steps.empty() ? std::string(gwords::kWithoutCommand) : steps,
+    return words::fill(Word::RecordedRowReduction,
+                       {steps.empty() ? std::string(words::word(Word::WithoutCommand)) : steps,
                         matrixText(finished.result, finished.exercise.leftColumns),
                         gausspage::claimText(finished.claim)});
 }
@@ -176,11 +176,11 @@ std::string exerciseText(const Exercise& judged) {
         return {};
     }
     const worksteps::Formula shown = worksteps::workedSolution(judged).exercise;
-    std::string text = words::fill(words::kRecordedMatrix, {"A", namedMatrixText(shown, "A")});
+    std::string text = words::fill(Word::RecordedMatrix, {"A", namedMatrixText(shown, "A")});
     if (judged.page == Page::Sum || judged.page == Page::Product) {
-        text += words::fill(words::kRecordedMatrix, {"B", namedMatrixText(shown, "B")});
+        text += words::fill(Word::RecordedMatrix, {"B", namedMatrixText(shown, "B")});
     }
-    return text + words::fill(words::kRecordedAsked, {taskText(judged)});
+    return text + words::fill(Word::RecordedAsked, {taskText(judged)});
 }
 
 std::string answerText(const Exercise& e) {

@@ -2,13 +2,15 @@
 
 #include "exercise/exercise.h"
 #include "exercise/pagerules.h"
-#include "exercise/trainertexts.h"
 #include "progress/skill.h"
 #include "progress/statistics.h"
+#include "words.h"
 
 #include <algorithm>
 #include <tuple>
 #include <utility>
+
+using words::Word;
 
 namespace progress {
 
@@ -99,16 +101,15 @@ std::optional<std::string> ReviewSchedule::nextSkill(std::int64_t nowUtc,
 
 std::string dueSummary(const ReviewSchedule& schedule, std::int64_t nowUtc,
                        const std::function<std::string(std::int64_t)>& timeText) {
-    namespace words = trainertexts;
     if (schedule.boxes().empty()) {
-        return std::string(words::kNothingAnswered);
+        return std::string(words::word(Word::NothingAnswered));
     }
     const std::size_t dueCount = schedule.dueSkills(nowUtc).size();
-    std::string summary = words::fill(words::kDueCount, {std::to_string(dueCount)});
+    std::string summary = words::fill(Word::DueCount, {std::to_string(dueCount)});
     if (dueCount == 0) {
         if (const std::optional<std::int64_t> next = schedule.nextDueUtc(nowUtc)) {
             summary += ' ';
-            summary += words::fill(words::kNextDue, {timeText(*next)});
+            summary += words::fill(Word::NextDue, {timeText(*next)});
         }
     }
     return summary;

@@ -4,10 +4,12 @@
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
 #include "exercise/shapes.h"
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <array>
 #include <optional>
+
+using words::Word;
 
 namespace progress {
 
@@ -86,8 +88,6 @@ std::string joined(std::string_view first, std::string_view second) {
     return code;
 }
 
-namespace words = trainertexts;
-
 // The learner's words stand by the same kinds as the codes' words.
 static_assert(words::kReasonNames.size() == kReasonWords.size());
 static_assert(words::kKindNames.size() == kSpecialWords.size());
@@ -111,17 +111,18 @@ std::size_t gaussWordIndex(const stufenwerk::Exercise& e) {
 
 std::string sizeText(Format format, std::string_view pattern) {
     const shapes::Shape shape = shapes::shapeOf(format);
-    return words::fill(pattern, {words::fill(words::kShape, {std::to_string(shape.rows),
-                                                             std::to_string(shape.columns)})});
+    return words::fill(pattern, {words::fill(Word::Shape, {std::to_string(shape.rows),
+                                                           std::to_string(shape.columns)})});
 }
 
 // The label of a code whose first word names `page`; nullopt for a variant this version lacks.
 std::optional<std::string> labelOf(Page page, bool subtraction, std::string_view variant) {
     const std::string_view operation =
-        subtraction ? words::kSkillSubtraction
-                    : words::kSkillOperations[tableIndex(page) - tableIndex(Page::Transpose)];
+        subtraction
+            ? words::word(Word::SkillSubtraction)
+            : words::word(words::kSkillOperations[tableIndex(page) - tableIndex(Page::Transpose)]);
     auto label = [operation](std::string_view which) {
-        return std::optional(words::fill(words::kSkillLabel, {operation, which}));
+        return std::optional(words::fill(Word::SkillLabel, {operation, which}));
     };
     const std::optional<Format> format = formatOfWord(variant);
     switch (page) {
@@ -129,36 +130,38 @@ std::optional<std::string> labelOf(Page page, bool subtraction, std::string_view
         if (variant == kUndefined) {
             return label(resultFormLabel(ResultForm::NotDefined));
         }
-        return format ? label(sizeText(*format, words::kSkillSizedMatrices)) : std::nullopt;
+        return format ? label(sizeText(*format, words::word(Word::SkillSizedMatrices)))
+                      : std::nullopt;
     case Page::Product:
         if (variant == kUndefined) {
             return label(resultFormLabel(ResultForm::NotDefined));
         }
         if (variant == kScalarResult) {
             return label(
-                words::fill(words::kSkillProductResult, {resultFormLabel(ResultForm::Scalar)}));
+                words::fill(Word::SkillProductResult, {resultFormLabel(ResultForm::Scalar)}));
         }
         if (!format) {
             return std::nullopt;
         }
-        return label(
-            words::fill(words::kSkillProductResult, {sizeText(*format, words::kSizedMatrix)}));
+        return label(words::fill(Word::SkillProductResult,
+                                 {sizeText(*format, words::word(Word::SizedMatrix))}));
     case Page::Determinant:
         if (const std::optional<int> reason = indexOf(kReasonWords, variant)) {
-            return words::fill(words::kSkillKindLabel,
-                               {words::kSkillZeroDeterminant, words::kReasonNames[*reason]});
+            return words::fill(Word::SkillKindLabel, {words::word(Word::SkillZeroDeterminant),
+                                                      words::word(words::kReasonNames[*reason])});
         }
         break;
     case Page::Special:
         if (const std::optional<int> kind = indexOf(kSpecialWords, variant)) {
-            return words::fill(words::kSkillKindLabel, {operation, words::kKindNames[*kind]});
+            return words::fill(Word::SkillKindLabel,
+                               {operation, words::word(words::kKindNames[*kind])});
         }
         return std::nullopt;
     default:
         break;
     }
     // Transpose, scalar multiple, inverse and a determinant's value: the format of A.
-    return format ? label(sizeText(*format, words::kSizedMatrix)) : std::nullopt;
+    return format ? label(sizeText(*format, words::word(Word::SizedMatrix))) : std::nullopt;
 }
 
 } // namespace
@@ -221,8 +224,9 @@ std::string skillLabel(std::string_view skill) {
     }
     if (page == Page::Gauss) {
         const std::optional<int> variant = indexOf(kGaussWords, skill.substr(dot + 1));
-        return std::string(variant ? words::kGaussSkillLabels[static_cast<std::size_t>(*variant)]
-                                   : skill);
+        return std::string(
+            variant ? words::word(words::kGaussSkillLabels[static_cast<std::size_t>(*variant)])
+                    : skill);
     }
     const bool subtraction = skill.substr(0, dot) == kSubtractionWord;
     return labelOf(page, subtraction, skill.substr(dot + 1)).value_or(std::string(skill));

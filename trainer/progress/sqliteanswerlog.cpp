@@ -1,7 +1,7 @@
 #include "progress/sqliteanswerlog.h"
 
 #include "exercise/codes.h"
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -23,11 +23,11 @@
 #include <thread>
 #include <utility>
 
+using words::Word;
+
 namespace progress {
 
 namespace {
-
-namespace words = trainertexts;
 
 // Step k brings a file from schema version k to k + 1; a step is never changed once released,
 // only new ones are added.
@@ -64,15 +64,15 @@ struct ProblemText {
     std::string_view sentence;
 };
 constexpr std::array<ProblemText, 9> kProblemTexts{{
-    {LogProblem::NotADatabase, words::kProgressNotADatabase},
-    {LogProblem::Damaged, words::kProgressDamaged},
-    {LogProblem::NewerVersion, words::kProgressNewer},
-    {LogProblem::ReadOnlyFile, words::kProgressReadOnlyFile},
-    {LogProblem::MissingFolder, words::kProgressMissingFolder},
-    {LogProblem::ReadOnlyFolder, words::kProgressReadOnlyFolder},
-    {LogProblem::Locked, words::kProgressLocked},
-    {LogProblem::CannotOpen, words::kProgressCannotOpen},
-    {LogProblem::WriteFailed, words::kProgressWriteFailed},
+    {LogProblem::NotADatabase, words::word(Word::ProgressNotADatabase)},
+    {LogProblem::Damaged, words::word(Word::ProgressDamaged)},
+    {LogProblem::NewerVersion, words::word(Word::ProgressNewer)},
+    {LogProblem::ReadOnlyFile, words::word(Word::ProgressReadOnlyFile)},
+    {LogProblem::MissingFolder, words::word(Word::ProgressMissingFolder)},
+    {LogProblem::ReadOnlyFolder, words::word(Word::ProgressReadOnlyFolder)},
+    {LogProblem::Locked, words::word(Word::ProgressLocked)},
+    {LogProblem::CannotOpen, words::word(Word::ProgressCannotOpen)},
+    {LogProblem::WriteFailed, words::word(Word::ProgressWriteFailed)},
 }};
 
 // SQLite's primary result codes that tell the unusable kinds apart.
@@ -537,7 +537,7 @@ bool SqliteAnswerLog::startAfresh(std::string& error) {
             aside = stem + QLatin1Char('-') + QString::number(n) + suffix;
         }
         if (!QFile::rename(database_, aside)) {
-            error = words::fill(words::kProgressCannotMoveAside, {aside.toStdString()});
+            error = words::fill(Word::ProgressCannotMoveAside, {aside.toStdString()});
             opened_ = false;
             open();
             return false;
@@ -563,7 +563,7 @@ bool SqliteAnswerLog::startAfresh(std::string& error) {
 
 bool SqliteAnswerLog::deleteAll(std::string& error) {
     if (!isOpen()) {
-        error = words::fill(words::kProgressCannotDelete, {words::kProgressNotOpen});
+        error = words::fill(Word::ProgressCannotDelete, {words::word(Word::ProgressNotOpen)});
         return false;
     }
     pending_.clear();
@@ -575,7 +575,7 @@ bool SqliteAnswerLog::deleteAll(std::string& error) {
     query.exec(QStringLiteral("PRAGMA secure_delete = ON"));
     if (!query.exec(QStringLiteral("DELETE FROM answers")) ||
         !query.exec(QStringLiteral("DELETE FROM exercise_in_progress"))) {
-        error = words::fill(words::kProgressCannotDelete, {query.lastError().text().toStdString()});
+        error = words::fill(Word::ProgressCannotDelete, {query.lastError().text().toStdString()});
         return false;
     }
     query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -587,10 +587,10 @@ std::optional<std::vector<RecordedAnswer>> readAnswers(const QString& database,
     const QString path = absolute(database);
     const QFileInfo file(path);
     if (!file.exists()) {
-        error = words::fill(words::kProgressMissingFile, {path.toStdString()});
+        error = words::fill(Word::ProgressMissingFile, {path.toStdString()});
         return std::nullopt;
     }
-    error = words::fill(words::kProgressCannotRead, {path.toStdString()});
+    error = words::fill(Word::ProgressCannotRead, {path.toStdString()});
     if (!file.isFile() || headerProblem(path) != LogProblem::None) {
         return std::nullopt;
     }

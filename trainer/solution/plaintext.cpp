@@ -1,16 +1,16 @@
 #include "solution/worksteps.h"
 
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
+using words::Word;
+
 namespace worksteps {
 
 namespace {
-
-namespace words = trainertexts;
 
 constexpr int at(int row, int column) {
     return row * 3 + column;
@@ -233,11 +233,11 @@ std::string linkText(Link link) {
 std::string markWord(Mark mark) {
     switch (mark) {
     case Mark::Right:
-        return std::string(words::kRightWord);
+        return std::string(words::word(Word::RightWord));
     case Mark::Wrong:
-        return std::string(words::kWrongWord);
+        return std::string(words::word(Word::WrongWord));
     case Mark::NotCounted:
-        return std::string(words::kNotCountedWord);
+        return std::string(words::word(Word::NotCountedWord));
     case Mark::None:
     case Mark::Highlight:
         break;
@@ -320,18 +320,20 @@ std::string plainText(const Step& step) {
 }
 
 std::string plainText(const WorkedSolution& solution) {
-    std::string out = words::fill(words::kSolutionHeading, {solution.heading}) + "\n";
+    std::string out = words::fill(Word::SolutionHeading, {solution.heading}) + "\n";
     if (!solution.exercise.empty()) {
-        out += std::string(words::kExerciseLabel) + ": " + plainText(solution.exercise) + "\n";
+        out += std::string(words::word(Word::ExerciseLabel)) + ": " + plainText(solution.exercise) +
+               "\n";
     }
     for (const Step& step : solution.steps) {
         out += plainText(step) + "\n";
     }
     if (!solution.learner.answer.empty()) {
-        out += words::fill(words::kPlainAnswer,
-                           {solution.learner.right ? words::kRightWord : words::kWrongWord,
-                            plainText(solution.learner.answer)}) +
-               "\n";
+        out +=
+            words::fill(Word::PlainAnswer, {solution.learner.right ? words::word(Word::RightWord)
+                                                                   : words::word(Word::WrongWord),
+                                            plainText(solution.learner.answer)}) +
+            "\n";
     }
     for (const Formula& note : solution.learner.notes) {
         out += plainText(note) + "\n";

@@ -1,13 +1,15 @@
 #include "solution/solutioncontrol.h"
 
 #include "dialogwindow.h"
-#include "exercise/trainertexts.h"
 #include "solution/solutionwindow.h"
 #include "window/keyboard.h"
+#include "words.h"
 
 #include <QScreen>
 
 #include <utility>
+
+using words::Word;
 
 namespace solution {
 
@@ -17,8 +19,8 @@ SolutionControl::~SolutionControl() = default;
 void SolutionControl::create(platform::DialogWindow& parent, int id,
                              std::function<void()> onClick) {
     parent_ = &parent;
-    button_.create(parent, kControlPlace, id, trainertexts::kSolutionTitle);
-    button_.setAccessibleName(trainertexts::kSolutionButtonName);
+    button_.create(parent, kControlPlace, id, words::word(Word::SolutionTitle));
+    button_.setAccessibleName(words::word(Word::SolutionButtonName));
     // The button carries the shortcut, so it acts exactly while the button is there.
     if (const auto keys = keyboard::shortcutOf({keyboard::Action::OpenSolution, 0})) {
         button_.setShortcut(*keys);

@@ -1,7 +1,7 @@
 #include "solution/solutionwindow.h"
 
-#include "exercise/trainertexts.h"
 #include "window/keyboard.h"
+#include "words.h"
 
 #include <QApplication>
 #include <QHideEvent>
@@ -17,11 +17,11 @@
 
 #include <algorithm>
 
+using words::Word;
+
 namespace solution {
 
 namespace {
-
-namespace words = trainertexts;
 
 // The narrowest it opens with beside the main window or, centred on a 1366-pixel laptop, over
 // its mode buttons only.
@@ -35,7 +35,7 @@ class SolutionCanvas : public QWidget {
   public:
     explicit SolutionCanvas(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setAccessibleName(QString::fromUtf8(words::kSolutionTitle));
+        setAccessibleName(QString::fromUtf8(words::word(Word::SolutionTitle)));
     }
 
     // The solution stays owned by the window; the canvas lays it out anew for each width.
@@ -95,8 +95,8 @@ bool isMainWindowKey(keyboard::Action action) {
 } // namespace
 
 SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QString::fromUtf8(words::kSolutionTitle));
-    setAccessibleName(QString::fromUtf8(words::kSolutionTitle));
+    setWindowTitle(QString::fromUtf8(words::word(Word::SolutionTitle)));
+    setAccessibleName(QString::fromUtf8(words::word(Word::SolutionTitle)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);

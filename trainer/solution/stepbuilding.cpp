@@ -3,6 +3,8 @@
 #include "exercise/resultforms.h"
 #include "exercise/textlines.h"
 
+using words::Word;
+
 namespace worksteps::detail {
 
 std::string indexText(int row, int column) {
@@ -10,22 +12,22 @@ std::string indexText(int row, int column) {
 }
 
 std::string shapeText(Shape shape) {
-    return words::fill(words::kShape, {std::to_string(shape.rows), std::to_string(shape.columns)});
+    return words::fill(Word::Shape, {std::to_string(shape.rows), std::to_string(shape.columns)});
 }
 
 std::string formLabel(ResultForm form) {
     if (const std::optional<Format> format = formatOf(form)) {
         // Sizes are written with "×" everywhere in the solution, also where the box has "x".
-        return words::fill(words::kSizedMatrix, {shapeText(shapeOf(*format))});
+        return words::fill(Word::SizedMatrix, {shapeText(shapeOf(*format))});
     }
     if (form == ResultForm::NotDefined || form == ResultForm::Scalar) {
         return std::string(resultFormLabel(form));
     }
-    return std::string(words::kNoForm);
+    return std::string(words::word(Word::NoneWord));
 }
 
 std::string quoted(std::string_view text) {
-    return words::fill(words::kQuoted, {text});
+    return words::fill(Word::Quoted, {text});
 }
 
 Matrix matrixOf(const Cells& cells, Shape shape, Delimiter delimiter) {
@@ -157,7 +159,7 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
                            : chosen.rows >= x.shape.rows && chosen.columns >= x.shape.columns;
             if (formFits && form != rightForm) {
                 learner.notes.push_back(
-                    Build().text(words::fill(words::kOutsideResult, {shapeText(x.shape)})).done());
+                    Build().text(words::fill(Word::OutsideResult, {shapeText(x.shape)})).done());
             }
         }
     } else if (form == ResultForm::NotDefined) {
@@ -168,7 +170,7 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
         answer.number(e.answer[0], false,
                       formFits ? compare(e.answer[0], x.scalarValue) : Mark::NotCounted);
     } else {
-        answer.text(words::kNoFormAnswer, Mark::Wrong);
+        answer.text(words::word(Word::NoFormAnswer), Mark::Wrong);
     }
     if (!formFits) {
         const std::string rightText = quoted(formLabel(rightForm));
@@ -176,8 +178,8 @@ LearnerAnswer matrixAnswer(const Exercise& e, const Expected& x, Formula lhs) {
             chosenFormat || form == ResultForm::NotDefined || form == ResultForm::Scalar;
         learner.notes.push_back(
             Build()
-                .text(chosen ? words::fill(words::kFormChosen, {quoted(formLabel(form)), rightText})
-                             : words::fill(words::kNoFormChosen, {rightText}))
+                .text(chosen ? words::fill(Word::FormChosen, {quoted(formLabel(form)), rightText})
+                             : words::fill(Word::NoFormChosen, {rightText}))
                 .done());
     }
     learner.answer = answer.done();
@@ -194,7 +196,7 @@ Formula transposeName() {
 
 Step resultStep(Formula lhs, Matrix result) {
     Step step;
-    step.caption = words::kResultCaption;
+    step.caption = words::word(Word::ResultWord);
     step.formula = std::move(lhs);
     step.result = Build().matrix(std::move(result)).done();
     return step;

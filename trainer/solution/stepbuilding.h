@@ -9,7 +9,7 @@
 #include "exercise/cellmath.h"
 #include "exercise/codes.h"
 #include "exercise/shapes.h"
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <string>
 #include <string_view>
@@ -17,8 +17,6 @@
 #include <vector>
 
 namespace worksteps::detail {
-
-namespace words = trainertexts;
 
 using cellmath::wrapAdd;
 using cellmath::wrapMul;

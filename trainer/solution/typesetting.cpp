@@ -1,6 +1,6 @@
 #include "solution/typesetting.h"
 
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,11 +14,11 @@
 #include <cmath>
 #include <vector>
 
+using words::Word;
+
 namespace solution {
 
 namespace {
-
-namespace words = trainertexts;
 
 using worksteps::Item;
 using worksteps::Link;
@@ -759,10 +759,11 @@ class Layout {
         rule.rect = lineBounds(rule.line, rule.width);
         page_.pieces.push_back(rule);
 
-        Box heading = ts.text(QString::fromUtf8(words::kAnswerLabel) + QStringLiteral(":  "),
-                              kLabelFont, kCaptionInk);
-        append(heading, ts.text(QString::fromUtf8(learner.right ? words::kRightVerdict
-                                                                : words::kWrongVerdict),
+        Box heading =
+            ts.text(QString::fromUtf8(words::word(Word::AnswerLabel)) + QStringLiteral(":  "),
+                    kLabelFont, kCaptionInk);
+        append(heading, ts.text(QString::fromUtf8(learner.right ? words::word(Word::RightVerdict)
+                                                                : words::word(Word::WrongVerdict)),
                                 kLabelFont, learner.right ? kRightInk : kWrongInk));
         addLine(heading, 0);
         addFlow(ts.boxes(learner.answer), 0);
@@ -773,7 +774,9 @@ class Layout {
             addFlow(boxes, 0);
         }
         y_ += kGeometry.stepGap;
-        addLine(ts.text(QString::fromUtf8(words::kMarkLegend), kCaptionFont, kNotCountedInk), 0);
+        addLine(
+            ts.text(QString::fromUtf8(words::word(Word::MarkLegend)), kCaptionFont, kNotCountedInk),
+            0);
     }
 
     void addGap(qreal gap) { y_ += gap; }
@@ -903,18 +906,20 @@ TypesetSolution::TypesetSolution(const worksteps::WorkedSolution& solution, qrea
     layout = Layout(kGeometry.margin, kGeometry.margin, lineWidth);
 
     layout.addLine(
-        ts.text(QString::fromUtf8(words::fill(words::kSolutionHeading, {solution.heading})),
+        ts.text(QString::fromUtf8(words::fill(Word::SolutionHeading, {solution.heading})),
                 kHeadingFont, kInk),
         0);
     layout.addGap(kGeometry.stepGap);
     if (!solution.exercise.empty()) {
-        layout.addLine(ts.text(QString::fromUtf8(words::kExerciseLabel), kLabelFont, kCaptionInk),
-                       0);
+        layout.addLine(
+            ts.text(QString::fromUtf8(words::word(Word::ExerciseLabel)), kLabelFont, kCaptionInk),
+            0);
         layout.addFlow(ts.boxes(solution.exercise), 0);
         layout.addGap(kGeometry.sectionGap);
     }
     if (!solution.steps.empty()) {
-        layout.addLine(ts.text(QString::fromUtf8(words::kStepsLabel), kLabelFont, kCaptionInk), 0);
+        layout.addLine(
+            ts.text(QString::fromUtf8(words::word(Word::StepsLabel)), kLabelFont, kCaptionInk), 0);
     }
     for (const worksteps::Step& step : solution.steps) {
         layout.addStep(step);

@@ -1,6 +1,6 @@
 #include "window/displayguard.h"
 
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+using words::Word;
 
 namespace {
 
@@ -23,8 +25,8 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
     }
     // The only fatal message while the application is made: no platform could reach a display.
     // Qt would abort after this handler; ending here leaves no core dump.
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(trainertexts::kNoDisplay.size()),
-                 trainertexts::kNoDisplay.data());
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(words::word(Word::NoDisplay).size()),
+                 words::word(Word::NoDisplay).data());
     std::fflush(stderr);
     std::_Exit(kNoDisplay);
 }

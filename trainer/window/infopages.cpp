@@ -1,12 +1,12 @@
 #include "exercise/codes.h"
 #include "exercise/textlines.h"
-#include "exercise/trainertexts.h"
 #include "textwerk.h"
 #include "window/buttondrawing.h"
 #include "window/colours.h"
 #include "window/hintspage.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
+#include "words.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ void CTrainerDlg::Show_Hints_Page() {
     ctx.fillRect(hintspage::kOwnHintsArea, colour::kWhite);
     ctx.setTextColour(colour::kBoardGreen);
     y = hintspage::kFirstOwnHintAt.y;
-    for (const std::string_view line : trainertexts::kOwnHints) {
-        ctx.drawText(hintspage::kFirstOwnHintAt.x, y, line);
+    for (const words::Word line : words::kOwnHints) {
+        ctx.drawText(hintspage::kFirstOwnHintAt.x, y, words::word(line));
         y += hintspage::kOwnHintLineSpacing;
     }
 }

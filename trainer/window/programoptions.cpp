@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using words::Word;
+
 namespace programoptions {
 
 namespace {
@@ -108,7 +110,8 @@ CommandLine readCommandLine(std::span<const std::string> arguments) {
             continue;
         }
         return {Command::Refused,
-                words::fill(words::kUnknownOption, {argument}) + std::string(words::kSeeHelp),
+                words::fill(Word::UnknownOption, {argument}) +
+                    std::string(words::word(Word::SeeHelp)),
                 {}};
     }
     line.command = worksheet     ? Command::Worksheet
@@ -124,20 +127,20 @@ std::string helpText() {
     }
     // Two spaces before and between the columns, as help texts have them.
     std::string text;
-    text.append(words::kUsage).append("\n\n");
-    text.append(words::kUsageMeaning).append("\n\n");
-    text.append(words::kOptionsHeading).append("\n");
+    text.append(words::word(Word::Usage)).append("\n\n");
+    text.append(words::word(Word::UsageMeaning)).append("\n\n");
+    text.append(words::word(Word::OptionsHeading)).append("\n");
     for (const Option& option : kOptions) {
         const std::string called = calledAs(option);
         text.append("  ").append(called).append(width - called.size() + 2, ' ');
         text.append(helpLineOf(option)).append("\n");
     }
-    text.append("\n").append(words::kHelpQtOptions).append("\n");
+    text.append("\n").append(words::word(Word::HelpQtOptions)).append("\n");
     return text;
 }
 
 std::string versionLine() {
-    return words::fill(words::kVersionLine, {KORVINA_VERSION});
+    return words::fill(Word::VersionLine, {KORVINA_VERSION});
 }
 
 void printRefusal(const std::string& message) {

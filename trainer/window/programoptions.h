@@ -3,7 +3,7 @@
 // The program's command line as one table: what --help prints and what every other command line
 // is checked against. Plain C++ without Qt; main() reads it before any window or display.
 
-#include "exercise/trainertexts.h"
+#include "words.h"
 
 #include <optional>
 #include <span>
@@ -32,20 +32,20 @@ struct Option {
     std::string_view help;
 };
 
-namespace words = trainertexts;
-
 // In the help's order.
 inline constexpr Option kOptions[] = {
-    {kProgressOption, words::kFileArgument, words::kHelpProgress},
-    {kExportOption, words::kCsvArgument, words::kHelpExport},
-    {kWorksheetOption, words::kPdfArgument, words::kHelpWorksheet},
-    {kModesOption, words::kListArgument, words::kHelpModes},
-    {kCountOption, words::kNumberArgument, words::kHelpCount},
-    {kGroupsOption, words::kNumberArgument, words::kHelpGroups},
-    {kCodeOption, words::kNumberArgument, words::kHelpCode},
-    {kKeyOption, words::kLevelArgument, words::kHelpKey},
-    {kHelpOption, {}, words::kHelpHelp},
-    {kVersionOption, {}, words::kHelpVersion},
+    {kProgressOption, words::word(words::Word::FileArgument),
+     words::word(words::Word::HelpProgress)},
+    {kExportOption, words::word(words::Word::CsvArgument), words::word(words::Word::HelpExport)},
+    {kWorksheetOption, words::word(words::Word::PdfArgument),
+     words::word(words::Word::HelpWorksheet)},
+    {kModesOption, words::word(words::Word::ListArgument), words::word(words::Word::HelpModes)},
+    {kCountOption, words::word(words::Word::NumberArgument), words::word(words::Word::HelpCount)},
+    {kGroupsOption, words::word(words::Word::NumberArgument), words::word(words::Word::HelpGroups)},
+    {kCodeOption, words::word(words::Word::NumberArgument), words::word(words::Word::HelpCode)},
+    {kKeyOption, words::word(words::Word::LevelArgument), words::word(words::Word::HelpKey)},
+    {kHelpOption, {}, words::word(words::Word::HelpHelp)},
+    {kVersionOption, {}, words::word(words::Word::HelpVersion)},
 };
 
 // Qt's own options, which QApplication takes off the command line (written with one dash or

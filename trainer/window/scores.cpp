@@ -8,6 +8,7 @@
 #include "window/picturebuttons.h"
 #include "window/scoretext.h"
 #include "window/trainerdlg.h"
+#include "words.h"
 
 #include <array>
 
@@ -77,15 +78,15 @@ platform::Point offset(platform::Point p, platform::Point by) {
 void drawCounts(platform::DrawingContext& ctx, const ScoreBoxLayout& layout, platform::Point origin,
                 int right, int wrong) {
     ctx.setTextAlign(TextAlign::Centre);
-    const auto text = [&](platform::Point at, const std::string& s) {
+    const auto text = [&](platform::Point at, std::string_view s) {
         const platform::Point p = offset(origin, at);
         ctx.drawText(p.x, p.y, s);
     };
-    text(layout.rightLabel, "Richtig");
-    text(layout.wrongLabel, "Falsch");
+    text(layout.rightLabel, words::word(words::Word::ScoreRightLabel));
+    text(layout.wrongLabel, words::word(words::Word::ScoreWrongLabel));
     text(layout.rightCount, scoretext::countText(right));
     text(layout.wrongCount, scoretext::countText(wrong));
-    text(layout.percentLabel, "Prozentuale Auswertung");
+    text(layout.percentLabel, words::word(words::Word::ScorePercentLabel));
     text(layout.percentText, scoretext::percentageText(right, wrong));
 }
 

@@ -1,5 +1,7 @@
 #include "window/scoretext.h"
 
+#include "words.h"
+
 #include <cstdint>
 
 namespace scoretext {
@@ -19,7 +21,8 @@ int roundedPercentage(int right, int wrong) {
 }
 
 std::string percentageText(int right, int wrong) {
-    return "    " + std::to_string(roundedPercentage(right, wrong)) + " Prozent richtig    ";
+    return words::fill(words::Word::ScorePercent,
+                       {std::to_string(roundedPercentage(right, wrong))});
 }
 
 } // namespace scoretext

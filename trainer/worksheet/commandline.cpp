@@ -1,6 +1,6 @@
 #include "worksheet/commandline.h"
 
-#include "exercise/trainertexts.h"
+#include "words.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetfile.h"
 #include "worksheet/sheetlayout.h"
@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+using words::Word;
 
 namespace worksheet {
 
@@ -49,7 +51,7 @@ int runWorksheetCommand(const programoptions::CommandLine& line, const char* pro
     }
     if (!command.codeGiven) {
         const std::string line =
-            trainertexts::fill(trainertexts::kPrintedCode, {std::to_string(command.options.code)});
+            words::fill(Word::PrintedCode, {std::to_string(command.options.code)});
         std::printf("%s\n", line.c_str());
     }
     return 0;

@@ -5,7 +5,7 @@
 #include "exercise/modename.h"
 #include "exercise/nextexercise.h"
 #include "exercise/textlines.h"
-#include "exercise/trainertexts.h"
+
 #include "generator.h"
 #include "matwerk_instance.h"
 #include "modes/gauss/rules/gausssteps.h"
@@ -13,15 +13,16 @@
 #include "modes/square/rules/answerbuttons.h"
 #include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
+#include "words.h"
 
 #include <array>
 #include <cstdint>
 
+using words::Word;
+
 namespace worksheet {
 
 namespace {
-
-namespace words = trainertexts;
 
 using worksteps::Formula;
 using worksteps::Symbol;
@@ -136,7 +137,7 @@ std::string notDefined() {
 
 void notDefinedResult(Formula& f, Formula lhs) {
     f = std::move(lhs);
-    add(f, std::string(words::kKeyIs) + notDefined());
+    add(f, std::string(words::word(Word::IsWord)) + notDefined());
 }
 
 Formula twoOperandName(Symbol op) {
@@ -180,7 +181,7 @@ std::string groupLetter(int group) {
 }
 
 std::string codeLine(int code, int group) {
-    return words::fill(words::kCodeAndGroup, {std::to_string(code), groupLetter(group)});
+    return words::fill(Word::CodeAndGroup, {std::to_string(code), groupLetter(group)});
 }
 
 std::string modesLine(const std::vector<int>& modes) {
@@ -201,7 +202,7 @@ Formula engineExerciseFormula(const Exercise& e) {
         named(f, "A", a);
         add(f, Symbol::Semicolon);
         if (isZeroReason(e.detKind)) {
-            add(f, std::string(words::kAskWhyZero));
+            add(f, std::string(words::word(Word::AskWhyZero)));
         } else {
             add(f, "det A");
             add(f, Symbol::Equals);
@@ -306,7 +307,7 @@ Formula engineResultFormula(const Exercise& e) {
         add(f, Symbol::Equals);
         add(f, matrixOf(cellmath::adjugate(e.matrixA, e.formatA), e.formatA));
         if (det == 0) {
-            add(f, std::string(words::kKeyNotInvertible));
+            add(f, std::string(words::word(Word::KeyNotInvertible)));
         }
         return f;
     }
@@ -324,13 +325,13 @@ Formula rowReductionFormula(const stufenwerk::Exercise& e) {
     using stufenwerk::ExerciseKind;
     switch (e.kind) {
     case ExerciseKind::System:
-        add(f, std::string(words::kAugmentedSystem));
+        add(f, std::string(words::word(Word::AugmentedSystem)));
         break;
     case ExerciseKind::Rank:
         add(f, "A");
         break;
     case ExerciseKind::Inverse:
-        add(f, std::string(words::kAugmentedInverse));
+        add(f, std::string(words::word(Word::AugmentedInverse)));
         break;
     }
     add(f, Symbol::Equals);
@@ -344,7 +345,7 @@ Formula rowReductionFormula(const stufenwerk::Exercise& e) {
         add(f, "x");
         break;
     case ExerciseKind::Rank:
-        add(f, std::string(words::kRankOfA));
+        add(f, std::string(words::word(Word::RankOfA)));
         break;
     case ExerciseKind::Inverse:
         inverseName(f);
@@ -387,11 +388,11 @@ std::string answerLabel(const SheetExercise& exercise) {
     }
     switch (e->kind) {
     case stufenwerk::ExerciseKind::System:
-        return std::string(gausspage::texts::kSolutionIs);
+        return std::string(words::word(Word::SolutionIs));
     case stufenwerk::ExerciseKind::Rank:
-        return std::string(words::kRankOfA) + " =";
+        return std::string(words::word(Word::RankOfA)) + " =";
     case stufenwerk::ExerciseKind::Inverse:
-        return std::string(gausspage::texts::kInverseIs) + " =";
+        return std::string(words::word(Word::InverseIs)) + " =";
     }
     return {};
 }

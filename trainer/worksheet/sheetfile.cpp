@@ -1,11 +1,13 @@
 #include "worksheet/sheetfile.h"
 
-#include "exercise/trainertexts.h"
+#include "words.h"
 #include "worksheet/sheetpainter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+using words::Word;
 
 namespace worksheet {
 
@@ -15,15 +17,15 @@ std::optional<std::string> saveSheet(const SheetLayout& layout, const QString& p
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (target.exists()) {
-            return trainertexts::fill(trainertexts::kCannotReplace,
-                                      {path.toStdString(), file.errorString().toStdString()});
+            return words::fill(Word::CannotReplace,
+                               {path.toStdString(), file.errorString().toStdString()});
         }
-        return trainertexts::fill(trainertexts::kCannotWriteFolder,
-                                  {folder.toStdString(), file.errorString().toStdString()});
+        return words::fill(Word::CannotWriteFolder,
+                           {folder.toStdString(), file.errorString().toStdString()});
     }
     if (!writePdf(layout, file) || !file.commit()) {
-        return trainertexts::fill(trainertexts::kCouldNotWrite,
-                                  {path.toStdString(), file.errorString().toStdString()});
+        return words::fill(Word::CouldNotWrite,
+                           {path.toStdString(), file.errorString().toStdString()});
     }
     return std::nullopt;
 }

@@ -1,17 +1,17 @@
 #include "worksheet/sheetoptions.h"
 
-#include "exercise/trainertexts.h"
 #include "window/programoptions.h"
+#include "words.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 
+using words::Word;
+
 namespace worksheet {
 
 namespace {
-
-namespace words = trainertexts;
 
 using programoptions::kWorksheetOption;
 
@@ -33,8 +33,8 @@ std::optional<CommandError> readModes(std::string_view list, std::vector<int>& m
         const std::string_view item = list.substr(0, comma);
         const std::optional<int> mode = wholeNumber(item);
         if (!mode || *mode < kFirstMode || *mode > kLastMode) {
-            return CommandError{words::fill(words::kUnknownMode, {item, std::to_string(kFirstMode),
-                                                                  std::to_string(kLastMode)})};
+            return CommandError{words::fill(
+                Word::UnknownMode, {item, std::to_string(kFirstMode), std::to_string(kLastMode)})};
         }
         modes.push_back(*mode);
         if (comma == std::string_view::npos) {
@@ -50,7 +50,7 @@ std::optional<CommandError> readBounded(std::string_view option, std::string_vie
                                         int high, int& into) {
     const std::optional<int> value = wholeNumber(text);
     if (!value || *value < low || *value > high) {
-        return CommandError{words::fill(words::kNotWholeNumber,
+        return CommandError{words::fill(Word::NotWholeNumber,
                                         {option, std::to_string(low), std::to_string(high), text})};
     }
     into = *value;
@@ -70,7 +70,7 @@ std::optional<CommandError> readKey(std::string_view text, KeyLevel& into) {
             return std::nullopt;
         }
     }
-    return CommandError{words::fill(words::kUnknownKeyLevel, {text})};
+    return CommandError{words::fill(Word::UnknownKeyLevel, {text})};
 }
 
 } // namespace
@@ -104,16 +104,16 @@ parseWorksheetCommand(std::span<const programoptions::GivenOption> given) {
         const bool ours = next.own != nullptr && isWorksheetOption(next.own->name);
         // One the sheet does not take: the line ending right after it wants a value first.
         if (!next.value && (ours || &next == &given.back())) {
-            return CommandError{words::fill(words::kNeedsValue, {option})};
+            return CommandError{words::fill(Word::NeedsValue, {option})};
         }
         if (!ours) {
-            return CommandError{words::fill(words::kUnknownOption, {option})};
+            return CommandError{words::fill(Word::UnknownOption, {option})};
         }
         const std::string_view value = *next.value;
         std::optional<CommandError> error;
         if (option == kWorksheetOption) {
             if (value.empty()) {
-                return CommandError{std::string(words::kNeedsPdfName)};
+                return CommandError{std::string(words::word(Word::NeedsPdfName))};
             }
             command.outputPath = value;
             haveOutput = true;
@@ -134,7 +134,7 @@ parseWorksheetCommand(std::span<const programoptions::GivenOption> given) {
         }
     }
     if (!haveOutput) {
-        return CommandError{std::string(words::kNeedsPdfName)};
+        return CommandError{std::string(words::word(Word::NeedsPdfName))};
     }
     return command;
 }

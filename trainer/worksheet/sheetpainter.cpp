@@ -1,8 +1,8 @@
 #include "worksheet/sheetpainter.h"
 
-#include "exercise/trainertexts.h"
 #include "rowmatrix.h"
 #include "solution/worksteps.h"
+#include "words.h"
 #include "worksheet/sheetfonts.h"
 
 #include <QFontMetricsF>
@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <array>
 
+using words::Word;
+
 namespace worksheet {
 
 namespace {
-
-namespace words = trainertexts;
 
 constexpr qreal kPointsPerInch = 72;
 constexpr int kPdfResolution = 1200;
@@ -133,7 +133,7 @@ void writeLine(QPainter& p, qreal x, qreal baseline, qreal length) {
 }
 
 QString pageTitle(bool key) {
-    return QString::fromUtf8(key ? words::kKeyTitle : words::kSheetTitle);
+    return QString::fromUtf8(key ? words::word(Word::KeyTitle) : words::word(Word::SheetTitle));
 }
 
 void paintHeader(QPainter& p, const SheetLayout& layout, const SheetPage& page, const QRectF& r,
@@ -147,14 +147,16 @@ void paintHeader(QPainter& p, const SheetLayout& layout, const SheetPage& page, 
                        kHeader.modesHeight),
                 QString::fromStdString(modesLine(layout.sheet.options.modes)), kFaintInk);
     text(p, kSmallFont, r.right(), r.top() + kHeader.modesTop + kHeader.modesHeight / 2,
-         QString::fromStdString(words::fill(
-             words::kPageOf, {std::to_string(number), std::to_string(layout.pages.size())})),
+         QString::fromStdString(
+             words::fill(words::word(Word::PageOf),
+                         {std::to_string(number), std::to_string(layout.pages.size())})),
          true, kFaintInk);
 
     const qreal baseline = r.top() + kHeader.nameBaseline;
-    text(p, kHeaderFont, r.left(), baseline, QString::fromUtf8(words::kNameField));
+    text(p, kHeaderFont, r.left(), baseline, QString::fromUtf8(words::word(Word::NameField)));
     writeLine(p, r.left() + kHeader.nameLineX, baseline, kHeader.nameLineLength);
-    text(p, kHeaderFont, r.left() + kHeader.dateX, baseline, QString::fromUtf8(words::kDateField));
+    text(p, kHeaderFont, r.left() + kHeader.dateX, baseline,
+         QString::fromUtf8(words::word(Word::DateField)));
     writeLine(p, r.left() + kHeader.dateLineX, baseline, kHeader.dateLineLength);
 
     p.setPen(QPen(QColor(kInk), kHeader.ruleWidth));
@@ -313,7 +315,7 @@ bool writePdf(const SheetLayout& layout, QIODevice& device) {
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(QString::fromStdString(
-        words::fill(words::kSheetDocumentTitle, {std::to_string(layout.sheet.options.code)})));
+        words::fill(Word::SheetDocumentTitle, {std::to_string(layout.sheet.options.code)})));
     writer.setCreator(QStringLiteral("Korvina"));
     QPainter painter;
     if (!painter.begin(&writer)) {

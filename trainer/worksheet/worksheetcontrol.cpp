@@ -1,8 +1,10 @@
 #include "worksheet/worksheetcontrol.h"
 
 #include "dialogwindow.h"
-#include "exercise/trainertexts.h"
+#include "words.h"
 #include "worksheet/worksheetdialog.h"
+
+using words::Word;
 
 namespace worksheet {
 
@@ -11,8 +13,8 @@ WorksheetControl::~WorksheetControl() = default;
 
 void WorksheetControl::create(platform::DialogWindow& parent, int id) {
     parent_ = &parent;
-    button_.create(parent, kControlPlace, id, trainertexts::kWorksheetButton);
-    button_.setAccessibleName(trainertexts::kWorksheetButtonName);
+    button_.create(parent, kControlPlace, id, words::word(Word::WorksheetButton));
+    button_.setAccessibleName(words::word(Word::WorksheetButtonName));
     button_.setTakesFocus(false);
     button_.onClicked([this] { open(); });
 }

@@ -2,7 +2,7 @@
 
 #include "exercise/codes.h"
 #include "exercise/modename.h"
-#include "exercise/trainertexts.h"
+#include "words.h"
 #include "worksheet/sheetfile.h"
 #include "worksheet/sheetpainter.h"
 
@@ -24,11 +24,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using words::Word;
+
 namespace worksheet {
 
 namespace {
-
-namespace words = trainertexts;
 
 // The preview: the whole first page, small enough to stand beside the choices.
 constexpr qreal kPreviewDotsPerInch = 40;
@@ -38,9 +38,9 @@ struct KeyLevelLabel {
     std::string_view label;
 };
 constexpr KeyLevelLabel kKeyLevelLabels[] = {
-    {KeyLevel::None, words::kKeyNone},
-    {KeyLevel::Results, words::kKeyResults},
-    {KeyLevel::Steps, words::kKeySteps},
+    {KeyLevel::None, words::word(Word::NoneWord)},
+    {KeyLevel::Results, words::word(Word::KeyResults)},
+    {KeyLevel::Steps, words::word(Word::KeySteps)},
 };
 
 QSpinBox* spinBox(int low, int high, int value, std::string_view name) {
@@ -62,9 +62,9 @@ QString filled(std::string_view pattern, int value) {
 } // namespace
 
 WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8(words::kWorksheetDialogTitle));
+    setWindowTitle(QString::fromUtf8(words::word(Word::WorksheetDialogTitle)));
 
-    auto* modeBox = new QGroupBox(QString::fromUtf8(words::kModesBox));
+    auto* modeBox = new QGroupBox(QString::fromUtf8(words::word(Word::ModesBox)));
     auto* modeLayout = new QVBoxLayout(modeBox);
     for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
         auto* check = new QCheckBox(QString::fromStdString(modeName(pageOfMode(mode))), modeBox);
@@ -73,12 +73,12 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
         connect(check, &QCheckBox::toggled, this, [this] { refresh(); });
     }
 
-    count_ = spinBox(kMinCount, kMaxCount, kDefaultCount, words::kCountLabel);
-    groups_ = spinBox(kMinGroups, kMaxGroups, kDefaultGroups, words::kGroupsName);
-    code_ = spinBox(kMinCode, kMaxCode, randomCode(), words::kCodeLabel);
-    auto* newCode = new QPushButton(QString::fromUtf8(words::kNewCodeButton));
+    count_ = spinBox(kMinCount, kMaxCount, kDefaultCount, words::word(Word::CountLabel));
+    groups_ = spinBox(kMinGroups, kMaxGroups, kDefaultGroups, words::word(Word::GroupsName));
+    code_ = spinBox(kMinCode, kMaxCode, randomCode(), words::word(Word::CodeLabel));
+    auto* newCode = new QPushButton(QString::fromUtf8(words::word(Word::NewCodeButton)));
     key_ = new QComboBox;
-    key_->setAccessibleName(QString::fromUtf8(words::kKeyLabel));
+    key_->setAccessibleName(QString::fromUtf8(words::word(Word::KeyLabel)));
     for (const KeyLevelLabel& level : kKeyLevelLabels) {
         key_->addItem(QString::fromUtf8(level.label), static_cast<int>(level.level));
     }
@@ -88,22 +88,23 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent) {
     codeRow->addWidget(code_, 1);
     codeRow->addWidget(newCode);
     auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8(words::kCountLabel), count_);
-    form->addRow(QString::fromUtf8(words::kGroupsLabel), groups_);
-    form->addRow(QString::fromUtf8(words::kCodeLabel), codeRow);
-    form->addRow(QString::fromUtf8(words::kKeyLabel), key_);
+    form->addRow(QString::fromUtf8(words::word(Word::CountLabel)), count_);
+    form->addRow(QString::fromUtf8(words::word(Word::GroupsLabel)), groups_);
+    form->addRow(QString::fromUtf8(words::word(Word::CodeLabel)), codeRow);
+    form->addRow(QString::fromUtf8(words::word(Word::KeyLabel)), key_);
 
     preview_ = new QLabel;
-    preview_->setAccessibleName(QString::fromUtf8(words::kPreviewName));
+    preview_->setAccessibleName(QString::fromUtf8(words::word(Word::PreviewName)));
     preview_->setFrameShape(QFrame::Box);
     pages_ = new QLabel;
 
     auto* buttons = new QDialogButtonBox;
-    saveButton_ =
-        buttons->addButton(QString::fromUtf8(words::kSavePdfButton), QDialogButtonBox::AcceptRole);
-    printButton_ =
-        buttons->addButton(QString::fromUtf8(words::kPrintButton), QDialogButtonBox::ActionRole);
-    buttons->addButton(QString::fromUtf8(words::kCloseButton), QDialogButtonBox::RejectRole);
+    saveButton_ = buttons->addButton(QString::fromUtf8(words::word(Word::SavePdfButton)),
+                                     QDialogButtonBox::AcceptRole);
+    printButton_ = buttons->addButton(QString::fromUtf8(words::word(Word::PrintButton)),
+                                      QDialogButtonBox::ActionRole);
+    buttons->addButton(QString::fromUtf8(words::word(Word::CloseButton)),
+                       QDialogButtonBox::RejectRole);
     // Saving and printing keep the dialog open, so a teacher can make one sheet after another.
     connect(saveButton_, &QPushButton::clicked, this, [this] { save(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
@@ -178,34 +179,34 @@ void WorksheetDialog::refresh() {
     layout_ = any ? layoutSheet(makeSheet(chosen)) : SheetLayout{};
     if (!any) {
         preview_->setPixmap({});
-        preview_->setText(QString::fromUtf8(words::kChooseAMode));
+        preview_->setText(QString::fromUtf8(words::word(Word::ChooseAMode)));
         pages_->clear();
         return;
     }
     preview_->setPixmap(QPixmap::fromImage(renderPage(layout_, 0, kPreviewDotsPerInch)));
     pages_->setText(QString::fromStdString(
-        words::fill(words::kPageCount, {std::to_string(layout_.pages.size())})));
+        words::fill(Word::PageCount, {std::to_string(layout_.pages.size())})));
 }
 
 void WorksheetDialog::save() {
     const QString suggested =
-        QDir::home().filePath(filled(words::kSuggestedFileName, code_->value()));
+        QDir::home().filePath(filled(words::word(Word::SuggestedFileName), code_->value()));
     // Qt's own dialog, which speaks German with the program; a desktop's may not.
-    const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(words::kSaveCaption),
-                                                      suggested, QStringLiteral("PDF (*.pdf)"),
-                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    const QString path = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8(words::word(Word::SaveCaption)), suggested,
+        QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) {
         return;
     }
     if (const auto error = saveSheet(layout_, path)) {
-        QMessageBox::warning(this, QString::fromUtf8(words::kWorksheetDialogTitle),
-                             QString::fromStdString(words::fill(words::kNotSaved, {*error})));
+        QMessageBox::warning(this, QString::fromUtf8(words::word(Word::WorksheetDialogTitle)),
+                             QString::fromStdString(words::fill(Word::NotSaved, {*error})));
     }
 }
 
 void WorksheetDialog::print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(filled(words::kSheetDocumentTitle, code_->value()));
+    printer.setDocName(filled(words::word(Word::SheetDocumentTitle), code_->value()));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) {
         printSheet(layout_, printer);

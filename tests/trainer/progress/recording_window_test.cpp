@@ -8,15 +8,17 @@
 #include "gaussscenesupport.h"
 #include "wronganswer.h"
 
-#include "modes/gauss/rules/gausspagetexts.h"
 #include "progress/progresslog.h"
 #include "progress/skill.h"
 #include "solution/solutionwindow.h"
+#include "words.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using words::Word;
 
 namespace {
 
@@ -187,7 +189,7 @@ TEST(RecordingWindow, AnExerciseInProgressIsTakenUpAtTheNextStart) {
             again.push_back(t.kind);
         }
         EXPECT_EQ(again, path);
-        EXPECT_EQ(model.feedback().message, gausspage::texts::kResumed);
+        EXPECT_EQ(model.feedback().message, words::word(Word::Resumed));
         EXPECT_EQ(d->gaussPage.cellField(0, 0).text(), board.at(0, 0).asciiText());
         gaussscenes::solve(d);
         ASSERT_EQ(model.feedback().outcome, gausspage::Outcome::GoalReached);

@@ -1,8 +1,8 @@
 #include "accessibility/spokenboard.h"
 #include "codenumbers.h"
-#include "exercise/trainertexts.h"
 #include "window/colours.h"
 #include "windowtesting.h"
+#include "words.h"
 
 #include <QApplication>
 
@@ -78,7 +78,7 @@ TEST(HintsPage, ItsOwnLinesStandBelowTheBoardAndGoWithIt) {
     const QRect below(kBelowBoard.x * ratio, kBelowBoard.y * ratio, kBelowBoard.w * ratio,
                       kBelowBoard.h * ratio);
     d.openPage(Page::Hints);
-    for (int line = 0; line < static_cast<int>(trainertexts::kOwnHints.size()); ++line) {
+    for (int line = 0; line < static_cast<int>(words::kOwnHints.size()); ++line) {
         SCOPED_TRACE(line);
         EXPECT_GT(countPixels(d, {180, 486 + 19 * line, 720, 17}, colour::kBoardGreen), 100);
     }

@@ -3,10 +3,12 @@
 
 #include "exercise/exercise.h"
 #include "modes/gauss/rules/gaussmodel.h"
-#include "modes/gauss/rules/gausspagetexts.h"
 #include "modes/gauss/rules/gausssteps.h"
+#include "words.h"
 
 #include <gtest/gtest.h>
+
+using words::Word;
 
 namespace gausspage {
 namespace {
@@ -382,7 +384,7 @@ TEST(GaussModel, PageKeysStepThroughTheKindsAndStopAtTheEnds) {
                          Case{K::Inverse, -1, K::Rank}, Case{K::Mixed, -1, std::nullopt}}) {
         EXPECT_EQ(steppedKind(c.from, c.step), c.to) << static_cast<int>(c.from) << " " << c.step;
     }
-    EXPECT_EQ(texts::kKindNames.size(), kKindChoices.size());
+    EXPECT_EQ(words::kGaussKindNames.size(), kKindChoices.size());
 }
 
 // A chosen kind brings an exercise of that kind now and after each finished one; "gemischt"
@@ -439,7 +441,7 @@ TEST(KeptExercise, ComesBackExactlyAndResumesTheSamePath) {
         EXPECT_EQ(later.path()[k].counted(), model.path()[k].counted());
     }
     EXPECT_TRUE(later.faulted());
-    EXPECT_EQ(later.feedback().message, texts::kResumed);
+    EXPECT_EQ(later.feedback().message, words::word(Word::Resumed));
 
     // A try that is judged otherwise now leaves the board as it was.
     KeptExercise refusedNow = kept;

@@ -3,13 +3,14 @@
 // reader is told, and the engine's sequence that the page never moves.
 
 #include "dialogdriver.h"
+
 #include "gaussscenesupport.h"
 #include "modes/gauss/page/gausslayout.h"
-#include "modes/gauss/rules/gausspagetexts.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "picturenumbers.h"
 #include "solution/solutionwindow.h"
 #include "window/picturebuttons.h"
+#include "words.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -360,7 +361,7 @@ TEST(GaussPage, TheKindIsChosenByItsBoxAndByThePageKeys) {
         EXPECT_EQ(page.model().kindChoice(), p.after);
         EXPECT_TRUE(gausspage::fitsChoice(page.model().exercise().kind, p.after));
         EXPECT_EQ(box.itemText(box.currentIndex()),
-                  gausspage::texts::kKindNames[static_cast<std::size_t>(p.after)]);
+                  words::word(words::kGaussKindNames[static_cast<std::size_t>(p.after)]));
         EXPECT_TRUE(page.commandField().exists());
     }
     // One press moves one item also while the box has the focus.

@@ -1,17 +1,18 @@
 #include "modes/gauss/page/gausspage.h"
 
 #include "accessibility/fieldnames.h"
-#include "gausstexts.h"
 #include "modes/gauss/page/gausslayout.h"
-#include "modes/gauss/rules/gausspagetexts.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/gauss/rules/spokengauss.h"
 #include "window/buttondrawing.h"
 #include "window/colours.h"
 #include "window/picturebuttons.h"
+#include "words.h"
 
 #include <algorithm>
 #include <chrono>
+
+using words::Word;
 
 namespace gausspage {
 
@@ -142,16 +143,17 @@ void GaussPage::open() {
     if (!goal_.exists()) {
         platform::DialogWindow& window = host_.painting().window;
         const platform::Font& font = host_.painting().fonts.Font_Sans12;
-        goal_.create(window, gausslayout::kGoalButton, kGoalButtonId, texts::kGoalButton);
+        goal_.create(window, gausslayout::kGoalButton, kGoalButtonId,
+                     words::word(Word::GoalReached));
         goal_.setFont(font);
         goal_.setTakesFocus(true);
         goal_.onClicked([this] { claimGoal(); });
         kindBox_.create(window, gausslayout::kKindBox, kKindBoxId, false);
-        for (const std::string_view name : texts::kKindNames) {
-            kindBox_.addItem(name);
+        for (const Word name : words::kGaussKindNames) {
+            kindBox_.addItem(words::word(name));
         }
         kindBox_.setFont(font);
-        kindBox_.setAccessibleName(texts::kKindBoxName);
+        kindBox_.setAccessibleName(words::word(Word::KindBoxName));
         kindBox_.onSelectionChanged([this] {
             const int index = kindBox_.currentIndex();
             if (index >= 0 && index < static_cast<int>(kKindChoices.size())) {
@@ -213,8 +215,8 @@ void GaussPage::createFields() {
     platform::EditField::Style style;
     command_.create(window, gausslayout::kCommandField, kCommandFieldId, style);
     command_.setFont(fonts_.field);
-    command_.setAccessibleName(texts::kCommandLabel);
-    command_.setAccessibleDescription(texts::kCommandDescription);
+    command_.setAccessibleName(words::word(Word::CommandLabel));
+    command_.setAccessibleDescription(words::word(Word::CommandDescription));
     command_.onTextChanged([this] { followCommand(); });
 
     style.align = TextAlign::Centre;
@@ -225,16 +227,16 @@ void GaussPage::createFields() {
                         kFirstCellFieldId + r * stufenwerk::kMaxColumns + c, style);
             cell.setFont(fonts_.field);
             cell.onDisabledClick([this, r] { explainUntouched(r); });
-            cell.setAccessibleName(stufenwerk::texts::fill(
-                texts::kCellName, {std::to_string(r + 1), std::to_string(c + 1)}));
+            cell.setAccessibleName(words::fill(words::word(Word::CellName),
+                                               {std::to_string(r + 1), std::to_string(c + 1)}));
             cell.setAccessibleEmptyValue(fieldnames::kEmptyValue);
         }
     }
     style.align = TextAlign::Left;
     result_.create(window, gausslayout::kResultField, kResultFieldId, style);
     result_.setFont(fonts_.field);
-    result_.setAccessibleName(texts::kResultLabel);
-    result_.setAccessibleDescription(wordsOf(model().exercise().kind).resultHint);
+    result_.setAccessibleName(words::word(Word::ResultWord));
+    result_.setAccessibleDescription(words::word(wordsOf(model().exercise().kind).resultHint));
     result_.setTabOrderBefore(goal_);
     goal_.setVisible(true);
     kindBox_.setCurrentIndex(static_cast<int>(kindIndex(model().kindChoice())));
@@ -338,7 +340,8 @@ void GaussPage::paint() {
     const Matrix& board = gauss.current();
     const Feedback& feedback = gauss.feedback();
     host_.drawBoard();
-    host_.showHeading(texts::kTitle, wordsOf(exercise.kind).instruction);
+    host_.showHeading(words::word(Word::GaussModeName),
+                      words::word(wordsOf(exercise.kind).instruction));
     const Painting painting = host_.painting();
     {
         DrawingContext ctx(painting.window);
@@ -364,17 +367,18 @@ void GaussPage::paint() {
         ctx.selectFont(fonts_.field);
         ctx.setTextAlign(TextAlign::Left);
         ctx.drawText(gausslayout::kCommandLabel.x, gausslayout::kCommandLabel.y,
-                     texts::kCommandLabel);
-        ctx.drawText(gausslayout::kResultLabel.x, gausslayout::kResultLabel.y, texts::kResultLabel);
+                     words::word(Word::CommandLabel));
+        ctx.drawText(gausslayout::kResultLabel.x, gausslayout::kResultLabel.y,
+                     words::word(Word::ResultWord));
         ctx.drawText(gausslayout::kResultHint.x, gausslayout::kResultHint.y,
-                     wordsOf(exercise.kind).resultHint);
+                     words::word(wordsOf(exercise.kind).resultHint));
         ctx.setBackgroundTransparent(false);
         ctx.fillRect(gausslayout::kKindLabelArea, colour::kWhite);
         ctx.setBackgroundTransparent(true);
         ctx.setTextColour(colour::kBlack);
         ctx.setTextAlign(TextAlign::Right);
         ctx.drawText(gausslayout::kKindLabelArea.x + gausslayout::kKindLabelArea.w,
-                     gausslayout::kKindLabelArea.y, texts::kKindLabel);
+                     gausslayout::kKindLabelArea.y, words::word(Word::KindLabel));
         ctx.setTextColour(colour::kWhite);
 
         // A too-early goal marks the board's cell, a rejected step the new matrix's.

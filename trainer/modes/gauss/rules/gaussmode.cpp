@@ -1,14 +1,14 @@
 #include "modes/gauss/rules/gaussmode.h"
 
 #include "exercise/session.h"
-#include "modes/gauss/rules/gausspagetexts.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/gauss/rules/spokengauss.h"
+#include "words.h"
 
 namespace modes::gauss {
 
 std::string GaussMode::name() const {
-    return std::string(gausspage::texts::kModeName);
+    return std::string(words::word(words::Word::GaussModeName));
 }
 
 std::string GaussMode::boardWords(const Session& session) const {

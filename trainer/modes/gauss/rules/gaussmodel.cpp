@@ -1,10 +1,11 @@
 #include "modes/gauss/rules/gaussmodel.h"
 
 #include "exercise/wish.h"
-#include "gausstexts.h"
-#include "modes/gauss/rules/gausspagetexts.h"
+#include "words.h"
 
 #include <algorithm>
+
+using words::Word;
 
 namespace gausspage {
 
@@ -108,7 +109,7 @@ std::optional<GoalClaim> readSolution(std::string_view s) {
 }
 
 ClaimReading unreadable(std::string_view text, std::string_view hint) {
-    return {std::nullopt, stufenwerk::texts::fill(texts::kResultUnreadable, {text, hint})};
+    return {std::nullopt, words::fill(Word::ResultUnreadable, {text, hint})};
 }
 
 // Without an operation every row may change.
@@ -132,31 +133,31 @@ ClaimReading readClaim(std::string_view text, ExerciseKind kind) {
     const std::string words = folded(t);
     switch (kind) {
     case ExerciseKind::Inverse:
-        if (words.empty() || words == "invertierbar" || words == "i") {
+        if (words.empty() || words == folded(words::word(Word::Invertible)) || words == "i") {
             return {GoalClaim::inverse(), {}};
         }
-        if (words == "nichtinvertierbar") {
+        if (words == folded(words::word(Word::NotInvertibleClaim))) {
             return {GoalClaim::notInvertible(), {}};
         }
-        return unreadable(t, texts::kInverseResultHint);
+        return unreadable(t, words::word(Word::InverseResultHint));
     case ExerciseKind::Rank: {
         const auto value = stufenwerk::parseCell(withoutName(t));
         if (value.value && value.value->isInteger() && value.value->numerator() >= 0 &&
             value.value->numerator() <= stufenwerk::kMaxRows) {
             return {GoalClaim::rankIs(static_cast<int>(value.value->numerator())), {}};
         }
-        return unreadable(t, texts::kRankResultHint);
+        return unreadable(t, words::word(Word::RankResultHint));
     }
     case ExerciseKind::System:
         break;
     }
-    if (words == "keineloesung" || words == "{}") {
+    if (words == folded(words::word(Word::NoSolution)) || words == "{}") {
         return {GoalClaim::noSolution(), {}};
     }
     if (auto claim = readSolution(withoutName(t))) {
         return {std::move(claim), {}};
     }
-    return unreadable(t, texts::kSystemResultHint);
+    return unreadable(t, words::word(Word::SystemResultHint));
 }
 
 std::optional<KindChoice> steppedKind(KindChoice choice, int step) {
@@ -273,7 +274,7 @@ bool GaussModel::resume(const KeptExercise& kept) {
             return false;
         }
     }
-    replay.feedback_ = {Outcome::None, std::string(texts::kResumed), {}, false};
+    replay.feedback_ = {Outcome::None, std::string(words::word(Word::Resumed)), {}, false};
     *this = std::move(replay);
     return true;
 }
@@ -293,11 +294,11 @@ std::string GaussModel::untouchedRowNotice(std::string_view command, int row) co
     std::string names;
     for (int r = 0; r < current().rows(); ++r) {
         if (changed[static_cast<std::size_t>(r)]) {
-            names += (names.empty() ? "" : std::string(texts::kRowsAnd)) + stufenwerk::rowName(r);
+            names += (names.empty() ? "" : std::string(words::word(Word::RowsAnd))) +
+                     stufenwerk::rowName(r);
         }
     }
-    return stufenwerk::texts::fill(texts::kUntouchedRow,
-                                   {stufenwerk::rowName(row), operation->text(), names});
+    return words::fill(Word::UntouchedRow, {stufenwerk::rowName(row), operation->text(), names});
 }
 
 const Feedback& GaussModel::step(std::string_view command, const std::vector<std::string>& cells) {
@@ -376,9 +377,8 @@ bool GaussModel::claimGoal(std::string_view result) {
         FinishedExercise{exercise_, path(), current(), *reading.claim, faults, faults == 0};
     newExercise();
     feedback_.outcome = Outcome::GoalReached;
-    feedback_.message =
-        faults == 0 ? std::string(texts::kFinishedRight)
-                    : stufenwerk::texts::fill(texts::kFinishedWrong, {std::to_string(faults)});
+    feedback_.message = faults == 0 ? std::string(words::word(Word::FinishedRight))
+                                    : words::fill(Word::FinishedWrong, {std::to_string(faults)});
     return true;
 }
 

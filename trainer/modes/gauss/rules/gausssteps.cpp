@@ -1,12 +1,12 @@
 #include "modes/gauss/rules/gausssteps.h"
 
 #include "exercise/exercise.h"
-#include "exercise/trainertexts.h"
-#include "gausstexts.h"
-#include "modes/gauss/rules/gausspagetexts.h"
+#include "words.h"
 
 #include <algorithm>
 #include <array>
+
+using words::Word;
 
 namespace gausspage {
 
@@ -15,7 +15,7 @@ namespace {
 using stufenwerk::ExerciseKind;
 using stufenwerk::kUnknowns;
 using stufenwerk::RowOperation;
-using stufenwerk::texts::fill;
+using words::fill;
 using worksteps::Formula;
 using worksteps::Step;
 
@@ -125,24 +125,24 @@ worksteps::WideMatrix column(const stufenwerk::Vector3& v) {
 } // namespace
 
 std::string commandText(const stufenwerk::StepRecord& record) {
-    return record.command ? record.command->text() : std::string(texts::kWithoutCommand);
+    return record.command ? record.command->text() : std::string(words::word(Word::WithoutCommand));
 }
 
 std::string claimText(const GoalClaim& claim) {
     using Type = GoalClaim::Type;
     switch (claim.type) {
     case Type::NoSolution:
-        return std::string(stufenwerk::texts::kNoSolution);
+        return std::string(words::word(Word::NoSolution));
     case Type::Rank:
-        return fill(stufenwerk::texts::kRankIs, {std::to_string(claim.rank)});
+        return fill(words::word(Word::RankIs), {std::to_string(claim.rank)});
     case Type::Inverse:
-        return std::string(texts::kInvertible);
+        return std::string(words::word(Word::Invertible));
     case Type::NotInvertible:
-        return std::string(stufenwerk::texts::kNotInvertible);
+        return std::string(words::word(Word::NotInvertibleClaim));
     case Type::Solution:
         break;
     }
-    std::string text = std::string(texts::kSolutionIs) + " " + vectorText(claim.point);
+    std::string text = std::string(words::word(Word::SolutionIs)) + " " + vectorText(claim.point);
     const char* parameters[] = {"t", "s"};
     for (std::size_t k = 0; k < claim.directions.size(); ++k) {
         text += std::string(" + ") + parameters[std::min<std::size_t>(k, 1)] + "\u00B7" +
@@ -151,10 +151,10 @@ std::string claimText(const GoalClaim& claim) {
     return text;
 }
 
-static_assert(texts::kKindWords.size() == static_cast<std::size_t>(ExerciseKind::Inverse) + 1);
+static_assert(words::kGaussKindWords.size() == static_cast<std::size_t>(ExerciseKind::Inverse) + 1);
 
-const texts::KindWords& wordsOf(ExerciseKind kind) {
-    return texts::kKindWords[static_cast<std::size_t>(kind)];
+const words::KindWords& wordsOf(ExerciseKind kind) {
+    return words::kGaussKindWords[static_cast<std::size_t>(kind)];
 }
 
 worksteps::WideMatrix wideMatrix(const Matrix& matrix, int leftColumns,
@@ -181,8 +181,8 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     const int left = e.leftColumns;
     worksteps::WorkedSolution solution;
     solution.page = Page::Gauss;
-    solution.heading = std::string(wordsOf(e.kind).heading);
-    solution.exercise = {worksteps::Text{std::string(texts::kStartLabel)},
+    solution.heading = std::string(words::word(wordsOf(e.kind).heading));
+    solution.exercise = {worksteps::Text{std::string(words::word(Word::StartLabel))},
                          wideMatrix(e.start, left)};
 
     int number = 0;
@@ -192,18 +192,19 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
         switch (t.kind) {
         case TryKind::Step: {
             const std::string command = commandText(t.step);
-            step.caption = t.step.verdict.accepted() ? fill(texts::kYourStep, {n, command})
-                                                     : fill(texts::kYourRejectedStep,
-                                                            {n, command, t.step.verdict.message});
+            step.caption = t.step.verdict.accepted()
+                               ? fill(words::word(Word::YourStep), {n, command})
+                               : fill(words::word(Word::YourRejectedStep),
+                                      {n, command, t.step.verdict.message});
             step.formula = {wideMatrix(t.step.proposed, left, t.step.verdict.marks)};
             break;
         }
         case TryKind::RefusedCommand:
             // Nothing was judged: the command as typed and why it is not allowed.
-            step.caption = fill(texts::kYourRejectedStep, {n, t.typed, t.message});
+            step.caption = fill(words::word(Word::YourRejectedStep), {n, t.typed, t.message});
             break;
         case TryKind::WrongResult:
-            step.caption = fill(texts::kYourRejectedResult, {n, t.message});
+            step.caption = fill(words::word(Word::YourRejectedResult), {n, t.message});
             step.formula = {worksteps::Text{claimText(t.claim), worksteps::Mark::Wrong}};
             break;
         }
@@ -214,15 +215,15 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     for (const GaussJordanWay::Move& move : gaussJordanMoves(finished.result, left)) {
         way = move.after;
         Step step;
-        step.caption = fill(texts::kWayOn, {move.operation.text()});
+        step.caption = fill(words::word(Word::WayOn), {move.operation.text()});
         step.formula = {wideMatrix(way, left)};
         solution.steps.push_back(std::move(step));
     }
 
     Step result;
-    result.caption = std::string(trainertexts::kResultCaption);
+    result.caption = std::string(words::word(Word::ResultWord));
     if (finished.claim.type == GoalClaim::Type::Inverse) {
-        result.formula = {worksteps::Text{std::string(texts::kInverseIs)},
+        result.formula = {worksteps::Text{std::string(words::word(Word::InverseIs))},
                           worksteps::Symbol::Equals, unlabelled(rightBlock(way, left))};
     } else {
         result.formula = {worksteps::Text{claimText(finished.claim)}};
@@ -233,8 +234,8 @@ worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished) {
     solution.learner.right = finished.right;
     solution.learner.answer = {worksteps::Text{claimText(finished.claim), worksteps::Mark::Right}};
     if (finished.faults > 0) {
-        solution.learner.notes.push_back(
-            {worksteps::Text{fill(texts::kRejectedCount, {std::to_string(finished.faults)})}});
+        solution.learner.notes.push_back({worksteps::Text{
+            fill(words::word(Word::RejectedCount), {std::to_string(finished.faults)})}});
     }
     return solution;
 }
@@ -256,7 +257,7 @@ worksteps::Formula resultFormula(const Exercise& exercise, const GaussJordanWay&
                 unlabelled(rightBlock(way.end, exercise.leftColumns))};
     }
     case Type::Rank:
-        return {worksteps::Text{std::string(trainertexts::kRankOfA)}, worksteps::Symbol::Equals,
+        return {worksteps::Text{std::string(words::word(Word::RankOfA))}, worksteps::Symbol::Equals,
                 worksteps::Number{claim.rank}};
     case Type::NoSolution:
     case Type::NotInvertible:
@@ -279,18 +280,19 @@ std::vector<worksteps::Step> gaussJordanSteps(const Exercise& exercise, const Ga
     const int left = exercise.leftColumns;
     std::vector<Step> steps;
     Step start;
-    start.caption = std::string(texts::kKeyStart);
+    start.caption = std::string(words::word(Word::KeyStart));
     start.formula = {wideMatrix(exercise.start, left)};
     steps.push_back(std::move(start));
     int number = 0;
     for (const GaussJordanWay::Move& move : way.moves) {
         Step step;
-        step.caption = fill(texts::kKeyStep, {std::to_string(++number), move.operation.text()});
+        step.caption =
+            fill(words::word(Word::KeyStep), {std::to_string(++number), move.operation.text()});
         step.formula = {wideMatrix(move.after, left)};
         steps.push_back(std::move(step));
     }
     Step result;
-    result.caption = std::string(trainertexts::kResultCaption);
+    result.caption = std::string(words::word(Word::ResultWord));
     result.formula = resultFormula(exercise, way);
     steps.push_back(std::move(result));
     return steps;

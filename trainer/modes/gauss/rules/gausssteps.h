@@ -5,8 +5,8 @@
 // from the learner's last matrix by plain Gauß-Jordan, and the result.
 
 #include "modes/gauss/rules/gaussmodel.h"
-#include "modes/gauss/rules/gausspagetexts.h"
 #include "solution/worksteps.h"
+#include "words.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ std::string claimText(const GoalClaim& claim);
 // A step's command as the learner wrote it, or "ohne Umformung" for a matrix typed whole.
 std::string commandText(const stufenwerk::StepRecord& record);
 // The instruction, result hint and heading of a kind.
-const texts::KindWords& wordsOf(stufenwerk::ExerciseKind kind);
+const words::KindWords& wordsOf(stufenwerk::ExerciseKind kind);
 
 worksteps::WorkedSolution gaussSolution(const FinishedExercise& finished);
 

@@ -1,72 +1,71 @@
 #include "modes/gauss/rules/spokengauss.h"
 
-#include "gausstexts.h"
-#include "modes/gauss/rules/gausspagetexts.h"
+#include "words.h"
 
 #include <array>
 #include <string_view>
+
+using words::Word;
 
 namespace spokengauss {
 
 namespace {
 
-using stufenwerk::texts::fill;
-
-using gausspage::texts::kSpokenParts;
-using gausspage::texts::kSpokenSmall;
-using gausspage::texts::kSpokenTens;
+using words::fill;
 
 // 0 … 99 in words; larger numbers in digits.
 std::string numberWords(std::int64_t n) {
-    if (n < static_cast<std::int64_t>(kSpokenSmall.size())) {
-        return std::string(kSpokenSmall[static_cast<std::size_t>(n)]);
+    if (n < static_cast<std::int64_t>(words::kSpokenNumbers.size())) {
+        return std::string(words::word(words::kSpokenNumbers[static_cast<std::size_t>(n)]));
     }
     if (n >= 100) {
         return std::to_string(n);
     }
-    const auto tens = static_cast<std::size_t>(n / 10);
+    const auto tens = static_cast<std::size_t>(n / 10 - words::kFirstSpokenTen);
     const auto ones = static_cast<std::size_t>(n % 10);
     if (ones == 0) {
-        return std::string(kSpokenTens[tens]);
+        return std::string(words::word(words::kSpokenTens[tens]));
     }
     const std::string_view unit =
-        ones == 1 ? gausspage::texts::kSpokenOneBefore : kSpokenSmall[ones];
-    return std::string(unit) + std::string(gausspage::texts::kSpokenAnd) +
-           std::string(kSpokenTens[tens]);
+        ones == 1 ? words::word(Word::SpokenOneBefore) : words::word(words::kSpokenNumbers[ones]);
+    return std::string(unit) + std::string(words::word(Word::SpokenAnd)) +
+           std::string(words::word(words::kSpokenTens[tens]));
 }
 
 } // namespace
 
 std::string spokenRational(const stufenwerk::Rational& value) {
-    namespace t = gausspage::texts;
-    const std::string sign = value.sign() < 0 ? std::string(t::kSpokenMinus) + " " : "";
+    const std::string sign =
+        value.sign() < 0 ? std::string(words::word(Word::GaussSpokenMinus)) + " " : "";
     const std::int64_t n = value.numerator() < 0 ? -value.numerator() : value.numerator();
     const std::int64_t d = value.denominator();
     if (d == 1) {
         return sign + numberWords(n);
     }
-    if (d >= static_cast<std::int64_t>(kSpokenParts.size())) {
-        return sign + numberWords(n) + " " + std::string(t::kSpokenOver) + " " + numberWords(d);
+    if (d >= static_cast<std::int64_t>(words::kFirstSpokenPart + words::kSpokenParts.size())) {
+        return sign + numberWords(n) + " " + std::string(words::word(Word::SpokenOver)) + " " +
+               numberWords(d);
     }
+    const std::string_view part =
+        words::word(words::kSpokenParts[static_cast<std::size_t>(d - words::kFirstSpokenPart)]);
     if (n == 1) {
-        const std::string_view part =
-            d == 2 ? t::kSpokenHalf : kSpokenParts[static_cast<std::size_t>(d)];
-        return sign + std::string(t::kSpokenOneBefore) + " " + std::string(part);
+        return sign + std::string(words::word(Word::SpokenOneBefore)) + " " +
+               std::string(d == 2 ? words::word(Word::SpokenHalf) : part);
     }
-    return sign + numberWords(n) + " " + std::string(kSpokenParts[static_cast<std::size_t>(d)]);
+    return sign + numberWords(n) + " " + std::string(part);
 }
 
 std::string spokenMatrix(const stufenwerk::Matrix& matrix, int leftColumns) {
     std::string words;
     for (int r = 0; r < matrix.rows(); ++r) {
         words +=
-            (r == 0 ? "" : " ") + fill(gausspage::texts::kSpokenRow, {std::to_string(r + 1)}) + " ";
+            (r == 0 ? "" : " ") + fill(words::word(Word::SpokenRow), {std::to_string(r + 1)}) + " ";
         for (int c = 0; c < matrix.columns(); ++c) {
             if (c > 0) {
                 words += ", ";
             }
             if (c == leftColumns && c > 0) {
-                words += std::string(gausspage::texts::kSpokenBar) + ", ";
+                words += std::string(words::word(Word::SpokenBar)) + ", ";
             }
             words += spokenRational(matrix.at(r, c));
         }
@@ -87,7 +86,7 @@ std::string spokenFeedback(const gausspage::Feedback& feedback) {
         end(words);
         words += words.empty() ? "" : " ";
         words +=
-            fill(mark.likely ? gausspage::texts::kLikelyMarkedCell : gausspage::texts::kMarkedCell,
+            fill(mark.likely ? words::word(Word::LikelyMarkedCell) : words::word(Word::MarkedCell),
                  {std::to_string(mark.row + 1), std::to_string(mark.column + 1)});
     }
     end(words);
@@ -95,7 +94,7 @@ std::string spokenFeedback(const gausspage::Feedback& feedback) {
 }
 
 std::string spokenExercise(const gausspage::GaussModel& model) {
-    return fill(gausspage::texts::kSpokenBoard,
+    return fill(words::word(Word::SpokenBoard),
                 {spokenMatrix(model.current(), model.exercise().leftColumns)});
 }
 
@@ -109,7 +108,7 @@ std::string spokenPage(const gausspage::GaussModel& model) {
 
 std::string spokenKindChoice(const gausspage::GaussModel& model) {
     const std::size_t index = gausspage::kindIndex(model.kindChoice());
-    return fill(gausspage::texts::kSpokenKind, {gausspage::texts::kKindNames.at(index)}) + " " +
+    return fill(Word::SpokenKind, {words::word(words::kGaussKindNames.at(index))}) + " " +
            spokenPage(model);
 }
 

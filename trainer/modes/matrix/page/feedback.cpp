@@ -9,6 +9,7 @@
 #include "window/colours.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
+#include "words.h"
 
 #include <array>
 #include <optional>
@@ -146,7 +147,8 @@ void drawTransposeFeedback(const Painting& paint, platform::DrawingContext& ctx,
     drawAligned(ctx, TextAlign::Right, kClaimLabel.x, kClaimLabel.y, "A   =");
     drawAligned(ctx, TextAlign::Right, kClaimExponent.x, kClaimExponent.y, "T");
     if (form == ResultForm::NotDefined) {
-        drawAligned(ctx, TextAlign::Centre, kClaimUndefined.x, kClaimUndefined.y, "undefiniert");
+        drawAligned(ctx, TextAlign::Centre, kClaimUndefined.x, kClaimUndefined.y,
+                    std::string(words::word(words::Word::ClaimUndefined)));
         drawBlueExclamation(paint.fonts, ctx, kClaimUndefinedExclamationX);
         return;
     }

@@ -4,6 +4,7 @@
 #include "window/colours.h"
 #include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
+#include "words.h"
 
 #include <array>
 
@@ -30,7 +31,7 @@ constexpr platform::Rect kTransposeExerciseArea{195, 120, 690, 110};
 constexpr platform::Rect kExerciseArea{195, 120, 690, 170};
 
 constexpr platform::Point kPromptPoint{750, 80};
-constexpr const char* kPromptText = "Form der Ergebnismatrix wählen  (Zeile x Spalte):";
+constexpr std::string_view kPromptText = words::word(words::Word::FormPrompt);
 
 // Where the label "A =" / "B =" ends, relative to the origin.
 constexpr platform::Point kOperandLabel{-10, 28};
@@ -115,7 +116,7 @@ void CTrainerDlg::Begin_Exercise_Painting(platform::DrawingContext& ctx,
     ctx.setBackgroundTransparent(true);
     ctx.selectFont(fonts.Font_Sans12);
     ctx.setTextColour(colour::kBlack);
-    drawAligned(ctx, TextAlign::Right, kPromptPoint.x, kPromptPoint.y, kPromptText);
+    drawAligned(ctx, TextAlign::Right, kPromptPoint.x, kPromptPoint.y, std::string(kPromptText));
 
     Draw_Result_Brackets();
     // The board was painted over the cells; bring them back on top.

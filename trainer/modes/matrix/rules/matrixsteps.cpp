@@ -1,6 +1,8 @@
 #include "modes/pagesteps.h"
 #include "solution/stepbuilding.h"
 
+using words::Word;
+
 namespace worksteps::detail {
 
 // ---- Page 1.
@@ -21,8 +23,8 @@ void transposeSteps(const Exercise& e, WorkedSolution& w) {
                      .done();
 
     Step rule;
-    rule.caption = words::kRuleCaption;
-    rule.formula = Build().text(words::kTransposeRule).sup("T").done();
+    rule.caption = words::word(Word::RuleCaption);
+    rule.formula = Build().text(words::word(Word::TransposeRule)).sup("T").done();
     rule.valueLink = Link::None;
     const Shape rowShape{1, shape.columns};
     for (int i = 0; i < shape.rows; ++i) {
@@ -31,20 +33,20 @@ void transposeSteps(const Exercise& e, WorkedSolution& w) {
             row[at(0, j)] = e.matrixA[at(i, j)];
         }
         rule.values.push_back(Build()
-                                  .text(words::fill(words::kRowOf, {std::to_string(i + 1)}))
+                                  .text(words::fill(Word::RowOf, {std::to_string(i + 1)}))
                                   .matrix(matrixOf(row, rowShape))
-                                  .text(words::fill(words::kBecomesColumn, {std::to_string(i + 1)}))
+                                  .text(words::fill(Word::BecomesColumn, {std::to_string(i + 1)}))
                                   .matrix(matrixOf(transposed(row, rowShape), {shape.columns, 1}))
                                   .done());
     }
     w.steps.push_back(std::move(rule));
 
     Step format;
-    format.caption = words::kFormCaption;
+    format.caption = words::word(Word::FormCaption);
     format.formula = Build()
-                         .text(words::fill(words::kTransposeShapeBefore, {shapeText(shape)}))
+                         .text(words::fill(Word::TransposeShapeBefore, {shapeText(shape)}))
                          .sup("T")
-                         .text(words::fill(words::kTransposeShapeAfter, {shapeText(turned)}))
+                         .text(words::fill(Word::TransposeShapeAfter, {shapeText(turned)}))
                          .done();
     w.steps.push_back(std::move(format));
     w.steps.push_back(resultStep(transposeName(), matrixOf(t, turned)));
@@ -88,24 +90,27 @@ void sumSteps(const Exercise& e, WorkedSolution& w) {
     Expected x;
     x.exactForm = false;
     Step format;
-    format.caption = words::kFormCaption;
+    format.caption = words::word(Word::FormCaption);
     if (e.formatA != e.formatB) {
         format.formula =
             Build()
-                .text(words::fill(words::kTwoShapes, {shapeText(shapeA), shapeText(shapeB)}))
+                .text(words::fill(Word::TwoShapes, {shapeText(shapeA), shapeText(shapeB)}))
                 .done();
         format.resultLink = Link::Implies;
         format.result =
-            Build().append(lhs).text(subtract ? words::kNoDifference : words::kNoSum).done();
+            Build()
+                .append(lhs)
+                .text(subtract ? words::word(Word::NoDifference) : words::word(Word::NoSum))
+                .done();
         w.steps.push_back(std::move(format));
         x.defined = false;
         w.learner = matrixAnswer(e, x, lhs);
         return;
     }
     format.formula = Build()
-                         .text(words::fill(words::kSameShapes, {shapeText(shapeA)}))
+                         .text(words::fill(Word::SameShapes, {shapeText(shapeA)}))
                          .append(lhs)
-                         .text(words::fill(words::kEntryByEntry, {shapeText(shapeA)}))
+                         .text(words::fill(Word::EntryByEntry, {shapeText(shapeA)}))
                          .done();
     w.steps.push_back(std::move(format));
 
@@ -152,9 +157,12 @@ void scalarSteps(const Exercise& e, WorkedSolution& w) {
                      .text("?")
                      .done();
     Step rule;
-    rule.caption = words::kRuleCaption;
-    rule.formula =
-        Build().text(words::kScalarRule).number(e.scalar).text(words::kScalarRuleEnd).done();
+    rule.caption = words::word(Word::RuleCaption);
+    rule.formula = Build()
+                       .text(words::word(Word::ScalarRule))
+                       .number(e.scalar)
+                       .text(words::word(Word::ScalarRuleEnd))
+                       .done();
     w.steps.push_back(std::move(rule));
 
     Cells c{};
@@ -191,20 +199,20 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     w.exercise = twoOperands(e, lhs);
     Expected x;
     Step format;
-    format.caption = words::kFormCaption;
+    format.caption = words::word(Word::FormCaption);
     const std::string shapes =
-        words::fill(words::kTwoShapesThen, {shapeText(left), shapeText(right)});
+        words::fill(Word::TwoShapesThen, {shapeText(left), shapeText(right)});
     if (left.columns != right.rows) {
         format.formula = Build()
-                             .text(shapes + std::string(words::kColumnsOfA))
+                             .text(shapes + std::string(words::word(Word::ColumnsOfA)))
                              .symbol(Symbol::NotEquals)
-                             .text(words::kRowsOfBThen)
+                             .text(words::word(Word::RowsOfBThen))
                              .number(left.columns)
                              .symbol(Symbol::NotEquals)
                              .number(right.rows)
                              .done();
         format.resultLink = Link::Implies;
-        format.result = Build().append(lhs).text(words::kNotDefinedEnd).done();
+        format.result = Build().append(lhs).text(words::word(Word::NotDefinedEnd)).done();
         w.steps.push_back(std::move(format));
         x.defined = false;
         w.learner = matrixAnswer(e, x, lhs);
@@ -212,13 +220,15 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     }
     const Shape result{left.rows, right.columns};
     const bool scalar = !shapes::formatOf(result).has_value();
-    format.formula =
-        Build().text(shapes + std::string(words::kColumnsMatchRows)).number(left.columns).done();
+    format.formula = Build()
+                         .text(shapes + std::string(words::word(Word::ColumnsMatchRows)))
+                         .number(left.columns)
+                         .done();
     format.resultLink = Link::Implies;
     format.result = Build()
                         .append(lhs)
-                        .text(scalar ? std::string(words::kIsScalar)
-                                     : words::fill(words::kProductShape, {shapeText(result)}))
+                        .text(scalar ? std::string(words::word(Word::IsScalar))
+                                     : words::fill(Word::ProductShape, {shapeText(result)}))
                         .done();
     w.steps.push_back(std::move(format));
 
@@ -245,9 +255,9 @@ void productSteps(const Exercise& e, WorkedSolution& w) {
     }
     if (scalar) {
         Step step;
-        step.caption = words::kResultCaption;
+        step.caption = words::word(Word::ResultWord);
         step.formula = lhs;
-        step.result = Build().number(c[0]).text(words::kAScalar).done();
+        step.result = Build().number(c[0]).text(words::word(Word::AScalar)).done();
         w.steps.push_back(std::move(step));
         x.scalar = true;
         x.scalarValue = c[0];

@@ -6,12 +6,13 @@
 #include <array>
 #include <optional>
 
+using words::Word;
+
 namespace worksteps::detail {
 
 namespace {
 
-using words::kKindNames;
-static_assert(kKindNames.size() == kSpecialKindCount &&
+static_assert(words::kKindNames.size() == kSpecialKindCount &&
               words::kKindDefinitions.size() == kSpecialKindCount);
 
 // The matrix as the page shows it: a column or row matrix is the middle column or row.
@@ -78,15 +79,17 @@ Finding checkKind(const Matrix& m, SpecialKind kind) {
         const bool column = kind == SpecialKind::Column;
         const int count = column ? m.columns : m.rows;
         if (count == 1) {
-            return {true,
-                    b.text(words::fill(words::kRowsAndColumns,
-                                       {std::to_string(m.rows),
-                                        m.rows == 1 ? words::kRowWord : words::kRowsWord,
-                                        std::to_string(m.columns),
-                                        m.columns == 1 ? words::kColumnWord : words::kColumnsWord}))
-                        .done()};
+            return {true, b.text(words::fill(Word::RowsAndColumns,
+                                             {std::to_string(m.rows),
+                                              m.rows == 1 ? words::word(Word::RowWord)
+                                                          : words::word(Word::RowsWord),
+                                              std::to_string(m.columns),
+                                              m.columns == 1 ? words::word(Word::ColumnWord)
+                                                             : words::word(Word::ColumnsWord)}))
+                              .done()};
         }
-        return {false, b.text(words::fill(column ? words::kTooManyColumns : words::kTooManyRows,
+        return {false, b.text(words::fill(column ? words::word(Word::TooManyColumns)
+                                                 : words::word(Word::TooManyRows),
                                           {std::to_string(count)}))
                            .done()};
     }
@@ -98,11 +101,11 @@ Finding checkKind(const Matrix& m, SpecialKind kind) {
                 }
             }
         }
-        return {true, b.text(words::kAllZero).done()};
+        return {true, b.text(words::word(Word::AllZero)).done()};
     }
     if (!square) {
         return {false,
-                b.text(words::fill(words::kNotSquare, {shapeText({m.rows, m.columns})})).done()};
+                b.text(words::fill(Word::NotSquare, {shapeText({m.rows, m.columns})})).done()};
     }
     switch (kind) {
     case SpecialKind::Identity:
@@ -115,13 +118,13 @@ Finding checkKind(const Matrix& m, SpecialKind kind) {
             }
         }
         b.entry("a", 0, 0).equals().entry("a", 1, 1).equals().entry("a", 2, 2).equals().number(1);
-        return {true, b.text(words::kAllOthersZero).done()};
+        return {true, b.text(words::word(Word::AllOthersZero)).done()};
     case SpecialKind::Diagonal:
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 if (i != j && a[at(i, j)] != 0) {
                     notEqual(b, "a", i, j, a[at(i, j)], 0);
-                    return {false, b.text(words::kOffDiagonal).done()};
+                    return {false, b.text(words::word(Word::OffDiagonal)).done()};
                 }
             }
         }
@@ -143,15 +146,15 @@ Finding checkKind(const Matrix& m, SpecialKind kind) {
             }
         }
         if (!below) {
-            return {true, allZero(b, n, isBelow).text(words::kUpperTriangular).done()};
+            return {true, allZero(b, n, isBelow).text(words::word(Word::UpperTriangular)).done()};
         }
         if (!above) {
-            return {true, allZero(b, n, isAbove).text(words::kLowerTriangular).done()};
+            return {true, allZero(b, n, isAbove).text(words::word(Word::LowerTriangular)).done()};
         }
         notEqual(b, "a", below->first, below->second, a[at(below->first, below->second)], 0);
-        b.text(words::kBelowAnd);
+        b.text(words::word(Word::BelowAnd));
         notEqual(b, "a", above->first, above->second, a[at(above->first, above->second)], 0);
-        return {false, b.text(words::kAbove).done()};
+        return {false, b.text(words::word(Word::Above)).done()};
     }
     case SpecialKind::Symmetric:
     case SpecialKind::SkewSymmetric: {
@@ -160,7 +163,7 @@ Finding checkKind(const Matrix& m, SpecialKind kind) {
             for (int i = 0; i < n; ++i) {
                 if (a[at(i, i)] != 0) {
                     notEqual(b, "a", i, i, a[at(i, i)], 0);
-                    return {false, b.text(words::kOnDiagonal).done()};
+                    return {false, b.text(words::word(Word::OnDiagonal)).done()};
                 }
             }
         }
@@ -211,11 +214,11 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
     }
     const Matrix shown = shownMatrix(e);
     const SpecialKind kind = e.specialKind;
-    w.exercise = Build().append(named("A", shown)).text(words::kWhichKind).done();
+    w.exercise = Build().append(named("A", shown)).text(words::word(Word::WhichKind)).done();
 
     const Finding finding = checkKind(shown, kind);
     Step step;
-    step.caption = words::kKindDefinitions[tableIndex(kind)];
+    step.caption = words::word(words::kKindDefinitions[tableIndex(kind)]);
     step.formula = finding.detail;
     step.valueLink = Link::Implies;
     step.resultLink = Link::Implies;
@@ -231,19 +234,24 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
         }
         step.values.push_back(property.text("A").done());
     }
-    step.result = Build().text(words::fill(words::kIsKind, {kKindNames[tableIndex(kind)]})).done();
+    step.result =
+        Build()
+            .text(words::fill(Word::IsKind, {words::word(words::kKindNames[tableIndex(kind)])}))
+            .done();
     if (!finding.fits) {
         // An exercise value that does not match its kind: say so rather than claim the kind.
-        step.result =
-            Build().text(words::fill(words::kIsNotKind, {kKindNames[tableIndex(kind)]})).done();
+        step.result = Build()
+                          .text(words::fill(Word::IsNotKind,
+                                            {words::word(words::kKindNames[tableIndex(kind)])}))
+                          .done();
     }
     w.steps.push_back(std::move(step));
     if (kind == SpecialKind::Diagonal && checkKind(shown, SpecialKind::Identity).fits) {
         Step identity;
-        identity.caption = words::kSpecialCaseCaption;
+        identity.caption = words::word(Word::SpecialCaseCaption);
         identity.formula = checkKind(shown, SpecialKind::Identity).detail;
         identity.resultLink = Link::Implies;
-        identity.result = Build().text(words::kEvenIdentity).done();
+        identity.result = Build().text(words::word(Word::EvenIdentity)).done();
         w.steps.push_back(std::move(identity));
     }
 
@@ -251,14 +259,14 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
     learner.right = e.answerRight;
     const std::optional<SpecialKind> chosenKind = chosenKindAs<SpecialKind>(e);
     if (!chosenKind || !isSpecialKind(*chosenKind)) {
-        learner.answer = Build().text(words::kNoAnswer, Mark::Wrong);
+        learner.answer = Build().text(words::word(Word::NoAnswer), Mark::Wrong);
         return;
     }
     const SpecialKind chosen = *chosenKind;
-    learner.answer =
-        Build()
-            .text(words::kAIsA)
-            .text(kKindNames[tableIndex(chosen)], e.answerRight ? Mark::Right : Mark::Wrong);
+    learner.answer = Build()
+                         .text(words::word(Word::AIsA))
+                         .text(words::word(words::kKindNames[tableIndex(chosen)]),
+                               e.answerRight ? Mark::Right : Mark::Wrong);
     if (e.answerRight) {
         return;
     }
@@ -266,17 +274,20 @@ void specialSteps(const Exercise& e, WorkedSolution& w) {
     if (claim.fits) {
         learner.notes.push_back(
             Build()
-                .text(words::fill(words::kAlsoKind, {kKindNames[tableIndex(chosen)]}))
+                .text(words::fill(Word::AlsoKind,
+                                  {words::word(words::kKindNames[tableIndex(chosen)])}))
                 .append(claim.detail)
-                .text(words::fill(words::kButNarrowest, {kKindNames[tableIndex(kind)]}))
+                .text(words::fill(Word::ButNarrowest,
+                                  {words::word(words::kKindNames[tableIndex(kind)])}))
                 .done());
         return;
     }
     learner.notes.push_back(
         Build()
-            .text(words::fill(words::kNotKindBecause, {kKindNames[tableIndex(chosen)]}))
+            .text(words::fill(Word::NotKindBecause,
+                              {words::word(words::kKindNames[tableIndex(chosen)])}))
             .append(claim.detail)
-            .text(words::kFullStop)
+            .text(words::word(Word::FullStop))
             .done());
 }
 

@@ -1,13 +1,15 @@
 #include "modes/square/rules/squarelayout.h"
 #include "exercise/cellmath.h"
 #include "exercise/pagerules.h"
-#include "exercise/trainertexts.h"
 #include "modes/square/rules/squareplacements.h"
 #include "window/colours.h"
+#include "words.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+
+using words::Word;
 
 namespace {
 
@@ -99,7 +101,7 @@ constexpr InverseFeedbackLayout kInverseFeedbackLayout{
 // Adjugate columns are at least this far apart, wider for three-digit cofactors.
 constexpr int kAdjugatePitch2x2 = 40;
 constexpr int kAdjugatePitch3x3 = 50;
-constexpr std::string_view kSingularNote = trainertexts::kSingularFeedback;
+constexpr std::string_view kSingularNote = words::word(Word::SingularFeedback);
 constexpr std::string_view kAdjugateLabel = "; adj A =";
 
 struct SpecialFeedbackLayout {

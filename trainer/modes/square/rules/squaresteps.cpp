@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+using words::Word;
+
 namespace worksteps::detail {
 
 namespace {
@@ -28,12 +30,12 @@ Step determinantStep(const Exercise& e, int size) {
     Build rule;
     rule.append(detName()).equals();
     if (size == 2) {
-        step.caption = words::kDeterminant2x2Caption;
+        step.caption = words::word(Word::Determinant2x2Caption);
         terms = {{false, {a[0], a[4]}}, {true, {a[1], a[3]}}};
         rule.entry("a", 0, 0).symbol(Symbol::Times).entry("a", 1, 1);
         rule.symbol(Symbol::Minus).entry("a", 0, 1).symbol(Symbol::Times).entry("a", 1, 0);
     } else {
-        step.caption = words::kSarrusCaption;
+        step.caption = words::word(Word::SarrusCaption);
         struct Diagonal {
             bool negative;
             std::array<int, 3> cells;
@@ -80,7 +82,7 @@ std::array<int, 3> lineOf(const Cells& a, int size, LineRef line) {
 }
 
 std::string lineName(LineRef line) {
-    return words::fill(line.column ? words::kColumnName : words::kRowName,
+    return words::fill(line.column ? words::word(Word::ColumnName) : words::word(Word::RowName),
                        {std::to_string(line.index + 1)});
 }
 
@@ -92,8 +94,7 @@ Matrix lineMatrix(const std::array<int, 3>& v, int size, bool column) {
     return matrixOf(cells, column ? Shape{size, 1} : Shape{1, size});
 }
 
-using words::kReasonNames;
-static_assert(kReasonNames.size() == kZeroReasonCount &&
+static_assert(words::kReasonNames.size() == kZeroReasonCount &&
               words::kReasonsAbsent.size() == kZeroReasonCount);
 
 // What shows a reason on the matrix: one zero line, or two lines with `second` = factor ·
@@ -246,14 +247,15 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
         highlight(a, size, built->first);
         highlight(a, size, built->second);
         Step reason;
-        reason.caption = words::fill(words::kReasonCaption, {kReasonNames[tableIndex(e.detKind)]});
+        reason.caption = words::fill(Word::ReasonCaption,
+                                     {words::word(words::kReasonNames[tableIndex(e.detKind)])});
         reason.formula = witnessFormula(e.matrixA, size, *built);
         reason.resultLink = Link::Implies;
         reason.result = Build().append(detName()).equals().number(0).done();
         w.steps.push_back(std::move(reason));
     }
     Step check = determinantStep(e, size);
-    check.caption = words::fill(words::kCheckCaption, {check.caption});
+    check.caption = words::fill(Word::CheckCaption, {check.caption});
     w.steps.push_back(std::move(check));
     w.exercise = Build()
                      .append(named("A", a))
@@ -261,41 +263,43 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
                      .append(detName())
                      .equals()
                      .number(0)
-                     .text(words::kWhy);
+                     .text(words::word(Word::Why));
 
     const std::optional<DeterminantKind> chosenReason = chosenKindAs<DeterminantKind>(e);
     if (!chosenReason || !isZeroReason(*chosenReason)) {
-        learner.answer = Build().text(words::kNoAnswer, Mark::Wrong);
+        learner.answer = Build().text(words::word(Word::NoAnswer), Mark::Wrong);
         return;
     }
     const DeterminantKind chosen = *chosenReason;
-    learner.answer =
-        Build()
-            .text(words::kAHas)
-            .text(kReasonNames[tableIndex(chosen)], e.answerRight ? Mark::Right : Mark::Wrong);
+    learner.answer = Build()
+                         .text(words::word(Word::AHas))
+                         .text(words::word(words::kReasonNames[tableIndex(chosen)]),
+                               e.answerRight ? Mark::Right : Mark::Wrong);
     const std::optional<Witness> shown = findReason(e.matrixA, size, chosen);
     if (e.answerRight) {
         if (chosen != e.detKind && shown) {
             learner.notes.push_back(Build()
-                                        .text(words::kAlsoShown)
+                                        .text(words::word(Word::AlsoShown))
                                         .append(witnessFormula(e.matrixA, size, *shown))
                                         .text(".")
                                         .done());
         } else if (chosen != e.detKind) {
-            learner.notes.push_back(Build().text(words::kSameAnswer2x2).done());
+            learner.notes.push_back(Build().text(words::word(Word::SameAnswer2x2)).done());
         }
         return;
     }
     if (shown) {
         learner.notes.push_back(
             Build()
-                .text(words::kTrueBut)
+                .text(words::word(Word::TrueBut))
                 .append(witnessFormula(e.matrixA, size, *shown))
-                .text(words::fill(words::kButAsked, {kReasonNames[tableIndex(e.detKind)]}))
+                .text(words::fill(Word::ButAsked,
+                                  {words::word(words::kReasonNames[tableIndex(e.detKind)])}))
                 .done());
         return;
     }
-    learner.notes.push_back(Build().text(words::kReasonsAbsent[tableIndex(chosen)]).done());
+    learner.notes.push_back(
+        Build().text(words::word(words::kReasonsAbsent[tableIndex(chosen)])).done());
     const bool proportional = chosen == DeterminantKind::ProportionalRows ||
                               chosen == DeterminantKind::ProportionalColumns;
     const DeterminantKind equalReason = chosen == DeterminantKind::ProportionalRows
@@ -304,8 +308,9 @@ void determinantSteps(const Exercise& e, WorkedSolution& w) {
     if (proportional && findReason(e.matrixA, size, equalReason)) {
         learner.notes.push_back(
             Build()
-                .text(words::fill(words::kEqualLinesReason,
-                                  {quoted(kReasonNames[tableIndex(equalReason)])}))
+                .text(words::fill(
+                    Word::EqualLinesReason,
+                    {quoted(words::word(words::kReasonNames[tableIndex(equalReason)]))}))
                 .done());
     }
 }
@@ -360,15 +365,15 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
     const int det = determinantOf(e);
     if (det == 0) {
         Step none;
-        none.caption = words::kNoInverseCaption;
+        none.caption = words::word(Word::NoInverseCaption);
         none.formula = Build().append(detName()).equals().number(0).done();
         none.resultLink = Link::Implies;
-        none.result = Build().text(words::kNotInvertible).sup("−1").text(".").done();
+        none.result = Build().text(words::word(Word::NotInvertible)).sup("−1").text(".").done();
         w.steps.push_back(std::move(none));
     }
 
     Step rule;
-    rule.caption = words::kCofactorsCaption;
+    rule.caption = words::word(Word::CofactorsCaption);
     rule.formula = Build()
                        .text("C")
                        .sub("ij")
@@ -381,7 +386,11 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
                        .done();
     rule.valueLink = Link::None;
     rule.values.push_back(
-        Build().text("M").sub("ij").text(size == 2 ? words::kMinor2x2 : words::kMinor3x3).done());
+        Build()
+            .text("M")
+            .sub("ij")
+            .text(size == 2 ? words::word(Word::Minor2x2) : words::word(Word::Minor3x3))
+            .done());
     w.steps.push_back(std::move(rule));
 
     // The steps show each cofactor worked out; its value is the adjugate's entry.
@@ -434,19 +443,19 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
         }
     }
     Step cofactors;
-    cofactors.caption = words::kCofactorMatrixCaption;
+    cofactors.caption = words::word(Word::CofactorMatrixCaption);
     cofactors.formula = Build().text("C").done();
     cofactors.result = Build().matrix(matrixOf(cof, shape)).done();
     w.steps.push_back(std::move(cofactors));
 
     Step adjugate;
-    adjugate.caption = words::kAdjugateCaption;
+    adjugate.caption = words::word(Word::AdjugateCaption);
     adjugate.formula = Build().text("adj A").equals().text("C").sup("T").done();
     adjugate.result = Build().matrix(matrixOf(adj, shape)).done();
     w.steps.push_back(std::move(adjugate));
 
     Step inverse;
-    inverse.caption = words::kInverseCaption;
+    inverse.caption = words::word(Word::InverseWord);
     if (det != 0) {
         inverse.formula = Build()
                               .append(inverseName())
@@ -461,8 +470,8 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
                              .matrix(matrixOf(adj, shape))
                              .done();
     } else {
-        inverse.caption = words::kInputCaption;
-        inverse.formula = Build().text(words::kSingularInput).done();
+        inverse.caption = words::word(Word::InputCaption);
+        inverse.formula = Build().text(words::word(Word::SingularInput)).done();
     }
     w.steps.push_back(std::move(inverse));
 
@@ -484,7 +493,7 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
             .done();
     if (det != 0 && isSameInverse(e.solution[0], e.answer, det, adj, size)) {
         Build note;
-        note.text(words::kSameInverse);
+        note.text(words::word(Word::SameInverse));
         if (e.solution[0] == -det) {
             note.fraction(oneOver({Text{"−det A"}}))
                 .symbol(Symbol::Times)
@@ -496,9 +505,9 @@ void inverseSteps(const Exercise& e, WorkedSolution& w) {
                 .symbol(Symbol::Times)
                 .text("adj A");
         } else {
-            note.text(words::kSameMultiple);
+            note.text(words::word(Word::SameMultiple));
         }
-        learner.notes.push_back(note.text(words::kButDetAndAdjugate).done());
+        learner.notes.push_back(note.text(words::word(Word::ButDetAndAdjugate)).done());
     }
 }
 
