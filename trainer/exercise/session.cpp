@@ -4,7 +4,6 @@
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
 #include "modes/registry.h"
-#include "modes/square/rules/answerbuttons.h"
 
 void Session::start(Page page) {
     page_ = page;
@@ -168,17 +167,8 @@ void Session::giveUpRowReduction() {
 
 bool Session::answerWithButton(AnswerKind kind, const FieldAnswer& fields) {
     exercise_.chosenKind = kind;
-    // A button of the other page's table names nothing this exercise asks for.
-    const auto* reason = std::get_if<DeterminantKind>(&kind);
-    const auto* special = std::get_if<SpecialKind>(&kind);
-    if (page_ == Page::Determinant) {
-        exercise_.answerRight =
-            reason != nullptr && determinantButtonRight(exercise_.detKind, *reason,
-                                                        exercise_.formatA, exercise_.matrixA);
-    } else {
-        exercise_.answerRight =
-            special != nullptr &&
-            specialButtonRight(exercise_.specialKind, *special, exercise_.matrixA);
+    if (const modes::Mode* mode = modes::find(page_)) {
+        mode->judgeButton(exercise_, kind);
     }
     return answer(fields);
 }

@@ -9,11 +9,19 @@
 namespace modes {
 
 bool EngineMode::makeExercise(Exercise& exercise, ExerciseEngine& engine) const {
-    return make_(exercise, engine);
+    return rules_.make(exercise, engine);
 }
 
 void EngineMode::judge(Exercise& exercise) const {
-    judge_(exercise);
+    rules_.judge(exercise);
+}
+
+void EngineMode::judgeButton(Exercise& exercise, AnswerKind kind) const {
+    if (rules_.judgeButton != nullptr) {
+        rules_.judgeButton(exercise, kind);
+    } else {
+        exercise.answerRight = false;
+    }
 }
 
 std::string EngineMode::name() const {
@@ -37,7 +45,7 @@ std::optional<worksteps::WorkedSolution> EngineMode::workedSolution(const Sessio
 }
 
 void EngineMode::addWorkedSteps(const Exercise& answered, worksteps::WorkedSolution& worked) const {
-    steps_(answered, worked);
+    rules_.steps(answered, worked);
 }
 
 } // namespace modes

@@ -7,17 +7,23 @@
 
 namespace modes {
 
+// What a page of the engine does with its exercise, each in its mode's rules.
+struct EngineRules {
+    bool (*make)(Exercise& exercise, ExerciseEngine& engine) = nullptr;
+    void (*judge)(Exercise& exercise) = nullptr;
+    // Null on a page without answer buttons.
+    void (*judgeButton)(Exercise& exercise, AnswerKind kind) = nullptr;
+    void (*steps)(const Exercise& answered, worksteps::WorkedSolution& worked) = nullptr;
+};
+
 class EngineMode final : public Mode {
   public:
-    using Make = bool (*)(Exercise& exercise, ExerciseEngine& engine);
-    using Judge = void (*)(Exercise& exercise);
-    using Steps = void (*)(const Exercise& answered, worksteps::WorkedSolution& worked);
-
-    constexpr EngineMode(const ModeFacts& facts, Make make, Judge judge, Steps steps)
-        : Mode(facts), make_(make), judge_(judge), steps_(steps) {}
+    constexpr EngineMode(const ModeFacts& facts, const EngineRules& rules)
+        : Mode(facts), rules_(rules) {}
 
     bool makeExercise(Exercise& exercise, ExerciseEngine& engine) const override;
     void judge(Exercise& exercise) const override;
+    void judgeButton(Exercise& exercise, AnswerKind kind) const override;
     std::string name() const override;
     std::string boardWords(const Session& session) const override;
     std::string exerciseWords(const Session& session) const override;
@@ -25,9 +31,7 @@ class EngineMode final : public Mode {
     void addWorkedSteps(const Exercise& answered, worksteps::WorkedSolution& worked) const override;
 
   private:
-    Make make_;
-    Judge judge_;
-    Steps steps_;
+    EngineRules rules_;
 };
 
 } // namespace modes

@@ -70,6 +70,9 @@ class Mode {
     virtual bool makeExercise(Exercise& exercise, ExerciseEngine& engine) const = 0;
     // The verdict on the answer in `exercise`, with the solution where judging makes it.
     virtual void judge(Exercise& exercise) const = 0;
+    // The verdict on a press of the answer button naming `kind`; a button of another page's
+    // table names nothing the exercise asks for.
+    virtual void judgeButton(Exercise& exercise, AnswerKind kind) const = 0;
     // As the score box, the evaluation page and screen readers say it.
     virtual std::string name() const = 0;
     // The board in words as it stands, with the feedback of an answer judged on it.

@@ -22,7 +22,7 @@ FieldAnswer CTrainerDlg::Gather_Answer() const {
 }
 
 void CTrainerDlg::Evaluate_Answer() {
-    if (modes::of(session.page()).hasOwnPage()) {
+    if (const modes::Mode* mode = modes::find(session.page()); mode && mode->hasOwnPage()) {
         gaussPage.submitStep();
         return;
     }

@@ -14,6 +14,7 @@ class GaussMode final : public Mode {
     // steps and goals are judged there.
     bool makeExercise(Exercise&, ExerciseEngine&) const override { return false; }
     void judge(Exercise&) const override {}
+    void judgeButton(Exercise&, AnswerKind) const override {}
     std::string name() const override;
     std::string boardWords(const Session& session) const override;
     std::string exerciseWords(const Session& session) const override;

@@ -19,15 +19,21 @@ constexpr ModeFacts matrixFacts(Page page) {
     return facts;
 }
 
-inline constexpr EngineMode kTranspose{
-    matrixFacts(Page::Transpose), &matrixexercises::makeTranspose, &matrixexercises::judgeTranspose,
-    &worksteps::detail::transposeSteps};
-inline constexpr EngineMode kSum{matrixFacts(Page::Sum), &matrixexercises::makeSum,
-                                 &matrixexercises::judgeSum, &worksteps::detail::sumSteps};
-inline constexpr EngineMode kScalar{matrixFacts(Page::Scalar), &matrixexercises::makeScalar,
-                                    &matrixexercises::judgeScalar, &worksteps::detail::scalarSteps};
-inline constexpr EngineMode kProduct{matrixFacts(Page::Product), &matrixexercises::makeProduct,
-                                     &matrixexercises::judgeProduct,
-                                     &worksteps::detail::productSteps};
+inline constexpr EngineMode kTranspose{matrixFacts(Page::Transpose),
+                                       {.make = &matrixexercises::makeTranspose,
+                                        .judge = &matrixexercises::judgeTranspose,
+                                        .steps = &worksteps::detail::transposeSteps}};
+inline constexpr EngineMode kSum{matrixFacts(Page::Sum),
+                                 {.make = &matrixexercises::makeSum,
+                                  .judge = &matrixexercises::judgeSum,
+                                  .steps = &worksteps::detail::sumSteps}};
+inline constexpr EngineMode kScalar{matrixFacts(Page::Scalar),
+                                    {.make = &matrixexercises::makeScalar,
+                                     .judge = &matrixexercises::judgeScalar,
+                                     .steps = &worksteps::detail::scalarSteps}};
+inline constexpr EngineMode kProduct{matrixFacts(Page::Product),
+                                     {.make = &matrixexercises::makeProduct,
+                                      .judge = &matrixexercises::judgeProduct,
+                                      .steps = &worksteps::detail::productSteps}};
 
 } // namespace modes::matrix

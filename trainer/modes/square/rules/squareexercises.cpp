@@ -4,6 +4,9 @@
 #include "exercise/pagerules.h"
 #include "matwerk.h"
 #include "modes/matrix/rules/judging.h"
+#include "modes/square/rules/answerbuttons.h"
+
+#include <variant>
 
 namespace squareexercises {
 
@@ -55,5 +58,16 @@ void judgeInverse(Exercise& e) {
 }
 
 void judgeSpecial(Exercise&) {}
+
+void judgeReasonButton(Exercise& e, AnswerKind kind) {
+    const auto* reason = std::get_if<DeterminantKind>(&kind);
+    e.answerRight =
+        reason != nullptr && determinantButtonRight(e.detKind, *reason, e.formatA, e.matrixA);
+}
+
+void judgeKindButton(Exercise& e, AnswerKind kind) {
+    const auto* special = std::get_if<SpecialKind>(&kind);
+    e.answerRight = special != nullptr && specialButtonRight(e.specialKind, *special, e.matrixA);
+}
 
 } // namespace squareexercises

@@ -18,4 +18,9 @@ void judgeInverse(Exercise& e);
 // Page 7 is answered by its buttons only: the button has set the verdict.
 void judgeSpecial(Exercise& e);
 
+// The answer buttons of page 5 (a reason of a zero determinant) and page 7 (a kind of special
+// matrix); a button of the other page's table is wrong.
+void judgeReasonButton(Exercise& e, AnswerKind kind);
+void judgeKindButton(Exercise& e, AnswerKind kind);
+
 } // namespace squareexercises

@@ -12,14 +12,19 @@ constexpr ModeFacts squareFacts(Page page, AnswerButtons buttons) {
     return {.page = page, .fromEngine = true, .enter = EnterKey::Check, .answerButtons = buttons};
 }
 
-inline constexpr EngineMode kDeterminant{
-    squareFacts(Page::Determinant, AnswerButtons::ZeroReasons), &squareexercises::makeDeterminant,
-    &squareexercises::judgeDeterminant, &worksteps::detail::determinantSteps};
+inline constexpr EngineMode kDeterminant{squareFacts(Page::Determinant, AnswerButtons::ZeroReasons),
+                                         {.make = &squareexercises::makeDeterminant,
+                                          .judge = &squareexercises::judgeDeterminant,
+                                          .judgeButton = &squareexercises::judgeReasonButton,
+                                          .steps = &worksteps::detail::determinantSteps}};
 inline constexpr EngineMode kInverse{squareFacts(Page::Inverse, AnswerButtons::None),
-                                     &squareexercises::makeInverse, &squareexercises::judgeInverse,
-                                     &worksteps::detail::inverseSteps};
+                                     {.make = &squareexercises::makeInverse,
+                                      .judge = &squareexercises::judgeInverse,
+                                      .steps = &worksteps::detail::inverseSteps}};
 inline constexpr EngineMode kSpecial{squareFacts(Page::Special, AnswerButtons::SpecialKinds),
-                                     &squareexercises::makeSpecial, &squareexercises::judgeSpecial,
-                                     &worksteps::detail::specialSteps};
+                                     {.make = &squareexercises::makeSpecial,
+                                      .judge = &squareexercises::judgeSpecial,
+                                      .judgeButton = &squareexercises::judgeKindButton,
+                                      .steps = &worksteps::detail::specialSteps}};
 
 } // namespace modes::square
