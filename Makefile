@@ -4,6 +4,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WASM_BUILD ?= build-wasm
+WEB_BUILD  ?= build-web
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
@@ -28,13 +29,19 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # its clang, lld and binaryen, and node to run the tests. Kept apart, like the benchmark's peer.
 WASM_PACKAGES := emscripten nodejs
 
+# The browser page (`make web`, and its tests in `make test`): node for esbuild and TypeScript
+# (whose pinned versions come from web/package-lock.json through `npm ci`) and Debian's chromium,
+# which playwright-core drives so that no browser is downloaded. Debian's own nodejs comes
+# without npm; NodeSource's carries it, so npm is installed only where it is missing.
+WEB_PACKAGES := nodejs chromium
+
 # LeakSanitizer stays off: Qt keeps one-time allocations until exit. Every UBSan report stops the
 # test (the build has -fno-sanitize-recover), with its stack.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps fuzz-deps wasm-deps configure build run test bench asan fuzz wasm pictures-sheet screenshots approve-screenshots install package format clean
+.PHONY: deps bench-deps fuzz-deps wasm-deps web-deps configure build run test bench asan fuzz wasm web pictures-sheet screenshots approve-screenshots install package format clean
 
 # Installs only those of the packages in $(1) that are missing, so a second run costs one dpkg
 # query.
@@ -61,6 +68,15 @@ fuzz-deps: deps
 
 wasm-deps: deps
 	$(call install_missing,$(WASM_PACKAGES))
+
+web-deps: wasm-deps
+	$(call install_missing,$(WEB_PACKAGES))
+	@command -v npm >/dev/null || { $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends npm; }
+	@if [ ! -f web/node_modules/.package-lock.json ] || \
+	    [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then \
+	  cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund; \
+	fi
 
 # The four builds are configured from CMakePresets.json (default, asan, fuzz, wasm); -B keeps the
 # folder overridable.
