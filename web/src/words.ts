@@ -1,0 +1,67 @@
+// The page's own German words: what only the browser edition says (its storage, its download,
+// its key list) and the desktop window's button captions, which the core does not hand out.
+// Every other word on the page comes from the core. The captions are the window's, word for word.
+
+export const words = {
+    mainMenu: 'Hauptmenü',
+    hints: 'Hinweise',
+    info: 'Info',
+    evaluation: 'Auswertung',
+    check: 'Berechnen',
+    solution: 'Lösungsweg',
+    solutionName: 'Lösungsweg anzeigen',
+    review: 'Wiederholen',
+    reviewName: 'Fällige Aufgaben wiederholen',
+    reviewGoOn: 'Weiter wiederholen',
+    answerLabel: 'Deine Antwort',
+    correctLabel: 'Richtige Lösung',
+    exportButton: 'Lernstand als CSV herunterladen',
+    exportFileName: 'lernstand.csv',
+    resultFormLabel: 'Ergebnisform',
+    wrongMark: 'falsch',
+    keysHeading: 'Tasten',
+    loading: 'Korvina wird geladen …',
+    // Said once when the browser keeps nothing: why, and that the trainer goes on regardless.
+    storageBlocked:
+        'Dieser Browser erlaubt der Seite keinen Speicher (etwa in einem privaten Fenster). ' +
+        'Korvina funktioniert, behält deinen Lernstand aber nur bis zum Schließen der Seite.',
+    storageFull:
+        'Der Speicher des Browsers ist voll. Korvina funktioniert weiter, ' +
+        'behält neue Ergebnisse aber nur bis zum Schließen der Seite.',
+    storageDamaged:
+        'Der gespeicherte Lernstand ist beschädigt und wird nicht verwendet. ' +
+        'Korvina funktioniert und beginnt mit einem leeren Lernstand.',
+    coreFailed: 'Korvina konnte nicht starten: Dieser Browser kann WebAssembly nicht ausführen.',
+} as const;
+
+// The keys the page answers to, as the key list shows them.
+export const keyWords = {
+    check: 'Antwort prüfen',
+    answerButton: 'Antwort-Button 1 bis 8',
+    formStep: 'Ergebnisform davor / danach',
+    evaluation: 'Auswertung',
+    info: 'Info',
+    hints: 'Hinweise',
+    review: 'Wiederholen',
+    claimGoal: 'Ziel erreicht',
+    solution: 'Lösungsweg',
+    mainMenu: 'Zurück zum Hauptmenü',
+    pageUp: 'Bild ↑',
+    pageDown: 'Bild ↓',
+} as const;
+
+// The window's names, with "%1", "%2" where a row and a column go.
+export const fieldWords = {
+    board: 'Tafel',
+    newCell: 'neue Matrix, Zeile %1, Spalte %2',
+    markedCell: 'Zeile %1, Spalte %2 ist falsch',
+    likelyMarkedCell: 'Zeile %1, Spalte %2 ist vermutlich falsch',
+    rowReductionKind: 'Art der Aufgabe',
+} as const;
+
+export function fill(pattern: string, ...values: (string | number)[]): string {
+    return pattern.replace(/%(\d)/g, (whole, digit: string) => {
+        const value = values[Number(digit) - 1];
+        return value === undefined ? whole : String(value);
+    });
+}
