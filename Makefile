@@ -41,7 +41,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps fuzz-deps wasm-deps web-deps configure build run test bench asan fuzz wasm web pictures-sheet screenshots approve-screenshots install package format clean
+.PHONY: deps bench-deps fuzz-deps wasm-deps web-deps configure build run test bench asan fuzz wasm web approve-web-screenshots pictures-sheet screenshots approve-screenshots install package format clean
 
 # Installs only those of the packages in $(1) that are missing, so a second run costs one dpkg
 # query.
@@ -94,7 +94,7 @@ run: build
 # The whole suite, then the core's unit tests as WebAssembly under node (a build in $(WASM_BUILD)),
 # then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (a build in
 # $(ASAN_BUILD)). On a built tree nothing is configured or compiled again.
-test: build wasm-deps $(WASM_BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
+test: build web-deps $(WASM_BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(wasm_build_and_test)
 	$(asan_build_and_test)
@@ -129,8 +129,21 @@ cmake --build $(WASM_BUILD) -j $(JOBS)
 	cd $(WASM_BUILD) && ctest --output-on-failure -j $(JOBS)
 endef
 
-wasm: wasm-deps $(WASM_BUILD)/build.ninja
+wasm: web-deps $(WASM_BUILD)/build.ninja
 	$(wasm_build_and_test)
+
+# The browser page, one self-contained file: $(WEB_BUILD)/korvina.html. Its tests (in chromium)
+# run with the WebAssembly build's, in `make test` and `make wasm`.
+web: web-deps $(WASM_BUILD)/build.ninja
+	cmake --build $(WASM_BUILD) -j $(JOBS) --target korvina_web
+	mkdir -p $(WEB_BUILD)
+	cp $(WASM_BUILD)/web/korvina.html $(WEB_BUILD)/korvina.html
+	@echo "$(WEB_BUILD)/korvina.html: $$(stat -c %s $(WEB_BUILD)/korvina.html) bytes, $$(gzip -9c $(WEB_BUILD)/korvina.html | wc -c) with gzip -9"
+
+# Copies the page's screenshots that the last browser test run found changed over the approved
+# ones in web/test/approved/.
+approve-web-screenshots:
+	cd web && node test/approve.mjs $(CURDIR)/$(WASM_BUILD)/web/screenshot-differences
 
 # libFuzzer under clang with both sanitizers: each target for FUZZ_SECONDS, starting from the
 # committed seeds. New inputs are kept in $(FUZZ_BUILD)/corpus/<target>; a finding is written to
@@ -174,4 +187,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD) $(WEB_BUILD)

@@ -19,7 +19,7 @@ import { formula } from './formula';
 import { actionFor, keyList, type KeyAction } from './keys';
 import { fractionOrNumber, identifier, math, mathElement, matrix, number, operator, type MathNode } from './math';
 import { AnswerStore, troubleText } from './storage';
-import { fieldWords, fill, words } from './words';
+import { fieldWords, words } from './words';
 
 // The pages the page opens by code; typed against the core's own list.
 const mainMenu: Page = 0;
@@ -338,7 +338,16 @@ function correctSolution(verdict: Verdict): HTMLElement {
     const shown = element('div', { className: 'solution-value' });
     if (correct.matrix !== null) {
         const { rows, columns, entries } = correct.matrix;
-        shown.append(math(undefined, matrixOf(rows, columns, entries)));
+        const solved = matrixOf(rows, columns, entries);
+        // The inverse: 1 / det A times the adjugate, as the page asks for it.
+        shown.append(
+            math(
+                undefined,
+                correct.value === null
+                    ? solved
+                    : mathElement('mrow', mathElement('mfrac', number(1), number(correct.value)), operator('\u00B7'), solved),
+            ),
+        );
     } else if (correct.value !== null) {
         shown.append(math(undefined, number(correct.value)));
     } else if (correct.kind !== null) {
@@ -366,7 +375,13 @@ function feedback(view: View): HTMLElement | null {
     }
     section.append(compare);
     for (const note of verdict.learner.notes) {
-        section.append(element('div', { className: 'note' }, formula(note)));
+        // A sentence without mathematics is set as text, so that it wraps on a narrow screen.
+        const sentence = note.every((item) => item.type === 'text');
+        section.append(
+            sentence
+                ? element('p', { className: 'note', text: note.map((item) => ('text' in item ? item.text : '')).join('') })
+                : element('div', { className: 'note' }, formula(note)),
+        );
     }
     if (view.solutionOffered) {
         const open = button(words.solution, () => showSolution(), 'solution');
@@ -433,6 +448,26 @@ function workedSolution(solution: WorkedSolution): HTMLElement {
 
 // ---- Page 8: row reduction.
 
+const newCellKey = 200;
+
+// Rows the command leaves alone take no entries; their fields show the board's values.
+function followCommand(rr: RowReductionBoard, within: ParentNode = pageRoot): void {
+    for (let r = 0; r < rr.rows; ++r) {
+        const changed = rr.changedRows[r] ?? true;
+        for (let c = 0; c < rr.columns; ++c) {
+            const at = r * rr.columns + c;
+            const input = within.querySelector<HTMLInputElement>(`#field-${newCellKey + at}`);
+            if (input === null) {
+                continue;
+            }
+            input.readOnly = !changed;
+            if (!changed) {
+                input.value = rr.typedCells[at] ?? '';
+            }
+        }
+    }
+}
+
 function rowReductionPage(rr: RowReductionBoard): HTMLElement[] {
     const parts: HTMLElement[] = [];
     const kindId = 'row-reduction-kind';
@@ -477,30 +512,36 @@ function rowReductionPage(rr: RowReductionBoard): HTMLElement[] {
 
     const form = element('form', { className: 'answer row-reduction' });
     form.addEventListener('submit', (event) => event.preventDefault());
-    const command = answerField(100, rr.commandLabel, '', (v) => state.trainer.typeCommand(v));
+    const command = answerField(100, rr.commandLabel, rr.command, (v) => {
+        // The command decides which rows take new entries: those fields follow as it is typed.
+        const typed = state.trainer.typeCommand(v).board.rowReduction;
+        if (typed !== null) {
+            followCommand(typed);
+        }
+    });
     command.classList.add('wide');
-    const commandLabel = command.querySelector('label');
-    commandLabel?.classList.remove('visually-hidden');
-    const commandInput = command.querySelector('input');
+    command.querySelector('label')?.classList.remove('visually-hidden');
     if (rr.feedback.commandFault) {
-        commandInput?.setAttribute('aria-invalid', 'true');
+        command.querySelector('input')?.setAttribute('aria-invalid', 'true');
     }
     form.append(command);
 
-    const cells = element('div', { className: 'grid' });
+    const cells = element('div', { className: 'grid new-matrix' });
     cells.style.gridTemplateColumns = `repeat(${rr.columns}, var(--cell))`;
     for (let r = 0; r < rr.rows; ++r) {
         for (let c = 0; c < rr.columns; ++c) {
+            const at = r * rr.columns + c;
             cells.append(
-                answerField(200 + r * rr.columns + c, fill(fieldWords.newCell, r + 1, c + 1), '', (v) =>
+                answerField(newCellKey + at, rr.cellNames[at] ?? '', rr.typedCells[at] ?? '', (v) =>
                     state.trainer.typeRowReductionCell(r, c, v),
                 ),
             );
         }
     }
     form.append(cells, checkButton());
+    followCommand(rr, cells);
 
-    const result = answerField(300, rr.resultLabel, '', (v) => state.trainer.typeResult(v));
+    const result = answerField(300, rr.resultLabel, rr.result, (v) => state.trainer.typeResult(v));
     result.classList.add('wide');
     result.querySelector('label')?.classList.remove('visually-hidden');
     const resultInput = result.querySelector('input');

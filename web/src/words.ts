@@ -50,18 +50,8 @@ export const keyWords = {
     pageDown: 'Bild ↓',
 } as const;
 
-// The window's names, with "%1", "%2" where a row and a column go.
+// The window's names for the board and page 8's kind box.
 export const fieldWords = {
     board: 'Tafel',
-    newCell: 'neue Matrix, Zeile %1, Spalte %2',
-    markedCell: 'Zeile %1, Spalte %2 ist falsch',
-    likelyMarkedCell: 'Zeile %1, Spalte %2 ist vermutlich falsch',
     rowReductionKind: 'Art der Aufgabe',
 } as const;
-
-export function fill(pattern: string, ...values: (string | number)[]): string {
-    return pattern.replace(/%(\d)/g, (whole, digit: string) => {
-        const value = values[Number(digit) - 1];
-        return value === undefined ? whole : String(value);
-    });
-}
