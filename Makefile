@@ -41,7 +41,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps fuzz-deps wasm-deps web-deps configure build run test bench asan fuzz wasm web approve-web-screenshots pictures-sheet screenshots approve-screenshots install package format clean
+.PHONY: deps bench-deps fuzz-deps wasm-deps web-deps configure build run test bench asan fuzz wasm web bench-web approve-web-screenshots pictures-sheet screenshots approve-screenshots install package format clean
 
 # Installs only those of the packages in $(1) that are missing, so a second run costs one dpkg
 # query.
@@ -100,13 +100,18 @@ test: build web-deps $(WASM_BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 	$(asan_build_and_test)
 
 # Every benchmark on its own, then the comparison with the bare Qt window and kbruch under one
-# Xvfb server, whose table comes last. Configured again so that the comparison sees the packages
+# Xvfb server, whose table comes next, and last the browser page's timings. Configured again so that the comparison sees the packages
 # bench-deps may just have installed.
 bench: bench-deps
 	cmake --preset default -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target run-benchmarks
 	cmake --build $(BUILD) --target run-comparison
+	$(MAKE) bench-web
+
+# The browser page's timings in chromium and its size (web/bench/timing.mjs).
+bench-web: web
+	cd web && node bench/timing.mjs $(CURDIR)/$(WEB_BUILD)/korvina.html
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build and test run alone.
 $(ASAN_BUILD)/build.ninja: | deps

@@ -40,7 +40,8 @@ function rational(numerator: number, denominator: number): MathNode {
 function appendItem(row: MathNode, item: Item): void {
     switch (item.type) {
         case 'text':
-            row.append(marked(mathElement('mtext', item.text), item.mark));
+            // MathML drops an mtext's outer spaces; the words around a formula need them.
+            row.append(marked(mathElement('mtext', item.text.replace(/^ | $/g, '\u00A0')), item.mark));
             return;
         case 'number': {
             const value = number(item.value);
@@ -117,12 +118,27 @@ function atoms(list: Atom[]): MathNode {
     return row;
 }
 
-export function formula(items: Formula): MathNode {
+// A line of the solution. Words alone are set as text, so that they wrap on a narrow screen;
+// anything with mathematics is one MathML formula.
+export function formula(items: Formula): HTMLElement {
+    const line = document.createElement('div');
+    line.className = 'formula';
+    if (items.every((item) => item.type === 'text')) {
+        for (const item of items) {
+            const words = document.createElement('span');
+            words.textContent = item.text;
+            const name = markClass(item.mark);
+            if (name !== undefined) {
+                words.className = name;
+            }
+            line.append(words);
+        }
+        return line;
+    }
     const row = mathElement('mrow');
     for (const item of items) {
         appendItem(row, item);
     }
-    const root = mathElement('math', row);
-    root.setAttribute('display', 'block');
-    return root;
+    line.append(mathElement('math', row));
+    return line;
 }

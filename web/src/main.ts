@@ -273,7 +273,7 @@ function answerButtons(offers: AnswerButtonOffer[]): HTMLElement {
     group.setAttribute('role', 'group');
     offers.forEach((offer, index) => {
         const key = String(index + 1);
-        const b = button('', () => act(pressKind(offer.kind), `answer-${index}`), `answer-${index}`, 'answer');
+        const b = button('', () => act(pressKind(offer.kind), `answer-${index}`), `answer-${index}`, 'answer-button');
         b.append(element('span', { className: 'key', text: key }), ' ', offer.label);
         b.setAttribute('aria-keyshortcuts', key);
         group.append(b);
@@ -375,13 +375,7 @@ function feedback(view: View): HTMLElement | null {
     }
     section.append(compare);
     for (const note of verdict.learner.notes) {
-        // A sentence without mathematics is set as text, so that it wraps on a narrow screen.
-        const sentence = note.every((item) => item.type === 'text');
-        section.append(
-            sentence
-                ? element('p', { className: 'note', text: note.map((item) => ('text' in item ? item.text : '')).join('') })
-                : element('div', { className: 'note' }, formula(note)),
-        );
+        section.append(element('div', { className: 'note' }, formula(note)));
     }
     if (view.solutionOffered) {
         const open = button(words.solution, () => showSolution(), 'solution');
@@ -402,11 +396,18 @@ function showSolution(): void {
     document.getElementById('worked-solution-heading')?.focus();
 }
 
-function linkSymbol(link: 'equals' | 'implies' | 'none'): MathNode | null {
-    if (link === 'none') {
-        return null;
+// "= …" or "⇒ …" before a line that follows from the one above.
+function linked(line: HTMLElement, link: 'equals' | 'implies' | 'none'): HTMLElement {
+    if (link !== 'none') {
+        const symbol = link === 'equals' ? '=' : '\u21D2';
+        const row = line.querySelector('math > mrow');
+        if (row !== null) {
+            row.prepend(operator(symbol));
+        } else {
+            line.prepend(`${symbol} `);
+        }
     }
-    return operator(link === 'equals' ? '=' : '\u21D2');
+    return line;
 }
 
 function workedSolution(solution: WorkedSolution): HTMLElement {
@@ -424,20 +425,10 @@ function workedSolution(solution: WorkedSolution): HTMLElement {
             item.append(formula(step.formula));
         }
         for (const value of step.values) {
-            const line = formula(value);
-            const link = linkSymbol(step.valueLink);
-            if (link !== null) {
-                line.firstElementChild?.prepend(link);
-            }
-            item.append(line);
+            item.append(linked(formula(value), step.valueLink));
         }
         if (step.result.length > 0) {
-            const line = formula(step.result);
-            const link = linkSymbol(step.resultLink);
-            if (link !== null) {
-                line.firstElementChild?.prepend(link);
-            }
-            item.append(line);
+            item.append(linked(formula(step.result), step.resultLink));
         }
         steps.append(item);
     }
@@ -592,7 +583,8 @@ function evaluationTable(view: View): HTMLElement {
 }
 
 function downloadAnswers(): void {
-    // The core has no CSV of its own yet; the stored answers go out as the core recorded them.
+    // The stored answers as the core recorded them; the teacher's CSV table is the core's to
+    // write, and it does not offer one to the page yet.
     const blob = new Blob([JSON.stringify(state.store.all(), null, 1)], { type: 'application/json' });
     const link = element('a');
     link.href = URL.createObjectURL(blob);
