@@ -306,7 +306,7 @@ function answerArea(board: Board): HTMLElement {
     if (grid.length > 0) {
         const columns = Math.max(...grid.map((f) => f.column)) + 1;
         const cells = element('div', { className: 'grid' });
-        cells.style.gridTemplateColumns = `repeat(${columns}, var(--cell))`;
+        cells.style.gridTemplateColumns = `repeat(${columns}, minmax(var(--target), var(--cell)))`;
         for (const field of grid) {
             cells.append(answerField(field.cell, field.name, field.text, (v) => state.trainer.typeCell(field.cell, v)));
         }
@@ -518,7 +518,7 @@ function rowReductionPage(rr: RowReductionBoard): HTMLElement[] {
     form.append(command);
 
     const cells = element('div', { className: 'grid new-matrix' });
-    cells.style.gridTemplateColumns = `repeat(${rr.columns}, var(--cell))`;
+    cells.style.gridTemplateColumns = `repeat(${rr.columns}, minmax(var(--target), var(--cell)))`;
     for (let r = 0; r < rr.rows; ++r) {
         for (let c = 0; c < rr.columns; ++c) {
             const at = r * rr.columns + c;

@@ -304,10 +304,14 @@ describe('keyboard alone', () => {
         await page.keyboard.press('Enter');
         assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Transponierte Matrizen');
         const form = page.locator('#result-form');
-        const before = await form.inputValue();
+        const chosen = () => form.evaluate((select) => select.selectedIndex);
+        const before = await chosen();
         await form.focus();
         await page.keyboard.press('PageDown');
-        assert.notEqual(await form.inputValue(), before, 'Page Down picks the next form');
+        assert.equal(await chosen(), before + 1, 'Page Down picks the next form, once');
+        await page.keyboard.press('PageUp');
+        assert.equal(await chosen(), before);
+        await page.keyboard.press('PageDown');
         assert.equal(await page.evaluate(() => document.activeElement?.id), 'result-form');
         await page.keyboard.press('Tab');
         await page.keyboard.type('5');
@@ -328,14 +332,19 @@ describe('keyboard alone', () => {
 });
 
 describe('a phone held upright', () => {
-    test('390 × 844: a whole exercise, no sideways scrolling, targets of 44 px', async () => {
+    test('390 × 844 by touch: an exercise, no sideways scrolling down to 360 px, targets of 44 px', async () => {
         const touch = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true });
         touch.on('request', (request) => requests.push(request.url()));
         const page = await open({ seed: 31, viewport: phone, inContext: touch });
+        const narrowest = 360;
         for (const mode of ['Hauptmenü', 'Inverse Matrix', 'Gauß-Verfahren']) {
             await modeButton(page, mode).tap();
             const width = await page.evaluate(() => document.documentElement.scrollWidth);
             assert.ok(width <= phone.width, `${mode}: ${width} px wide`);
+            await page.setViewportSize({ ...phone, width: narrowest });
+            const narrow = await page.evaluate(() => document.documentElement.scrollWidth);
+            assert.ok(narrow <= narrowest, `${mode}: ${narrow} px wide at ${narrowest}`);
+            await page.setViewportSize(phone);
             const small = await page.evaluate(() =>
                 [...document.querySelectorAll('button, input, select, summary')]
                     .map((e) => ({ e, box: e.getBoundingClientRect() }))
