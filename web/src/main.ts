@@ -132,8 +132,13 @@ function restoreFocus(key: FocusKey | undefined): void {
     if (key === undefined) {
         return;
     }
-    const target = pageRoot.querySelector<HTMLElement>(`[data-focus="${CSS.escape(key)}"]`);
-    (target ?? document.getElementById('heading'))?.focus();
+    // Where that element is gone (the next exercise asks otherwise), the first field takes the
+    // focus, or else the heading.
+    const target =
+        pageRoot.querySelector<HTMLElement>(`[data-focus="${CSS.escape(key)}"]`) ??
+        pageRoot.querySelector<HTMLElement>('.answer input') ??
+        document.getElementById('heading');
+    target?.focus();
 }
 
 // ---- Navigation.
@@ -377,17 +382,24 @@ function feedback(view: View): HTMLElement | null {
     for (const note of verdict.learner.notes) {
         section.append(element('div', { className: 'note' }, formula(note)));
     }
+    section.append(...solutionParts(view));
+    return section;
+}
+
+// "Lösungsweg" while the core offers it, and the solution once asked for.
+function solutionParts(view: View): HTMLElement[] {
+    const parts: HTMLElement[] = [];
     if (view.solutionOffered) {
         const open = button(words.solution, () => showSolution(), 'solution');
         open.setAttribute('aria-label', words.solutionName);
         open.setAttribute('aria-expanded', String(state.solutionShown !== null));
         open.setAttribute('aria-controls', 'worked-solution');
-        section.append(open);
+        parts.push(open);
     }
     if (state.solutionShown !== null) {
-        section.append(workedSolution(state.solutionShown));
+        parts.push(workedSolution(state.solutionShown));
     }
-    return section;
+    return parts;
 }
 
 function showSolution(): void {
@@ -618,7 +630,7 @@ function render(): void {
         content.append(review);
     }
     if (board.rowReduction !== null) {
-        content.append(...rowReductionPage(board.rowReduction));
+        content.append(...rowReductionPage(board.rowReduction), ...solutionParts(view));
     } else if (isExercisePage(board.page)) {
         content.append(boardSection(board), answerArea(board));
         const shown = feedback(view);
