@@ -1,73 +1,68 @@
-// The desktop's key table, less the keys a browser keeps for itself: Alt+1 … Alt+8 switch tabs,
-// Ctrl+L is the address bar and Ctrl+P prints, so the modes are reached by their buttons
-// (and Tab), and there is no worksheet here. The page lists exactly these rows.
+// The desktop's key table, as the core gives it, less the keys a browser keeps for itself:
+// Alt+1 … Alt+8 switch tabs, Ctrl+L is the address bar and Ctrl+P prints. So the modes are
+// reached by their buttons (and Tab), the worked solution by its button, and there is no
+// worksheet here. The page lists exactly the rows it answers to.
 
+import type { KeyAction, KeyBinding } from 'korvina-core';
 import { keyWords } from './words';
 
-export type KeyAction =
-    | { kind: 'check' }
-    | { kind: 'answerButton'; index: number }
-    | { kind: 'stepChoice'; step: number }
-    | { kind: 'evaluation' }
-    | { kind: 'info' }
-    | { kind: 'hints' }
-    | { kind: 'review' }
-    | { kind: 'claimGoal' }
-    | { kind: 'mainMenu' };
+const keptByTheBrowser = /^(Alt\+[1-8]|Ctrl\+L|Ctrl\+P)$/;
 
-interface Binding {
-    key: string; // KeyboardEvent.key, or a digit range
-    alt: boolean;
-    shown: string; // as the key list writes it
-    what: string;
-    action: (key: string) => KeyAction | null;
+// The actions the page answers to, each with its words for the key list; "swallow" (a modified
+// Enter or Page key) does nothing and is not listed.
+const listed: Partial<Record<KeyAction, string>> = {
+    check: keyWords.check,
+    answerButton: keyWords.answerButton,
+    previousForm: keyWords.previousForm,
+    nextForm: keyWords.nextForm,
+    openEvaluation: keyWords.evaluation,
+    openInfo: keyWords.info,
+    openHints: keyWords.hints,
+    openProgress: keyWords.progress,
+    review: keyWords.review,
+    claimGoal: keyWords.claimGoal,
+    quit: keyWords.mainMenu,
+};
+
+export interface PageKeys {
+    // The binding a key stands for, or none.
+    bindingFor(event: KeyboardEvent): KeyBinding | undefined;
+    // The key list: each action once, its keys together ("1 … 8", "Return / Enter").
+    list(): { keys: string; what: string }[];
 }
 
-const answerButtonCount = 8;
-
-const bindings: readonly Binding[] = [
-    { key: 'Enter', alt: false, shown: 'Enter', what: keyWords.check, action: () => ({ kind: 'check' }) },
-    {
-        key: 'digit',
-        alt: false,
-        shown: `1 … ${answerButtonCount}`,
-        what: keyWords.answerButton,
-        action: (key) => ({ kind: 'answerButton', index: Number(key) - 1 }),
-    },
-    { key: 'PageUp', alt: false, shown: keyWords.pageUp, what: keyWords.formStep, action: () => ({ kind: 'stepChoice', step: -1 }) },
-    { key: 'PageDown', alt: false, shown: keyWords.pageDown, what: keyWords.formStep, action: () => ({ kind: 'stepChoice', step: 1 }) },
-    { key: 'a', alt: true, shown: 'Alt+A', what: keyWords.evaluation, action: () => ({ kind: 'evaluation' }) },
-    { key: 'i', alt: true, shown: 'Alt+I', what: keyWords.info, action: () => ({ kind: 'info' }) },
-    { key: 'h', alt: true, shown: 'Alt+H', what: keyWords.hints, action: () => ({ kind: 'hints' }) },
-    { key: 'w', alt: true, shown: 'Alt+W', what: keyWords.review, action: () => ({ kind: 'review' }) },
-    { key: 'z', alt: true, shown: 'Alt+Z', what: keyWords.claimGoal, action: () => ({ kind: 'claimGoal' }) },
-    { key: 'Escape', alt: false, shown: 'Esc', what: keyWords.mainMenu, action: () => ({ kind: 'mainMenu' }) },
-];
-
-function matches(binding: Binding, event: KeyboardEvent): boolean {
-    if (event.ctrlKey || event.metaKey || event.altKey !== binding.alt) {
-        return false;
+// A key as the desktop's table writes it: "Alt+A", "Return", "Enter" (the keypad's), "PgUp".
+function keysOf(event: KeyboardEvent): string {
+    const named: Record<string, string> = { PageUp: 'PgUp', PageDown: 'PgDown', Escape: 'Esc' };
+    let key = named[event.key] ?? event.key;
+    if (event.key === 'Enter') {
+        key = event.code === 'NumpadEnter' ? 'Enter' : 'Return';
+    } else if (event.code.startsWith('Key')) {
+        // The letter's key, whatever the layout makes of it with Alt held.
+        key = event.code.slice('Key'.length);
+    } else if (event.code.startsWith('Digit')) {
+        key = event.code.slice('Digit'.length);
     }
-    if (binding.key === 'digit') {
-        const digit = Number(event.key);
-        return !event.shiftKey && Number.isInteger(digit) && digit >= 1 && digit <= answerButtonCount;
-    }
-    // Alt+letter: the letter's key, whatever the layout makes of it with Alt held.
-    if (binding.alt) {
-        return event.code === `Key${binding.key.toUpperCase()}`;
-    }
-    return event.key === binding.key && !event.shiftKey;
+    const modifiers = [event.ctrlKey ? 'Ctrl+' : '', event.altKey ? 'Alt+' : '', event.shiftKey ? 'Shift+' : ''];
+    return modifiers.join('') + key;
 }
 
-export function actionFor(event: KeyboardEvent): KeyAction | null {
-    for (const binding of bindings) {
-        if (matches(binding, event)) {
-            return binding.action(event.key);
-        }
-    }
-    return null;
-}
-
-export function keyList(): { shown: string; what: string }[] {
-    return bindings.map(({ shown, what }) => ({ shown, what }));
+export function pageKeys(table: KeyBinding[]): PageKeys {
+    const answered = table.filter((b) => !keptByTheBrowser.test(b.keys) && listed[b.action] !== undefined);
+    return {
+        bindingFor: (event) => {
+            const keys = keysOf(event);
+            return answered.find((b) => b.keys === keys);
+        },
+        list: () => {
+            const rows = new Map<KeyAction, string[]>();
+            for (const b of answered) {
+                rows.set(b.action, [...(rows.get(b.action) ?? []), b.keys]);
+            }
+            return [...rows].map(([action, keys]) => ({
+                keys: keys.length > 2 ? `${keys[0]} … ${keys[keys.length - 1]}` : keys.join(' / '),
+                what: listed[action] ?? '',
+            }));
+        },
+    };
 }

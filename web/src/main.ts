@@ -4,6 +4,10 @@
 import createKorvinaCore from 'korvina-core';
 import type {
     AnswerButtonOffer,
+    KeyBinding,
+    KorvinaCore,
+    Progress,
+    Tally,
     AnswerKind,
     Board,
     Page,
@@ -16,10 +20,10 @@ import type {
     WorkedSolution,
 } from 'korvina-core';
 import { formula } from './formula';
-import { actionFor, keyList, type KeyAction } from './keys';
+import { pageKeys, type PageKeys } from './keys';
 import { fractionOrNumber, identifier, math, mathElement, matrix, number, operator, type MathNode } from './math';
 import { AnswerStore, troubleText } from './storage';
-import { fieldWords, words } from './words';
+import { evaluationWords, fieldWords, progressWords, words } from './words';
 
 // The pages the page opens by code; typed against the core's own list.
 const mainMenu: Page = 0;
@@ -35,6 +39,8 @@ const notDefined: ResultForm = 8;
 type FocusKey = string;
 
 interface PageState {
+    core: KorvinaCore;
+    keys: PageKeys;
     trainer: Trainer;
     view: View;
     store: AnswerStore;
@@ -112,6 +118,9 @@ function keepAnswers(): void {
     const sitting = state.trainer.recordedAnswers();
     state.store.add(sitting.slice(state.storedFromSitting));
     state.storedFromSitting = sitting.length;
+    if (state.view.board.rowReduction !== null) {
+        state.store.keepRowReduction(state.trainer.keptRowReduction());
+    }
 }
 
 // Each verdict once: emptied first, so that the same words twice are still read twice.
@@ -171,7 +180,10 @@ function reviewBar(view: View): HTMLElement | null {
         const start = button(words.review, () => act((t) => t.startReview()), 'review');
         start.setAttribute('aria-label', words.reviewName);
         start.setAttribute('aria-keyshortcuts', 'Alt+W');
-        bar.append(start);
+        const progress = button(progressWords.title, openProgress, 'progress');
+        progress.setAttribute('aria-label', progressWords.buttonName);
+        progress.setAttribute('aria-keyshortcuts', 'Alt+L');
+        bar.append(start, progress);
     }
     if (view.review.goOnOffered) {
         bar.append(button(words.reviewGoOn, () => act((t) => t.continueReview()), 'review-go-on'));
@@ -578,7 +590,14 @@ function rowReductionPage(rr: RowReductionBoard): HTMLElement[] {
 // ---- The other pages.
 
 function evaluationTable(view: View): HTMLElement {
-    const table = element('table', { className: 'counts' });
+    const table = element('table', { className: 'counts evaluation' });
+    const head = element('tr');
+    for (const title of [evaluationWords.mode, evaluationWords.right, evaluationWords.wrong, evaluationWords.percent]) {
+        const cell = element('th', { text: title });
+        cell.scope = 'col';
+        head.append(cell);
+    }
+    table.append(element('thead', {}, head));
     const body = element('tbody');
     for (const count of view.counts) {
         const row = element('tr');
@@ -595,22 +614,86 @@ function evaluationTable(view: View): HTMLElement {
 }
 
 function downloadAnswers(): void {
-    // The stored answers as the core recorded them; the teacher's CSV table is the core's to
-    // write, and it does not offer one to the page yet.
-    const blob = new Blob([JSON.stringify(state.store.all(), null, 1)], { type: 'application/json' });
+    const table = state.core.csvTable(state.store.all());
     const link = element('a');
-    link.href = URL.createObjectURL(blob);
+    link.href = URL.createObjectURL(new Blob([table], { type: 'text/csv;charset=utf-8' }));
     link.download = words.exportFileName;
     link.click();
     URL.revokeObjectURL(link.href);
+}
+
+// ---- "Lernstand": the progress over every answer kept, as the window shows it.
+
+function share(tally: Tally): string {
+    return tally.percent === null ? progressWords.noValue : `${tally.percent} %`;
+}
+
+const dueTime = new Intl.DateTimeFormat('de-DE', { dateStyle: 'medium', timeStyle: 'short' });
+
+function progressSection(progress: Progress): HTMLElement {
+    const section = element('section', { className: 'progress' });
+    const heading = element('h2', { text: progressWords.title, id: 'progress-heading' });
+    heading.tabIndex = -1;
+    section.setAttribute('aria-labelledby', 'progress-heading');
+    section.append(heading, element('p', { text: progress.dueSummary }));
+    const table = element('table', { className: 'counts' });
+    table.append(element('caption', { className: 'visually-hidden', text: progressWords.tableName }));
+    const head = element('tr');
+    for (const title of [progressWords.modeSkill, progressWords.answers, progressWords.shareAll,
+        progressWords.shareRecent, progressWords.box, progressWords.due]) {
+        const cell = element('th', { text: title });
+        cell.scope = 'col';
+        head.append(cell);
+    }
+    const body = element('tbody');
+    for (const mode of progress.modes) {
+        const row = element('tr', { className: 'mode-row' });
+        const name = element('th', { text: mode.mode });
+        name.scope = 'row';
+        row.append(name, element('td', { text: String(mode.all.answers) }), element('td', { text: share(mode.all) }),
+            element('td', { text: share(mode.recent) }), element('td'), element('td'));
+        body.append(row);
+        for (const skill of mode.skills) {
+            const line = element('tr', { className: 'skill-row' });
+            const label = element('th', { text: skill.label });
+            label.scope = 'row';
+            const due = skill.due
+                ? progressWords.dueNow
+                : skill.dueUtc === null
+                  ? progressWords.noValue
+                  : dueTime.format(new Date(skill.dueUtc * 1000));
+            line.append(label, element('td', { text: String(skill.all.answers) }), element('td', { text: share(skill.all) }),
+                element('td', { text: share(skill.recent) }),
+                element('td', { text: skill.box === null ? progressWords.noValue : String(skill.box) }),
+                element('td', { text: due }));
+            body.append(line);
+        }
+    }
+    table.append(element('thead', {}, head), body);
+    section.append(table);
+    return section;
+}
+
+function progressNow(): Progress {
+    const now = new Date();
+    const rows = state.store.all().map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right }));
+    return state.core.progress(rows, Math.floor(now.getTime() / 1000), -now.getTimezoneOffset() * 60);
+}
+
+// The window opens "Lernstand" in a window of its own; here it stands on the evaluation page.
+function openProgress(): void {
+    if (state.view.board.page !== evaluationPage) {
+        act((t) => t.openPage(evaluationPage));
+    }
+    document.getElementById('progress-heading')?.focus();
 }
 
 function keysSection(): HTMLElement {
     const details = element('details', { className: 'keys' });
     details.append(element('summary', { text: words.keysHeading }));
     const list = element('dl');
-    for (const { shown, what } of keyList()) {
-        list.append(element('dt', {}, element('kbd', { text: shown })), element('dd', { text: what }));
+    for (const { keys, what } of state.keys.list()) {
+        list.append(element('dt', {}, element('kbd', { text: keys })), element('dd', { text: what }));
     }
     details.append(list);
     return details;
@@ -646,7 +729,7 @@ function render(): void {
         content.append(lines);
     }
     if (board.page === evaluationPage) {
-        content.append(evaluationTable(view));
+        content.append(evaluationTable(view), progressSection(progressNow()));
     }
     if (board.page === mainMenu || board.page === evaluationPage) {
         content.append(button(words.exportButton, downloadAnswers, 'export'));
@@ -662,54 +745,39 @@ function isTextField(target: EventTarget | null): boolean {
     return target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement;
 }
 
-function runKey(action: KeyAction, event: KeyboardEvent): boolean {
+// Whether a key's action applies where the focus is, and where the focus goes after it.
+function runKey(binding: KeyBinding, event: KeyboardEvent): boolean {
     const { board } = state.view;
-    switch (action.kind) {
+    const inField = isTextField(event.target);
+    const perform = (focus?: FocusKey): true => {
+        act((t) => t.perform(binding.action, binding.argument), focus);
+        return true;
+    };
+    switch (binding.action) {
         case 'check':
             // Enter on a button presses that button, in a list box it picks.
-            if (!isTextField(event.target) || !(board.checkOffered || board.rowReduction !== null)) {
-                return false;
-            }
-            act((t) => t.check(), firstFieldKey());
-            return true;
-        case 'answerButton': {
-            const offer = board.answerButtons[action.index];
-            if (isTextField(event.target) || offer === undefined) {
-                return false;
-            }
-            act(pressKind(offer.kind), `answer-${action.index}`);
-            return true;
-        }
-        case 'stepChoice':
+            return inField && (board.checkOffered || board.rowReduction !== null) && perform(firstFieldKey());
+        case 'answerButton':
+            return !inField && board.answerButtons[binding.argument] !== undefined && perform(`answer-${binding.argument}`);
+        case 'previousForm':
+        case 'nextForm':
             if (board.resultForms.length === 0 && board.rowReduction === null) {
                 return false;
             }
-            act((t) => t.stepChoice(action.step), board.rowReduction !== null ? 'row-reduction-kind' : 'result-form');
-            return true;
-        case 'evaluation':
-            act((t) => t.openPage(evaluationPage));
-            return true;
-        case 'info':
-            act((t) => t.openPage(infoPage));
-            return true;
-        case 'hints':
-            act((t) => t.openPage(hintsPage));
-            return true;
-        case 'review':
-            act((t) => (state.view.review.goOnOffered ? t.continueReview() : t.startReview()));
-            return true;
+            return perform(board.rowReduction !== null ? 'row-reduction-kind' : 'result-form');
         case 'claimGoal':
-            if (board.rowReduction === null) {
-                return false;
-            }
-            act((t) => t.claimGoal(), 'field-300');
+            return board.rowReduction !== null && perform('field-300');
+        case 'openProgress':
+            openProgress();
             return true;
-        case 'mainMenu':
+        case 'quit':
             if (board.page === mainMenu) {
                 return false;
             }
             act((t) => t.openPage(mainMenu));
             return true;
+        default:
+            return perform();
     }
 }
 
@@ -717,8 +785,8 @@ document.addEventListener('keydown', (event) => {
     if (state === undefined) {
         return;
     }
-    const action = actionFor(event);
-    if (action !== null && runKey(action, event)) {
+    const binding = state.keys.bindingFor(event);
+    if (binding !== undefined && runKey(binding, event)) {
         event.preventDefault();
     }
 });
@@ -753,8 +821,21 @@ async function start(): Promise<void> {
     const store = new AnswerStore((trouble) => sayOnce(troubleText(trouble)));
     const earlier = store.load();
     trainer.setRecordedRows(earlier.map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right })));
+    const kept = store.keptRowReduction();
+    if (kept !== null) {
+        trainer.setKeptRowReduction(kept);
+    }
     nowClock(trainer);
-    state = { trainer, view: trainer.start(), store, storedFromSitting: 0, previous: null, solutionShown: null };
+    state = {
+        core,
+        keys: pageKeys(core.keyBindings()),
+        trainer,
+        view: trainer.start(),
+        store,
+        storedFromSitting: 0,
+        previous: null,
+        solutionShown: null,
+    };
     render();
     speak(state.view.spoken);
     document.documentElement.dataset['ready'] = 'true';

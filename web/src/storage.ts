@@ -6,6 +6,8 @@ import type { RecordedAnswer } from 'korvina-core';
 import { words } from './words';
 
 const storageKey = 'korvina.answers.v1';
+// Page 8's exercise in progress, as the core encodes it.
+const rowReductionKey = 'korvina.rowReduction.v1';
 
 export type StorageTrouble = 'blocked' | 'full' | 'damaged';
 
@@ -81,6 +83,29 @@ export class AnswerStore {
         }
         try {
             this.storage.setItem(storageKey, JSON.stringify(this.kept));
+        } catch {
+            this.trouble('full');
+        }
+    }
+
+    keptRowReduction(): string | null {
+        try {
+            return this.storage?.getItem(rowReductionKey) ?? null;
+        } catch {
+            return null;
+        }
+    }
+
+    keepRowReduction(encoded: string | null): void {
+        if (this.storage === null) {
+            return;
+        }
+        try {
+            if (encoded === null) {
+                this.storage.removeItem(rowReductionKey);
+            } else {
+                this.storage.setItem(rowReductionKey, encoded);
+            }
         } catch {
             this.trouble('full');
         }

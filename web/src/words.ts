@@ -15,8 +15,8 @@ export const words = {
     reviewGoOn: 'Weiter wiederholen',
     answerLabel: 'Deine Antwort',
     correctLabel: 'Richtige Lösung',
-    exportButton: 'Lernstand herunterladen',
-    exportFileName: 'lernstand.json',
+    exportButton: 'Lernstand als CSV herunterladen',
+    exportFileName: 'lernstand.csv',
     resultFormLabel: 'Ergebnisform',
     wrongMark: 'falsch',
     keysHeading: 'Tasten',
@@ -34,20 +34,42 @@ export const words = {
     coreFailed: 'Korvina konnte nicht starten: Dieser Browser kann WebAssembly nicht ausführen.',
 } as const;
 
-// The keys the page answers to, as the key list shows them.
+// What each key does, as the page's key list says it.
 export const keyWords = {
     check: 'Antwort prüfen',
     answerButton: 'Antwort-Button 1 bis 8',
-    formStep: 'Ergebnisform davor / danach',
+    previousForm: 'Ergebnisform davor',
+    nextForm: 'Ergebnisform danach',
     evaluation: 'Auswertung',
     info: 'Info',
     hints: 'Hinweise',
+    progress: 'Lernstand',
     review: 'Wiederholen',
     claimGoal: 'Ziel erreicht',
-    solution: 'Lösungsweg',
     mainMenu: 'Zurück zum Hauptmenü',
-    pageUp: 'Bild ↑',
-    pageDown: 'Bild ↓',
+} as const;
+
+// The evaluation table's headers, as its spoken line names the counts.
+export const evaluationWords = {
+    mode: 'Modus',
+    right: 'richtig',
+    wrong: 'falsch',
+    percent: 'Prozent richtig',
+} as const;
+
+// The window's "Lernstand", word for word.
+export const progressWords = {
+    title: 'Lernstand',
+    buttonName: 'Lernstand anzeigen',
+    tableName: 'Lernstand je Modus und Fähigkeit',
+    modeSkill: 'Modus und Fähigkeit',
+    answers: 'Antworten',
+    shareAll: 'richtig',
+    shareRecent: 'letzte 20',
+    box: 'Fach',
+    due: 'fällig',
+    noValue: '\u2013',
+    dueNow: 'jetzt',
 } as const;
 
 // The window's names for the board and page 8's kind box.

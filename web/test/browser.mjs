@@ -25,15 +25,12 @@ const desktop = { width: 1366, height: 768 };
 const phone = { width: 390, height: 844 };
 
 let browser;
-let context;
 const requests = [];
 const problems = [];
 
 before(async () => {
     rmSync(differences, { recursive: true, force: true });
     browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
-    context = await browser.newContext({ viewport: desktop, locale: 'de-DE', timezoneId: 'Europe/Berlin' });
-    context.on('request', (request) => requests.push(request.url()));
 });
 
 after(async () => {
@@ -67,8 +64,17 @@ function countSpeech() {
     });
 }
 
-async function open({ seed = 1, viewport = desktop, inContext = context } = {}) {
-    const page = await inContext.newPage();
+// A page in a context of its own unless one is given, so that nothing one test kept in the
+// browser's storage reaches another.
+async function open({ seed = 1, viewport = desktop, inContext } = {}) {
+    const own = inContext ?? (await browser.newContext({ viewport, locale: 'de-DE', timezoneId: 'Europe/Berlin' }));
+    if (inContext === undefined) {
+        own.on('request', (request) => requests.push(request.url()));
+    }
+    const page = await own.newPage();
+    if (inContext === undefined) {
+        page.once('close', () => own.close());
+    }
     await page.setViewportSize(viewport);
     watch(page);
     await page.addInitScript(countSpeech);
@@ -277,7 +283,7 @@ describe('page 8, row reduction', () => {
 });
 
 describe('the other pages', () => {
-    test('hints, information and evaluation, with the counts of this sitting', async () => {
+    test('hints, information and evaluation with the counts, the progress and its CSV table', async () => {
         const page = await open({ seed: 11 });
         await modeButton(page, 'Determinanten').click();
         await answerWrong(page);
@@ -289,8 +295,25 @@ describe('the other pages', () => {
             await noAxeViolations(page, name);
         }
         await modeButton(page, 'Auswertung').click();
-        const row = page.getByRole('row', { name: /Determinanten/ });
+        const row = page.locator('.evaluation').getByRole('row', { name: /Determinanten/ });
         assert.deepEqual(await row.locator('td').allTextContents(), ['0', '1', '0 %']);
+
+        // "Lernstand" over every answer kept, and the teacher's table as the window writes it.
+        await page.keyboard.press('Alt+L');
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'progress-heading');
+        const skill = page.locator('.progress .skill-row');
+        assert.equal(await skill.count(), 1);
+        assert.equal(await skill.locator('td').last().textContent(), 'jetzt');
+        const [download] = await Promise.all([
+            page.waitForEvent('download'),
+            page.getByRole('button', { name: 'Lernstand als CSV herunterladen' }).click(),
+        ]);
+        assert.equal(download.suggestedFilename(), 'lernstand.csv');
+        const csv = readFileSync(await download.path());
+        assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'UTF-8 with its byte-order mark');
+        const lines = csv.toString('utf8').slice(1).split('\r\n');
+        assert.equal(lines[0], 'Zeit;Modus;Fähigkeit;Aufgabe;Antwort;Ergebnis;Sekunden;Lösungsweg');
+        assert.match(lines[1], /;Determinanten;.*;falsch;/);
         await page.close();
     });
 });
@@ -378,6 +401,23 @@ describe('storage', () => {
         await again.getByRole('button', { name: 'Fällige Aufgaben wiederholen' }).click();
         assert.equal(await again.getByRole('heading', { level: 1 }).textContent(), 'Determinanten');
         assert.equal(await again.locator('#notice').textContent(), '');
+        await own.close();
+    });
+
+    test("page 8's exercise in progress is taken up again at the next opening", async () => {
+        const own = await browser.newContext({ viewport: desktop });
+        own.on('request', (request) => requests.push(request.url()));
+        const boardOf = (page) => page.locator('.board mtd').allTextContents();
+        const page = await open({ seed: 81, inContext: own });
+        await modeButton(page, 'Gauß-Verfahren').click();
+        const board = await boardOf(page);
+        const command = page.getByRole('textbox', { name: 'Umformung' });
+        await command.fill('Z1 = 0*Z1');
+        await command.press('Enter');
+        await page.close();
+        const again = await open({ seed: 82, inContext: own });
+        await modeButton(again, 'Gauß-Verfahren').click();
+        assert.deepEqual(await boardOf(again), board);
         await own.close();
     });
 
