@@ -4,6 +4,7 @@
 //   node test/browser.mjs --page <korvina.html> --differences <folder>
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -529,6 +530,31 @@ describe('privacy', () => {
         });
         assert.ok(refused);
         await page.close();
+    });
+
+    test('served over HTTP it is the same page, and asks for nothing else', async () => {
+        const html = readFileSync(pagePath);
+        const asked = [];
+        const server = createServer((request, response) => {
+            asked.push(request.url);
+            response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+            response.end(html);
+        });
+        await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+        try {
+            const own = await browser.newContext({ viewport: desktop });
+            const page = await own.newPage();
+            watch(page);
+            await page.goto(`http://127.0.0.1:${server.address().port}/korvina.html#seed=5`);
+            await page.waitForSelector('html[data-ready]', { state: 'attached' });
+            await modeButton(page, 'Inverse Matrix').click();
+            await answerWrong(page);
+            assert.equal(await page.locator('.feedback').count(), 1);
+            await own.close();
+        } finally {
+            server.close();
+        }
+        assert.deepEqual(asked, ['/korvina.html']);
     });
 
     // Last: every page that ran before has had its say.
