@@ -481,8 +481,9 @@ describe('screenshots', () => {
         },
         { name: 'gauss', steps: async (page) => modeButton(page, 'Gauß-Verfahren').click() },
     ];
-    const sizes = [phone, desktop, { width: 1920, height: 1080 }];
-    test('the approved pictures at three sizes', async () => {
+    // A phone, a laptop, a large screen, and a tablet held upright for the README.
+    const sizes = [phone, desktop, { width: 1920, height: 1080 }, { width: 820, height: 1180 }];
+    test('the approved pictures at four sizes', async () => {
         const changed = [];
         for (const size of sizes) {
             for (const scene of scenes) {
