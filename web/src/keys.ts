@@ -4,7 +4,7 @@
 // worksheet here. The page lists exactly the rows it answers to.
 
 import type { KeyAction, KeyBinding } from 'korvina-core';
-import { keyWords } from './words';
+import { keyNames, keyWords } from './words';
 
 const keptByTheBrowser = /^(Alt\+[1-8]|Ctrl\+L|Ctrl\+P)$/;
 
@@ -55,14 +55,16 @@ export function pageKeys(table: KeyBinding[]): PageKeys {
             return answered.find((b) => b.keys === keys);
         },
         list: () => {
-            const rows = new Map<KeyAction, string[]>();
-            for (const b of answered) {
-                rows.set(b.action, [...(rows.get(b.action) ?? []), b.keys]);
+            const rows: { keys: string; what: string }[] = [];
+            for (const [action, what] of Object.entries(listed)) {
+                // The keys as a keyboard labels them, each once ("Return" and the keypad's
+                // "Enter" are both Enter).
+                const keys = [...new Set(answered.filter((b) => b.action === action).map((b) => keyNames[b.keys] ?? b.keys))];
+                if (keys.length > 0) {
+                    rows.push({ keys: keys.length > 2 ? `${keys[0]} … ${keys[keys.length - 1]}` : keys.join(' / '), what });
+                }
             }
-            return [...rows].map(([action, keys]) => ({
-                keys: keys.length > 2 ? `${keys[0]} … ${keys[keys.length - 1]}` : keys.join(' / '),
-                what: listed[action] ?? '',
-            }));
+            return rows;
         },
     };
 }

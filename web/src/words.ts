@@ -57,6 +57,13 @@ export const evaluationWords = {
     percent: 'Prozent richtig',
 } as const;
 
+// Keys as a German keyboard labels them, where the desktop's table writes them otherwise.
+export const keyNames: Readonly<Record<string, string>> = {
+    Return: 'Enter',
+    PgUp: 'Bild \u2191',
+    PgDown: 'Bild \u2193',
+};
+
 // The window's "Lernstand", word for word.
 export const progressWords = {
     title: 'Lernstand',

@@ -295,6 +295,11 @@ describe('the other pages', () => {
             assert.ok((await heading.textContent()).length > 0);
             await noAxeViolations(page, name);
         }
+        await page.locator('.keys summary').click();
+        assert.deepEqual(await page.locator('.keys dt').allTextContents(), [
+            'Enter', '1 … 8', 'Bild ↑', 'Bild ↓', 'Alt+A', 'Alt+I', 'Alt+H', 'Alt+L', 'Alt+W', 'Alt+Z', 'Esc',
+        ], 'the desktop keys a browser leaves to the page');
+        await noAxeViolations(page, 'the key list');
         await modeButton(page, 'Auswertung').click();
         const row = page.locator('.evaluation').getByRole('row', { name: /Determinanten/ });
         assert.deepEqual(await row.locator('td').allTextContents(), ['0', '1', '0 %']);
