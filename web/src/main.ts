@@ -414,7 +414,14 @@ function solutionParts(view: View): HTMLElement[] {
     return parts;
 }
 
+// The button shows the solution, and hides it again.
 function showSolution(): void {
+    if (state.solutionShown !== null) {
+        state.solutionShown = null;
+        render();
+        restoreFocus('solution');
+        return;
+    }
     state.solutionShown = state.trainer.workedSolution();
     render();
     document.getElementById('worked-solution-heading')?.focus();

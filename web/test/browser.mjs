@@ -207,6 +207,8 @@ describe('every exercise page, right and wrong', () => {
             await assert.doesNotReject(wrong.getByRole('heading', { level: 2 }).waitFor());
             assert.ok((await wrong.locator('#worked-solution math').count()) > 0, 'the worked solution is typeset');
             await noAxeViolations(wrong, `${mode}, worked solution`);
+            await wrong.getByRole('button', { name: 'Lösungsweg anzeigen', expanded: true }).click();
+            assert.equal(await wrong.locator('#worked-solution').count(), 0, 'the button hides it again');
             await wrong.close();
 
             const right = await open({ seed });
