@@ -4,6 +4,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WASM_BUILD ?= build-wasm
+WEB_BUILD  ?= build-web
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
@@ -28,13 +29,19 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # its clang, lld and binaryen, and node to run the tests. Kept apart, like the benchmark's peer.
 WASM_PACKAGES := emscripten nodejs
 
+# The browser page (`make web`, and its tests in `make test`): node for esbuild and TypeScript
+# (whose pinned versions come from web/package-lock.json through `npm ci`) and Debian's chromium,
+# which playwright-core drives so that no browser is downloaded. Debian's own nodejs comes
+# without npm; NodeSource's carries it, so npm is installed only where it is missing.
+WEB_PACKAGES := nodejs chromium
+
 # LeakSanitizer stays off: Qt keeps one-time allocations until exit. Every UBSan report stops the
 # test (the build has -fno-sanitize-recover), with its stack.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps bench-deps fuzz-deps wasm-deps configure build run test bench asan fuzz wasm pictures-sheet screenshots approve-screenshots install package format clean
+.PHONY: deps bench-deps fuzz-deps wasm-deps web-deps configure build run test bench asan fuzz wasm web bench-web approve-web-screenshots pictures-sheet screenshots approve-screenshots install package format clean
 
 # Installs only those of the packages in $(1) that are missing, so a second run costs one dpkg
 # query.
@@ -62,6 +69,15 @@ fuzz-deps: deps
 wasm-deps: deps
 	$(call install_missing,$(WASM_PACKAGES))
 
+web-deps: wasm-deps
+	$(call install_missing,$(WEB_PACKAGES))
+	@command -v npm >/dev/null || { $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends npm; }
+	@if [ ! -f web/node_modules/.package-lock.json ] || \
+	    [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then \
+	  cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund; \
+	fi
+
 # The four builds are configured from CMakePresets.json (default, asan, fuzz, wasm); -B keeps the
 # folder overridable.
 $(BUILD)/build.ninja: | deps
@@ -78,19 +94,24 @@ run: build
 # The whole suite, then the core's unit tests as WebAssembly under node (a build in $(WASM_BUILD)),
 # then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (a build in
 # $(ASAN_BUILD)). On a built tree nothing is configured or compiled again.
-test: build wasm-deps $(WASM_BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
+test: build web-deps $(WASM_BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(wasm_build_and_test)
 	$(asan_build_and_test)
 
 # Every benchmark on its own, then the comparison with the bare Qt window and kbruch under one
-# Xvfb server, whose table comes last. Configured again so that the comparison sees the packages
+# Xvfb server, whose table comes next, and last the browser page's timings. Configured again so that the comparison sees the packages
 # bench-deps may just have installed.
 bench: bench-deps
 	cmake --preset default -B $(BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cmake --build $(BUILD) --target run-benchmarks
 	cmake --build $(BUILD) --target run-comparison
+	$(MAKE) bench-web
+
+# The browser page's timings in chromium and its size (web/bench/timing.mjs).
+bench-web: web
+	cd web && node bench/timing.mjs $(CURDIR)/$(WEB_BUILD)/korvina.html
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build and test run alone.
 $(ASAN_BUILD)/build.ninja: | deps
@@ -113,8 +134,21 @@ cmake --build $(WASM_BUILD) -j $(JOBS)
 	cd $(WASM_BUILD) && ctest --output-on-failure -j $(JOBS)
 endef
 
-wasm: wasm-deps $(WASM_BUILD)/build.ninja
+wasm: web-deps $(WASM_BUILD)/build.ninja
 	$(wasm_build_and_test)
+
+# The browser page, one self-contained file: $(WEB_BUILD)/korvina.html. Its tests (in chromium)
+# run with the WebAssembly build's, in `make test` and `make wasm`.
+web: web-deps $(WASM_BUILD)/build.ninja
+	cmake --build $(WASM_BUILD) -j $(JOBS) --target korvina_web
+	mkdir -p $(WEB_BUILD)
+	cp $(WASM_BUILD)/web/korvina.html $(WEB_BUILD)/korvina.html
+	@echo "$(WEB_BUILD)/korvina.html: $$(stat -c %s $(WEB_BUILD)/korvina.html) bytes, $$(gzip -9c $(WEB_BUILD)/korvina.html | wc -c) with gzip -9"
+
+# Copies the page's screenshots that the last browser test run found changed over the approved
+# ones in web/test/approved/.
+approve-web-screenshots:
+	cd web && node test/approve.mjs $(CURDIR)/$(WASM_BUILD)/web/screenshot-differences
 
 # libFuzzer under clang with both sanitizers: each target for FUZZ_SECONDS, starting from the
 # committed seeds. New inputs are kept in $(FUZZ_BUILD)/corpus/<target>; a finding is written to
@@ -158,4 +192,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WASM_BUILD) $(WEB_BUILD)
