@@ -4,7 +4,7 @@
 // pseudo-random inputs reach past it.
 
 #include "fuzzcheck.h"
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // 32 bits, without ever overflowing on the way.
 
 #include "fuzzcheck.h"
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/judging.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "exercise/pagerules.h"
 #include "geometry.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "window/picturebuttons.h"
 
 #include <array>

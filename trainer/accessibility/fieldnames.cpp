@@ -1,8 +1,8 @@
 #include "accessibility/fieldnames.h"
 
 #include "exercise/exercise.h"
-#include "matrixpages/gridgeometry.h"
-#include "matrixpages/judging.h"
+#include "exercise/shapes.h"
+#include "modes/matrix/rules/gridgeometry.h"
 
 using words::Word;
 
@@ -10,7 +10,7 @@ namespace fieldnames {
 
 namespace {
 
-constexpr int kColumns = judging::cellIndex(1, 0);
+constexpr int kColumns = shapes::cellIndex(1, 0);
 
 } // namespace
 

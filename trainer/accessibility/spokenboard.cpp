@@ -6,9 +6,9 @@
 
 #include "exercise/cellmath.h"
 #include "exercise/exercise.h"
-#include "matrixpages/judging.h"
-#include "squarepages/answerbuttons.h"
-#include "squarepages/squarelayout.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/square/rules/answerbuttons.h"
+#include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
 #include "window/scoretext.h"
 #include "words.h"

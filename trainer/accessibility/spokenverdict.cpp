@@ -1,32 +1,21 @@
 #include "accessibility/spokenverdict.h"
 
 #include "accessibility/accessibility.h"
-#include "accessibility/spokenboard.h"
-#include "gausspage/spokengauss.h"
+#include "modes/registry.h"
 #include "window/trainerdlg.h"
 
 #include <QMetaObject>
 
-#include <optional>
-
 namespace spokenverdict {
 
 std::string boardWords(const Session& session) {
-    if (session.page() == Page::Gauss) {
-        return spokengauss::spokenPage(session.rowReduction());
-    }
-    std::optional<Exercise> judged;
-    if (session.feedbackShown()) {
-        judged = session.lastExercise();
-    }
-    return spokenboard::boardInWords(session.page(), session.exercise(), judged);
+    const modes::Mode* mode = modes::find(session.page());
+    return mode ? mode->boardWords(session) : std::string();
 }
 
 std::string exerciseWords(const Session& session) {
-    if (session.page() == Page::Gauss) {
-        return spokengauss::spokenExercise(session.rowReduction());
-    }
-    return spokenboard::exerciseInWords(session.page(), session.exercise());
+    const modes::Mode* mode = modes::find(session.page());
+    return mode ? mode->exerciseWords(session) : std::string();
 }
 
 void answerJudged(CTrainerDlg& dialog, const Session& session) {

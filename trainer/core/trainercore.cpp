@@ -9,13 +9,14 @@
 #include "exercise/modename.h"
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
+#include "exercise/shapes.h"
 #include "exercise/textlines.h"
-#include "gausspage/gausssteps.h"
-#include "gausspage/spokengauss.h"
-#include "matrixpages/gridgeometry.h"
-#include "matrixpages/judging.h"
+#include "modes/gauss/rules/gausssteps.h"
+#include "modes/gauss/rules/spokengauss.h"
+#include "modes/matrix/rules/gridgeometry.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "progress/skill.h"
-#include "squarepages/answerbuttons.h"
 #include "textwerk.h"
 #include "window/scoretext.h"
 #include "words.h"
@@ -30,18 +31,18 @@ namespace {
 
 using words::Word;
 
-MatrixValue matrixValue(const Cells& cells, judging::Shape shape) {
+MatrixValue matrixValue(const Cells& cells, shapes::Shape shape) {
     MatrixValue m{shape.rows, shape.columns, {}};
     for (int r = 0; r < shape.rows; ++r) {
         for (int c = 0; c < shape.columns; ++c) {
-            m.entries.push_back(cells[judging::cellIndex(r, c)]);
+            m.entries.push_back(cells[shapes::cellIndex(r, c)]);
         }
     }
     return m;
 }
 
 MatrixValue matrixValue(const Cells& cells, Format format) {
-    return matrixValue(cells, judging::shapeOf(format));
+    return matrixValue(cells, shapes::shapeOf(format));
 }
 
 Operation operationOf(const Exercise& e) {
@@ -69,10 +70,10 @@ CorrectSolution correctSolution(const Exercise& e) {
     CorrectSolution s;
     switch (e.page) {
     case Page::Transpose:
-        if (const std::optional<Format> turned = judging::transposedFormat(e.formatA)) {
+        if (const std::optional<Format> turned = shapes::transposedFormat(e.formatA)) {
             s.form = resultFormOf(*turned);
             s.matrix =
-                matrixValue(judging::transposed(e.matrixA, judging::shapeOf(e.formatA)), *turned);
+                matrixValue(shapes::transposed(e.matrixA, shapes::shapeOf(e.formatA)), *turned);
         }
         break;
     case Page::Sum:
@@ -90,7 +91,7 @@ CorrectSolution correctSolution(const Exercise& e) {
         break;
     case Page::Product:
         // The judge has left the product in the solution cells.
-        s.form = judging::productForm(e.formatA, e.formatB);
+        s.form = shapes::productForm(e.formatA, e.formatB);
         if (const std::optional<Format> format = formatOf(s.form)) {
             s.matrix = matrixValue(e.solution, *format);
         } else if (s.form == ResultForm::Scalar) {
@@ -125,7 +126,7 @@ std::vector<std::array<int, 2>> wrongEntries(const worksteps::Formula& answer) {
         if (const auto* m = std::get_if<worksteps::Matrix>(&item)) {
             for (int r = 0; r < m->rows; ++r) {
                 for (int c = 0; c < m->columns; ++c) {
-                    if (m->marks[judging::cellIndex(r, c)] == worksteps::Mark::Wrong) {
+                    if (m->marks[shapes::cellIndex(r, c)] == worksteps::Mark::Wrong) {
                         wrong.push_back({r, c});
                     }
                 }

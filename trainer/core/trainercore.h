@@ -9,7 +9,7 @@
 #include "core/reviewrun.h"
 #include "exercise/exercise.h"
 #include "exercise/session.h"
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 #include "progress/answerrow.h"
 #include "progress/recordedanswer.h"
 #include "progress/review.h"

@@ -1,15 +1,7 @@
 #include "exercise/modename.h"
 
-#include "exercise/codes.h"
-#include "exercise/textlines.h"
-#include "textwerk.h"
-#include "words.h"
-
-using words::Word;
+#include "modes/registry.h"
 
 std::string modeName(Page page) {
-    if (page == Page::Gauss) {
-        return std::string(words::word(Word::GaussModeName));
-    }
-    return Text(kModeNamesSection, modeNameLine(page));
+    return modes::of(page).name();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The name of an exercise mode, as the score box, the evaluation page and screen readers say it:
-// the engine's pages from the text catalogue, the row-reduction page from its own table.
+// each mode gives its own (modes/registry.h).
 
 #include "exercise/exercise.h"
 

@@ -26,6 +26,11 @@ class ExerciseEngine {
     virtual int makeSpecial(const CellPointers& cells) = 0;
 };
 
+// The engine's cell arguments for the nine cells of a matrix.
+inline ExerciseEngine::CellPointers cellPointers(Cells& m) {
+    return {&m[0], &m[1], &m[2], &m[3], &m[4], &m[5], &m[6], &m[7], &m[8]};
+}
+
 // The shipped library's exports, the engine of the trainer's own pages.
 ExerciseEngine& libraryEngine();
 

@@ -2,40 +2,54 @@
 
 // What a page asks of the learner, decided from its code and the exercise on the board: whether
 // it is an exercise page, whether it is answered with answer buttons or the check button. The
-// dialog, the screen reader's tree, the tests and the fuzz targets all ask here.
+// dialog, the screen reader's tree, the tests and the fuzz targets all ask here; what belongs to
+// a mode comes from the registry.
 
 #include "exercise/exercise.h"
 #include "exercise/textlines.h"
+#include "modes/registry.h"
 
 #include <array>
+#include <cstddef>
 
 constexpr bool isExercisePage(Page page) {
-    return page >= Page::Transpose && page <= kLastExercisePage;
+    return modes::find(page) != nullptr;
 }
 
 // An exercise page whose exercises and verdicts come from the engine.
 constexpr bool isEnginePage(Page page) {
-    return page >= Page::Transpose && page <= kLastEnginePage;
+    const modes::Mode* mode = modes::find(page);
+    return mode && mode->fromEngine();
 }
 
 // The pages whose exercises the engine makes, in the order of the mode names (a worksheet's
 // modes, the skills of the learner's file).
-inline constexpr std::array<Page, 7> kEnginePages{
-    Page::Transpose,   Page::Sum,     Page::Scalar,  Page::Product,
-    Page::Determinant, Page::Inverse, Page::Special,
-};
+inline constexpr std::array<Page, modes::kEngineModeCount> kEnginePages = [] {
+    std::array<Page, modes::kEngineModeCount> pages{};
+    std::size_t next = 0;
+    for (const modes::Mode* mode : modes::kModes) {
+        if (mode->fromEngine()) {
+            pages[next++] = mode->page();
+        }
+    }
+    return pages;
+}();
 
 // The exercise pages in the order of the button column and the score table: the engine's pages,
 // then the row-reduction page.
-inline constexpr std::array<Page, 8> kExercisePages{
-    Page::Transpose,   Page::Sum,     Page::Scalar,  Page::Product,
-    Page::Determinant, Page::Inverse, Page::Special, Page::Gauss,
-};
+inline constexpr std::array<Page, modes::kModes.size()> kExercisePages = [] {
+    std::array<Page, modes::kModes.size()> pages{};
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        pages[k] = modes::kModes[k]->page();
+    }
+    return pages;
+}();
 static_assert(kEnginePages.back() == kLastEnginePage && kExercisePages.back() == kLastExercisePage);
 
 // Pages 1 to 4 ask for the result's form in a form box, which Page Up / Page Down move as well.
 constexpr bool hasFormBox(Page page) {
-    return page >= Page::Transpose && page <= Page::Product;
+    const modes::Mode* mode = modes::find(page);
+    return mode && mode->hasFormBox();
 }
 
 // A determinant kind that names a reason why the value is zero (not a value to compute).
@@ -45,12 +59,20 @@ constexpr bool isZeroReason(DeterminantKind detKind) {
 
 // A determinant exercise answered with the buttons: its kind names a reason.
 constexpr bool isButtonExercise(Page page, DeterminantKind detKind) {
-    return page == Page::Determinant && isZeroReason(detKind);
+    const modes::Mode* mode = modes::find(page);
+    return mode && mode->answerButtons() == modes::AnswerButtons::ZeroReasons &&
+           isZeroReason(detKind);
+}
+
+// A page whose answer buttons stand whatever the exercise.
+constexpr bool hasSpecialAnswers(Page page) {
+    const modes::Mode* mode = modes::find(page);
+    return mode && mode->answerButtons() == modes::AnswerButtons::SpecialKinds;
 }
 
 // Answered by a click on an answer button instead of the check button or Enter.
 constexpr bool isAnsweredByButtons(Page page, DeterminantKind detKind) {
-    return page == Page::Special || isButtonExercise(page, detKind);
+    return hasSpecialAnswers(page) || isButtonExercise(page, detKind);
 }
 
 // The check button stands on every exercise page answered in fields.
@@ -83,23 +105,13 @@ constexpr PageButtons pageButtons(Page page, DeterminantKind detKind) {
         return {};
     }
     return {true, isCheckButtonShown(page, detKind), isButtonExercise(page, detKind),
-            page == Page::Special, page == Page::Info};
+            hasSpecialAnswers(page), page == Page::Info};
 }
 
 // What the plain Enter does on a page.
-enum class EnterKey {
-    Check,            // the check button's action
-    RowReductionStep, // page 8: the step, or the goal from the result field
-    EndsDialog,       // the dialog's own Enter ends it, as it always has there
-    Nothing,
-};
-
 constexpr EnterKey enterKeyOn(Page page, DeterminantKind detKind) {
-    if (page == Page::Gauss) {
-        return EnterKey::RowReductionStep;
-    }
     if (isCheckButtonShown(page, detKind)) {
-        return EnterKey::Check;
+        return modes::find(page)->enterKey();
     }
     if (page == Page::Evaluation || page == Page::ResourceError) {
         return EnterKey::EndsDialog;
@@ -108,11 +120,7 @@ constexpr EnterKey enterKeyOn(Page page, DeterminantKind detKind) {
 }
 
 // What the plain Page Up / Page Down move on a page.
-enum class PageKeys { Nothing, ResultForm, RowReductionKind };
-
 constexpr PageKeys pageKeysOn(Page page) {
-    if (hasFormBox(page)) {
-        return PageKeys::ResultForm;
-    }
-    return page == Page::Gauss ? PageKeys::RowReductionKind : PageKeys::Nothing;
+    const modes::Mode* mode = modes::find(page);
+    return mode ? mode->pageKeys() : PageKeys::Nothing;
 }

@@ -3,24 +3,7 @@
 #include "exercise/codes.h"
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
-#include "matrixpages/judging.h"
-#include "matwerk.h"
-#include "squarepages/answerbuttons.h"
-
-namespace {
-
-// The snapshot keeps the exercise as the transpose check sees it: no second operand, and nothing
-// left over beside or below a 2 x 3 or 3 x 2 operand. The learner's cells stay as typed.
-void zeroTransposeFill(Cells& a, Cells& b, Format formatA) {
-    b.fill(0);
-    if (formatA == Format::Matrix2x3) {
-        a[6] = a[7] = a[8] = 0;
-    } else if (formatA == Format::Matrix3x2) {
-        a[2] = a[5] = a[8] = 0;
-    }
-}
-
-} // namespace
+#include "modes/registry.h"
 
 void Session::start(Page page) {
     page_ = page;
@@ -184,57 +167,12 @@ void Session::giveUpRowReduction() {
 
 bool Session::answerWithButton(AnswerKind kind, const FieldAnswer& fields) {
     exercise_.chosenKind = kind;
-    // A button of the other page's table names nothing this exercise asks for.
-    const auto* reason = std::get_if<DeterminantKind>(&kind);
-    const auto* special = std::get_if<SpecialKind>(&kind);
-    if (page_ == Page::Determinant) {
-        exercise_.answerRight =
-            reason != nullptr && determinantButtonRight(exercise_.detKind, *reason,
-                                                        exercise_.formatA, exercise_.matrixA);
-    } else {
-        exercise_.answerRight =
-            special != nullptr &&
-            specialButtonRight(exercise_.specialKind, *special, exercise_.matrixA);
+    if (const modes::Mode* mode = modes::find(page_)) {
+        mode->judgeButton(exercise_, kind);
     }
     return answer(fields);
 }
 
 void Session::judge() {
-    Exercise& e = exercise_;
-    switch (page_) {
-    case Page::Transpose:
-        zeroTransposeFill(e.matrixA, e.matrixB, e.formatA);
-        e.answerRight = judging::judgeTranspose(e.matrixA, e.formatA, e.resultForm, e.answer);
-        break;
-    case Page::Sum:
-        e.answerRight = judging::judgeSum(e.matrixA, e.formatA, e.matrixB, e.formatB,
-                                          e.operatorCode, e.resultForm, e.answer);
-        break;
-    case Page::Scalar:
-        e.answerRight =
-            judging::judgeScalarMultiple(e.matrixA, e.formatA, e.scalar, e.resultForm, e.answer);
-        break;
-    case Page::Product:
-        e.answerRight = judging::judgeProduct(e.matrixA, e.formatA, e.matrixB, e.formatB,
-                                              e.resultForm, e.answer, e.solution);
-        break;
-    case Page::Determinant:
-        // A reason was judged by the answer button before this call.
-        if (!isZeroReason(e.detKind)) {
-            e.answerRight =
-                judging::judgeDeterminantValue(e.matrixA, e.formatA, e.answer, e.solution);
-        }
-        break;
-    case Page::Inverse: {
-        const Cells& a = e.matrixA;
-        const Cells& u = e.answer;
-        e.answerRight = InverseBerechnen(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], u[0],
-                                         u[1], u[2], u[3], u[4], u[5], u[6], u[7], u[8],
-                                         e.solution[0], engineCode(e.formatA));
-        break;
-    }
-    default:
-        // Page 7: the answer button has set the verdict.
-        break;
-    }
+    modes::of(page_).judge(exercise_);
 }

@@ -9,7 +9,7 @@
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
 #include "exercise/wish.h"
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 
 #include <array>
 #include <cstddef>

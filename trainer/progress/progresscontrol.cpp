@@ -1,7 +1,7 @@
 #include "progress/progresscontrol.h"
 
 #include "dialogwindow.h"
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
 #include "progress/skill.h"

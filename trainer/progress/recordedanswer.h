@@ -5,7 +5,7 @@
 // learner took and whether the worked solution was looked at. No Qt.
 
 #include "exercise/exercise.h"
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
-#include "matrixpages/judging.h"
+#include "exercise/shapes.h"
 #include "words.h"
 
 #include <array>
@@ -50,10 +50,10 @@ constexpr std::array<std::string_view, kSpecialKindCount> kSpecialWords{
     "symmetrisch", "schiefsymmetrisch", "spaltenvektor",  "zeilenvektor"};
 
 std::string formatWord(Format format) {
-    if (!judging::isFormat(format)) {
+    if (!shapes::isFormat(format)) {
         return std::string(kUndefined);
     }
-    const judging::Shape shape = judging::shapeOf(format);
+    const shapes::Shape shape = shapes::shapeOf(format);
     return std::to_string(shape.rows) + "x" + std::to_string(shape.columns);
 }
 
@@ -73,7 +73,7 @@ std::optional<int> indexOf(const std::array<std::string_view, N>& words, std::st
 }
 
 std::optional<Format> formatOfWord(std::string_view word) {
-    for (int code = 0; code < judging::kFormatCount; ++code) {
+    for (int code = 0; code < shapes::kFormatCount; ++code) {
         if (formatWord(formatFromEngine(code)) == word) {
             return formatFromEngine(code);
         }
@@ -110,7 +110,7 @@ std::size_t gaussWordIndex(const stufenwerk::Exercise& e) {
 }
 
 std::string sizeText(Format format, std::string_view pattern) {
-    const judging::Shape shape = judging::shapeOf(format);
+    const shapes::Shape shape = shapes::shapeOf(format);
     return words::fill(pattern, {words::fill(Word::Shape, {std::to_string(shape.rows),
                                                            std::to_string(shape.columns)})});
 }
@@ -179,7 +179,7 @@ std::string skillOf(const Exercise& e) {
                       e.formatA == e.formatB ? formatWord(e.formatA) : std::string(kUndefined));
     }
     case Page::Product: {
-        const ResultForm form = judging::productForm(e.formatA, e.formatB);
+        const ResultForm form = shapes::productForm(e.formatA, e.formatB);
         if (form == ResultForm::Scalar) {
             return joined(page, kScalarResult);
         }

@@ -122,7 +122,7 @@ ResultForm expectedForm(const Expected& x) {
     if (x.scalar) {
         return ResultForm::Scalar;
     }
-    const std::optional<Format> format = judging::formatOf(x.shape);
+    const std::optional<Format> format = shapes::formatOf(x.shape);
     return format ? resultFormOf(*format) : ResultForm::None;
 }
 

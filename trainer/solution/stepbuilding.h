@@ -8,7 +8,7 @@
 
 #include "exercise/cellmath.h"
 #include "exercise/codes.h"
-#include "matrixpages/judging.h"
+#include "exercise/shapes.h"
 #include "words.h"
 
 #include <string>
@@ -23,11 +23,11 @@ using cellmath::wrapMul;
 using cellmath::wrapNeg;
 using cellmath::wrapSub;
 
-using judging::Shape;
+using shapes::Shape;
 
-using judging::isFormat;
-using judging::shapeOf;
-using judging::transposed;
+using shapes::isFormat;
+using shapes::shapeOf;
+using shapes::transposed;
 constexpr int at(int row, int column) {
     return row * 3 + column;
 }

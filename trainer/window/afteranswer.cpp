@@ -1,7 +1,7 @@
 #include "window/afteranswer.h"
 
 #include "accessibility/spokenverdict.h"
-#include "gausspage/gausssteps.h"
+#include "modes/gauss/rules/gausssteps.h"
 #include "solution/solutioncontrol.h"
 
 void AnswerFollower::answerJudged(const JudgedAnswer& judged) {

@@ -20,14 +20,14 @@ const platform::Font& bracketFont(const DialogFonts& fonts, int rows) {
     return fonts.Font_Verdana20;
 }
 
-void drawCells(platform::DrawingContext& ctx, const judging::Cells& cells, judging::Shape shape,
-               int x, int y, const std::array<int, 3>& columns, const RowTops& rowTops,
+void drawCells(platform::DrawingContext& ctx, const Cells& cells, shapes::Shape shape, int x, int y,
+               const std::array<int, 3>& columns, const RowTops& rowTops,
                platform::TextAlign align) {
     ctx.setTextAlign(align);
     const auto& tops = rowTops[shape.rows - 1];
     for (int i = 0; i < shape.rows; ++i) {
         for (int j = 0; j < shape.columns; ++j) {
-            ctx.drawText(x + columns[j], y + tops[i], cellText(cells[judging::cellIndex(i, j)]));
+            ctx.drawText(x + columns[j], y + tops[i], cellText(cells[shapes::cellIndex(i, j)]));
         }
     }
 }

@@ -3,7 +3,7 @@
 // Small pieces shared by the exercise pages, the feedback and the solution line: the number
 // formats and the hand-drawn matrices with their tall parentheses.
 
-#include "matrixpages/judging.h"
+#include "exercise/shapes.h"
 #include "window/colours.h"
 #include "window/painting.h"
 
@@ -26,8 +26,8 @@ std::string numberText(int value);
 const platform::Font& bracketFont(const DialogFonts& fonts, int rows);
 
 // The cells of a matrix of `shape`: cell (i, j) at (x + columns[j], y + rowTops[rows - 1][i]).
-void drawCells(platform::DrawingContext& ctx, const judging::Cells& cells, judging::Shape shape,
-               int x, int y, const std::array<int, 3>& columns, const RowTops& rowTops,
+void drawCells(platform::DrawingContext& ctx, const Cells& cells, shapes::Shape shape, int x, int y,
+               const std::array<int, 3>& columns, const RowTops& rowTops,
                platform::TextAlign align);
 
 // "(" and ")" centred at (openX, top) and (closeX, top) in the font for `rows`; Font_Verdana20

@@ -1,4 +1,5 @@
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/registry.h"
 #include "window/trainerdlg.h"
 
 namespace {
@@ -21,7 +22,7 @@ FieldAnswer CTrainerDlg::Gather_Answer() const {
 }
 
 void CTrainerDlg::Evaluate_Answer() {
-    if (session.page() == Page::Gauss) {
+    if (const modes::Mode* mode = modes::find(session.page()); mode && mode->hasOwnPage()) {
         gaussPage.submitStep();
         return;
     }

@@ -3,9 +3,9 @@
 #include "exercise/pagerules.h"
 
 #include "exercise/session.h"
-#include "gausspage/gausssteps.h"
+#include "modes/registry.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "solution/solutioncontrol.h"
-#include "squarepages/answerbuttons.h"
 #include "window/keyboard.h"
 
 #include <Qt>
@@ -31,11 +31,8 @@ void openSolution(KeyHost& host) {
     if (!session.solutionOffered() || !isExercisePage(session.page())) {
         return;
     }
-    solution::SolutionControl& shown = host.solutionButton();
-    if (session.page() != Page::Gauss) {
-        shown.open(session.lastExercise());
-    } else if (session.rowReduction().lastFinished()) {
-        shown.open(gausspage::gaussSolution(*session.rowReduction().lastFinished()));
+    if (auto worked = modes::of(session.page()).workedSolution(session)) {
+        host.solutionButton().open(std::move(*worked));
     }
 }
 
@@ -66,7 +63,7 @@ bool handleKey(KeyHost& host, const platform::KeyMessage& message) {
     case Action::OpenSolution:
         return onDown([&] { openSolution(host); });
     case Action::ClaimGoal:
-        if (page != Page::Gauss) {
+        if (enterKeyOn(page, detKind) != EnterKey::RowReductionStep) {
             return false;
         }
         return onDown([&] { host.claimGoal(); });

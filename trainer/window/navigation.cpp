@@ -3,7 +3,8 @@
 #include "exercise/resultforms.h"
 #include "exercise/textlines.h"
 #include "links.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/registry.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "textwerk.h"
 #include "window/buttondrawing.h"
 #include "window/colours.h"
@@ -254,7 +255,7 @@ void CTrainerDlg::Draw_Button_Set(Page page) {
 }
 
 void CTrainerDlg::Open_Exercise_Page(Page page) {
-    if (page == Page::Gauss) {
+    if (modes::of(page).hasOwnPage()) {
         // Its own fields and texts, and nothing asked of the engine.
         Leave_Page();
         if (leavesLargePicture(session.page())) {

@@ -4,7 +4,8 @@
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/registry.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "textwerk.h"
 #include "window/buttondrawing.h"
 #include "window/picturebuttons.h"
@@ -21,38 +22,15 @@ void CTrainerDlg::Paint_Page() {
         completeWindow();
         drawPicture(painting(), picturebuttons::Header_Picture);
     }
+    if (const modes::Mode* mode = modes::find(session.page())) {
+        Paint_Exercise_Page(*mode);
+        return;
+    }
     switch (session.page()) {
     case Page::MainMenu:
         Draw_Button_Column(kNoSelectedPage);
         Draw_Bottom_Row(kNoSelectedPage);
         drawPicture(painting(), picturebuttons::kMainMenuPicture);
-        break;
-    case Page::Transpose:
-    case Page::Sum:
-    case Page::Scalar:
-    case Page::Product:
-    case Page::Determinant:
-    case Page::Inverse:
-    case Page::Special:
-        controls.Title_Edit.setText(Text(textSection(session.page()), kTitleLine));
-        controls.Instruction_Edit.setText(
-            Text(textSection(session.page()),
-                 instructionLine(session.page(), session.exercise().detKind)));
-        Draw_Button_Column(session.page());
-        Draw_Bottom_Row(kNoSelectedPage);
-        Draw_Board();
-        if (session.page() == Page::Special) {
-            Draw_Special_Answer_Buttons();
-        }
-        Run_Page_Routine(session.page());
-        if (session.feedbackShown()) {
-            Draw_Feedback();
-        }
-        break;
-    case Page::Gauss:
-        Draw_Button_Column(session.page());
-        Draw_Bottom_Row(kNoSelectedPage);
-        Run_Page_Routine(session.page());
         break;
     case Page::ResourceError:
         controls.Instruction_Edit.setText(
@@ -80,7 +58,35 @@ void CTrainerDlg::Paint_Page() {
     }
 }
 
+void CTrainerDlg::Paint_Exercise_Page(const modes::Mode& mode) {
+    const Page page = mode.page();
+    if (mode.hasOwnPage()) {
+        // Its texts, board and fields are its own.
+        Draw_Button_Column(page);
+        Draw_Bottom_Row(kNoSelectedPage);
+        Run_Page_Routine(page);
+        return;
+    }
+    controls.Title_Edit.setText(Text(textSection(page), kTitleLine));
+    controls.Instruction_Edit.setText(
+        Text(textSection(page), instructionLine(page, session.exercise().detKind)));
+    Draw_Button_Column(page);
+    Draw_Bottom_Row(kNoSelectedPage);
+    Draw_Board();
+    if (pageButtons(page, session.exercise().detKind).specialAnswers) {
+        Draw_Special_Answer_Buttons();
+    }
+    Run_Page_Routine(page);
+    if (session.feedbackShown()) {
+        Draw_Feedback();
+    }
+}
+
 void CTrainerDlg::Run_Page_Routine(Page page) {
+    if (modes::of(page).hasOwnPage()) {
+        gaussPage.paint();
+        return;
+    }
     switch (page) {
     case Page::Transpose:
         Show_Transpose_Page();
@@ -102,9 +108,6 @@ void CTrainerDlg::Run_Page_Routine(Page page) {
         break;
     case Page::Special:
         Show_Special_Page();
-        break;
-    case Page::Gauss:
-        gaussPage.paint();
         break;
     default:
         break;

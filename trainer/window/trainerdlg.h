@@ -8,8 +8,8 @@
 #include "picturelibrary.h"
 
 #include "exercise/session.h"
-#include "gausspage/gausspage.h"
-#include "gausspage/pagehost.h"
+#include "modes/gauss/page/gausspage.h"
+#include "modes/gauss/page/pagehost.h"
 #include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
@@ -42,6 +42,9 @@ struct DialogControls {
     platform::DropDownList Product_Form_Box;
 };
 
+namespace modes {
+class Mode;
+}
 namespace accessibility {
 class DialogAccessible;
 }
@@ -127,6 +130,8 @@ class CTrainerDlg : public platform::DialogWindow,
 
     // --- the top paint dispatcher (pagedispatch.cpp) ---
     void Paint_Page();
+    // Any mode's page: the engine's pages by their classic routine, a page of its own by itself.
+    void Paint_Exercise_Page(const modes::Mode& mode);
     void Run_Page_Routine(Page page);
 
     // --- drawing routines every page calls (drawing.cpp) ---

@@ -5,12 +5,13 @@
 #include "exercise/modename.h"
 #include "exercise/nextexercise.h"
 #include "exercise/textlines.h"
-#include "gausspage/gausssteps.h"
+
 #include "generator.h"
-#include "matrixpages/judging.h"
 #include "matwerk_instance.h"
-#include "squarepages/answerbuttons.h"
-#include "squarepages/squarelayout.h"
+#include "modes/gauss/rules/gausssteps.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/square/rules/answerbuttons.h"
+#include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
 #include "words.h"
 

@@ -1,6 +1,6 @@
 #include "worksheet/sheetlayout.h"
 
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "worksheet/sheetfonts.h"
 
 #include <algorithm>

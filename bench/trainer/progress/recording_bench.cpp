@@ -8,7 +8,7 @@
 #include "dialogdriver.h"
 #include "wronganswer.h"
 
-#include "gausspage/gaussmodel.h"
+#include "modes/gauss/rules/gaussmodel.h"
 #include "progress/progresslog.h"
 #include "progress/progressrecorder.h"
 

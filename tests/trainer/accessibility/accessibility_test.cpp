@@ -8,8 +8,8 @@
 
 #include "accessibility/spokenboard.h"
 #include "accessibility/spokenverdict.h"
-#include "gausspage/spokengauss.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/gauss/rules/spokengauss.h"
+#include "modes/square/rules/answerbuttons.h"
 
 #include <gtest/gtest.h>
 

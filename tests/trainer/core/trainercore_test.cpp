@@ -6,8 +6,9 @@
 #include "core/transcript.h"
 #include "exercise/cellmath.h"
 #include "exercise/pagerules.h"
-#include "gausspage/gausssteps.h"
-#include "matrixpages/judging.h"
+#include "exercise/shapes.h"
+#include "modes/gauss/rules/gausssteps.h"
+#include "modes/matrix/rules/judging.h"
 #include "progress/skill.h"
 
 #include "matwerk_seed.h"
@@ -28,7 +29,7 @@ using core::View;
 Cells rightCells(const Exercise& e) {
     switch (e.page) {
     case Page::Transpose:
-        return judging::transposed(e.matrixA, judging::shapeOf(e.formatA));
+        return shapes::transposed(e.matrixA, shapes::shapeOf(e.formatA));
     case Page::Sum:
         return judging::combineCells(e.matrixA, e.matrixB, e.operatorCode);
     case Page::Scalar:
@@ -43,7 +44,7 @@ Cells rightCells(const Exercise& e) {
 ResultForm rightForm(const Exercise& e) {
     switch (e.page) {
     case Page::Transpose:
-        return resultFormOf(*judging::transposedFormat(e.formatA));
+        return resultFormOf(*shapes::transposedFormat(e.formatA));
     case Page::Sum:
         return e.formatA == e.formatB ? resultFormOf(e.formatA) : ResultForm::NotDefined;
     default:

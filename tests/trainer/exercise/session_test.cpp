@@ -6,7 +6,7 @@
 #include "exercise/nextexercise.h"
 #include "exercise/pagerules.h"
 #include "exercise/session.h"
-#include "matrixpages/judging.h"
+#include "modes/matrix/rules/judging.h"
 
 #include "matwerk_seed.h"
 

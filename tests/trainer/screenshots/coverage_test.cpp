@@ -7,12 +7,12 @@
 
 #include "codenumbers.h"
 
-#include "matrixpages/feedbacklayouts.h"
-#include "matrixpages/gridgeometry.h"
-#include "matrixpages/judging.h"
-#include "matrixpages/solutionlayouts.h"
-#include "squarepages/answerbuttons.h"
-#include "squarepages/squareplacements.h"
+#include "modes/matrix/page/feedbacklayouts.h"
+#include "modes/matrix/page/solutionlayouts.h"
+#include "modes/matrix/rules/gridgeometry.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/square/rules/answerbuttons.h"
+#include "modes/square/rules/squareplacements.h"
 #include "window/resultbrackets.h"
 
 #include <gtest/gtest.h>

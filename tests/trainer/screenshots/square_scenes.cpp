@@ -5,7 +5,7 @@
 #include "scenes.h"
 
 #include "exercise/cellmath.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 
 #include <functional>
 #include <string>

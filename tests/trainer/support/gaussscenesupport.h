@@ -5,8 +5,8 @@
 // plain Gauß-Jordan. Header-only, beside the dialog driver.
 
 #include "dialogdriver.h"
-#include "gausspage/gaussmodel.h"
 #include "generator.h"
+#include "modes/gauss/rules/gaussmodel.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "codenumbers.h"
 #include "dialogdriver.h"
 #include "exercise/pagerules.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 
 #include "catalogue.h"
 #include "codenumbers.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "window/picturebuttons.h"
 
 #include <gtest/gtest.h>

@@ -8,13 +8,13 @@
 
 #include "commandparser.h"
 #include "exercise/nextexercise.h"
-#include "gausspage/gausssteps.h"
 #include "generator.h"
 #include "goalcheck.h"
-#include "matrixpages/judging.h"
 #include "matwerk.h"
 #include "matwerk_seed.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/gauss/rules/gausssteps.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/square/rules/answerbuttons.h"
 
 #include <gtest/gtest.h>
 

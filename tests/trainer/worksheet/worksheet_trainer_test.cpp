@@ -3,8 +3,8 @@
 #include "../window/windowtesting.h"
 
 #include "exercise/modename.h"
-#include "matrixpages/judging.h"
-#include "squarepages/answerbuttons.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/square/rules/answerbuttons.h"
 #include "worksheet/sheet.h"
 #include "worksheet/worksheetcontrol.h"
 #include "worksheet/worksheetdialog.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+// Pages 1 to 4: an operation on matrices, answered in the grid after the result's form.
+
+#include "modes/enginemode.h"
+#include "modes/matrix/rules/matrixexercises.h"
+#include "modes/pagesteps.h"
+
+namespace modes::matrix {
+
+inline constexpr ModeFacts kMatrixFacts{.fromEngine = true,
+                                        .formBox = true,
+                                        .enter = EnterKey::Check,
+                                        .pageKeys = PageKeys::ResultForm};
+
+constexpr ModeFacts matrixFacts(Page page) {
+    ModeFacts facts = kMatrixFacts;
+    facts.page = page;
+    return facts;
+}
+
+inline constexpr EngineMode kTranspose{matrixFacts(Page::Transpose),
+                                       {.make = &matrixexercises::makeTranspose,
+                                        .judge = &matrixexercises::judgeTranspose,
+                                        .steps = &worksteps::detail::transposeSteps}};
+inline constexpr EngineMode kSum{matrixFacts(Page::Sum),
+                                 {.make = &matrixexercises::makeSum,
+                                  .judge = &matrixexercises::judgeSum,
+                                  .steps = &worksteps::detail::sumSteps}};
+inline constexpr EngineMode kScalar{matrixFacts(Page::Scalar),
+                                    {.make = &matrixexercises::makeScalar,
+                                     .judge = &matrixexercises::judgeScalar,
+                                     .steps = &worksteps::detail::scalarSteps}};
+inline constexpr EngineMode kProduct{matrixFacts(Page::Product),
+                                     {.make = &matrixexercises::makeProduct,
+                                      .judge = &matrixexercises::judgeProduct,
+                                      .steps = &worksteps::detail::productSteps}};
+
+} // namespace modes::matrix

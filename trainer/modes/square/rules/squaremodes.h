@@ -1,0 +1,30 @@
+#pragma once
+
+// Pages 5 to 7: square matrices, answered in fields or with the answer buttons, without a form.
+
+#include "modes/enginemode.h"
+#include "modes/pagesteps.h"
+#include "modes/square/rules/squareexercises.h"
+
+namespace modes::square {
+
+constexpr ModeFacts squareFacts(Page page, AnswerButtons buttons) {
+    return {.page = page, .fromEngine = true, .enter = EnterKey::Check, .answerButtons = buttons};
+}
+
+inline constexpr EngineMode kDeterminant{squareFacts(Page::Determinant, AnswerButtons::ZeroReasons),
+                                         {.make = &squareexercises::makeDeterminant,
+                                          .judge = &squareexercises::judgeDeterminant,
+                                          .judgeButton = &squareexercises::judgeReasonButton,
+                                          .steps = &worksteps::detail::determinantSteps}};
+inline constexpr EngineMode kInverse{squareFacts(Page::Inverse, AnswerButtons::None),
+                                     {.make = &squareexercises::makeInverse,
+                                      .judge = &squareexercises::judgeInverse,
+                                      .steps = &worksteps::detail::inverseSteps}};
+inline constexpr EngineMode kSpecial{squareFacts(Page::Special, AnswerButtons::SpecialKinds),
+                                     {.make = &squareexercises::makeSpecial,
+                                      .judge = &squareexercises::judgeSpecial,
+                                      .judgeButton = &squareexercises::judgeKindButton,
+                                      .steps = &worksteps::detail::specialSteps}};
+
+} // namespace modes::square
