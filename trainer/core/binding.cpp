@@ -25,23 +25,6 @@ val viewOf(const core::View& view) {
     return parsed(core::toJson(view));
 }
 
-std::optional<stufenwerk::KindChoice> kindChoiceNamed(const std::string& name) {
-    using stufenwerk::KindChoice;
-    if (name == "mixed") {
-        return KindChoice::Mixed;
-    }
-    if (name == "system") {
-        return KindChoice::System;
-    }
-    if (name == "rank") {
-        return KindChoice::Rank;
-    }
-    if (name == "inverse") {
-        return KindChoice::Inverse;
-    }
-    return std::nullopt;
-}
-
 // Rows as [{timeUtc, skill, right}], oldest first, as the browser's storage keeps them.
 std::vector<progress::AnswerRow> answerRowsOf(const val& rows) {
     std::vector<progress::AnswerRow> answerRows;
@@ -80,7 +63,7 @@ class Trainer {
         return viewOf(core_->pressAnswerButton(static_cast<SpecialKind>(kind)));
     }
     val chooseRowReductionKind(const std::string& choice) {
-        const std::optional<stufenwerk::KindChoice> kind = kindChoiceNamed(choice);
+        const std::optional<stufenwerk::KindChoice> kind = core::kindChoiceNamed(choice);
         return viewOf(kind ? core_->chooseRowReductionKind(*kind) : core_->view());
     }
     val typeCommand(const std::string& text) { return viewOf(core_->typeCommand(text)); }
@@ -104,13 +87,7 @@ class Trainer {
     void setKeptRowReduction(const std::string& encoded) { core_->setKeptRowReduction(encoded); }
     val startReview() { return viewOf(core_->startReview()); }
     val continueReview() { return viewOf(core_->continueReview()); }
-    val recordedAnswers() {
-        std::string rows = "[";
-        for (const progress::RecordedAnswer& answer : core_->recordedAnswers()) {
-            rows += (rows.size() > 1 ? "," : "") + core::toJson(answer);
-        }
-        return parsed(rows + "]");
-    }
+    val recordedAnswers() { return parsed(core::toJson(core_->recordedAnswers())); }
     // An action of the key table (keyBindings()) by its name, as perform() takes it.
     val perform(const std::string& action, int argument) {
         const std::optional<keyboard::Action> named = core::actionNamed(action);

@@ -615,6 +615,15 @@ std::optional<keyboard::Action> actionNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<stufenwerk::KindChoice> kindChoiceNamed(std::string_view name) {
+    for (const stufenwerk::KindChoice choice : gausspage::kKindChoices) {
+        if (kindChoiceName(choice) == name) {
+            return choice;
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 void write(Json& j, const progress::Tally& tally) {
@@ -720,6 +729,14 @@ std::string toJson(const progress::RecordedAnswer& a) {
         .field("solutionOpened", a.solutionOpened)
         .end();
     return j.take();
+}
+
+std::string toJson(const std::vector<progress::RecordedAnswer>& answers) {
+    std::string rows = "[";
+    for (const progress::RecordedAnswer& answer : answers) {
+        rows += (rows.size() > 1 ? "," : "") + toJson(answer);
+    }
+    return rows + "]";
 }
 
 } // namespace core

@@ -16,6 +16,8 @@ namespace core {
 std::string toJson(const View& view);
 std::string toJson(const worksteps::WorkedSolution& solution);
 std::string toJson(const progress::RecordedAnswer& answer);
+// The answers recorded, oldest first, as an array of toJson(answer).
+std::string toJson(const std::vector<progress::RecordedAnswer>& answers);
 // The progress as the desktop's "Lernstand" shows it, from the answers recorded (oldest first):
 // per mode and skill the tallies, the days of the plot, each skill's Leitner box and whether it
 // is due, and the line on what is due.
@@ -26,5 +28,7 @@ std::string quoted(std::string_view text);
 std::string keyBindingsJson();
 std::string_view actionName(keyboard::Action action);
 std::optional<keyboard::Action> actionNamed(std::string_view name);
+// Page 8's kind choice by the name its board's JSON gives it ("mixed", "system", …).
+std::optional<stufenwerk::KindChoice> kindChoiceNamed(std::string_view name);
 
 } // namespace core

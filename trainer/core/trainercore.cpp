@@ -234,8 +234,9 @@ View TrainerCore::openPage(Page page) {
     } else {
         session_.openPage(page);
     }
-    const Board b = view().board;
-    std::string spoken = spokenpage::pageInWords(b.title, b.instruction);
+    // The board is built once, for the words and the view alike.
+    View v = view();
+    std::string spoken = spokenpage::pageInWords(v.board.title, v.board.instruction);
     if (page == Page::Gauss) {
         spoken = spokenpage::joined({spoken, spokengauss::spokenExercise(session_.rowReduction())});
     } else if (isEnginePage(page)) {
@@ -246,7 +247,8 @@ View TrainerCore::openPage(Page page) {
     } else if (page == Page::Evaluation) {
         spoken = spokenpage::joined({spoken, spokenboard::scoresInWords(session_.scores())});
     }
-    return viewSaying(spoken);
+    v.spoken = std::move(spoken);
+    return v;
 }
 
 View TrainerCore::chooseResultForm(ResultForm form) {

@@ -12,23 +12,6 @@ namespace core {
 
 namespace {
 
-std::optional<stufenwerk::KindChoice> kindChoiceNamed(std::string_view name) {
-    using stufenwerk::KindChoice;
-    if (name == "mixed") {
-        return KindChoice::Mixed;
-    }
-    if (name == "system") {
-        return KindChoice::System;
-    }
-    if (name == "rank") {
-        return KindChoice::Rank;
-    }
-    if (name == "inverse") {
-        return KindChoice::Inverse;
-    }
-    return std::nullopt;
-}
-
 // The rest of the line after `words` words, as typed.
 std::string restAfter(const std::string& line, int words) {
     std::size_t at = 0;
@@ -166,11 +149,7 @@ class Runner {
             return "null";
         }
         if (action == "recorded") {
-            std::string rows = "[";
-            for (const progress::RecordedAnswer& a : c.recordedAnswers()) {
-                rows += (rows.size() > 1 ? "," : "") + toJson(a);
-            }
-            return rows + "]";
+            return toJson(c.recordedAnswers());
         }
         return "\"unknown action\"";
     }

@@ -8,7 +8,9 @@
 // NOW OFFSET", "start", "open PAGE", "form FORM", "step-choice STEP", "cell CELL TEXT", "check",
 // "button reason|special CODE", "kind mixed|system|rank|inverse", "command TEXT", "gauss-cell ROW
 // COLUMN TEXT", "result TEXT", "step", "goal", "solution", "review", "go-on", "key ACTION ARGUMENT"
-// (an action of the key table), "recorded"; empty lines and lines from "#" on are left out.
+// (an action of the key table), "recorded", "progress" (the Lernstand of the answers so far),
+// "csv" (the teacher's table), "kept" (page 8's exercise as kept) and "resume" (the last sitting's
+// kept exercise handed to this one); empty lines and lines that begin with "#" are left out.
 
 #include <string>
 #include <string_view>

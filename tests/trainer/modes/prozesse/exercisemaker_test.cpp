@@ -129,7 +129,10 @@ void expectHolds(const Exercise& e) {
             EXPECT_EQ(!e.roundTo.has_value(), shortShares) << "round exactly where needed";
         } else {
             EXPECT_TRUE(allWhole(e.answer));
-            EXPECT_TRUE(e.total.isInteger());
+            ASSERT_TRUE(e.total.isInteger());
+            // A whole population of 100 to 6000.
+            EXPECT_GE(e.total.numerator(), 100);
+            EXPECT_LE(e.total.numerator(), 6000);
         }
         break;
     }

@@ -1,5 +1,6 @@
 #include "cellreading.h"
 
+#include "numbertext.h"
 #include "words.h"
 
 #include <cstdint>
@@ -118,16 +119,6 @@ std::optional<std::int64_t> digitValue(std::string_view digits) {
         }
     }
     return value;
-}
-
-std::optional<std::int64_t> powerOfTen(int places) {
-    std::int64_t p = 1;
-    for (int k = 0; k < places; ++k) {
-        if (__builtin_mul_overflow(p, std::int64_t{10}, &p)) {
-            return std::nullopt;
-        }
-    }
-    return p;
 }
 
 CellReading refused(CellError error, std::string_view text) {

@@ -250,7 +250,8 @@ std::optional<Exercise> tryStationary(SplitMix64& random) {
     const std::int64_t unit = std::lcm(d, std::int64_t{10});
     const bool population = unit <= kLargestPopulation / 2 && random.oneIn(2);
     if (population) {
-        const std::int64_t fewest = std::max<std::int64_t>(1, kSmallestPopulation / unit);
+        // Rounded up, so the smallest multiple of the unit is not below the range.
+        const std::int64_t fewest = (kSmallestPopulation + unit - 1) / unit;
         const std::int64_t most = std::max(fewest, kLargestPopulation / unit);
         e.total = *Rational::integer(
             unit * random.between(static_cast<int>(fewest), static_cast<int>(most)));

@@ -14,16 +14,6 @@ constexpr char kDecimalComma = ',';
 // A denominator of 2ᵃ5ᵇ is written as a decimal up to this many places.
 constexpr int kMostPlaces = 6;
 
-std::optional<std::int64_t> powerOfTen(int places) {
-    std::int64_t p = 1;
-    for (int k = 0; k < places; ++k) {
-        if (__builtin_mul_overflow(p, std::int64_t{10}, &p)) {
-            return std::nullopt;
-        }
-    }
-    return p;
-}
-
 // |numerator| / 10^places with exactly `places` places, the sign in front.
 std::string decimalDigits(std::int64_t scaled, int places) {
     std::string out = scaled < 0 ? std::string(kMinus) : std::string();
@@ -90,6 +80,16 @@ std::string roundedText(Rational value, int places) {
     }
     const std::int64_t scaled = r->numerator() * (*powerOfTen(places) / r->denominator());
     return decimalDigits(scaled, places);
+}
+
+std::optional<std::int64_t> powerOfTen(int places) {
+    std::int64_t p = 1;
+    for (int k = 0; k < places; ++k) {
+        if (__builtin_mul_overflow(p, std::int64_t{10}, &p)) {
+            return std::nullopt;
+        }
+    }
+    return p;
 }
 
 std::string_view subscript(int digit) {

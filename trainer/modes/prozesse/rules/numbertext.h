@@ -5,6 +5,7 @@
 
 #include "rational.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ std::string germanNumber(stufenwerk::Rational value);
 std::optional<stufenwerk::Rational> rounded(stufenwerk::Rational value, int places);
 // The same written with exactly `places` places: "0,29", "0,40".
 std::string roundedText(stufenwerk::Rational value, int places);
+// 10 to the `places`; empty on overflow.
+std::optional<std::int64_t> powerOfTen(int places);
 // "₀" … "₉" for 0 … 9, the index of a state or an entry; empty otherwise.
 std::string_view subscript(int digit);
 

@@ -1,6 +1,7 @@
 #include "processexercise.h"
 
 #include "rowmatrix.h"
+#include "systems.h"
 
 namespace prozesse {
 
@@ -42,16 +43,7 @@ std::optional<Table> inverse(const Table& m) {
     if (!reduced) {
         return std::nullopt;
     }
-    Table out = Table::zero(n, n);
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            if (reduced->at(r, c) != (r == c ? stufenwerk::whole(1) : stufenwerk::kZero)) {
-                return std::nullopt;
-            }
-            out.at(r, c) = reduced->at(r, n + c);
-        }
-    }
-    return out;
+    return rightOfIdentity(*reduced);
 }
 
 } // namespace prozesse

@@ -62,21 +62,31 @@ std::optional<std::vector<ReductionStep>> reduce(const Matrix& system) {
     return std::nullopt;
 }
 
-std::optional<Table> uniqueSolution(const Matrix& reduced) {
+std::optional<Table> rightOfIdentity(const Matrix& reduced) {
     const int n = reduced.rows();
-    if (reduced.columns() != n + 1) {
+    const int right = reduced.columns() - n;
+    if (n > kMostStates || right < 1 || right > kMostStates) {
         return std::nullopt;
     }
-    Table x = Table::zero(n, 1);
+    Table out = Table::zero(n, right);
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (reduced.at(r, c) != (r == c ? whole(1) : stufenwerk::kZero)) {
                 return std::nullopt;
             }
         }
-        x.at(r, 0) = reduced.at(r, n);
+        for (int c = 0; c < right; ++c) {
+            out.at(r, c) = reduced.at(r, n + c);
+        }
     }
-    return x;
+    return out;
+}
+
+std::optional<Table> uniqueSolution(const Matrix& reduced) {
+    if (reduced.columns() != reduced.rows() + 1) {
+        return std::nullopt;
+    }
+    return rightOfIdentity(reduced);
 }
 
 } // namespace prozesse

@@ -26,6 +26,9 @@ struct ReductionStep {
 // Every step to the reduced form of the columns left of the bar; empty on overflow.
 std::optional<std::vector<ReductionStep>> reduce(const stufenwerk::Matrix& system);
 
+// The columns right of A in a reduced [A | B] with A square, as a table: the solution of a
+// system, or an inverse; empty when A did not reduce to E.
+std::optional<Table> rightOfIdentity(const stufenwerk::Matrix& reduced);
 // The unique solution of a reduced [A | b] with A square, as a column; empty when A did not
 // reduce to E.
 std::optional<Table> uniqueSolution(const stufenwerk::Matrix& reduced);
