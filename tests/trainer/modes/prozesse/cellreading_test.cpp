@@ -34,6 +34,11 @@ TEST(ProzesseCellReading, ReadsDecimalsFractionsPercentagesAndWholeNumbers) {
              Read{"3 / 10", 3, 10, -1},
              Read{"\u00A00,5\t", 1, 2, 1},
              Read{"0", 0, 1, 0},
+             // A point before three places is a decimal point only where nothing but 0 stands
+             // before it; a comma always is one.
+             Read{"0.125", 1, 8, 3},
+             Read{"4,500", 9, 2, 3},
+             Read{"4.50", 9, 2, 2},
          }) {
         const CellReading r = readCell(c.text);
         ASSERT_TRUE(r.value) << c.text << ": " << r.reason;
@@ -71,6 +76,11 @@ TEST(ProzesseCellReading, RefusesWithAGermanReason) {
              Refused{"99999999999999999999", CellError::TooLarge,
                      "Die Zahl \u201E99999999999999999999\u201C ist zu gro\u00DF"},
              Refused{"0,0000000000000000001", CellError::TooLarge, nullptr},
+             // The German thousands point: 4500 or 4,5 would be a guess either way.
+             Refused{"4.500", CellError::ThousandsPoint,
+                     "\u201E4.500\u201C bitte ohne Tausenderpunkt schreiben (4500) oder mit Komma "
+                     "als Dezimalzahl (4,5)"},
+             Refused{"-1.250", CellError::ThousandsPoint, nullptr},
          }) {
         const CellReading r = readCell(c.text);
         EXPECT_FALSE(r.value) << c.text;

@@ -20,6 +20,8 @@ struct Token {
     std::string_view digits; // a number, without its separator
     int places = 0;          // digits after the separator
     bool separator = false;  // a number with "," or "."
+    bool point = false;      // that separator a "."
+    bool wholeZero = true;   // nothing but zeros before it
 };
 
 // Spaces a learner's keyboard or a paste may bring: the plain one, the tab, the no-break and
@@ -86,6 +88,9 @@ Lexed lex(std::string_view text) {
                 if (i + 1 < text.size() && (text[i] == ',' || text[i] == '.') &&
                     isDigit(text[i + 1])) {
                     token.separator = true;
+                    token.point = text[i] == '.';
+                    token.wholeZero = text.substr(begin, i - begin).find_first_not_of('0') ==
+                                      std::string_view::npos;
                     ++i;
                     const std::size_t fraction = i;
                     while (i < text.size() && isDigit(text[i])) {
@@ -137,6 +142,9 @@ CellReading refused(CellError error, std::string_view text) {
     case CellError::TooLarge:
         out.reason = words::fill(words::Word::NumberTooLarge, {text});
         break;
+    case CellError::ThousandsPoint:
+        out.reason = words::fill(words::Word::ProzesseThousandsPoint, {text});
+        break;
     case CellError::Unreadable:
     case CellError::None:
         out.reason = words::fill(words::Word::ProzesseCellUnreadable, {text});
@@ -166,6 +174,9 @@ CellReading readCell(std::string_view text) {
         return refused(CellError::Unreadable, text);
     }
     const Token& first = t[pos++];
+    if (first.point && first.places == 3 && !first.wholeZero) {
+        return refused(CellError::ThousandsPoint, text);
+    }
     // "1 1/2": a whole number, a space, a fraction.
     if (pos + 1 < t.size() && t[pos].type == TokenType::Number &&
         t[pos + 1].type == TokenType::Slash) {

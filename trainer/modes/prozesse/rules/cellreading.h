@@ -14,7 +14,16 @@
 
 namespace prozesse {
 
-enum class CellError { None, Empty, Unreadable, DivisionByZero, MixedNumber, TooLarge };
+// ThousandsPoint: "4.500" may mean 4500 (the German thousands point) or 4,5; neither is guessed.
+enum class CellError {
+    None,
+    Empty,
+    Unreadable,
+    DivisionByZero,
+    MixedNumber,
+    TooLarge,
+    ThousandsPoint
+};
 
 struct CellReading {
     std::optional<stufenwerk::Rational> value;
