@@ -123,11 +123,15 @@ function keepAnswers(): void {
     }
 }
 
-// Each verdict once: emptied first, so that the same words twice are still read twice.
+// Each verdict once: emptied first, so that the same words twice are still read twice. A
+// verdict still waiting is dropped: two quick actions must not have the first one read late.
+let pendingSpeech: number | undefined;
+
 function speak(text: string): void {
+    window.clearTimeout(pendingSpeech);
     liveVerdict.textContent = '';
     if (text !== '') {
-        window.setTimeout(() => {
+        pendingSpeech = window.setTimeout(() => {
             liveVerdict.textContent = text;
         }, 50);
     }

@@ -246,6 +246,23 @@ describe('every exercise page, right and wrong', () => {
     });
 });
 
+describe('the live region', () => {
+    test('two checks in quick succession: only the last verdict is said', async () => {
+        const page = await open({ seed: 9 });
+        await modeButton(page, 'Addition / Subtraktion').click();
+        await page.evaluate(() => {
+            // The second check redraws the page, so each click finds its button anew.
+            document.querySelector('button.primary').click();
+            document.querySelector('button.primary').click();
+        });
+        await page.waitForFunction(() => window.__spoken.some((s) => s.startsWith('Leider falsch')));
+        await page.waitForTimeout(150);
+        const said = (await spoken(page)).filter((s) => s.startsWith('Leider falsch'));
+        assert.deepEqual(said, [await page.locator('#verdict').textContent()]);
+        await page.close();
+    });
+});
+
 describe('page 8, row reduction', () => {
     test('a refused command, an accepted step and a wrong goal', async () => {
         const page = await open({ seed: 3 });
