@@ -37,6 +37,8 @@ const notDefined: ResultForm = 8;
 
 // Which element the learner was in, so that a redrawn page puts the focus back.
 type FocusKey = string;
+// Where the focus was on something that has no key of its own.
+const headingKey: FocusKey = 'heading';
 
 interface PageState {
     core: KorvinaCore;
@@ -96,22 +98,32 @@ function nowClock(trainer: Trainer): void {
 // focus where it belongs, and the core's words in the live region.
 function act(action: (trainer: Trainer) => View, focus?: FocusKey): void {
     const before = state.view;
+    // Without a place of its own, an action that stays on the page leaves the focus where it
+    // was: the redrawn page would otherwise drop it to the document's start.
+    const focused = focus ?? focusKeyOf(document.activeElement);
     nowClock(state.trainer);
     const view = action(state.trainer);
     state.previous = before.board;
     state.view = view;
-    if (view.verdict === null || view.board.page !== before.board.page || !view.solutionOffered) {
+    const pageChanged = view.board.page !== before.board.page;
+    if (view.verdict === null || pageChanged || !view.solutionOffered) {
         state.solutionShown = null;
     }
     keepAnswers();
-    const pageChanged = view.board.page !== before.board.page;
     render();
     if (pageChanged) {
         focusHeading();
     } else {
-        restoreFocus(focus);
+        restoreFocus(focused);
     }
     speak(view.spoken);
+}
+
+function focusKeyOf(active: Element | null): FocusKey | undefined {
+    if (!(active instanceof HTMLElement) || !pageRoot.contains(active)) {
+        return undefined;
+    }
+    return active.dataset['focus'] ?? headingKey;
 }
 
 function keepAnswers(): void {
@@ -715,6 +727,7 @@ function render(): void {
     const { board } = view;
     const heading = element('h1', { text: board.title, id: 'heading' });
     heading.tabIndex = -1;
+    heading.dataset['focus'] = headingKey;
     const content = element('div', { className: 'content' }, heading);
     if (board.instruction !== '') {
         content.append(element('p', { className: 'instruction', text: board.instruction }));

@@ -377,6 +377,23 @@ describe('keyboard alone', () => {
         assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Auswertung');
         await page.close();
     });
+
+    test('an action that stays on its page keeps the focus where it was', async () => {
+        // Nothing is due in a fresh browser: the review stays on the menu with a notice.
+        const page = await open({ seed: 22 });
+        const review = page.getByRole('button', { name: 'Fällige Aufgaben wiederholen' });
+        const focused = () => page.evaluate(() => document.activeElement?.dataset.focus);
+        await review.focus();
+        await page.keyboard.press('Enter');
+        assert.ok((await page.locator('.review-notice').count()) > 0, 'the review says why it did not start');
+        assert.equal(await focused(), 'review', 'by its button');
+        await page.keyboard.press('Alt+W');
+        assert.equal(await focused(), 'review', 'by its key');
+        await page.getByRole('heading', { level: 1 }).focus();
+        await page.keyboard.press('Alt+W');
+        assert.equal(await focused(), 'heading', 'from the heading');
+        await page.close();
+    });
 });
 
 describe('a phone held upright', () => {
