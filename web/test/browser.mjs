@@ -160,12 +160,12 @@ async function enter(page, solution) {
     await checkButton(page).click();
 }
 
-// A wrong answer: empty fields, or the first answer button.
-async function answerWrong(page) {
+// A wrong answer: empty fields, or an answer button (the first unless told).
+async function answerWrong(page, button = 0) {
     if ((await checkButton(page).count()) > 0) {
         await checkButton(page).click();
     } else {
-        await page.locator('.answer-buttons button').first().click();
+        await page.locator('.answer-buttons button').nth(button).click();
     }
 }
 
@@ -185,17 +185,20 @@ describe('every exercise page, right and wrong', () => {
             // Two pages with one seed get the same exercises: the first answers wrongly and shows
             // the solution, which the second enters.
             const seed = 100 + index;
-            const wrong = await open({ seed });
+            let wrong = await open({ seed });
             await modeButton(wrong, mode).click();
             await noAxeViolations(wrong, `${mode}, new exercise`);
             await answerWrong(wrong);
-            const verdict = wrong.locator('.feedback .verdict-message');
-            const message = await verdict.textContent();
-            if (message.startsWith('Richtig')) {
-                // The first button was the right one: the exercise is done the other way round.
-                return;
+            const verdict = () => wrong.locator('.feedback .verdict-message').textContent();
+            if ((await verdict()).startsWith('Richtig')) {
+                // The first button was the right one, so the second is wrong; on a fresh page,
+                // for the same exercise.
+                await wrong.close();
+                wrong = await open({ seed });
+                await modeButton(wrong, mode).click();
+                await answerWrong(wrong, 1);
             }
-            assert.match(message, /^Leider falsch/);
+            assert.match(await verdict(), /^Leider falsch/);
             await noAxeViolations(wrong, `${mode}, wrong answer`);
             await wrong.waitForFunction(() => window.__spoken.some((s) => s.startsWith('Leider falsch')));
             await wrong.waitForTimeout(150);
