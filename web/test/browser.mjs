@@ -551,6 +551,9 @@ describe('screenshots', () => {
 });
 
 describe('privacy', () => {
+    // Where the page was made to try a request of its own.
+    let probeUrl;
+
     test('the page asks for nothing but itself, and its policy forbids every connection', async () => {
         const page = await open({ seed: 71 });
         const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
@@ -558,22 +561,33 @@ describe('privacy', () => {
         assert.match(policy, /connect-src 'none'/);
         assert.doesNotMatch(policy, /'unsafe-eval'|unsafe-inline|https?:|data:|\*/);
         assert.equal(await page.locator('script[src], link[href], img[src], iframe').count(), 0);
-        // A request tried anyway is refused.
-        const refused = await page.evaluate(async () => {
-            try {
-                await new Promise((resolve, reject) => {
-                    const request = new XMLHttpRequest();
-                    request.open('GET', 'http://127.0.0.1:9/');
-                    request.onload = resolve;
-                    request.onerror = reject;
-                    request.send();
-                });
-                return false;
-            } catch {
-                return true;
-            }
+        // A request tried anyway is refused, to a server that would answer: one that is not
+        // there fails without a policy too, and a cross-origin one that is would still be asked.
+        const asked = [];
+        const server = createServer((request, response) => {
+            asked.push(request.url);
+            response.writeHead(200, { 'access-control-allow-origin': '*' });
+            response.end('answered');
         });
-        assert.ok(refused);
+        await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+        probeUrl = `http://127.0.0.1:${server.address().port}/probe`;
+        try {
+            const outcome = await page.evaluate(
+                (url) =>
+                    new Promise((resolve) => {
+                        const request = new XMLHttpRequest();
+                        request.open('GET', url);
+                        request.onload = () => resolve('answered');
+                        request.onerror = () => resolve('refused');
+                        request.send();
+                    }),
+                probeUrl,
+            );
+            assert.equal(outcome, 'refused');
+        } finally {
+            server.close();
+        }
+        assert.deepEqual(asked, [], 'the server was never asked');
         await page.close();
     });
 
@@ -604,10 +618,10 @@ describe('privacy', () => {
 
     // Last: every page that ran before has had its say.
     test('no page made a request or logged an error', () => {
-        const others = requests.filter((url) => url.split('#')[0] !== pageUrl);
-        const refusedProbe = others.filter((url) => url === 'http://127.0.0.1:9/');
-        assert.deepEqual(others.filter((url) => !refusedProbe.includes(url)), []);
-        const unexpected = problems.filter((text) => !text.includes('127.0.0.1:9'));
+        const others = requests.filter((url) => url.split('#')[0] !== pageUrl && url !== probeUrl);
+        assert.deepEqual(others, []);
+        // The refused probe is logged as the policy's violation.
+        const unexpected = problems.filter((text) => probeUrl === undefined || !text.includes(probeUrl));
         assert.deepEqual(unexpected, []);
     });
 });
