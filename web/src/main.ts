@@ -711,9 +711,15 @@ function openProgress(): void {
     document.getElementById('progress-heading')?.focus();
 }
 
+// The key list never changes, so it is made once and carried from one drawing of the page
+// to the next; it also stays open once the learner opened it.
+let keysShown: HTMLElement | undefined;
+
 function keysSection(): HTMLElement {
     const details = element('details', { className: 'keys' });
-    details.append(element('summary', { text: words.keysHeading }));
+    const summary = element('summary', { text: words.keysHeading });
+    summary.dataset['focus'] = 'keys';
+    details.append(summary);
     const list = element('dl');
     for (const { keys, what } of state.keys.list()) {
         list.append(element('dt', {}, element('kbd', { text: keys })), element('dd', { text: what }));
@@ -758,7 +764,8 @@ function render(): void {
     if (board.page === mainMenu || board.page === evaluationPage) {
         content.append(button(words.exportButton, downloadAnswers, 'export'));
     }
-    content.append(keysSection());
+    keysShown ??= keysSection();
+    content.append(keysShown);
     pageRoot.replaceChildren(navigation(view), content);
     document.title = `${board.title} – Korvina`;
 }

@@ -323,6 +323,7 @@ describe('the other pages', () => {
         ], 'the desktop keys a browser leaves to the page');
         await noAxeViolations(page, 'the key list');
         await modeButton(page, 'Auswertung').click();
+        assert.equal(await page.locator('.keys[open]').count(), 1, 'the key list stays open on the next page');
         const row = page.locator('.evaluation').getByRole('row', { name: /Determinanten/ });
         assert.deepEqual(await row.locator('td').allTextContents(), ['0', '1', '0 %']);
 
