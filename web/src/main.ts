@@ -4,9 +4,11 @@
 import createKorvinaCore from 'korvina-core';
 import type {
     AnswerButtonOffer,
+    AnswerRow,
     KeyBinding,
     KorvinaCore,
     Progress,
+    RecordedAnswer,
     Tally,
     AnswerKind,
     Board,
@@ -89,9 +91,19 @@ function isExercisePage(page: Page): boolean {
 
 let state: PageState;
 
-function nowClock(trainer: Trainer): void {
+// Now, as the core takes it: seconds since the epoch and the local offset from UTC in seconds.
+function clockNow(): [number, number] {
     const now = new Date();
-    trainer.setClock(Math.floor(now.getTime() / 1000), -now.getTimezoneOffset() * 60);
+    return [Math.floor(now.getTime() / 1000), -now.getTimezoneOffset() * 60];
+}
+
+function nowClock(trainer: Trainer): void {
+    trainer.setClock(...clockNow());
+}
+
+// What the progress and the review need of each kept answer.
+function answerRows(answers: RecordedAnswer[]): AnswerRow[] {
+    return answers.map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right }));
 }
 
 // Runs one learner action through the core and shows its result: the page drawn anew, the
@@ -698,9 +710,7 @@ function progressSection(progress: Progress): HTMLElement {
 }
 
 function progressNow(): Progress {
-    const now = new Date();
-    const rows = state.store.all().map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right }));
-    return state.core.progress(rows, Math.floor(now.getTime() / 1000), -now.getTimezoneOffset() * 60);
+    return state.core.progress(answerRows(state.store.all()), ...clockNow());
 }
 
 // The window opens "Lernstand" in a window of its own; here it stands on the evaluation page.
@@ -851,7 +861,7 @@ async function start(): Promise<void> {
     const trainer = new core.Trainer(engineSeed, rowReductionSeed);
     const store = new AnswerStore((trouble) => sayOnce(troubleText(trouble)));
     const earlier = store.load();
-    trainer.setRecordedRows(earlier.map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right })));
+    trainer.setRecordedRows(answerRows(earlier));
     const kept = store.keptRowReduction();
     if (kept !== null) {
         trainer.setKeptRowReduction(kept);
