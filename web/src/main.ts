@@ -598,7 +598,8 @@ function rowReductionPage(rr: RowReductionBoard): HTMLElement[] {
     const hint = element('p', { className: 'hint', id: 'result-hint', text: rr.resultHint });
     resultInput?.setAttribute('aria-describedby', 'result-hint');
     resultInput?.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
+        // Enter states a result typed here; in the empty field it is the step, as anywhere else.
+        if (event.key === 'Enter' && resultInput.value.trim() !== '') {
             event.preventDefault();
             event.stopPropagation();
             act((t) => t.claimGoal(), 'field-300');

@@ -267,6 +267,28 @@ describe('the live region', () => {
 });
 
 describe('page 8, row reduction', () => {
+    const boardOf = (page) =>
+        page.evaluate(() =>
+            [...document.querySelectorAll('.board mtr')].map((row) =>
+                [...row.querySelectorAll('mtd')].map((cell) => cell.textContent.replace('\u2212', '-')),
+            ),
+        );
+
+    // A swap needs no arithmetic: the new rows are the old ones, exchanged. Gives the board
+    // it was typed on.
+    async function typeSwap(page) {
+        const board = await boardOf(page);
+        await page.getByRole('textbox', { name: 'Umformung' }).fill('Z1 <-> Z2');
+        const columns = board[0].length;
+        for (const [r, row] of [board[1], board[0]].entries()) {
+            for (let c = 0; c < columns; ++c) {
+                const cell = page.getByRole('textbox', { name: `neue Matrix, Zeile ${r + 1}, Spalte ${c + 1}`, exact: true });
+                await cell.fill(row[c].replace(/^(-?)(\d+)(\d)$/, '$1$2/$3'));
+            }
+        }
+        return board;
+    }
+
     test('a refused command, an accepted step and a wrong goal', async () => {
         const page = await open({ seed: 3 });
         await modeButton(page, 'Gauß-Verfahren').click();
@@ -279,20 +301,7 @@ describe('page 8, row reduction', () => {
         assert.equal(await command.getAttribute('aria-invalid'), 'true');
         await noAxeViolations(page, 'page 8, refused command');
 
-        // A swap needs no arithmetic: the new rows are the old ones, exchanged.
-        const board = await page.evaluate(() =>
-            [...document.querySelectorAll('.board mtr')].map((row) =>
-                [...row.querySelectorAll('mtd')].map((cell) => cell.textContent.replace('\u2212', '-')),
-            ),
-        );
-        await page.getByRole('textbox', { name: 'Umformung' }).fill('Z1 <-> Z2');
-        const columns = board[0].length;
-        for (const [r, row] of [board[1], board[0]].entries()) {
-            for (let c = 0; c < columns; ++c) {
-                const cell = page.getByRole('textbox', { name: `neue Matrix, Zeile ${r + 1}, Spalte ${c + 1}`, exact: true });
-                await cell.fill(row[c].replace(/^(-?)(\d+)(\d)$/, '$1$2/$3'));
-            }
-        }
+        await typeSwap(page);
         await checkButton(page).click();
         const accepted = await page.locator('.feedback .verdict-message').textContent();
         assert.doesNotMatch(accepted, /Rechenfehler|keine erlaubte/, accepted);
@@ -301,6 +310,21 @@ describe('page 8, row reduction', () => {
         await result.press('Enter');
         assert.ok((await page.locator('.feedback .verdict-message').textContent()).length > 0);
         await noAxeViolations(page, 'page 8, after a goal claimed');
+        await page.close();
+    });
+
+    test('Enter in the empty result field makes the step; with a result typed it claims the goal', async () => {
+        const page = await open({ seed: 3 });
+        await modeButton(page, 'Gauß-Verfahren').click();
+        const [first, second, ...others] = await typeSwap(page);
+        const result = page.getByRole('textbox', { name: 'Ergebnis' });
+        await result.press('Enter');
+        assert.deepEqual(await boardOf(page), [second, first, ...others], 'the board took the step');
+        const message = () => page.locator('.feedback .verdict-message').textContent();
+        const stepped = await message();
+        await result.fill('Rang = 17');
+        await result.press('Enter');
+        assert.notEqual(await message(), stepped, 'the goal is judged');
         await page.close();
     });
 });
