@@ -798,7 +798,12 @@ function runKey(binding: KeyBinding, event: KeyboardEvent): boolean {
     switch (binding.action) {
         case 'check':
             // Enter on a button presses that button, in a list box it picks.
-            return inField && (board.checkOffered || board.rowReduction !== null) && perform(firstFieldKey());
+            // Page 8 keeps its exercise, so the focus stays in the field; elsewhere a new one
+            // follows, and the focus goes to its first field.
+            if (board.rowReduction !== null) {
+                return inField && perform();
+            }
+            return inField && board.checkOffered && perform(firstFieldKey());
         case 'answerButton':
             return !inField && board.answerButtons[binding.argument] !== undefined && perform(`answer-${binding.argument}`);
         case 'previousForm':

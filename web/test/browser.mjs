@@ -299,6 +299,7 @@ describe('page 8, row reduction', () => {
         await command.press('Enter');
         assert.match(await page.locator('.feedback .verdict-message').textContent(), /keine erlaubte Umformung/);
         assert.equal(await command.getAttribute('aria-invalid'), 'true');
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'field-100', 'the command to mend keeps the focus');
         await noAxeViolations(page, 'page 8, refused command');
 
         await typeSwap(page);
