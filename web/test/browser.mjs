@@ -475,6 +475,20 @@ describe('storage', () => {
         await own.close();
     });
 
+    test('two tabs open at once keep the answers of both', async () => {
+        const own = await browser.newContext({ viewport: desktop });
+        own.on('request', (request) => requests.push(request.url()));
+        const first = await open({ seed: 43, inContext: own });
+        const second = await open({ seed: 44, inContext: own });
+        for (const page of [first, second, first]) {
+            await modeButton(page, 'Determinanten').click();
+            await answerWrong(page);
+        }
+        const kept = await second.evaluate(() => JSON.parse(localStorage.getItem('korvina.answers.v1')));
+        assert.equal(kept.length, 3);
+        await own.close();
+    });
+
     test("page 8's exercise in progress is taken up again at the next opening", async () => {
         const own = await browser.newContext({ viewport: desktop });
         own.on('request', (request) => requests.push(request.url()));
