@@ -405,7 +405,7 @@ function correctSolution(verdict: Verdict): HTMLElement {
 
 function feedback(view: View): HTMLElement | null {
     const verdict = view.verdict;
-    if (verdict === null || verdict.page !== view.board.page || view.board.page === 8) {
+    if (verdict === null || verdict.page !== view.board.page) {
         return null;
     }
     const section = element('section', { className: verdict.right ? 'feedback right' : 'feedback wrong' });
