@@ -118,10 +118,11 @@ function act(action: (trainer: Trainer) => View, focus?: FocusKey): void {
     state.previous = before.board;
     state.view = view;
     const pageChanged = view.board.page !== before.board.page;
-    if (view.verdict === null || pageChanged || !view.solutionOffered) {
+    // A shown solution belongs to the answer judged last: a new answer closes it.
+    const judged = keepAnswers();
+    if (judged || view.verdict === null || pageChanged || !view.solutionOffered) {
         state.solutionShown = null;
     }
-    keepAnswers();
     render();
     if (pageChanged) {
         focusHeading();
@@ -138,13 +139,16 @@ function focusKeyOf(active: Element | null): FocusKey | undefined {
     return active.dataset['focus'] ?? headingKey;
 }
 
-function keepAnswers(): void {
+// Whether the action recorded an answer.
+function keepAnswers(): boolean {
     const sitting = state.trainer.recordedAnswers();
+    const recorded = sitting.length > state.storedFromSitting;
     state.store.add(sitting.slice(state.storedFromSitting));
     state.storedFromSitting = sitting.length;
     if (state.view.board.rowReduction !== null) {
         state.store.keepRowReduction(state.trainer.keptRowReduction());
     }
+    return recorded;
 }
 
 // Each verdict once: emptied first, so that the same words twice are still read twice. A

@@ -223,6 +223,18 @@ describe('every exercise page, right and wrong', () => {
         });
     }
 
+    test('the next answer closes the worked solution of the one before', async () => {
+        const page = await open({ seed: 5 });
+        await modeButton(page, 'Addition / Subtraktion').click();
+        await checkButton(page).click();
+        await page.getByRole('button', { name: 'Lösungsweg anzeigen' }).click();
+        assert.equal(await page.locator('#worked-solution').count(), 1);
+        await checkButton(page).click();
+        assert.equal(await page.locator('#worked-solution').count(), 0);
+        await page.getByRole('button', { name: 'Lösungsweg anzeigen', expanded: false }).waitFor();
+        await page.close();
+    });
+
     test('a wrong entry is marked, and the others are not', async () => {
         const page = await open({ seed: 7 });
         await modeButton(page, 'Transponierte Matrix').click();
