@@ -650,7 +650,13 @@ function evaluationTable(view: View): HTMLElement {
         body.append(row);
     }
     table.append(body);
-    return table;
+    // Its columns need more than a phone's width: the table scrolls, not the page, and by
+    // keyboard too.
+    const scroller = element('div', { className: 'table-scroll' }, table);
+    scroller.tabIndex = 0;
+    scroller.setAttribute('role', 'region');
+    scroller.setAttribute('aria-label', words.evaluation);
+    return scroller;
 }
 
 function downloadAnswers(): void {

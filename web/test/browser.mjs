@@ -443,7 +443,7 @@ describe('a phone held upright', () => {
         touch.on('request', (request) => requests.push(request.url()));
         const page = await open({ seed: 31, viewport: phone, inContext: touch });
         const narrowest = 360;
-        for (const mode of ['Hauptmenü', 'Inverse Matrix', 'Gauß-Verfahren']) {
+        for (const mode of ['Hauptmenü', 'Inverse Matrix', 'Gauß-Verfahren', 'Auswertung']) {
             await modeButton(page, mode).tap();
             const width = await page.evaluate(() => document.documentElement.scrollWidth);
             assert.ok(width <= phone.width, `${mode}: ${width} px wide`);
@@ -459,6 +459,7 @@ describe('a phone held upright', () => {
             );
             assert.deepEqual(small, [], `${mode}: touch targets`);
         }
+        await noAxeViolations(page, 'phone, evaluation');
         await modeButton(page, 'Inverse Matrix').tap();
         await page.getByLabel('det A', { exact: true }).tap();
         await page.getByLabel('det A', { exact: true }).fill('-3');
