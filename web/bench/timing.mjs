@@ -33,7 +33,6 @@ for (let round = 0; round < rounds; ++round) {
     await page.waitForSelector('html[data-ready]', { state: 'attached' });
     // From the start of the navigation to the menu on screen, the core loaded.
     ready.push(await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(performance.now())))));
-    // A click on a mode until its exercise is drawn, and a check until its feedback is.
     // A click on a mode until its exercise is laid out, and a check until its feedback is: the
     // core's work, the page drawn anew and the browser's style and layout (forced), and then
     // until the next frame, which also waits for the display's beat.

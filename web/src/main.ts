@@ -4,9 +4,11 @@
 import createKorvinaCore from 'korvina-core';
 import type {
     AnswerButtonOffer,
+    AnswerRow,
     KeyBinding,
     KorvinaCore,
     Progress,
+    RecordedAnswer,
     Tally,
     AnswerKind,
     Board,
@@ -37,6 +39,8 @@ const notDefined: ResultForm = 8;
 
 // Which element the learner was in, so that a redrawn page puts the focus back.
 type FocusKey = string;
+// Where the focus was on something that has no key of its own.
+const headingKey: FocusKey = 'heading';
 
 interface PageState {
     core: KorvinaCore;
@@ -87,47 +91,75 @@ function isExercisePage(page: Page): boolean {
 
 let state: PageState;
 
-function nowClock(trainer: Trainer): void {
+// Now, as the core takes it: seconds since the epoch and the local offset from UTC in seconds.
+function clockNow(): [number, number] {
     const now = new Date();
-    trainer.setClock(Math.floor(now.getTime() / 1000), -now.getTimezoneOffset() * 60);
+    return [Math.floor(now.getTime() / 1000), -now.getTimezoneOffset() * 60];
+}
+
+function nowClock(trainer: Trainer): void {
+    trainer.setClock(...clockNow());
+}
+
+// What the progress and the review need of each kept answer.
+function answerRows(answers: RecordedAnswer[]): AnswerRow[] {
+    return answers.map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right }));
 }
 
 // Runs one learner action through the core and shows its result: the page drawn anew, the
 // focus where it belongs, and the core's words in the live region.
 function act(action: (trainer: Trainer) => View, focus?: FocusKey): void {
     const before = state.view;
+    // Without a place of its own, an action that stays on the page leaves the focus where it
+    // was: the redrawn page would otherwise drop it to the document's start.
+    const focused = focus ?? focusKeyOf(document.activeElement);
     nowClock(state.trainer);
     const view = action(state.trainer);
     state.previous = before.board;
     state.view = view;
-    if (view.verdict === null || view.board.page !== before.board.page || !view.solutionOffered) {
+    const pageChanged = view.board.page !== before.board.page;
+    // A shown solution belongs to the answer judged last: a new answer closes it.
+    const judged = keepAnswers();
+    if (judged || view.verdict === null || pageChanged || !view.solutionOffered) {
         state.solutionShown = null;
     }
-    keepAnswers();
-    const pageChanged = view.board.page !== before.board.page;
     render();
     if (pageChanged) {
         focusHeading();
     } else {
-        restoreFocus(focus);
+        restoreFocus(focused);
     }
     speak(view.spoken);
 }
 
-function keepAnswers(): void {
+function focusKeyOf(active: Element | null): FocusKey | undefined {
+    if (!(active instanceof HTMLElement) || !pageRoot.contains(active)) {
+        return undefined;
+    }
+    return active.dataset['focus'] ?? headingKey;
+}
+
+// Whether the action recorded an answer.
+function keepAnswers(): boolean {
     const sitting = state.trainer.recordedAnswers();
+    const recorded = sitting.length > state.storedFromSitting;
     state.store.add(sitting.slice(state.storedFromSitting));
     state.storedFromSitting = sitting.length;
     if (state.view.board.rowReduction !== null) {
         state.store.keepRowReduction(state.trainer.keptRowReduction());
     }
+    return recorded;
 }
 
-// Each verdict once: emptied first, so that the same words twice are still read twice.
+// Each verdict once: emptied first, so that the same words twice are still read twice. A
+// verdict still waiting is dropped: two quick actions must not have the first one read late.
+let pendingSpeech: number | undefined;
+
 function speak(text: string): void {
+    window.clearTimeout(pendingSpeech);
     liveVerdict.textContent = '';
     if (text !== '') {
-        window.setTimeout(() => {
+        pendingSpeech = window.setTimeout(() => {
             liveVerdict.textContent = text;
         }, 50);
     }
@@ -377,7 +409,7 @@ function correctSolution(verdict: Verdict): HTMLElement {
 
 function feedback(view: View): HTMLElement | null {
     const verdict = view.verdict;
-    if (verdict === null || verdict.page !== view.board.page || view.board.page === 8) {
+    if (verdict === null || verdict.page !== view.board.page) {
         return null;
     }
     const section = element('section', { className: verdict.right ? 'feedback right' : 'feedback wrong' });
@@ -570,7 +602,8 @@ function rowReductionPage(rr: RowReductionBoard): HTMLElement[] {
     const hint = element('p', { className: 'hint', id: 'result-hint', text: rr.resultHint });
     resultInput?.setAttribute('aria-describedby', 'result-hint');
     resultInput?.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
+        // Enter states a result typed here; in the empty field it is the step, as anywhere else.
+        if (event.key === 'Enter' && resultInput.value.trim() !== '') {
             event.preventDefault();
             event.stopPropagation();
             act((t) => t.claimGoal(), 'field-300');
@@ -617,7 +650,13 @@ function evaluationTable(view: View): HTMLElement {
         body.append(row);
     }
     table.append(body);
-    return table;
+    // Its columns need more than a phone's width: the table scrolls, not the page, and by
+    // keyboard too.
+    const scroller = element('div', { className: 'table-scroll' }, table);
+    scroller.tabIndex = 0;
+    scroller.setAttribute('role', 'region');
+    scroller.setAttribute('aria-label', words.evaluation);
+    return scroller;
 }
 
 function downloadAnswers(): void {
@@ -682,9 +721,7 @@ function progressSection(progress: Progress): HTMLElement {
 }
 
 function progressNow(): Progress {
-    const now = new Date();
-    const rows = state.store.all().map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right }));
-    return state.core.progress(rows, Math.floor(now.getTime() / 1000), -now.getTimezoneOffset() * 60);
+    return state.core.progress(answerRows(state.store.all()), ...clockNow());
 }
 
 // The window opens "Lernstand" in a window of its own; here it stands on the evaluation page.
@@ -695,9 +732,15 @@ function openProgress(): void {
     document.getElementById('progress-heading')?.focus();
 }
 
+// The key list never changes, so it is made once and carried from one drawing of the page
+// to the next; it also stays open once the learner opened it.
+let keysShown: HTMLElement | undefined;
+
 function keysSection(): HTMLElement {
     const details = element('details', { className: 'keys' });
-    details.append(element('summary', { text: words.keysHeading }));
+    const summary = element('summary', { text: words.keysHeading });
+    summary.dataset['focus'] = 'keys';
+    details.append(summary);
     const list = element('dl');
     for (const { keys, what } of state.keys.list()) {
         list.append(element('dt', {}, element('kbd', { text: keys })), element('dd', { text: what }));
@@ -711,6 +754,7 @@ function render(): void {
     const { board } = view;
     const heading = element('h1', { text: board.title, id: 'heading' });
     heading.tabIndex = -1;
+    heading.dataset['focus'] = headingKey;
     const content = element('div', { className: 'content' }, heading);
     if (board.instruction !== '') {
         content.append(element('p', { className: 'instruction', text: board.instruction }));
@@ -741,7 +785,8 @@ function render(): void {
     if (board.page === mainMenu || board.page === evaluationPage) {
         content.append(button(words.exportButton, downloadAnswers, 'export'));
     }
-    content.append(keysSection());
+    keysShown ??= keysSection();
+    content.append(keysShown);
     pageRoot.replaceChildren(navigation(view), content);
     document.title = `${board.title} – Korvina`;
 }
@@ -763,7 +808,12 @@ function runKey(binding: KeyBinding, event: KeyboardEvent): boolean {
     switch (binding.action) {
         case 'check':
             // Enter on a button presses that button, in a list box it picks.
-            return inField && (board.checkOffered || board.rowReduction !== null) && perform(firstFieldKey());
+            // Page 8 keeps its exercise, so the focus stays in the field; elsewhere a new one
+            // follows, and the focus goes to its first field.
+            if (board.rowReduction !== null) {
+                return inField && perform();
+            }
+            return inField && board.checkOffered && perform(firstFieldKey());
         case 'answerButton':
             return !inField && board.answerButtons[binding.argument] !== undefined && perform(`answer-${binding.argument}`);
         case 'previousForm':
@@ -827,7 +877,7 @@ async function start(): Promise<void> {
     const trainer = new core.Trainer(engineSeed, rowReductionSeed);
     const store = new AnswerStore((trouble) => sayOnce(troubleText(trouble)));
     const earlier = store.load();
-    trainer.setRecordedRows(earlier.map(({ timeUtc, skill, right }) => ({ timeUtc, skill, right })));
+    trainer.setRecordedRows(answerRows(earlier));
     const kept = store.keptRowReduction();
     if (kept !== null) {
         trainer.setKeptRowReduction(kept);

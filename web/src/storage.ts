@@ -40,7 +40,9 @@ export function troubleText(trouble: StorageTrouble): string {
 }
 
 export class AnswerStore {
-    private readonly kept: RecordedAnswer[] = [];
+    // The answers as the storage holds them, and those this sitting could not write there.
+    private saved: RecordedAnswer[] = [];
+    private readonly unsaved: RecordedAnswer[] = [];
     private storage: Storage | null = null;
     private troubleSaid = false;
 
@@ -50,14 +52,7 @@ export class AnswerStore {
     load(): RecordedAnswer[] {
         try {
             this.storage = window.localStorage;
-            const text = this.storage.getItem(storageKey);
-            if (text !== null) {
-                const parsed: unknown = JSON.parse(text);
-                if (!Array.isArray(parsed) || !parsed.every(isRecordedAnswer)) {
-                    throw new SyntaxError('not a list of answers');
-                }
-                this.kept.push(...parsed);
-            }
+            this.saved = this.stored() ?? [];
         } catch (error) {
             this.trouble(error instanceof SyntaxError ? 'damaged' : 'blocked');
             // A damaged list is left as it is: the next answer writes a fresh one over it.
@@ -65,27 +60,46 @@ export class AnswerStore {
                 this.storage = null;
             }
         }
-        return [...this.kept];
+        return this.all();
     }
 
     // Every answer so far, earlier sittings first.
     all(): RecordedAnswer[] {
-        return [...this.kept];
+        return [...this.saved, ...this.unsaved];
     }
 
     add(answers: RecordedAnswer[]): void {
-        if (answers.length === 0) {
+        this.unsaved.push(...answers);
+        if (answers.length === 0 || this.storage === null) {
             return;
         }
-        this.kept.push(...answers);
-        if (this.storage === null) {
-            return;
-        }
+        // The page open in another tab may have kept answers since: they are read in first, so
+        // that neither tab writes over the other's. A list damaged meanwhile is written over.
+        let saved = this.saved;
         try {
-            this.storage.setItem(storageKey, JSON.stringify(this.kept));
+            saved = this.stored() ?? saved;
+        } catch {}
+        try {
+            const list = [...saved, ...this.unsaved];
+            this.storage.setItem(storageKey, JSON.stringify(list));
+            this.saved = list;
+            this.unsaved.length = 0;
         } catch {
             this.trouble('full');
         }
+    }
+
+    // The kept list, or null if there is none; a SyntaxError where it is damaged.
+    private stored(): RecordedAnswer[] | null {
+        const text = this.storage?.getItem(storageKey) ?? null;
+        if (text === null) {
+            return null;
+        }
+        const parsed: unknown = JSON.parse(text);
+        if (!Array.isArray(parsed) || !parsed.every(isRecordedAnswer)) {
+            throw new SyntaxError('not a list of answers');
+        }
+        return parsed;
     }
 
     keptRowReduction(): string | null {

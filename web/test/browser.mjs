@@ -160,12 +160,12 @@ async function enter(page, solution) {
     await checkButton(page).click();
 }
 
-// A wrong answer: empty fields, or the first answer button.
-async function answerWrong(page) {
+// A wrong answer: empty fields, or an answer button (the first unless told).
+async function answerWrong(page, button = 0) {
     if ((await checkButton(page).count()) > 0) {
         await checkButton(page).click();
     } else {
-        await page.locator('.answer-buttons button').first().click();
+        await page.locator('.answer-buttons button').nth(button).click();
     }
 }
 
@@ -185,17 +185,20 @@ describe('every exercise page, right and wrong', () => {
             // Two pages with one seed get the same exercises: the first answers wrongly and shows
             // the solution, which the second enters.
             const seed = 100 + index;
-            const wrong = await open({ seed });
+            let wrong = await open({ seed });
             await modeButton(wrong, mode).click();
             await noAxeViolations(wrong, `${mode}, new exercise`);
             await answerWrong(wrong);
-            const verdict = wrong.locator('.feedback .verdict-message');
-            const message = await verdict.textContent();
-            if (message.startsWith('Richtig')) {
-                // The first button was the right one: the exercise is done the other way round.
-                return;
+            const verdict = () => wrong.locator('.feedback .verdict-message').textContent();
+            if ((await verdict()).startsWith('Richtig')) {
+                // The first button was the right one, so the second is wrong; on a fresh page,
+                // for the same exercise.
+                await wrong.close();
+                wrong = await open({ seed });
+                await modeButton(wrong, mode).click();
+                await answerWrong(wrong, 1);
             }
-            assert.match(message, /^Leider falsch/);
+            assert.match(await verdict(), /^Leider falsch/);
             await noAxeViolations(wrong, `${mode}, wrong answer`);
             await wrong.waitForFunction(() => window.__spoken.some((s) => s.startsWith('Leider falsch')));
             await wrong.waitForTimeout(150);
@@ -219,6 +222,18 @@ describe('every exercise page, right and wrong', () => {
             await right.close();
         });
     }
+
+    test('the next answer closes the worked solution of the one before', async () => {
+        const page = await open({ seed: 5 });
+        await modeButton(page, 'Addition / Subtraktion').click();
+        await checkButton(page).click();
+        await page.getByRole('button', { name: 'Lösungsweg anzeigen' }).click();
+        assert.equal(await page.locator('#worked-solution').count(), 1);
+        await checkButton(page).click();
+        assert.equal(await page.locator('#worked-solution').count(), 0);
+        await page.getByRole('button', { name: 'Lösungsweg anzeigen', expanded: false }).waitFor();
+        await page.close();
+    });
 
     test('a wrong entry is marked, and the others are not', async () => {
         const page = await open({ seed: 7 });
@@ -246,7 +261,46 @@ describe('every exercise page, right and wrong', () => {
     });
 });
 
+describe('the live region', () => {
+    test('two checks in quick succession: only the last verdict is said', async () => {
+        const page = await open({ seed: 9 });
+        await modeButton(page, 'Addition / Subtraktion').click();
+        await page.evaluate(() => {
+            // The second check redraws the page, so each click finds its button anew.
+            document.querySelector('button.primary').click();
+            document.querySelector('button.primary').click();
+        });
+        await page.waitForFunction(() => window.__spoken.some((s) => s.startsWith('Leider falsch')));
+        await page.waitForTimeout(150);
+        const said = (await spoken(page)).filter((s) => s.startsWith('Leider falsch'));
+        assert.deepEqual(said, [await page.locator('#verdict').textContent()]);
+        await page.close();
+    });
+});
+
 describe('page 8, row reduction', () => {
+    const boardOf = (page) =>
+        page.evaluate(() =>
+            [...document.querySelectorAll('.board mtr')].map((row) =>
+                [...row.querySelectorAll('mtd')].map((cell) => cell.textContent.replace('\u2212', '-')),
+            ),
+        );
+
+    // A swap needs no arithmetic: the new rows are the old ones, exchanged. Gives the board
+    // it was typed on.
+    async function typeSwap(page) {
+        const board = await boardOf(page);
+        await page.getByRole('textbox', { name: 'Umformung' }).fill('Z1 <-> Z2');
+        const columns = board[0].length;
+        for (const [r, row] of [board[1], board[0]].entries()) {
+            for (let c = 0; c < columns; ++c) {
+                const cell = page.getByRole('textbox', { name: `neue Matrix, Zeile ${r + 1}, Spalte ${c + 1}`, exact: true });
+                await cell.fill(row[c].replace(/^(-?)(\d+)(\d)$/, '$1$2/$3'));
+            }
+        }
+        return board;
+    }
+
     test('a refused command, an accepted step and a wrong goal', async () => {
         const page = await open({ seed: 3 });
         await modeButton(page, 'Gauß-Verfahren').click();
@@ -257,22 +311,10 @@ describe('page 8, row reduction', () => {
         await command.press('Enter');
         assert.match(await page.locator('.feedback .verdict-message').textContent(), /keine erlaubte Umformung/);
         assert.equal(await command.getAttribute('aria-invalid'), 'true');
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'field-100', 'the command to mend keeps the focus');
         await noAxeViolations(page, 'page 8, refused command');
 
-        // A swap needs no arithmetic: the new rows are the old ones, exchanged.
-        const board = await page.evaluate(() =>
-            [...document.querySelectorAll('.board mtr')].map((row) =>
-                [...row.querySelectorAll('mtd')].map((cell) => cell.textContent.replace('\u2212', '-')),
-            ),
-        );
-        await page.getByRole('textbox', { name: 'Umformung' }).fill('Z1 <-> Z2');
-        const columns = board[0].length;
-        for (const [r, row] of [board[1], board[0]].entries()) {
-            for (let c = 0; c < columns; ++c) {
-                const cell = page.getByRole('textbox', { name: `neue Matrix, Zeile ${r + 1}, Spalte ${c + 1}`, exact: true });
-                await cell.fill(row[c].replace(/^(-?)(\d+)(\d)$/, '$1$2/$3'));
-            }
-        }
+        await typeSwap(page);
         await checkButton(page).click();
         const accepted = await page.locator('.feedback .verdict-message').textContent();
         assert.doesNotMatch(accepted, /Rechenfehler|keine erlaubte/, accepted);
@@ -281,6 +323,21 @@ describe('page 8, row reduction', () => {
         await result.press('Enter');
         assert.ok((await page.locator('.feedback .verdict-message').textContent()).length > 0);
         await noAxeViolations(page, 'page 8, after a goal claimed');
+        await page.close();
+    });
+
+    test('Enter in the empty result field makes the step; with a result typed it claims the goal', async () => {
+        const page = await open({ seed: 3 });
+        await modeButton(page, 'Gauß-Verfahren').click();
+        const [first, second, ...others] = await typeSwap(page);
+        const result = page.getByRole('textbox', { name: 'Ergebnis' });
+        await result.press('Enter');
+        assert.deepEqual(await boardOf(page), [second, first, ...others], 'the board took the step');
+        const message = () => page.locator('.feedback .verdict-message').textContent();
+        const stepped = await message();
+        await result.fill('Rang = 17');
+        await result.press('Enter');
+        assert.notEqual(await message(), stepped, 'the goal is judged');
         await page.close();
     });
 });
@@ -303,6 +360,7 @@ describe('the other pages', () => {
         ], 'the desktop keys a browser leaves to the page');
         await noAxeViolations(page, 'the key list');
         await modeButton(page, 'Auswertung').click();
+        assert.equal(await page.locator('.keys[open]').count(), 1, 'the key list stays open on the next page');
         const row = page.locator('.evaluation').getByRole('row', { name: /Determinanten/ });
         assert.deepEqual(await row.locator('td').allTextContents(), ['0', '1', '0 %']);
 
@@ -360,6 +418,23 @@ describe('keyboard alone', () => {
         assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Auswertung');
         await page.close();
     });
+
+    test('an action that stays on its page keeps the focus where it was', async () => {
+        // Nothing is due in a fresh browser: the review stays on the menu with a notice.
+        const page = await open({ seed: 22 });
+        const review = page.getByRole('button', { name: 'Fällige Aufgaben wiederholen' });
+        const focused = () => page.evaluate(() => document.activeElement?.dataset.focus);
+        await review.focus();
+        await page.keyboard.press('Enter');
+        assert.ok((await page.locator('.review-notice').count()) > 0, 'the review says why it did not start');
+        assert.equal(await focused(), 'review', 'by its button');
+        await page.keyboard.press('Alt+W');
+        assert.equal(await focused(), 'review', 'by its key');
+        await page.getByRole('heading', { level: 1 }).focus();
+        await page.keyboard.press('Alt+W');
+        assert.equal(await focused(), 'heading', 'from the heading');
+        await page.close();
+    });
 });
 
 describe('a phone held upright', () => {
@@ -368,7 +443,7 @@ describe('a phone held upright', () => {
         touch.on('request', (request) => requests.push(request.url()));
         const page = await open({ seed: 31, viewport: phone, inContext: touch });
         const narrowest = 360;
-        for (const mode of ['Hauptmenü', 'Inverse Matrix', 'Gauß-Verfahren']) {
+        for (const mode of ['Hauptmenü', 'Inverse Matrix', 'Gauß-Verfahren', 'Auswertung']) {
             await modeButton(page, mode).tap();
             const width = await page.evaluate(() => document.documentElement.scrollWidth);
             assert.ok(width <= phone.width, `${mode}: ${width} px wide`);
@@ -384,6 +459,7 @@ describe('a phone held upright', () => {
             );
             assert.deepEqual(small, [], `${mode}: touch targets`);
         }
+        await noAxeViolations(page, 'phone, evaluation');
         await modeButton(page, 'Inverse Matrix').tap();
         await page.getByLabel('det A', { exact: true }).tap();
         await page.getByLabel('det A', { exact: true }).fill('-3');
@@ -409,6 +485,21 @@ describe('storage', () => {
         await again.getByRole('button', { name: 'Fällige Aufgaben wiederholen' }).click();
         assert.equal(await again.getByRole('heading', { level: 1 }).textContent(), 'Determinanten');
         assert.equal(await again.locator('#notice').textContent(), '');
+        await own.close();
+    });
+
+    test('two tabs open at once keep the answers of both', async () => {
+        const own = await browser.newContext({ viewport: desktop });
+        own.on('request', (request) => requests.push(request.url()));
+        const first = await open({ seed: 43, inContext: own });
+        const second = await open({ seed: 44, inContext: own });
+        for (const page of [first, second, first]) {
+            await modeButton(page, 'Determinanten').click();
+            await answerWrong(page);
+        }
+        // Read where it was written last: another tab's copy follows a moment later.
+        const kept = await first.evaluate(() => JSON.parse(localStorage.getItem('korvina.answers.v1')));
+        assert.equal(kept.length, 3);
         await own.close();
     });
 
@@ -514,6 +605,9 @@ describe('screenshots', () => {
 });
 
 describe('privacy', () => {
+    // Where the page was made to try a request of its own.
+    let probeUrl;
+
     test('the page asks for nothing but itself, and its policy forbids every connection', async () => {
         const page = await open({ seed: 71 });
         const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
@@ -521,22 +615,33 @@ describe('privacy', () => {
         assert.match(policy, /connect-src 'none'/);
         assert.doesNotMatch(policy, /'unsafe-eval'|unsafe-inline|https?:|data:|\*/);
         assert.equal(await page.locator('script[src], link[href], img[src], iframe').count(), 0);
-        // A request tried anyway is refused.
-        const refused = await page.evaluate(async () => {
-            try {
-                await new Promise((resolve, reject) => {
-                    const request = new XMLHttpRequest();
-                    request.open('GET', 'http://127.0.0.1:9/');
-                    request.onload = resolve;
-                    request.onerror = reject;
-                    request.send();
-                });
-                return false;
-            } catch {
-                return true;
-            }
+        // A request tried anyway is refused, to a server that would answer: one that is not
+        // there fails without a policy too, and a cross-origin one that is would still be asked.
+        const asked = [];
+        const server = createServer((request, response) => {
+            asked.push(request.url);
+            response.writeHead(200, { 'access-control-allow-origin': '*' });
+            response.end('answered');
         });
-        assert.ok(refused);
+        await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+        probeUrl = `http://127.0.0.1:${server.address().port}/probe`;
+        try {
+            const outcome = await page.evaluate(
+                (url) =>
+                    new Promise((resolve) => {
+                        const request = new XMLHttpRequest();
+                        request.open('GET', url);
+                        request.onload = () => resolve('answered');
+                        request.onerror = () => resolve('refused');
+                        request.send();
+                    }),
+                probeUrl,
+            );
+            assert.equal(outcome, 'refused');
+        } finally {
+            server.close();
+        }
+        assert.deepEqual(asked, [], 'the server was never asked');
         await page.close();
     });
 
@@ -567,10 +672,10 @@ describe('privacy', () => {
 
     // Last: every page that ran before has had its say.
     test('no page made a request or logged an error', () => {
-        const others = requests.filter((url) => url.split('#')[0] !== pageUrl);
-        const refusedProbe = others.filter((url) => url === 'http://127.0.0.1:9/');
-        assert.deepEqual(others.filter((url) => !refusedProbe.includes(url)), []);
-        const unexpected = problems.filter((text) => !text.includes('127.0.0.1:9'));
+        const others = requests.filter((url) => url.split('#')[0] !== pageUrl && url !== probeUrl);
+        assert.deepEqual(others, []);
+        // The refused probe is logged as the policy's violation.
+        const unexpected = problems.filter((text) => probeUrl === undefined || !text.includes(probeUrl));
         assert.deepEqual(unexpected, []);
     });
 });
