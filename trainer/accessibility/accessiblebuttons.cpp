@@ -3,8 +3,8 @@
 #include "exercise/pagerules.h"
 
 #include "catalogue.h"
+#include "core/keyboard.h"
 #include "exercise/exercise.h"
-#include "window/keyboard.h"
 
 #include <string_view>
 

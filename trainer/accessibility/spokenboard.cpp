@@ -4,13 +4,13 @@
 #include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 
+#include "core/scoretext.h"
 #include "exercise/cellmath.h"
 #include "exercise/exercise.h"
 #include "modes/matrix/rules/judging.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
-#include "window/scoretext.h"
 #include "words.h"
 
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "accessibility/fieldnames.h"
 #include "accessibility/spokenboard.h"
 #include "accessibility/spokenpage.h"
+#include "core/scoretext.h"
 #include "exercise/cellmath.h"
 #include "exercise/codes.h"
 #include "exercise/modename.h"
@@ -18,7 +19,6 @@
 #include "modes/square/rules/answerbuttons.h"
 #include "progress/skill.h"
 #include "textwerk.h"
-#include "window/scoretext.h"
 #include "words.h"
 
 #include <cstdio>

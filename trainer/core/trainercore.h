@@ -6,6 +6,7 @@
 // asks the session (and through it the engine) in exactly the order the window's routines do for
 // the same action, so a seeded engine gives the same exercises behind every front end.
 
+#include "core/keyboard.h"
 #include "core/reviewrun.h"
 #include "exercise/exercise.h"
 #include "exercise/session.h"
@@ -14,7 +15,6 @@
 #include "progress/recordedanswer.h"
 #include "progress/review.h"
 #include "solution/worksteps.h"
-#include "window/keyboard.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "solution/typesetting.h"
 #include "solution/worksteps.h"
-#include "window/windowsize.h"
+#include "windowsize.h"
 
 #include <QString>
 #include <QWidget>

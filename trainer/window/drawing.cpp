@@ -1,6 +1,6 @@
 #include "exercise/codes.h"
+#include "exercise/colours.h"
 #include "window/boarddrawing.h"
-#include "window/colours.h"
 #include "window/resultbrackets.h"
 #include "window/trainerdlg.h"
 

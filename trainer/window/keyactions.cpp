@@ -2,11 +2,11 @@
 #include "exercise/codes.h"
 #include "exercise/pagerules.h"
 
+#include "core/keyboard.h"
 #include "exercise/session.h"
 #include "modes/registry.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "solution/solutioncontrol.h"
-#include "window/keyboard.h"
 
 #include <Qt>
 

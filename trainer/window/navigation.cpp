@@ -1,4 +1,5 @@
 #include "exercise/codes.h"
+#include "exercise/colours.h"
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
 #include "exercise/textlines.h"
@@ -7,7 +8,6 @@
 #include "modes/square/rules/answerbuttons.h"
 #include "textwerk.h"
 #include "window/buttondrawing.h"
-#include "window/colours.h"
 #include "window/hintspage.h"
 #include "window/keyactions.h"
 #include "window/picturebuttons.h"

@@ -5,6 +5,7 @@
 
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
+#include "exercise/fixedpictures.h"
 #include "exercise/pagerules.h"
 #include "geometry.h"
 #include "picturenumbers.h"
@@ -125,14 +126,8 @@ inline constexpr PictureButton kPictureButtons[] = {
      150,
      kAnyPage,
      kAnyPage},
-    {Button::Check,
-     pn::kCheckNormal,
-     pn::kCheckPressed,
-     kNoPicture,
-     {755, 500, 150, 25},
-     150,
-     kAnyPage,
-     kAnyPage},
+    {Button::Check, kCheckButtonPicture, pn::kCheckPressed, kNoPicture, kCheckButtonPlace, 150,
+     kAnyPage, kAnyPage},
     {Button::Hints,
      pn::kHintsNormal,
      pn::kHintsPressed,
@@ -242,18 +237,7 @@ constexpr bool reactsOn(const PictureButton& b, Page page, DeterminantKind detKi
     return b.button != Button::Check || pageButtons(page, detKind).check;
 }
 
-struct Picture {
-    int number;
-    platform::Rect place;
-};
-
-// The check button's place, also cleared where a page shows no check button.
-inline constexpr platform::Rect kCheckButtonPlace = pictureButton(Button::Check).place;
-
-// The verdict below the board, and the picture for "not defined" on the board (placed by the
-// solution line; its size is fixed).
-inline constexpr Picture kRightPicture{pn::kRightVerdict, {470, 500, 65, 66}};
-inline constexpr Picture kWrongPicture{pn::kWrongVerdict, kRightPicture.place};
+// The picture for "not defined" on the board (placed by the solution line; its size is fixed).
 inline constexpr Picture kUndefinedPicture{pn::kUndefined, {0, 0, 50, 50}};
 
 inline constexpr Picture Header_Picture{pn::kHeader, {5, 5, 300, 43}};

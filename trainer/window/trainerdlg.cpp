@@ -4,8 +4,8 @@
 #include "accessibility/fieldnames.h"
 #include "appicon.h"
 #include "exercise/codes.h"
+#include "exercise/colours.h"
 #include "exercise/resultforms.h"
-#include "window/colours.h"
 #include "window/keyactions.h"
 
 #include <QCoreApplication>

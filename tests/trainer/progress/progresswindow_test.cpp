@@ -14,7 +14,7 @@
 #include "progress/progresswindow.h"
 #include "progress/skill.h"
 #include "progress/statistics.h"
-#include "window/windowsize.h"
+#include "windowsize.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -4,7 +4,7 @@
 #include "accessibility/accessiblebuttons.h"
 #include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
-#include "window/keyboard.h"
+#include "core/keyboard.h"
 
 #include <gtest/gtest.h>
 

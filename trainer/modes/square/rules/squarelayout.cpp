@@ -1,8 +1,8 @@
 #include "modes/square/rules/squarelayout.h"
 #include "exercise/cellmath.h"
+#include "exercise/colours.h"
 #include "exercise/pagerules.h"
 #include "modes/square/rules/squareplacements.h"
-#include "window/colours.h"
 #include "words.h"
 
 #include <algorithm>

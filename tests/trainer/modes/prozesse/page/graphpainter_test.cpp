@@ -6,7 +6,7 @@
 #include "graphpainter.h"
 
 #include "exercisemaker.h"
-#include "window/colours.h"
+#include "exercise/colours.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "window/keyboard.h"
+#include "core/keyboard.h"
 
 #include <array>
 

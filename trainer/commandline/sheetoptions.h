@@ -3,8 +3,8 @@
 // What a teacher chooses for a worksheet, and the command line that chooses it without a window.
 // Plain C++ without Qt, so every rule of the choice is tested as a table.
 
+#include "commandline/programoptions.h"
 #include "exercise/codes.h"
-#include "window/programoptions.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "window/scoretext.h"
+#include "core/scoretext.h"
 
 #include "words.h"
 

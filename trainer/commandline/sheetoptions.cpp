@@ -1,6 +1,6 @@
-#include "worksheet/sheetoptions.h"
+#include "commandline/sheetoptions.h"
 
-#include "window/programoptions.h"
+#include "commandline/programoptions.h"
 #include "words.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "window/programoptions.h"
+#include "commandline/programoptions.h"
 
-#include "worksheet/sheetoptions.h"
+#include "commandline/sheetoptions.h"
 
 #include <algorithm>
 #include <cstdio>
