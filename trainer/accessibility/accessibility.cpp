@@ -1,14 +1,14 @@
 #include "accessibility/accessibility.h"
 
-#include "accessibility/accessiblebuttons.h"
-#include "accessibility/spokenboard.h"
-#include "accessibility/spokenpage.h"
 #include "accessibility/spokenverdict.h"
 #include "accessiblefocusorder.h"
 #include "accessiblenotice.h"
 #include "accessibletext.h"
+#include "core/accessiblebuttons.h"
+#include "core/spokenboard.h"
+#include "core/spokenpage.h"
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 #include "window/trainerdlg.h"
 #include "words.h"
 

@@ -10,12 +10,12 @@ namespace spokenverdict {
 
 std::string boardWords(const Session& session) {
     const modes::Mode* mode = modes::find(session.page());
-    return mode ? mode->boardWords(session) : std::string();
+    return mode ? mode->boardWords(session.view()) : std::string();
 }
 
 std::string exerciseWords(const Session& session) {
     const modes::Mode* mode = modes::find(session.page());
-    return mode ? mode->exerciseWords(session) : std::string();
+    return mode ? mode->exerciseWords(session.view()) : std::string();
 }
 
 void answerJudged(CTrainerDlg& dialog, const Session& session) {

@@ -1,11 +1,11 @@
 #include "progress/progresscontrol.h"
 
 #include "core/keyboard.h"
+#include "core/skill.h"
 #include "dialogwindow.h"
 #include "modes/gauss/rules/gaussmodel.h"
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
-#include "progress/skill.h"
 #include "windowsize.h"
 #include "words.h"
 

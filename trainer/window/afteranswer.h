@@ -8,7 +8,7 @@
 // tries, the finishing one too). The painting stays the dialog's: it draws what the session then
 // holds.
 
-#include "exercise/session.h"
+#include "core/session.h"
 
 class CTrainerDlg;
 namespace solution {

@@ -44,14 +44,6 @@ platform::Point bracketAnchor(Page page) {
 
 } // namespace
 
-platform::PictureLibrary::Shown Painting::drawBitmap(int number, int x, int y, int width,
-                                                     int height) const {
-    return pictures.tryShowPicture(number, window.canvasPixelRatio(), [&](const QImage& picture) {
-        platform::DrawingContext ctx(window);
-        ctx.drawPicture(picture, x, y, width, height);
-    });
-}
-
 void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
     const auto shown = painting().drawBitmap(number, x, y, width, height);
     if (!pictureLibraryTested) {

@@ -1,8 +1,8 @@
 #include "window/trainerdlg.h"
 
 #include "accessibility/accessibility.h"
-#include "accessibility/fieldnames.h"
 #include "appicon.h"
+#include "core/fieldnames.h"
 #include "exercise/codes.h"
 #include "exercise/colours.h"
 #include "exercise/resultforms.h"

@@ -7,7 +7,8 @@
 #include "geometry.h"
 #include "picturelibrary.h"
 
-#include "exercise/session.h"
+#include "core/session.h"
+#include "drawing/painting.h"
 #include "modes/gauss/page/gausspage.h"
 #include "modes/gauss/page/pagehost.h"
 #include "progress/progresscontrol.h"
@@ -15,7 +16,6 @@
 #include "solution/solutioncontrol.h"
 #include "window/afteranswer.h"
 #include "window/keyactions.h"
-#include "window/painting.h"
 #include "worksheet/worksheetcontrol.h"
 
 #include <QIcon>

@@ -14,7 +14,7 @@
 #include "commandline/sheetoptions.h"
 #include "exercise.h"
 #include "exercise/exercise.h"
-#include "solution/worksteps.h"
+#include "exercise/worksteps.h"
 
 #include <string>
 #include <variant>

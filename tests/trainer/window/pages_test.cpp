@@ -1,5 +1,5 @@
-#include "accessibility/spokenboard.h"
 #include "codenumbers.h"
+#include "core/spokenboard.h"
 #include "exercise/colours.h"
 #include "windowtesting.h"
 #include "words.h"

@@ -1,3 +1,4 @@
+#include "core/picturebuttons.h"
 #include "exercise/codes.h"
 #include "exercise/colours.h"
 #include "exercise/textlines.h"
@@ -7,7 +8,6 @@
 #include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
-#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 #include "words.h"
 

@@ -1,3 +1,4 @@
+#include "core/picturebuttons.h"
 #include "exercise/codes.h"
 #include "exercise/colours.h"
 #include "exercise/textlines.h"
@@ -5,7 +6,6 @@
 #include "modes/matrix/rules/judging.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
-#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 #include <array>

@@ -1,7 +1,6 @@
 #include "modes/square/rules/squarelayout.h"
 #include "exercise/cellmath.h"
 #include "exercise/colours.h"
-#include "exercise/pagerules.h"
 #include "modes/square/rules/squareplacements.h"
 #include "words.h"
 

@@ -6,13 +6,24 @@
 // naming one.
 
 #include "exercise/exercise.h"
-#include "solution/worksteps.h"
+#include "exercise/worksteps.h"
 
 #include <optional>
 #include <string>
 
 class ExerciseEngine;
-class Session;
+namespace gausspage {
+class GaussModel;
+}
+
+// What a mode reads of the session to speak its board and show its worked solution. The session
+// sits above the modes, as it makes and judges through them, so a mode gets this view of it.
+struct SessionView {
+    const Exercise& exercise;     // on the board
+    const Exercise& lastExercise; // the last one answered
+    bool feedbackShown;
+    const gausspage::GaussModel& rowReduction;
+};
 
 // What the plain Enter does on a page.
 enum class EnterKey {
@@ -76,12 +87,12 @@ class Mode {
     // As the score box, the evaluation page and screen readers say it.
     virtual std::string name() const = 0;
     // The board in words as it stands, with the feedback of an answer judged on it.
-    virtual std::string boardWords(const Session& session) const = 0;
+    virtual std::string boardWords(const SessionView& session) const = 0;
     // The exercise on the board in words, as a new one is read out.
-    virtual std::string exerciseWords(const Session& session) const = 0;
+    virtual std::string exerciseWords(const SessionView& session) const = 0;
     // The worked solution of the answer judged last; nothing while there is none.
     virtual std::optional<worksteps::WorkedSolution>
-    workedSolution(const Session& session) const = 0;
+    workedSolution(const SessionView& session) const = 0;
     // The steps of an engine's exercise answered on this page, added to `worked`.
     virtual void addWorkedSteps(const Exercise& answered,
                                 worksteps::WorkedSolution& worked) const = 0;

@@ -3,7 +3,7 @@
 // The steps of each engine page, one unit per group of pages in its mode's rules; each mode names
 // its own in the registry, and workedSolution (modes/worksteps.cpp) asks the page's mode.
 
-#include "solution/worksteps.h"
+#include "exercise/worksteps.h"
 
 namespace worksteps::detail {
 

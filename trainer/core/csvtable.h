@@ -4,7 +4,7 @@
 // byte-order mark, fields separated by ";", a header row, lines ended by CR LF, decimal commas.
 // No Qt.
 
-#include "progress/recordedanswer.h"
+#include "core/recordedanswer.h"
 
 #include <cstdint>
 #include <string>

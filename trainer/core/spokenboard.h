@@ -3,8 +3,8 @@
 // What the board shows, in words a screen reader can speak: the exercise on it and, after an
 // answer, the verdict with the correct solution. Plain functions of the exercise's values.
 
+#include "core/session.h"
 #include "exercise/exercise.h"
-#include "exercise/session.h"
 
 #include <array>
 #include <optional>

@@ -4,8 +4,8 @@
 // skill the answers in all, how many were right over all time and over the latest ones, and a
 // tally per day over the last weeks. No Qt, so it is tested on tables of rows with a fixed "now".
 
+#include "core/answerrow.h"
 #include "exercise/exercise.h"
-#include "progress/answerrow.h"
 
 #include <array>
 #include <cstdint>

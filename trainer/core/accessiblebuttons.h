@@ -4,10 +4,10 @@
 // German names, where they are and where a press on them lands. Plain values built from the
 // button tables, so the set of every page can be checked without a window.
 
-#include "exercise/pagerules.h"
+#include "core/picturebuttons.h"
 #include "geometry.h"
+#include "modes/pagerules.h"
 #include "modes/square/rules/answerbuttons.h"
-#include "window/picturebuttons.h"
 
 #include <array>
 #include <cstdint>

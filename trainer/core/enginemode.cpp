@@ -1,8 +1,7 @@
-#include "modes/enginemode.h"
+#include "exercise/enginemode.h"
 
-#include "accessibility/spokenboard.h"
+#include "core/spokenboard.h"
 #include "exercise/codes.h"
-#include "exercise/session.h"
 #include "exercise/textlines.h"
 #include "textwerk.h"
 
@@ -28,20 +27,21 @@ std::string EngineMode::name() const {
     return Text(kModeNamesSection, modeNameLine(page()));
 }
 
-std::string EngineMode::boardWords(const Session& session) const {
+std::string EngineMode::boardWords(const SessionView& session) const {
     std::optional<Exercise> judged;
-    if (session.feedbackShown()) {
-        judged = session.lastExercise();
+    if (session.feedbackShown) {
+        judged = session.lastExercise;
     }
-    return spokenboard::boardInWords(page(), session.exercise(), judged);
+    return spokenboard::boardInWords(page(), session.exercise, judged);
 }
 
-std::string EngineMode::exerciseWords(const Session& session) const {
-    return spokenboard::exerciseInWords(page(), session.exercise());
+std::string EngineMode::exerciseWords(const SessionView& session) const {
+    return spokenboard::exerciseInWords(page(), session.exercise);
 }
 
-std::optional<worksteps::WorkedSolution> EngineMode::workedSolution(const Session& session) const {
-    return worksteps::workedSolution(session.lastExercise());
+std::optional<worksteps::WorkedSolution>
+EngineMode::workedSolution(const SessionView& session) const {
+    return worksteps::workedSolution(session.lastExercise);
 }
 
 void EngineMode::addWorkedSteps(const Exercise& answered, worksteps::WorkedSolution& worked) const {

@@ -8,9 +8,11 @@
 #include "exercise/exercise.h"
 #include "exercise/textlines.h"
 #include "modes/registry.h"
+#include "modes/square/rules/answerbuttons.h"
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 constexpr bool isExercisePage(Page page) {
     return modes::find(page) != nullptr;
@@ -50,11 +52,6 @@ static_assert(kEnginePages.back() == kLastEnginePage && kExercisePages.back() ==
 constexpr bool hasFormBox(Page page) {
     const modes::Mode* mode = modes::find(page);
     return mode && mode->hasFormBox();
-}
-
-// A determinant kind that names a reason why the value is zero (not a value to compute).
-constexpr bool isZeroReason(DeterminantKind detKind) {
-    return detKind >= DeterminantKind::ZeroRow && detKind < DeterminantKind::FirstComputed;
 }
 
 // A determinant exercise answered with the buttons: its kind names a reason.
@@ -123,4 +120,17 @@ constexpr EnterKey enterKeyOn(Page page, DeterminantKind detKind) {
 constexpr PageKeys pageKeysOn(Page page) {
     const modes::Mode* mode = modes::find(page);
     return mode ? mode->pageKeys() : PageKeys::Nothing;
+}
+
+// The answer buttons the page shows: the determinant's while its exercise is answered with them,
+// the special page's always, none elsewhere.
+inline std::span<const AnswerButton> shownAnswerButtons(Page page, DeterminantKind detKind) {
+    const PageButtons shown = pageButtons(page, detKind);
+    if (shown.determinantAnswers) {
+        return kDeterminantAnswerButtons;
+    }
+    if (shown.specialAnswers) {
+        return kSpecialAnswerButtons;
+    }
+    return {};
 }

@@ -8,6 +8,7 @@
 
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
+#include "exercise/mode.h"
 #include "exercise/wish.h"
 #include "modes/gauss/rules/gaussmodel.h"
 
@@ -101,6 +102,8 @@ class Session {
     bool newExerciseDue() const { return newExerciseDue_; }
     // An answer was judged on this engine page and its feedback stands until the page is left.
     bool feedbackShown() const { return feedbackShown_; }
+    // What a mode reads of it to speak the board and show the worked solution.
+    SessionView view() const { return {exercise_, lastExercise_, feedbackShown_, rowReduction_}; }
     // The worked solution of the answer judged last is offered: an answer was judged on this page
     // (on the row-reduction page, an exercise finished). The solution button shows exactly then.
     bool solutionOffered() const { return feedbackShown_ || rowReductionFinishedHere_; }

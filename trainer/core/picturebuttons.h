@@ -6,8 +6,8 @@
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
 #include "exercise/fixedpictures.h"
-#include "exercise/pagerules.h"
 #include "geometry.h"
+#include "modes/pagerules.h"
 #include "picturenumbers.h"
 #include "textwerk.h"
 

@@ -1,9 +1,9 @@
-#include "progress/statistics.h"
+#include "core/statistics.h"
 
+#include "core/skill.h"
 #include "exercise/codes.h"
 #include "exercise/exercise.h"
-#include "exercise/pagerules.h"
-#include "progress/skill.h"
+#include "modes/pagerules.h"
 
 #include <unordered_map>
 #include <utility>

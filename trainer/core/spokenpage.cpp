@@ -1,6 +1,6 @@
-#include "accessibility/spokenpage.h"
+#include "core/spokenpage.h"
 
-#include "accessibility/fieldnames.h"
+#include "core/fieldnames.h"
 
 namespace spokenpage {
 

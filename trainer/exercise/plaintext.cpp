@@ -1,4 +1,4 @@
-#include "solution/worksteps.h"
+#include "exercise/worksteps.h"
 
 #include "words.h"
 

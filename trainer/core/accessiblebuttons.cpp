@@ -1,6 +1,6 @@
-#include "accessibility/accessiblebuttons.h"
+#include "core/accessiblebuttons.h"
 #include "exercise/modename.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 
 #include "catalogue.h"
 #include "core/keyboard.h"

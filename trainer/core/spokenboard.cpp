@@ -1,8 +1,8 @@
-#include "accessibility/spokenboard.h"
+#include "core/spokenboard.h"
 #include "exercise/codes.h"
 #include "exercise/modename.h"
-#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
+#include "modes/pagerules.h"
 
 #include "core/scoretext.h"
 #include "exercise/cellmath.h"

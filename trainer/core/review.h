@@ -5,8 +5,8 @@
 // interval has passed since its latest answer. A skill never answered is not due. No Qt, so the
 // choice of the next skill is tested on tables of rows with a fixed "now".
 
+#include "core/answerrow.h"
 #include "exercise/exercise.h"
-#include "progress/answerrow.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "solution/stepbuilding.h"
+#include "exercise/stepbuilding.h"
 
 #include "exercise/resultforms.h"
 #include "exercise/textlines.h"

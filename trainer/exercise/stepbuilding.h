@@ -4,7 +4,7 @@
 // formulas, sums of products written out factor by factor, and the learner's answer against a
 // matrix result with every entry marked. Only the units of the worked steps include this.
 
-#include "solution/worksteps.h"
+#include "exercise/worksteps.h"
 
 #include "exercise/cellmath.h"
 #include "exercise/codes.h"

@@ -1,9 +1,9 @@
-#include "progress/review.h"
+#include "core/review.h"
 
+#include "core/skill.h"
+#include "core/statistics.h"
 #include "exercise/exercise.h"
-#include "exercise/pagerules.h"
-#include "progress/skill.h"
-#include "progress/statistics.h"
+#include "modes/pagerules.h"
 #include "words.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // column and the bottom row. Navigation and the paint dispatcher both draw with these; they call
 // no page.
 
-#include "window/picturebuttons.h"
+#include "core/picturebuttons.h"
 
-#include "window/painting.h"
+#include "drawing/painting.h"
 
 namespace buttondrawing {
 

@@ -1,4 +1,4 @@
-#include "accessibility/fieldnames.h"
+#include "core/fieldnames.h"
 
 #include "exercise/exercise.h"
 #include "exercise/shapes.h"

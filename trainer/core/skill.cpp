@@ -1,9 +1,9 @@
-#include "progress/skill.h"
+#include "core/skill.h"
 
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
 #include "exercise/shapes.h"
+#include "modes/pagerules.h"
 #include "words.h"
 
 #include <array>

@@ -1,8 +1,8 @@
-#include "exercise/session.h"
+#include "core/session.h"
 
 #include "exercise/codes.h"
 #include "exercise/nextexercise.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 #include "modes/registry.h"
 
 void Session::start(Page page) {

@@ -1,4 +1,4 @@
-#include "progress/csvtable.h"
+#include "core/csvtable.h"
 
 #include "exercise/modename.h"
 #include "words.h"

@@ -1,12 +1,12 @@
-#include "progress/recordedanswer.h"
+#include "core/recordedanswer.h"
 
+#include "core/skill.h"
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
 #include "exercise/resultforms.h"
+#include "exercise/worksteps.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/matrix/rules/judging.h"
-#include "progress/skill.h"
-#include "solution/worksteps.h"
+#include "modes/pagerules.h"
 #include "words.h"
 
 #include <variant>

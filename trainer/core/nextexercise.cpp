@@ -1,5 +1,5 @@
 #include "exercise/nextexercise.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 
 #include "modes/registry.h"
 

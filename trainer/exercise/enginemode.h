@@ -3,7 +3,7 @@
 // A mode whose exercises, verdicts and words come from the engine and the text catalogue: the
 // modes of pages 1 to 7.
 
-#include "modes/mode.h"
+#include "exercise/mode.h"
 
 namespace modes {
 
@@ -25,9 +25,10 @@ class EngineMode final : public Mode {
     void judge(Exercise& exercise) const override;
     void judgeButton(Exercise& exercise, AnswerKind kind) const override;
     std::string name() const override;
-    std::string boardWords(const Session& session) const override;
-    std::string exerciseWords(const Session& session) const override;
-    std::optional<worksteps::WorkedSolution> workedSolution(const Session& session) const override;
+    std::string boardWords(const SessionView& session) const override;
+    std::string exerciseWords(const SessionView& session) const override;
+    std::optional<worksteps::WorkedSolution>
+    workedSolution(const SessionView& session) const override;
     void addWorkedSteps(const Exercise& answered, worksteps::WorkedSolution& worked) const override;
 
   private:
