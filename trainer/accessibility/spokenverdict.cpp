@@ -1,8 +1,9 @@
 #include "accessibility/spokenverdict.h"
 
 #include "accessibility/accessibility.h"
+#include "core/session.h"
+#include "dialogwindow.h"
 #include "modes/registry.h"
-#include "window/trainerdlg.h"
 
 #include <QMetaObject>
 
@@ -18,14 +19,15 @@ std::string exerciseWords(const Session& session) {
     return mode ? mode->exerciseWords(session.view()) : std::string();
 }
 
-void answerJudged(CTrainerDlg& dialog, const Session& session) {
-    if (!accessibility::isHeard(dialog)) {
+void answerJudged(accessibility::AccessibleHost& host, const Session& session) {
+    if (!accessibility::isHeard(host)) {
         return;
     }
     // Queued: the judging handler draws the next exercise after this call returns. The dialog
     // is the context, so a call left over when it closes is dropped.
     QMetaObject::invokeMethod(
-        &dialog, [&dialog, &session] { accessibility::announce(dialog, boardWords(session)); },
+        &host.dialogWindow(),
+        [&host, &session] { accessibility::announce(host, boardWords(session)); },
         Qt::QueuedConnection);
 }
 
