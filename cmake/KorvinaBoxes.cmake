@@ -138,5 +138,8 @@ function(korvina_box_probe probe)
         target_link_libraries(${probe} PRIVATE ${libs})
     endif()
     target_compile_definitions(${probe} PRIVATE ${ARG_DEFINES})
-    set_target_properties(${probe} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    # In the box's place, so the libraries it links hand it no more than they hand the box.
+    get_target_property(folder ${ARG_LIKE} KORVINA_BOX_FOLDER)
+    set_target_properties(${probe} PROPERTIES KORVINA_BOX_FOLDER ${folder}
+                                              AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()
