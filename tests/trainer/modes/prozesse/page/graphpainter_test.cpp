@@ -5,8 +5,8 @@
 
 #include "graphpainter.h"
 
-#include "exercisemaker.h"
 #include "exercise/colours.h"
+#include "exercisemaker.h"
 
 #include <QDir>
 #include <QImage>
