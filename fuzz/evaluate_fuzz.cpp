@@ -14,8 +14,8 @@
 
 #include "codenumbers.h"
 #include "dialogdriver.h"
-#include "exercise/pagerules.h"
 #include "fuzzcheck.h"
+#include "modes/pagerules.h"
 #include "window/trainerdlg.h"
 
 #include "rowmatrix.h"

@@ -1,15 +1,18 @@
 #include "accessibility/accessibility.h"
 
-#include "accessibility/accessiblebuttons.h"
-#include "accessibility/spokenboard.h"
-#include "accessibility/spokenpage.h"
+#include "accessibility/accessiblehost.h"
 #include "accessibility/spokenverdict.h"
 #include "accessiblefocusorder.h"
 #include "accessiblenotice.h"
 #include "accessibletext.h"
+#include "controls.h"
+#include "core/accessiblebuttons.h"
+#include "core/session.h"
+#include "core/spokenboard.h"
+#include "core/spokenpage.h"
+#include "dialogwindow.h"
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
-#include "window/trainerdlg.h"
+#include "modes/pagerules.h"
 #include "words.h"
 
 #include <QAccessible>
@@ -119,7 +122,7 @@ class PaintWatcher final : public QObject {
 // The dialog's own tree; it reads the session and the fields, which the dialog keeps private.
 class DialogAccessible final : public QAccessibleWidget {
   public:
-    explicit DialogAccessible(CTrainerDlg& dialog);
+    explicit DialogAccessible(AccessibleHost& host);
     ~DialogAccessible() override;
 
     int childCount() const override;
@@ -127,12 +130,13 @@ class DialogAccessible final : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
-    CTrainerDlg& dialog() const { return dialog_; }
-    const Session& session() const { return dialog_.session; }
+    AccessibleHost& host() const { return host_; }
+    platform::DialogWindow& dialog() const { return dialog_; }
+    const Session& session() const { return host_.shownSession(); }
     std::uint32_t shownButtons() const {
-        return ab::shownButtons(dialog_.session.page(), dialog_.session.exercise().detKind);
+        return ab::shownButtons(session().page(), session().exercise().detKind);
     }
-    bool boardShown() const { return ab::boardShown(dialog_.session.page()); }
+    bool boardShown() const { return ab::boardShown(session().page()); }
     QString boardDescription() const;
     ab::TreeState currentState() const;
     // Sends the events for what changed since the last call.
@@ -159,7 +163,8 @@ class DialogAccessible final : public QAccessibleWidget {
     ResultForm boxForm() const;
     std::string boxFormWords() const;
 
-    CTrainerDlg& dialog_;
+    AccessibleHost& host_;
+    platform::DialogWindow& dialog_;
     std::array<ButtonChild*, ab::kKeyCount> buttons_{};
     BoardChild* board_ = nullptr;
     // By id, not pointer: when the cache is torn down at exit it may have deleted them first.
@@ -238,7 +243,7 @@ QStringList ButtonChild::keyBindingsForAction(const QString& actionName) const {
 }
 
 void ButtonChild::doAction(const QString& actionName) {
-    CTrainerDlg& dialog = owner_.dialog();
+    platform::DialogWindow& dialog = owner_.dialog();
     // A press can come over the bus before the first input event.
     dialog.completeWindow();
     if (actionName != pressAction() || !reacts() || dialog.hasEnded()) {
@@ -246,8 +251,7 @@ void ButtonChild::doAction(const QString& actionName) {
     }
     // A press and release at the button's centre, so the click is the program's own.
     const platform::Point p = ab::Press_Point(key_);
-    dialog.onLeftButtonDown(p);
-    dialog.onLeftButtonUp(p);
+    owner_.host().press(p);
 }
 
 // ---- BoardChild
@@ -293,10 +297,11 @@ bool PaintWatcher::eventFilter(QObject*, QEvent* event) {
 
 // ---- DialogAccessible
 
-DialogAccessible::DialogAccessible(CTrainerDlg& dialog)
+DialogAccessible::DialogAccessible(AccessibleHost& host)
     // A window, not a dialog: Orca puts a dialog's name and loose texts before every notice
     // read out in it.
-    : QAccessibleWidget(&dialog, QAccessible::Window), dialog_(dialog) {
+    : QAccessibleWidget(&host.dialogWindow(), QAccessible::Window), host_(host),
+      dialog_(host.dialogWindow()) {
     // The cache owns interfaces without an object once they are registered; they go with this
     // one (see the destructor).
     for (std::size_t key = 0; key < buttons_.size(); ++key) {
@@ -329,8 +334,7 @@ int DialogAccessible::boardIndex() const {
         return -1;
     }
     int after = -1;
-    for (const platform::EditField* line :
-         {&dialog_.controls.Title_Edit, &dialog_.controls.Instruction_Edit}) {
+    for (const platform::EditField* line : {&host_.titleField(), &host_.instructionField()}) {
         // Null for a line not made yet, as before the window is complete.
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line->widget())) {
             after = std::max(after, QAccessibleWidget::indexOfChild(iface));
@@ -414,14 +418,14 @@ QAccessibleInterface* DialogAccessible::childAt(int x, int y) const {
 }
 
 QString DialogAccessible::boardDescription() const {
-    const CTrainerDlg& d = dialog_;
-    if (d.session.page() == Page::Hints) {
+    const Session& shown = session();
+    if (shown.page() == Page::Hints) {
         return QString::fromStdString(spokenboard::hintsInWords());
     }
-    if (d.session.page() == Page::Evaluation) {
-        return QString::fromStdString(spokenboard::scoresInWords(d.session.scores()));
+    if (shown.page() == Page::Evaluation) {
+        return QString::fromStdString(spokenboard::scoresInWords(shown.scores()));
     }
-    return QString::fromStdString(spokenverdict::boardWords(d.session));
+    return QString::fromStdString(spokenverdict::boardWords(shown));
 }
 
 void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -430,7 +434,7 @@ void DialogAccessible::send(QAccessibleInterface* iface, QAccessible::Event type
 }
 
 ab::TreeState DialogAccessible::currentState() const {
-    ab::TreeState state{dialog_.session.page(), shownButtons(), {}};
+    ab::TreeState state{session().page(), shownButtons(), {}};
     if (boardShown()) {
         state.board = boardDescription().toStdString();
     }
@@ -438,26 +442,24 @@ ab::TreeState DialogAccessible::currentState() const {
 }
 
 ResultForm DialogAccessible::boxForm() const {
-    return hasFormBox(dialog_.session.page()) ? dialog_.session.exercise().resultForm
-                                              : ResultForm::None;
+    return hasFormBox(session().page()) ? session().exercise().resultForm : ResultForm::None;
 }
 
 std::string DialogAccessible::boxFormWords() const {
-    const platform::DropDownList& box = dialog_.session.page() == Page::Product
-                                            ? dialog_.controls.Product_Form_Box
-                                            : dialog_.controls.Form_Box;
+    const platform::DropDownList& box =
+        session().page() == Page::Product ? host_.productFormBox() : host_.formBox();
     return spokenpage::formInWords(box.itemText(boxIndexOf(boxForm())));
 }
 
 void DialogAccessible::announce(const std::string& words) {
     if (announced_.empty()) {
-        CTrainerDlg* dialog = &dialog_;
+        AccessibleHost* host = &host_;
         // The dialog is the context, so a call left over when it closes is dropped; the tree
         // may have gone before it.
         QMetaObject::invokeMethod(
-            dialog,
-            [dialog] {
-                if (isHeard(*dialog)) {
+            &dialog_,
+            [host] {
+                if (isHeard(*host)) {
                     liveTree->readOutAnnounced();
                 }
             },
@@ -472,7 +474,7 @@ void DialogAccessible::readOutAnnounced() {
     if (words.empty() || !isValid()) {
         return;
     }
-    noticePage_ = dialog_.session.page();
+    noticePage_ = session().page();
     const platform::Rect& r = ab::kBoardPlace;
     notice_->show(QString::fromStdString(words),
                   {dialog_.mapToGlobal(QPoint(r.x, r.y)), QSize(r.w, r.h)});
@@ -482,7 +484,7 @@ void DialogAccessible::notifyChanges() {
     if (!isValid()) {
         return;
     }
-    if (dialog_.session.page() != noticePage_) {
+    if (session().page() != noticePage_) {
         notice_->withdraw();
     }
     ab::TreeState now = currentState();
@@ -490,10 +492,10 @@ void DialogAccessible::notifyChanges() {
     // program sets one with each page) by the box's name and item.
     const bool newPage = now.page != told_.page;
     if (newPage) {
-        announce(spokenpage::pageInWords(dialog_.controls.Title_Edit.text(),
-                                         dialog_.controls.Instruction_Edit.text()));
+        announce(
+            spokenpage::pageInWords(host_.titleField().text(), host_.instructionField().text()));
         // The first exercise as the later ones are heard after an answer.
-        if (isExercisePage(dialog_.session.page())) {
+        if (isExercisePage(session().page())) {
             announce(spokenverdict::exerciseWords(session()));
         }
     }
@@ -540,20 +542,20 @@ QAccessibleInterface* dialogFactory(const QString&, QObject* object) {
     if (!isAccessibilityOn()) {
         return nullptr;
     }
-    if (auto* dialog = dynamic_cast<CTrainerDlg*>(object)) {
-        return new DialogAccessible(*dialog);
+    if (auto* host = dynamic_cast<AccessibleHost*>(object)) {
+        return new DialogAccessible(*host);
     }
     return nullptr;
 }
 
 } // namespace
 
-bool isHeard(const CTrainerDlg& dialog) {
-    return liveTree && &liveTree->dialog() == &dialog;
+bool isHeard(const AccessibleHost& host) {
+    return liveTree && &liveTree->host() == &host;
 }
 
-void announce(CTrainerDlg& dialog, const std::string& words) {
-    if (isHeard(dialog)) {
+void announce(AccessibleHost& host, const std::string& words) {
+    if (isHeard(host)) {
         liveTree->announce(words);
     }
 }
@@ -566,19 +568,24 @@ class ActivationWatcher final : public QAccessible::ActivationObserver {
   public:
     ActivationWatcher() { QAccessible::installActivationObserver(this); }
 
-    void watch(CTrainerDlg& dialog) { dialog_ = &dialog; }
+    void watch(AccessibleHost& host) {
+        dialog_ = &host.dialogWindow();
+        host_ = &host;
+    }
     // Qt knows where it has a bridge; where it has none (offscreen), only its observers are told.
     bool isOn() const { return on_ || QAccessible::isActive(); }
 
     void accessibilityActiveChanged(bool active) override {
         on_ = active;
         if (active && dialog_) {
-            replacePlainTree(*dialog_);
+            replacePlainTree(*host_);
         }
     }
 
   private:
-    QPointer<CTrainerDlg> dialog_;
+    // The window's pointer tells whether the host is still there.
+    QPointer<platform::DialogWindow> dialog_;
+    AccessibleHost* host_ = nullptr;
     bool on_ = false;
 };
 
@@ -596,19 +603,19 @@ bool isAccessibilityOn() {
 
 } // namespace
 
-void install(CTrainerDlg& dialog) {
+void install(AccessibleHost& host) {
     QAccessible::installFactory(&dialogFactory);
     platform::tellFocusBeforeCaret();
-    activationWatcher().watch(dialog);
+    activationWatcher().watch(host);
 }
 
-void replacePlainTree(CTrainerDlg& dialog) {
+void replacePlainTree(AccessibleHost& host) {
     if (!isAccessibilityOn()) {
         return;
     }
     // A screen reader may have been handed the plain interface while the window was built or
     // before it listened; dropping it makes the next query ask the factory.
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&dialog);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&host.dialogWindow());
     if (iface && !dynamic_cast<DialogAccessible*>(iface)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     }

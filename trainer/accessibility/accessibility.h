@@ -8,23 +8,23 @@
 
 #include <string>
 
-class CTrainerDlg;
+#include "accessibility/accessiblehost.h"
 
 namespace accessibility {
 
 // Call once the dialog is fully built (at the start of its initialisation). Raises nothing that a
 // screen reader hears, so the map never waits for the accessibility bridge. The tree is built
 // only while accessibility is on: when a client turns it on later, it replaces the plain one.
-void install(CTrainerDlg& dialog);
+void install(AccessibleHost& host);
 
 // Call once the window is on the screen: a screen reader that listened while it was being built
 // may hold the plain tree of the window, which this replaces.
-void replacePlainTree(CTrainerDlg& dialog);
+void replacePlainTree(AccessibleHost& host);
 
 // Whether a client such as a screen reader has asked for the dialog's tree.
-bool isHeard(const CTrainerDlg& dialog);
+bool isHeard(const AccessibleHost& host);
 
 // Has a listening screen reader read the words out now, without moving the keyboard focus.
-void announce(CTrainerDlg& dialog, const std::string& words);
+void announce(AccessibleHost& host, const std::string& words);
 
 } // namespace accessibility

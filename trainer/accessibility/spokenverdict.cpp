@@ -1,8 +1,9 @@
 #include "accessibility/spokenverdict.h"
 
 #include "accessibility/accessibility.h"
+#include "core/session.h"
+#include "dialogwindow.h"
 #include "modes/registry.h"
-#include "window/trainerdlg.h"
 
 #include <QMetaObject>
 
@@ -10,22 +11,23 @@ namespace spokenverdict {
 
 std::string boardWords(const Session& session) {
     const modes::Mode* mode = modes::find(session.page());
-    return mode ? mode->boardWords(session) : std::string();
+    return mode ? mode->boardWords(session.view()) : std::string();
 }
 
 std::string exerciseWords(const Session& session) {
     const modes::Mode* mode = modes::find(session.page());
-    return mode ? mode->exerciseWords(session) : std::string();
+    return mode ? mode->exerciseWords(session.view()) : std::string();
 }
 
-void answerJudged(CTrainerDlg& dialog, const Session& session) {
-    if (!accessibility::isHeard(dialog)) {
+void answerJudged(accessibility::AccessibleHost& host, const Session& session) {
+    if (!accessibility::isHeard(host)) {
         return;
     }
     // Queued: the judging handler draws the next exercise after this call returns. The dialog
     // is the context, so a call left over when it closes is dropped.
     QMetaObject::invokeMethod(
-        &dialog, [&dialog, &session] { accessibility::announce(dialog, boardWords(session)); },
+        &host.dialogWindow(),
+        [&host, &session] { accessibility::announce(host, boardWords(session)); },
         Qt::QueuedConnection);
 }
 

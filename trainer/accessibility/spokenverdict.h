@@ -8,11 +8,13 @@
 #include <string>
 
 class Session;
-class CTrainerDlg;
+namespace accessibility {
+class AccessibleHost;
+}
 
 namespace spokenverdict {
 
-void answerJudged(CTrainerDlg& dialog, const Session& session);
+void answerJudged(accessibility::AccessibleHost& host, const Session& session);
 
 // What the board says now, in words: the exercise, after an answer with the verdict first; on the
 // row-reduction page what the session's row reduction holds.

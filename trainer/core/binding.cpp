@@ -2,9 +2,9 @@
 // come back as plain JavaScript objects (parsed from the core's JSON, see web/src/core.d.ts).
 
 #include "core/corejson.h"
+#include "core/csvtable.h"
 #include "core/trainercore.h"
 #include "matwerk_seed.h"
-#include "progress/csvtable.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -1,8 +1,8 @@
 #include "core/corejson.h"
 
+#include "core/skill.h"
+#include "core/statistics.h"
 #include "exercise/modename.h"
-#include "progress/skill.h"
-#include "progress/statistics.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "core/reviewrun.h"
 
-#include "progress/skill.h"
+#include "core/skill.h"
 #include "words.h"
 
 #include <optional>

@@ -5,9 +5,9 @@
 // review through this; what they show of it (a message box, a notice line, "Weiter
 // wiederholen") is theirs.
 
-#include "exercise/session.h"
-#include "progress/answerrow.h"
-#include "progress/review.h"
+#include "core/answerrow.h"
+#include "core/review.h"
+#include "core/session.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,15 +6,15 @@
 // asks the session (and through it the engine) in exactly the order the window's routines do for
 // the same action, so a seeded engine gives the same exercises behind every front end.
 
+#include "core/answerrow.h"
+#include "core/keyboard.h"
+#include "core/recordedanswer.h"
+#include "core/review.h"
 #include "core/reviewrun.h"
+#include "core/session.h"
 #include "exercise/exercise.h"
-#include "exercise/session.h"
+#include "exercise/worksteps.h"
 #include "modes/gauss/rules/gaussmodel.h"
-#include "progress/answerrow.h"
-#include "progress/recordedanswer.h"
-#include "progress/review.h"
-#include "solution/worksteps.h"
-#include "window/keyboard.h"
 
 #include <array>
 #include <cstdint>

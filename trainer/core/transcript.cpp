@@ -1,9 +1,9 @@
 #include "core/transcript.h"
 
 #include "core/corejson.h"
+#include "core/csvtable.h"
 #include "core/trainercore.h"
 #include "matwerk_seed.h"
-#include "progress/csvtable.h"
 
 #include <memory>
 #include <sstream>

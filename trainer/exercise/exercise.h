@@ -88,6 +88,11 @@ enum class DeterminantKind : int {
     FirstComputed = 6,
 };
 
+// A determinant kind that names a reason why the value is zero (not a value to compute).
+constexpr bool isZeroReason(DeterminantKind detKind) {
+    return detKind >= DeterminantKind::ZeroRow && detKind < DeterminantKind::FirstComputed;
+}
+
 enum class SpecialKind : int {
     Zero = 0,
     Identity = 1,

@@ -4,9 +4,9 @@
 // evaluation page, the progress window, the worksheets, the screen reader and the recorder ask
 // here what a page is and does, instead of naming a mode. A new mode adds its line.
 
+#include "exercise/mode.h"
 #include "modes/gauss/rules/gaussmode.h"
 #include "modes/matrix/rules/matrixmodes.h"
-#include "modes/mode.h"
 #include "modes/square/rules/squaremodes.h"
 
 #include <array>

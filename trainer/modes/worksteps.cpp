@@ -1,7 +1,7 @@
-#include "solution/worksteps.h"
+#include "exercise/worksteps.h"
 
 #include "exercise/modename.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 #include "modes/registry.h"
 
 namespace worksteps {

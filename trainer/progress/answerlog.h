@@ -4,7 +4,7 @@
 // The database behind it is one implementation; tests put a table of rows behind it instead.
 // No Qt, so the statistics and the review are plain code.
 
-#include "progress/answerrow.h"
+#include "core/answerrow.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "progress/csvfile.h"
 
-#include "progress/csvtable.h"
+#include "core/csvtable.h"
 #include "words.h"
 
 #include <QSaveFile>

@@ -2,7 +2,7 @@
 
 // The teacher's table as a file: the table (`csvTable`) written whole or not at all.
 
-#include "progress/recordedanswer.h"
+#include "core/recordedanswer.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "progress/progresscommand.h"
 
+#include "commandline/programoptions.h"
 #include "progress/csvfile.h"
-#include "window/programoptions.h"
 #include "words.h"
 
 #include <QCoreApplication>

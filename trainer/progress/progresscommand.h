@@ -5,8 +5,8 @@
 //   Korvina --progress FILE --export-progress OUT.csv writes the teacher's table and exits
 // The export runs before any window exists and needs no display.
 
+#include "commandline/programoptions.h"
 #include "progress/progresslog.h"
-#include "window/programoptions.h"
 
 #include <optional>
 #include <span>

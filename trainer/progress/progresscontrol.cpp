@@ -1,12 +1,12 @@
 #include "progress/progresscontrol.h"
 
+#include "core/keyboard.h"
+#include "core/skill.h"
 #include "dialogwindow.h"
 #include "modes/gauss/rules/gaussmodel.h"
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
-#include "progress/skill.h"
-#include "window/keyboard.h"
-#include "window/windowsize.h"
+#include "windowsize.h"
 #include "words.h"
 
 #include <QDateTime>

@@ -9,10 +9,10 @@
 // appears beside the feedback, so the learner still reads the verdict before the page changes.
 
 #include "controls.h"
+#include "core/review.h"
 #include "core/reviewrun.h"
-#include "exercise/session.h"
+#include "core/session.h"
 #include "geometry.h"
-#include "progress/review.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "progress/progressplot.h"
 
 #include "exercise/modename.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 #include "words.h"
 
 #include <QPainter>

@@ -6,7 +6,7 @@
 // without colour; QPainter draws in logical pixels, so it is crisp at any scale. A screen reader
 // gets one sentence per mode.
 
-#include "progress/statistics.h"
+#include "core/statistics.h"
 
 #include <QDate>
 #include <QString>

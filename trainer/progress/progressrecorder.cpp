@@ -1,6 +1,6 @@
 #include "progress/progressrecorder.h"
 
-#include "progress/recordedanswer.h"
+#include "core/recordedanswer.h"
 
 #include <QDateTime>
 #include <QTimer>

@@ -9,7 +9,7 @@
 // that no answer waits in memory while the file can be used; page 8 reads it when first opened,
 // for the exercise kept in progress. On the main menu, SQLite is not even loaded.
 
-#include "exercise/session.h"
+#include "core/session.h"
 #include "progress/progresslog.h"
 
 #include <QElapsedTimer>

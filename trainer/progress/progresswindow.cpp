@@ -1,12 +1,12 @@
 #include "progress/progresswindow.h"
 
+#include "core/keyboard.h"
+#include "core/review.h"
+#include "core/skill.h"
+#include "core/statistics.h"
 #include "exercise/modename.h"
 #include "progress/progressplot.h"
-#include "progress/review.h"
-#include "progress/skill.h"
-#include "progress/statistics.h"
-#include "window/keyboard.h"
-#include "window/windowsize.h"
+#include "windowsize.h"
 #include "words.h"
 
 #include <QApplication>

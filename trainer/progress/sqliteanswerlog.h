@@ -6,8 +6,8 @@
 // is: the trainer goes on without recording, and problemSentence() says why. Whether the
 // learner records at all is not its business (`ProgressLog` asks the recording switch).
 
-#include "progress/answerrow.h"
-#include "progress/recordedanswer.h"
+#include "core/answerrow.h"
+#include "core/recordedanswer.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "solution/solutioncontrol.h"
 
+#include "core/keyboard.h"
 #include "dialogwindow.h"
 #include "solution/solutionwindow.h"
-#include "window/keyboard.h"
 #include "words.h"
 
 #include <QScreen>

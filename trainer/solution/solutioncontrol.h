@@ -6,8 +6,8 @@
 
 #include "controls.h"
 #include "exercise/exercise.h"
+#include "exercise/worksteps.h"
 #include "geometry.h"
-#include "solution/worksteps.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "solution/solutionwindow.h"
 
-#include "window/keyboard.h"
+#include "core/keyboard.h"
 #include "words.h"
 
 #include <QApplication>

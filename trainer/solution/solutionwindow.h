@@ -4,9 +4,9 @@
 // answered exercise as the typesetting sets it (`TypesetSolution`), with the learner's answer
 // and its marks, scrolled, sized and placed beside the main window.
 
+#include "exercise/worksteps.h"
 #include "solution/typesetting.h"
-#include "solution/worksteps.h"
-#include "window/windowsize.h"
+#include "windowsize.h"
 
 #include <QString>
 #include <QWidget>

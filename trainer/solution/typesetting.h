@@ -6,7 +6,7 @@
 // device pixel ratio and prints as it shows. The "Lösungsweg" window shows a whole solution;
 // a worksheet and its key print single formulas and steps. Needs fonts, not widgets.
 
-#include "solution/worksteps.h"
+#include "exercise/worksteps.h"
 
 #include <QPointF>
 #include <QRect>

@@ -8,16 +8,17 @@
 // tries, the finishing one too). The painting stays the dialog's: it draws what the session then
 // holds.
 
-#include "exercise/session.h"
+#include "accessibility/accessiblehost.h"
+#include "core/session.h"
 
-class CTrainerDlg;
 namespace solution {
 class SolutionControl;
 }
 
 class AnswerFollower final : public SessionListener {
   public:
-    AnswerFollower(CTrainerDlg& dialog, const Session& session, solution::SolutionControl& shown)
+    AnswerFollower(accessibility::AccessibleHost& dialog, const Session& session,
+                   solution::SolutionControl& shown)
         : dialog_(dialog), session_(session), shown_(shown) {}
 
     void exerciseShown(const Exercise& /*shown*/) override {}
@@ -27,7 +28,7 @@ class AnswerFollower final : public SessionListener {
     void showButtonAsOffered();
 
   private:
-    CTrainerDlg& dialog_;
+    accessibility::AccessibleHost& dialog_;
     const Session& session_;
     solution::SolutionControl& shown_;
 };

@@ -3,9 +3,9 @@
 // Small pieces shared by the exercise pages, the feedback and the solution line: the number
 // formats and the hand-drawn matrices with their tall parentheses.
 
+#include "drawing/painting.h"
+#include "exercise/colours.h"
 #include "exercise/shapes.h"
-#include "window/colours.h"
-#include "window/painting.h"
 
 #include "drawingcontext.h"
 

@@ -1,6 +1,6 @@
 #include "exercise/codes.h"
+#include "exercise/colours.h"
 #include "window/boarddrawing.h"
-#include "window/colours.h"
 #include "window/resultbrackets.h"
 #include "window/trainerdlg.h"
 
@@ -43,14 +43,6 @@ platform::Point bracketAnchor(Page page) {
 }
 
 } // namespace
-
-platform::PictureLibrary::Shown Painting::drawBitmap(int number, int x, int y, int width,
-                                                     int height) const {
-    return pictures.tryShowPicture(number, window.canvasPixelRatio(), [&](const QImage& picture) {
-        platform::DrawingContext ctx(window);
-        ctx.drawPicture(picture, x, y, width, height);
-    });
-}
 
 void CTrainerDlg::Draw_Bitmap(int number, int x, int y, int width, int height) {
     const auto shown = painting().drawBitmap(number, x, y, width, height);

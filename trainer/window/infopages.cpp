@@ -1,10 +1,10 @@
+#include "core/picturebuttons.h"
+#include "drawing/buttondrawing.h"
 #include "exercise/codes.h"
+#include "exercise/colours.h"
 #include "exercise/textlines.h"
 #include "textwerk.h"
-#include "window/buttondrawing.h"
-#include "window/colours.h"
 #include "window/hintspage.h"
-#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 #include "words.h"
 

@@ -1,12 +1,12 @@
 #include "window/keyactions.h"
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 
-#include "exercise/session.h"
+#include "core/keyboard.h"
+#include "core/session.h"
 #include "modes/registry.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "solution/solutioncontrol.h"
-#include "window/keyboard.h"
 
 #include <Qt>
 
@@ -31,7 +31,7 @@ void openSolution(KeyHost& host) {
     if (!session.solutionOffered() || !isExercisePage(session.page())) {
         return;
     }
-    if (auto worked = modes::of(session.page()).workedSolution(session)) {
+    if (auto worked = modes::of(session.page()).workedSolution(session.view())) {
         host.solutionButton().open(std::move(*worked));
     }
 }

@@ -4,8 +4,8 @@
 // key's action; here each action runs what its button runs, by the button, never by a click's
 // place, so a key does exactly what the click does and nothing where the click does nothing.
 
+#include "core/picturebuttons.h"
 #include "dialogwindow.h"
-#include "window/picturebuttons.h"
 
 class Session;
 namespace solution {

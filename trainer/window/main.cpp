@@ -1,5 +1,5 @@
+#include "commandline/programoptions.h"
 #include "window/displayguard.h"
-#include "window/programoptions.h"
 #include "window/trainerapp.h"
 
 #include "fontpreload.h"

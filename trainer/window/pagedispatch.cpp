@@ -1,14 +1,14 @@
 // The top of painting: what a full repaint draws for each page, and which routine runs a page.
 // Apart from the drawing routines every page calls, so that those call no page.
 
+#include "core/picturebuttons.h"
+#include "drawing/buttondrawing.h"
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
+#include "modes/pagerules.h"
 #include "modes/registry.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "textwerk.h"
-#include "window/buttondrawing.h"
-#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 using buttondrawing::drawPicture;

@@ -1,11 +1,11 @@
 #include "window/trainerdlg.h"
 
 #include "accessibility/accessibility.h"
-#include "accessibility/fieldnames.h"
 #include "appicon.h"
+#include "core/fieldnames.h"
 #include "exercise/codes.h"
+#include "exercise/colours.h"
 #include "exercise/resultforms.h"
-#include "window/colours.h"
 #include "window/keyactions.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,9 @@
 #include "geometry.h"
 #include "picturelibrary.h"
 
-#include "exercise/session.h"
+#include "accessibility/accessiblehost.h"
+#include "core/session.h"
+#include "drawing/painting.h"
 #include "modes/gauss/page/gausspage.h"
 #include "modes/gauss/page/pagehost.h"
 #include "progress/progresscontrol.h"
@@ -15,7 +17,6 @@
 #include "solution/solutioncontrol.h"
 #include "window/afteranswer.h"
 #include "window/keyactions.h"
-#include "window/painting.h"
 #include "worksheet/worksheetcontrol.h"
 
 #include <QIcon>
@@ -45,9 +46,6 @@ struct DialogControls {
 namespace modes {
 class Mode;
 }
-namespace accessibility {
-class DialogAccessible;
-}
 class TrainerDlgTestAccess;
 
 // The main window: one object that owns every piece of the trainer's state. Its member routines
@@ -56,6 +54,7 @@ class TrainerDlgTestAccess;
 // dialog's own, and the routines gather input for it and paint what it holds. The row-reduction
 // page and the keys reach the window only as its host.
 class CTrainerDlg : public platform::DialogWindow,
+                    public accessibility::AccessibleHost,
                     private gausspage::PageHost,
                     private keyactions::KeyHost {
   public:
@@ -84,10 +83,24 @@ class CTrainerDlg : public platform::DialogWindow,
     bool preTranslateKey(const platform::KeyMessage& message) override;
 
   private:
-    // The screen reader's tree reads the board and presses the buttons; tests reach inside
-    // through their own peer.
-    friend class accessibility::DialogAccessible;
+    // Tests reach inside through their own peer.
     friend class TrainerDlgTestAccess;
+
+    // --- what the screen readers' tree reads and presses (accessiblehost.h) ---
+    platform::DialogWindow& dialogWindow() override { return *this; }
+    const Session& shownSession() const override { return session; }
+    const platform::EditField& titleField() const override { return controls.Title_Edit; }
+    const platform::EditField& instructionField() const override {
+        return controls.Instruction_Edit;
+    }
+    const platform::DropDownList& formBox() const override { return controls.Form_Box; }
+    const platform::DropDownList& productFormBox() const override {
+        return controls.Product_Form_Box;
+    }
+    void press(platform::Point p) override {
+        onLeftButtonDown(p);
+        onLeftButtonUp(p);
+    }
 
     // What the drawing helpers paint with.
     Painting painting() override { return {*this, fonts, Bitmap_Library}; }

@@ -4,7 +4,7 @@
 //   Korvina --worksheet OUT.pdf --modes 1,4,6 --count 5 --groups 2 --code 4711 --key steps
 // It runs before any window exists and needs no display.
 
-#include "window/programoptions.h"
+#include "commandline/programoptions.h"
 
 namespace worksheet {
 

@@ -10,6 +10,7 @@
 #include "matwerk_instance.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/matrix/rules/judging.h"
+#include "modes/pagerules.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"

@@ -11,10 +11,10 @@
 // the row-reduction library's own generator, seeded with the code (+ 1 per group) as well, so
 // they never move the engine's sequence; they take the kinds in turn (system, rank, inverse).
 
+#include "commandline/sheetoptions.h"
 #include "exercise.h"
 #include "exercise/exercise.h"
-#include "solution/worksteps.h"
-#include "worksheet/sheetoptions.h"
+#include "exercise/worksteps.h"
 
 #include <string>
 #include <variant>

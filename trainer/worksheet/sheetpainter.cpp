@@ -1,7 +1,7 @@
 #include "worksheet/sheetpainter.h"
 
+#include "exercise/worksteps.h"
 #include "rowmatrix.h"
-#include "solution/worksteps.h"
 #include "words.h"
 #include "worksheet/sheetfonts.h"
 

@@ -2,10 +2,10 @@
 // and painted once), and the review's choice of the next skill over as many answers: from the
 // rows, as a review starts, and from the schedule it keeps, as after each answer.
 
+#include "core/review.h"
+#include "core/statistics.h"
 #include "progress/progresslog.h"
 #include "progress/progresswindow.h"
-#include "progress/review.h"
-#include "progress/statistics.h"
 
 #include <QDateTime>
 #include <QTableWidget>

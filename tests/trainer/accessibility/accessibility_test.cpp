@@ -6,8 +6,8 @@
 #include "../support/gaussscenesupport.h"
 #include "codenumbers.h"
 
-#include "accessibility/spokenboard.h"
 #include "accessibility/spokenverdict.h"
+#include "core/spokenboard.h"
 #include "modes/gauss/rules/spokengauss.h"
 #include "modes/square/rules/answerbuttons.h"
 

@@ -1,7 +1,7 @@
 // The names a screen reader gives the answer fields.
 
-#include "accessibility/fieldnames.h"
 #include "codenumbers.h"
+#include "core/fieldnames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The board in words, from plain values: matrices of every shape, the exercise of each page and
 // the verdict with the correct solution after a wrong answer.
 
-#include "accessibility/spokenboard.h"
 #include "codenumbers.h"
+#include "core/spokenboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What is read out for a new page or result form: pieces joined into sentences, none doubled.
 
-#include "accessibility/spokenpage.h"
+#include "core/spokenpage.h"
 
 #include <gtest/gtest.h>
 

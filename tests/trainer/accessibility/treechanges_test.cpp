@@ -1,8 +1,8 @@
 // What a screen reader is told after a page changes: the buttons that came and went, the page
 // buttons whose selected look moved, and the board's new text; nothing after a plain repaint.
 
-#include "accessibility/accessiblebuttons.h"
 #include "codenumbers.h"
+#include "core/accessiblebuttons.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "wronganswer.h"
 
 #include "core/trainercore.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 
 #include <gtest/gtest.h>
 

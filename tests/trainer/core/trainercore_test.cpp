@@ -2,14 +2,14 @@
 // counts as the session driven the way the window drives it, every page reachable, wrong entries
 // marked, the worked solution after an answer, page 8's steps and goal, and the review.
 
+#include "core/skill.h"
 #include "core/trainercore.h"
 #include "core/transcript.h"
 #include "exercise/cellmath.h"
-#include "exercise/pagerules.h"
 #include "exercise/shapes.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/matrix/rules/judging.h"
-#include "progress/skill.h"
+#include "modes/pagerules.h"
 
 #include "matwerk_seed.h"
 

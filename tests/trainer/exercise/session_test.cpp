@@ -2,11 +2,11 @@
 // the counts, the last answer and the flags from the session value.
 
 #include "codenumbers.h"
+#include "core/session.h"
 #include "exercise/cellmath.h"
 #include "exercise/nextexercise.h"
-#include "exercise/pagerules.h"
-#include "exercise/session.h"
 #include "modes/matrix/rules/judging.h"
+#include "modes/pagerules.h"
 
 #include "matwerk_seed.h"
 

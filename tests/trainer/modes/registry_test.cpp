@@ -1,5 +1,5 @@
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 #include "modes/registry.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "codenumbers.h"
 #include "dialogdriver.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 #include "monkeyevents.h"
 #include "picturelibrary.h"
 #include "window/trainerdlg.h"

@@ -7,14 +7,14 @@
 #include "gaussscenesupport.h"
 #include "wronganswer.h"
 
-#include "exercise/pagerules.h"
+#include "core/skill.h"
+#include "core/statistics.h"
+#include "modes/pagerules.h"
 #include "progress/progresscontrol.h"
 #include "progress/progresslog.h"
 #include "progress/progressplot.h"
 #include "progress/progresswindow.h"
-#include "progress/skill.h"
-#include "progress/statistics.h"
-#include "window/windowsize.h"
+#include "windowsize.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

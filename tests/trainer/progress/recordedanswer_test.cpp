@@ -1,8 +1,8 @@
 // The recorded answer in words and the teacher's table, as plain values.
 
 #include "codenumbers.h"
-#include "progress/csvtable.h"
-#include "progress/recordedanswer.h"
+#include "core/csvtable.h"
+#include "core/recordedanswer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "gaussscenesupport.h"
 #include "wronganswer.h"
 
+#include "core/skill.h"
 #include "progress/progresslog.h"
-#include "progress/skill.h"
 #include "solution/solutionwindow.h"
 #include "words.h"
 

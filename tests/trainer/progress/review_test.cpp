@@ -1,10 +1,10 @@
-#include "progress/review.h"
+#include "core/review.h"
 
 #include "codenumbers.h"
-#include "exercise/session.h"
+#include "core/session.h"
+#include "core/skill.h"
+#include "core/statistics.h"
 #include "matwerk_seed.h"
-#include "progress/skill.h"
-#include "progress/statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "codenumbers.h"
+#include "core/skill.h"
 #include "generator.h"
-#include "progress/skill.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "progress/statistics.h"
+#include "core/statistics.h"
 
 #include "codenumbers.h"
 #include "exercise/exercise.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 
 #include <gtest/gtest.h>
 

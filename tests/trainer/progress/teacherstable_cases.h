@@ -4,8 +4,8 @@
 // recorder makes their rows: the fixed input of the teacher's table that the golden file holds.
 
 #include "codenumbers.h"
+#include "core/recordedanswer.h"
 #include "modes/gauss/rules/gaussmodel.h"
-#include "progress/recordedanswer.h"
 
 #include <gtest/gtest.h>
 

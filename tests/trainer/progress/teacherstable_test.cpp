@@ -1,7 +1,7 @@
 // The teacher's table of one answer of every kind on every page, byte for byte as the golden
 // file holds it: the words of the exercises and answers, the quoting, times, durations and marks.
 
-#include "progress/csvtable.h"
+#include "core/csvtable.h"
 #include "teacherstable_cases.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // the exercise makers shared by the tests of each group of pages.
 
 #include "codenumbers.h"
-#include "solution/worksteps.h"
+#include "exercise/worksteps.h"
 #include "solutionscenes.h"
 
 #include <gmock/gmock.h>

@@ -5,10 +5,10 @@
 // tests link korvina_trainer, matwerk_internal and Qt6::Test.
 
 #include "codenumbers.h"
+#include "core/picturebuttons.h"
 #include "matwerk_seed.h"
 #include "textwerk.h"
 #include "trainerdlgaccess.h"
-#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // evenings, each getting better from a day of its own on. A fixed pattern, so every picture made
 // from it is the same.
 
-#include "progress/recordedanswer.h"
-#include "progress/statistics.h"
+#include "core/recordedanswer.h"
+#include "core/statistics.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 
 #include "codenumbers.h"
 #include "dialogdriver.h"
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 #include "modes/square/rules/answerbuttons.h"
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include "windowtesting.h"
 #include "wronganswer.h"
 
-#include "exercise/pagerules.h"
+#include "modes/pagerules.h"
 #include "solution/solutionwindow.h"
 
 #include <functional>

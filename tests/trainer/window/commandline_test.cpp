@@ -1,7 +1,7 @@
 // The program itself answers --help, --version, an unknown option and a start without a display
 // with a status and, on the error stream, at most one line, never an abort.
 
-#include "window/programoptions.h"
+#include "commandline/programoptions.h"
 
 #include "programrun.h"
 

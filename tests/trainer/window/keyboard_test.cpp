@@ -1,10 +1,10 @@
 // The key table without a window: which command each key stands for, the shortcut each painted
 // button is announced with, and what Enter, the page keys and the buttons are on each page.
 
-#include "accessibility/accessiblebuttons.h"
-#include "exercise/pagerules.h"
+#include "core/accessiblebuttons.h"
+#include "core/keyboard.h"
 #include "exercise/resultforms.h"
-#include "window/keyboard.h"
+#include "modes/pagerules.h"
 
 #include <gtest/gtest.h>
 

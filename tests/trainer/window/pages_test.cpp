@@ -1,6 +1,6 @@
-#include "accessibility/spokenboard.h"
 #include "codenumbers.h"
-#include "window/colours.h"
+#include "core/spokenboard.h"
+#include "exercise/colours.h"
 #include "windowtesting.h"
 #include "words.h"
 

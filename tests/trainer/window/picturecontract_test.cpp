@@ -3,8 +3,8 @@
 
 #include "catalogue.h"
 #include "codenumbers.h"
+#include "core/picturebuttons.h"
 #include "modes/square/rules/answerbuttons.h"
-#include "window/picturebuttons.h"
 
 #include <gtest/gtest.h>
 

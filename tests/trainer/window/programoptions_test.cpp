@@ -1,6 +1,6 @@
 // The table that --help prints decides what every command line asks for.
 
-#include "window/programoptions.h"
+#include "commandline/programoptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The texts of the score box and the evaluation page, without a window.
 
-#include "window/scoretext.h"
+#include "core/scoretext.h"
 
 #include <gtest/gtest.h>
 

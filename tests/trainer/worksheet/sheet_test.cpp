@@ -14,6 +14,7 @@
 #include "matwerk_seed.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/matrix/rules/judging.h"
+#include "modes/pagerules.h"
 #include "modes/square/rules/answerbuttons.h"
 
 #include <gtest/gtest.h>

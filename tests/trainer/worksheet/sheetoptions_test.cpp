@@ -1,4 +1,4 @@
-#include "worksheet/sheetoptions.h"
+#include "commandline/sheetoptions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 
 #include "dialogdriver.h"
 
+#include "core/picturebuttons.h"
 #include "gaussscenesupport.h"
 #include "modes/gauss/page/gausslayout.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "picturenumbers.h"
 #include "solution/solutionwindow.h"
-#include "window/picturebuttons.h"
 #include "words.h"
 
 #include <QApplication>

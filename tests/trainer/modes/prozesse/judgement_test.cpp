@@ -1,7 +1,7 @@
 #include "judgement.h"
 
+#include "core/skill.h"
 #include "exercisemaker.h"
-#include "progress/skill.h"
 
 #include <gtest/gtest.h>
 

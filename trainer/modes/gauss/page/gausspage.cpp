@@ -1,12 +1,12 @@
 #include "modes/gauss/page/gausspage.h"
 
-#include "accessibility/fieldnames.h"
+#include "core/fieldnames.h"
+#include "core/picturebuttons.h"
+#include "drawing/buttondrawing.h"
+#include "exercise/colours.h"
 #include "modes/gauss/page/gausslayout.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/gauss/rules/spokengauss.h"
-#include "window/buttondrawing.h"
-#include "window/colours.h"
-#include "window/picturebuttons.h"
 #include "words.h"
 
 #include <algorithm>

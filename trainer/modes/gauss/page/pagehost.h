@@ -6,8 +6,8 @@
 // screen reader. What follows a finished exercise (the worked solution's button) listens to the
 // session. The main window implements it.
 
+#include "drawing/painting.h"
 #include "modes/gauss/rules/gaussmodel.h"
-#include "window/painting.h"
 
 #include <optional>
 #include <string>

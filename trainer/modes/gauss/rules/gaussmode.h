@@ -3,7 +3,7 @@
 // Page 8, row reduction: exercises of its own from stufenwerk, a page object with its own fields,
 // a step or the goal on Enter and the exercise's kind on Page Up / Page Down.
 
-#include "modes/mode.h"
+#include "exercise/mode.h"
 
 namespace modes::gauss {
 
@@ -16,9 +16,10 @@ class GaussMode final : public Mode {
     void judge(Exercise&) const override {}
     void judgeButton(Exercise&, AnswerKind) const override {}
     std::string name() const override;
-    std::string boardWords(const Session& session) const override;
-    std::string exerciseWords(const Session& session) const override;
-    std::optional<worksteps::WorkedSolution> workedSolution(const Session& session) const override;
+    std::string boardWords(const SessionView& session) const override;
+    std::string exerciseWords(const SessionView& session) const override;
+    std::optional<worksteps::WorkedSolution>
+    workedSolution(const SessionView& session) const override;
     // Its exercises are not the engine's: its worked solution comes from the finished exercise.
     void addWorkedSteps(const Exercise&, worksteps::WorkedSolution&) const override {}
 };

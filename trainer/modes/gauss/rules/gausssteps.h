@@ -4,8 +4,8 @@
 // learner's path ("Dein Weg", every try, the rejected ones with their marked cells), the way on
 // from the learner's last matrix by plain Gauß-Jordan, and the result.
 
+#include "exercise/worksteps.h"
 #include "modes/gauss/rules/gaussmodel.h"
-#include "solution/worksteps.h"
 #include "words.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
-#include "accessibility/fieldnames.h"
+#include "core/fieldnames.h"
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
 #include "exercise/textlines.h"
 #include "modes/matrix/rules/gridgeometry.h"
+#include "modes/pagerules.h"
 #include "textwerk.h"
 #include "window/trainerdlg.h"
 

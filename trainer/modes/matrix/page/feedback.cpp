@@ -1,4 +1,6 @@
+#include "core/picturebuttons.h"
 #include "exercise/codes.h"
+#include "exercise/colours.h"
 #include "exercise/textlines.h"
 #include "modes/matrix/page/feedbacklayouts.h"
 #include "modes/matrix/rules/gridgeometry.h"
@@ -6,8 +8,6 @@
 #include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
-#include "window/colours.h"
-#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 #include "words.h"
 

@@ -1,8 +1,8 @@
+#include "core/picturebuttons.h"
+#include "exercise/colours.h"
 #include "modes/matrix/rules/gridgeometry.h"
 #include "modes/matrix/rules/judging.h"
 #include "window/boarddrawing.h"
-#include "window/colours.h"
-#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 #include "words.h"
 

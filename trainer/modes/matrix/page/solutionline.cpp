@@ -1,11 +1,11 @@
+#include "core/picturebuttons.h"
 #include "exercise/codes.h"
+#include "exercise/colours.h"
 #include "exercise/textlines.h"
 #include "modes/matrix/page/solutionlayouts.h"
 #include "modes/matrix/rules/judging.h"
 #include "textwerk.h"
 #include "window/boarddrawing.h"
-#include "window/colours.h"
-#include "window/picturebuttons.h"
 #include "window/trainerdlg.h"
 
 #include <array>

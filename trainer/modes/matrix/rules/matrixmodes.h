@@ -2,9 +2,9 @@
 
 // Pages 1 to 4: an operation on matrices, answered in the grid after the result's form.
 
-#include "modes/enginemode.h"
+#include "exercise/enginemode.h"
+#include "exercise/pagesteps.h"
 #include "modes/matrix/rules/matrixexercises.h"
-#include "modes/pagesteps.h"
 
 namespace modes::matrix {
 

@@ -1,5 +1,5 @@
-#include "modes/pagesteps.h"
-#include "solution/stepbuilding.h"
+#include "exercise/pagesteps.h"
+#include "exercise/stepbuilding.h"
 
 using words::Word;
 

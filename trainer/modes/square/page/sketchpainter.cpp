@@ -1,6 +1,6 @@
 #include "modes/square/page/sketchpainter.h"
 
-#include "window/painting.h"
+#include "drawing/painting.h"
 
 #include "drawingcontext.h"
 

@@ -1,12 +1,12 @@
-#include "accessibility/fieldnames.h"
+#include "core/fieldnames.h"
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
+#include "exercise/colours.h"
 #include "exercise/textlines.h"
+#include "modes/pagerules.h"
 #include "modes/square/page/sketchpainter.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
-#include "window/colours.h"
 #include "window/trainerdlg.h"
 
 #include <span>

@@ -1,5 +1,4 @@
 #include "modes/square/rules/answerbuttons.h"
-#include "exercise/pagerules.h"
 
 #include <algorithm>
 #include <cstdint>

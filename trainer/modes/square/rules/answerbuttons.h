@@ -5,7 +5,6 @@
 // Plain tables and functions, so the verdicts can be checked without a window.
 
 #include "exercise/exercise.h"
-#include "exercise/pagerules.h"
 #include "geometry.h"
 #include "picturenumbers.h"
 
@@ -89,19 +88,6 @@ inline constexpr std::array<AnswerButton, 8> kSpecialAnswerButtons{{
      bildwerk::number::kRowMatrixNormal,
      bildwerk::number::kRowMatrixPressed},
 }};
-
-// The answer buttons the page shows: the determinant's while its exercise is answered with them,
-// the special page's always, none elsewhere.
-inline std::span<const AnswerButton> shownAnswerButtons(Page page, DeterminantKind detKind) {
-    const PageButtons shown = pageButtons(page, detKind);
-    if (shown.determinantAnswers) {
-        return kDeterminantAnswerButtons;
-    }
-    if (shown.specialAnswers) {
-        return kSpecialAnswerButtons;
-    }
-    return {};
-}
 
 // The hit rectangle; both edges belong to it.
 constexpr platform::Rect buttonRect(const AnswerButton& button) {

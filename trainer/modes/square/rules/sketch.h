@@ -4,8 +4,8 @@
 // the order they are drawn. Layout code builds a sketch without a window, so tests can check
 // where everything lands; the dialog then paints it in one go.
 
+#include "exercise/colours.h"
 #include "geometry.h"
-#include "window/colours.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,6 @@
 #include "modes/square/rules/squareexercises.h"
 
 #include "exercise/codes.h"
-#include "exercise/pagerules.h"
 #include "matwerk.h"
 #include "modes/matrix/rules/judging.h"
 #include "modes/square/rules/answerbuttons.h"

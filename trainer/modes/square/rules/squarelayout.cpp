@@ -1,8 +1,7 @@
 #include "modes/square/rules/squarelayout.h"
 #include "exercise/cellmath.h"
-#include "exercise/pagerules.h"
+#include "exercise/colours.h"
 #include "modes/square/rules/squareplacements.h"
-#include "window/colours.h"
 #include "words.h"
 
 #include <algorithm>

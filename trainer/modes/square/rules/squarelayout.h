@@ -4,9 +4,9 @@
 // pages, as sketches built from plain values. The dialog gathers the exercise and the texts of
 // the catalogue and paints what comes back.
 
+#include "exercise/fixedpictures.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "modes/square/rules/sketch.h"
-#include "window/picturebuttons.h"
 
 #include <span>
 #include <string>
@@ -22,8 +22,7 @@ inline constexpr platform::Rect kInverseFeedbackBand{195, 260, 690, 199};
 inline constexpr platform::Rect kSpecialFeedbackBand{195, 360, 690, 98};
 
 inline constexpr platform::Rect kCheckButtonRect = picturebuttons::kCheckButtonPlace;
-inline constexpr int kCheckButtonPicture =
-    picturebuttons::pictureButton(picturebuttons::Button::Check).normal;
+inline constexpr int kCheckButtonPicture = picturebuttons::kCheckButtonPicture;
 
 // The determinant's value field, Grid_Cell[0], and its control id.
 inline constexpr platform::Rect kDeterminantFieldRect{485, 150, 40, 20};

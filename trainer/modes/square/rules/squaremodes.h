@@ -2,8 +2,8 @@
 
 // Pages 5 to 7: square matrices, answered in fields or with the answer buttons, without a form.
 
-#include "modes/enginemode.h"
-#include "modes/pagesteps.h"
+#include "exercise/enginemode.h"
+#include "exercise/pagesteps.h"
 #include "modes/square/rules/squareexercises.h"
 
 namespace modes::square {

@@ -5,8 +5,8 @@
 
 #include "graphpainter.h"
 
+#include "exercise/colours.h"
 #include "exercisemaker.h"
-#include "window/colours.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,0 +1,214 @@
+#include "core/recordedanswer.h"
+
+#include "core/skill.h"
+#include "exercise/codes.h"
+#include "exercise/resultforms.h"
+#include "exercise/worksteps.h"
+#include "modes/gauss/rules/gausssteps.h"
+#include "modes/matrix/rules/judging.h"
+#include "modes/pagerules.h"
+#include "words.h"
+
+#include <variant>
+
+using words::Word;
+
+namespace progress {
+
+namespace {
+
+template <class Kind, std::size_t N>
+std::string wordOrNoAnswer(const std::array<Word, N>& names, const Exercise& e) {
+    const std::optional<Kind> kind = chosenKindAs<Kind>(e);
+    return std::string(kind && *kind >= Kind{} && tableIndex(*kind) < N
+                           ? words::word(names[tableIndex(*kind)])
+                           : words::word(Word::NoAnswer));
+}
+
+// "(1, 2; 3, 4)": rows apart by "; ", numbers with the ASCII minus.
+std::string matrixText(const Cells& cells, judging::Shape shape) {
+    std::string text = "(";
+    for (int i = 0; i < shape.rows; ++i) {
+        for (int j = 0; j < shape.columns; ++j) {
+            if (j > 0) {
+                text += ", ";
+            } else if (i > 0) {
+                text += "; ";
+            }
+            text += std::to_string(cells[static_cast<std::size_t>(judging::cellIndex(i, j))]);
+        }
+    }
+    return text + ")";
+}
+
+// The cells in a format; nothing for a value that is no format.
+std::string matrixText(const Cells& cells, Format format) {
+    return judging::isFormat(format) ? matrixText(cells, judging::shapeOf(format)) : std::string();
+}
+
+// The matrix the worked steps name `name` in their statement of the exercise ("A = (…)"), as
+// the board shows it (page 7 its middle row or column only); nothing where they have none.
+std::string namedMatrixText(const worksteps::Formula& exercise, std::string_view name) {
+    for (std::size_t k = 0; k + 2 < exercise.size(); ++k) {
+        const auto* label = std::get_if<worksteps::Text>(&exercise[k]);
+        const auto* equals = std::get_if<worksteps::Symbol>(&exercise[k + 1]);
+        const auto* matrix = std::get_if<worksteps::Matrix>(&exercise[k + 2]);
+        if (label != nullptr && label->text == name && equals != nullptr &&
+            *equals == worksteps::Symbol::Equals && matrix != nullptr) {
+            return matrixText(matrix->cells, judging::Shape{matrix->rows, matrix->columns});
+        }
+    }
+    return {};
+}
+
+// What the exercise asks for, in the words of its task.
+std::string taskText(const Exercise& e) {
+    switch (e.page) {
+    case Page::Transpose:
+        return std::string(words::word(Word::AskTranspose));
+    case Page::Sum:
+        return std::string(e.operatorCode == judging::kAddition ? words::word(Word::AskSum)
+                                                                : words::word(Word::AskDifference));
+    case Page::Scalar:
+        return words::fill(Word::AskScalar, {std::to_string(e.scalar)});
+    case Page::Product:
+        return std::string(words::word(Word::AskProduct));
+    case Page::Determinant:
+        return std::string(isZeroReason(e.detKind) ? words::word(Word::AskReason)
+                                                   : words::word(Word::AskDeterminant));
+    case Page::Inverse:
+        return std::string(words::word(Word::AskInverse));
+    case Page::Special:
+        return std::string(words::word(Word::AskKind));
+    default:
+        return {};
+    }
+}
+
+std::string inFields(const Exercise& e) {
+    if (e.resultForm == ResultForm::None) {
+        return std::string(words::word(Word::NoFormAnswer));
+    }
+    if (e.resultForm == ResultForm::Scalar) {
+        return std::to_string(e.answer[0]);
+    }
+    if (e.resultForm == ResultForm::NotDefined) {
+        return std::string(resultFormLabel(ResultForm::NotDefined));
+    }
+    const std::optional<Format> format = formatOf(e.resultForm);
+    return format ? matrixText(e.answer, *format) : std::string();
+}
+
+std::string inverseAnswer(const Exercise& e) {
+    // The session keeps the determinant typed under the fraction bar in s11.
+    const int determinant = e.solution[0];
+    const std::string denominator =
+        determinant < 0 ? "(" + std::to_string(determinant) + ")" : std::to_string(determinant);
+    return words::fill(Word::RecordedInverse, {denominator, matrixText(e.answer, e.formatA)});
+}
+
+// Rows apart by "; ", the bar after leftColumns; numbers with the ASCII minus.
+std::string matrixText(const stufenwerk::Matrix& m, int leftColumns) {
+    std::string text = "[";
+    for (int r = 0; r < m.rows(); ++r) {
+        text += r > 0 ? "; " : "";
+        for (int c = 0; c < m.columns(); ++c) {
+            if (c > 0) {
+                text += c == leftColumns ? " | " : ", ";
+            }
+            text += m.at(r, c).asciiText();
+        }
+    }
+    return text + "]";
+}
+
+} // namespace
+
+std::string rowReductionExerciseText(const gausspage::FinishedExercise& finished) {
+    const stufenwerk::Exercise& e = finished.exercise;
+    return std::string(words::word(gausspage::wordsOf(e.kind).heading)) + " " +
+           matrixText(e.start, e.leftColumns);
+}
+
+std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished) {
+    std::string steps;
+    for (const gausspage::PathTry& t : finished.path) {
+        std::string step;
+        switch (t.kind) {
+        case gausspage::TryKind::Step:
+            step = gausspage::commandText(t.step);
+            if (!t.step.verdict.accepted()) {
+                step = words::fill(Word::RecordedRejectedStep, {step, t.step.verdict.message});
+            }
+            break;
+        case gausspage::TryKind::RefusedCommand:
+            step = words::fill(Word::RecordedRejectedStep, {t.typed, t.message});
+            break;
+        case gausspage::TryKind::WrongResult:
+            step = words::fill(Word::RecordedRejectedResult,
+                               {gausspage::claimText(t.claim), t.message});
+            break;
+        }
+        steps += (steps.empty() ? "" : "; ") + step;
+    }
+    return words::fill(Word::RecordedRowReduction,
+                       {steps.empty() ? std::string(words::word(Word::WithoutCommand)) : steps,
+                        matrixText(finished.result, finished.exercise.leftColumns),
+                        gausspage::claimText(finished.claim)});
+}
+
+RecordedAnswer recordedRowReduction(const gausspage::FinishedExercise& finished,
+                                    std::int64_t timeUtc, double seconds, bool solutionOpened) {
+    RecordedAnswer row;
+    row.timeUtc = timeUtc;
+    row.page = Page::Gauss;
+    row.skill = rowReductionSkill(finished.exercise);
+    row.exercise = rowReductionExerciseText(finished);
+    row.answer = rowReductionAnswerText(finished);
+    row.right = finished.right;
+    row.seconds = seconds;
+    row.solutionOpened = solutionOpened;
+    return row;
+}
+
+std::string exerciseText(const Exercise& judged) {
+    if (!isEnginePage(judged.page)) {
+        return {};
+    }
+    const worksteps::Formula shown = worksteps::workedSolution(judged).exercise;
+    std::string text = words::fill(Word::RecordedMatrix, {"A", namedMatrixText(shown, "A")});
+    if (judged.page == Page::Sum || judged.page == Page::Product) {
+        text += words::fill(Word::RecordedMatrix, {"B", namedMatrixText(shown, "B")});
+    }
+    return text + words::fill(Word::RecordedAsked, {taskText(judged)});
+}
+
+std::string answerText(const Exercise& e) {
+    switch (e.page) {
+    case Page::Determinant:
+        return isZeroReason(e.detKind) ? wordOrNoAnswer<DeterminantKind>(words::kReasonNames, e)
+                                       : std::to_string(e.answer[0]);
+    case Page::Inverse:
+        return inverseAnswer(e);
+    case Page::Special:
+        return wordOrNoAnswer<SpecialKind>(words::kKindNames, e);
+    default:
+        return inFields(e);
+    }
+}
+
+RecordedAnswer recordedAnswer(const Exercise& judged, std::int64_t timeUtc, double seconds,
+                              bool solutionOpened) {
+    RecordedAnswer row;
+    row.timeUtc = timeUtc;
+    row.page = judged.page;
+    row.skill = skillOf(judged);
+    row.exercise = exerciseText(judged);
+    row.answer = answerText(judged);
+    row.right = judged.answerRight;
+    row.seconds = seconds;
+    row.solutionOpened = solutionOpened;
+    return row;
+}
+
+} // namespace progress
