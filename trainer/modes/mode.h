@@ -23,7 +23,7 @@ enum class EnterKey {
 };
 
 // What the plain Page Up / Page Down move on a page.
-enum class PageKeys { Nothing, ResultForm, RowReductionKind };
+enum class PageKeys { Nothing, ResultForm, RowReductionKind, ProcessKind };
 
 namespace modes {
 
