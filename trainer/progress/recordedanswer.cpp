@@ -192,7 +192,7 @@ std::string processAnswerText(const prozesse::AnsweredExercise& answered) {
         for (int c = 0; c < shape.columns; ++c) {
             const std::size_t k = static_cast<std::size_t>(r * shape.columns + c);
             if (k > 0) {
-                text += c == 0 ? " | " : "; ";
+                text += c == 0 && shape.columns > 1 ? " | " : "; ";
             }
             text += k < answered.cells.size() ? answered.cells[k] : std::string();
         }

@@ -34,7 +34,8 @@ struct Layout {
     int bracketSerif;
     // A value's top from its row's centre.
     int valueTop;
-    // The cross beside a wrong field: from the field's right edge, above its centre.
+    // The cross beside a wrong field: from the field's right edge, beyond the bracket, its top
+    // from the field's centre.
     platform::Point markOffset;
     platform::Rect convention;
     platform::Rect message;
@@ -55,9 +56,9 @@ inline constexpr Layout kLayout{
     .bracketOverhang = 20,
     .bracketSerif = 6,
     .valueTop = -10,
-    .markOffset = {2, -30},
+    .markOffset = {12, -12},
     .convention = {205, 410, 670, 46},
-    .message = {245, 486, 428, 128},
+    .message = {245, 486, 428, 96},
     .verdictPicture = {680, 500, 65, 66},
     .kindLabel = {600, 80, 150, 15},
     .kindBox = {756, 76, 150, 340},

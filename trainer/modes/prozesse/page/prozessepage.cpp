@@ -225,8 +225,11 @@ void ProzessePage::colourFields() {
     for (int r = 0; r < shape.rows; ++r) {
         for (int c = 0; c < shape.columns; ++c) {
             const std::size_t k = static_cast<std::size_t>(r * shape.columns + c);
-            const bool marked =
-                last && k < last->marks.size() && last->marks[k] != EntryMark::Right;
+            // A refusal marks only the cells it could not read; a verdict every wrong entry.
+            const bool refused = last && last->outcome == Outcome::Refused;
+            const bool marked = last && k < last->marks.size() &&
+                                (refused ? last->marks[k] == EntryMark::Unread
+                                         : last->marks[k] != EntryMark::Right);
             cellField(r, c).setColours(marked ? colour::kWrongRed : colour::kBlack, colour::kWhite);
         }
     }

@@ -41,7 +41,9 @@ worksteps::Formula learnerCells(const AnsweredExercise& answered) {
             out.push_back(
                 worksteps::Text{text, wrong ? worksteps::Mark::Wrong : worksteps::Mark::Right});
             if (!last) {
-                out.push_back(worksteps::Text{c == shape.columns - 1 ? " | " : "; "});
+                // As the result writes it: a vector's entries by "; ", a matrix's rows by " | ".
+                out.push_back(
+                    worksteps::Text{c == shape.columns - 1 && shape.columns > 1 ? " | " : "; "});
             }
         }
     }
