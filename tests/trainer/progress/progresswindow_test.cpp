@@ -289,7 +289,8 @@ TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
                    {kNow - 40 * kDay, "speziell.nullmatrix", true}};
     w.window.refresh();
     const QString description = w.window.plot()->accessibleDescription();
-    EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")), 8);
+    EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")),
+              static_cast<qsizetype>(kExercisePages.size()));
     EXPECT_TRUE(description.contains(
         QStringLiteral("Transponierte Matrix: 3 Antworten in den letzten 30 Tagen an 2 Tagen, "
                        "davon 67 % richtig; meiste Antworten an einem Tag: 2.")))
