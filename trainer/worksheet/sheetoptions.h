@@ -17,10 +17,10 @@ namespace worksheet {
 // How much of the answer key the sheet carries after its exercises.
 enum class KeyLevel { None, Results, Steps };
 
-// The modes a worksheet offers: the exercise pages up to the row reductions of page 8; the
-// process page's exercises have no sheet yet.
+// The modes a worksheet offers: every exercise page, the row reductions of page 8 and the
+// processes of page 9 included.
 inline constexpr int kFirstMode = modeNumber(Page::Transpose);
-inline constexpr int kLastMode = modeNumber(Page::Gauss);
+inline constexpr int kLastMode = modeNumber(kLastExercisePage);
 inline constexpr int kMinCount = 1;
 inline constexpr int kMaxCount = 20;
 inline constexpr int kDefaultCount = 5;

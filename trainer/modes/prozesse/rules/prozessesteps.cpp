@@ -1,5 +1,6 @@
 #include "prozessesteps.h"
 
+#include "graph.h"
 #include "spokenprozesse.h"
 #include "words.h"
 #include "workedsolution.h"
@@ -53,13 +54,9 @@ worksteps::Formula learnerCells(const AnsweredExercise& answered) {
 
 } // namespace
 
-worksteps::WorkedSolution processSolution(const AnsweredExercise& answered) {
-    const WorkedSolution solution = workedSolution(answered.exercise);
-    worksteps::WorkedSolution out;
-    out.page = Page::Prozesse;
-    out.heading = solution.heading;
-    out.exercise = textLine(instruction(answered.exercise));
-    // The bar of a system stands before its last column.
+std::vector<worksteps::Step> processSteps(const Exercise& exercise) {
+    const WorkedSolution solution = workedSolution(exercise);
+    std::vector<worksteps::Step> steps;
     for (const WorkStep& step : solution.steps) {
         worksteps::Step s;
         s.caption = step.caption;
@@ -68,22 +65,66 @@ worksteps::WorkedSolution processSolution(const AnsweredExercise& answered) {
         for (const std::string& line : step.lines) {
             s.values.push_back(textLine(line));
         }
+        steps.push_back(std::move(s));
+        // Each matrix of a reduction a step of its own, so that a printed key can break between
+        // them; the bar of a system stands before its last column.
         for (const ReductionStep& reduction : step.reduction) {
-            worksteps::Formula line;
-            if (!reduction.operation.empty()) {
-                line.push_back(worksteps::Text{reduction.operation + "  "});
-            }
-            line.push_back(wide(reduction.matrix, reduction.matrix.columns() - 1));
-            s.values.push_back(std::move(line));
+            worksteps::Step line;
+            line.caption = reduction.operation;
+            line.valueLink = worksteps::Link::None;
+            line.resultLink = worksteps::Link::None;
+            line.values.push_back({wide(reduction.matrix, reduction.matrix.columns() - 1)});
+            steps.push_back(std::move(line));
         }
-        out.steps.push_back(std::move(s));
     }
     worksteps::Step result;
     result.result = textLine(solution.result);
-    out.steps.push_back(std::move(result));
+    steps.push_back(std::move(result));
+    return steps;
+}
+
+worksteps::WorkedSolution processSolution(const AnsweredExercise& answered) {
+    worksteps::WorkedSolution out;
+    out.page = Page::Prozesse;
+    out.heading = workedSolution(answered.exercise).heading;
+    out.exercise = textLine(instruction(answered.exercise));
+    out.steps = processSteps(answered.exercise);
     out.learner.right = answered.right();
     out.learner.answer = learnerCells(answered);
     return out;
+}
+
+worksteps::Formula processExerciseFormula(const Exercise& exercise) {
+    worksteps::Formula out{worksteps::Text{instruction(exercise) + " "}};
+    const auto given = [&](const std::string& name, const Table& table) {
+        out.push_back(worksteps::Text{name + " = " + tableText(table) + "  "});
+    };
+    switch (exercise.kind) {
+    case Kind::GraphToMatrix:
+        for (const std::string& sentence : graphInWords(graphOf(exercise.matrix))) {
+            out.push_back(worksteps::Text{sentence + ". "});
+        }
+        break;
+    case Kind::Population:
+        given("L", exercise.matrix);
+        given("x\u2080", exercise.given);
+        break;
+    case Kind::StateBefore:
+        given("M", exercise.matrix);
+        given("x\u2081", exercise.given);
+        break;
+    default:
+        given("M", exercise.matrix);
+        if (exercise.given.size() > 0) {
+            given("x\u2080", exercise.given);
+        }
+        break;
+    }
+    return out;
+}
+
+worksteps::Formula processResultFormula(const Exercise& exercise) {
+    return textLine(answerName(exercise) + " = " + tableText(exercise.answer));
 }
 
 } // namespace prozesse

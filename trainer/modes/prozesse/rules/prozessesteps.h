@@ -11,4 +11,12 @@ namespace prozesse {
 
 worksteps::WorkedSolution processSolution(const AnsweredExercise& answered);
 
+// What a printed sheet shows of an exercise: the instruction, the matrix and vector given, or
+// the graph's arrows in words, each a piece of its own so that a long line breaks between them.
+worksteps::Formula processExerciseFormula(const Exercise& exercise);
+// "x₁ = (410; 390)"
+worksteps::Formula processResultFormula(const Exercise& exercise);
+// The worked steps, the result last.
+std::vector<worksteps::Step> processSteps(const Exercise& exercise);
+
 } // namespace prozesse
