@@ -147,6 +147,9 @@ void Session::showProcess() {
     if (processes_.answered()) {
         processes_.next();
     }
+    if (processWish_) {
+        processes_.followWish(*processWish_);
+    }
 }
 
 bool Session::chooseProcessKind(std::optional<prozesse::Kind> kind) {

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -169,7 +170,8 @@ class Session {
 
     // The process page keeps its own exercises as well (its model's, not the engine's).
     const prozesse::ProzesseModel& processes() const { return processes_; }
-    // The exercise on the board once the page shows it: after a judged answer, the next one.
+    // The exercise on the board once the page shows it: after a judged answer, the next one; the
+    // review's wish is followed.
     void showProcess();
     // The learner's choice of kind; empty is "gemischt". True when another exercise came.
     bool chooseProcessKind(std::optional<prozesse::Kind> kind);
@@ -187,6 +189,8 @@ class Session {
     // The same for the row-reduction page, which draws its exercises itself.
     using RowReductionWish = std::function<bool(const stufenwerk::Exercise&)>;
     void setRowReductionWish(RowReductionWish wish) { rowReductionWish_ = std::move(wish); }
+    // The same for the process page: the kind whose skill is due; empty for none.
+    void setProcessWish(std::optional<prozesse::Kind> kind) { processWish_ = kind; }
 
     // The exercise on the board, to place a chosen one instead of the engine's (tests and
     // demonstrations). The learner's operations never need it.
@@ -217,6 +221,7 @@ class Session {
     std::vector<SessionListener*> listeners_;
     ExerciseWish wish_;
     RowReductionWish rowReductionWish_;
+    std::optional<prozesse::Kind> processWish_;
     gausspage::GaussModel rowReduction_;
     prozesse::ProzesseModel processes_;
 };

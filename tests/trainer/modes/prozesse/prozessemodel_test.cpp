@@ -92,6 +92,24 @@ TEST(ProzesseSession, TheKindStepsThroughGemischtAndTheSixKindsAndStopsAtTheEnds
     EXPECT_FALSE(model.chooseKind(Kind::Population)) << "the same choice keeps the exercise";
 }
 
+// The review's wish brings an exercise of the kind due, whatever the learner chose, until it is
+// withdrawn.
+TEST(ProzesseSession, TheReviewsWishBringsTheKindThatIsDue) {
+    Session session(11);
+    session.openExercisePage(Page::Prozesse);
+    session.chooseProcessKind(Kind::GraphToMatrix);
+    session.setProcessWish(Kind::Stationary);
+    session.showProcess();
+    EXPECT_EQ(session.processes().exercise().kind, Kind::Stationary);
+    session.answerProcess(rightCells(session.processes().exercise()));
+    session.showProcess();
+    EXPECT_EQ(session.processes().exercise().kind, Kind::Stationary);
+    session.setProcessWish(std::nullopt);
+    session.answerProcess(rightCells(session.processes().exercise()));
+    session.showProcess();
+    EXPECT_EQ(session.processes().exercise().kind, Kind::GraphToMatrix);
+}
+
 TEST(ProzesseSession, ThePageInWordsNamesTheGraphsArrowsTheFieldsAndTheVerdict) {
     const Exercise& graph = fallback(Kind::GraphToMatrix);
     const std::string words = spokenExercise(graph);

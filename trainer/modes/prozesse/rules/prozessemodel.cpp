@@ -11,15 +11,21 @@ std::optional<Kind> ProzesseModel::choiceAt(int index) {
     return static_cast<Kind>(index - 1);
 }
 
-void ProzesseModel::draw() {
+void ProzesseModel::draw(std::optional<Kind> kind) {
     // Consecutive seeds: each is spread by the maker's own SplitMix64.
-    exercise_ = makeExercise(kind_, seed_ + drawn_++);
+    exercise_ = makeExercise(kind, seed_ + drawn_++);
     lastTry_.reset();
     answered_ = false;
 }
 
 void ProzesseModel::next() {
     draw();
+}
+
+void ProzesseModel::followWish(Kind kind) {
+    if (exercise_.kind != kind) {
+        draw(kind);
+    }
 }
 
 bool ProzesseModel::chooseKind(std::optional<Kind> kind) {

@@ -44,6 +44,9 @@ class ProzesseModel {
 
     // Another exercise of the chosen kind onto the board.
     void next();
+    // Unless the board has one of `kind` already, one of it, whatever the learner chose: the
+    // review's wish for the skill that is due.
+    void followWish(Kind kind);
     // True when the choice changed, and with it the exercise on the board.
     bool chooseKind(std::optional<Kind> kind);
     // Page Up (-1) / Page Down (+1) through the list; false past either end.
@@ -56,7 +59,8 @@ class ProzesseModel {
     void place(const Exercise& exercise);
 
   private:
-    void draw();
+    void draw() { draw(kind_); }
+    void draw(std::optional<Kind> kind);
 
     std::uint64_t seed_;
     std::uint64_t drawn_ = 0;
