@@ -1,5 +1,7 @@
 #include "worksheet/sheetpainter.h"
 
+#include "modes/prozesse/page/graphpainter.h"
+
 #include "rowmatrix.h"
 #include "solution/worksteps.h"
 #include "words.h"
@@ -283,6 +285,12 @@ void paintRow(QPainter& p, const SheetLayout& layout, const SheetPage& page,
         break;
     case RowKind::Ticks:
         paintTicks(p, m.ticks, placed.rect);
+        break;
+    case RowKind::Graph:
+        if (m.graph) {
+            prozesse::drawGraph(p, placed.rect, prozesse::graphOf(*m.graph),
+                                prozesse::GraphLook::Sheet);
+        }
         break;
     case RowKind::KeyResult:
         paintNumbered(p, m.result, placed.rect, row.exercise, layout.numberWidth);

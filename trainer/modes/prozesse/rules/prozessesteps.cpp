@@ -1,6 +1,5 @@
 #include "prozessesteps.h"
 
-#include "graph.h"
 #include "spokenprozesse.h"
 #include "words.h"
 #include "workedsolution.h"
@@ -101,10 +100,7 @@ worksteps::Formula processExerciseFormula(const Exercise& exercise) {
     };
     switch (exercise.kind) {
     case Kind::GraphToMatrix:
-        for (const std::string& sentence : graphInWords(graphOf(exercise.matrix))) {
-            out.push_back(worksteps::Text{sentence + ". "});
-        }
-        break;
+        break; // the sheet draws the graph under it
     case Kind::Population:
         given("L", exercise.matrix);
         given("x\u2080", exercise.given);

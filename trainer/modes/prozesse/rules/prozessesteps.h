@@ -11,8 +11,8 @@ namespace prozesse {
 
 worksteps::WorkedSolution processSolution(const AnsweredExercise& answered);
 
-// What a printed sheet shows of an exercise: the instruction, the matrix and vector given, or
-// the graph's arrows in words, each a piece of its own so that a long line breaks between them.
+// What a printed sheet writes of an exercise: the instruction and the matrix and vector given,
+// each a piece of its own so that a long line breaks between them; a graph it draws below.
 worksteps::Formula processExerciseFormula(const Exercise& exercise);
 // "x₁ = (410; 390)"
 worksteps::Formula processResultFormula(const Exercise& exercise);
