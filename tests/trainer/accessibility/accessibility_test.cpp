@@ -29,7 +29,7 @@ namespace {
 const std::vector<std::string> kColumn{
     "Transponierte Matrix",      "Addition / Subtraktion", "Multiplikation mit Skalar",
     "Matrizen - Multiplikation", "Determinanten",          "Inverse Matrix",
-    "Spezielle Matrizen",        "Gau\u00DF-Verfahren"};
+    "Spezielle Matrizen",        "Gau\u00DF-Verfahren",    "Prozesse"};
 const std::vector<std::string> kBottomRow{"Auswertung", "Info", "Hinweise", "Beenden"};
 const std::vector<std::string> kReasons{"Nullzeile",
                                         "Nullspalte",
@@ -170,6 +170,7 @@ TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
         {Page::Inverse, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {Page::Special, setOf({kColumn, kBottomRow, kKinds})},
         {Page::Gauss, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {Page::Prozesse, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {Page::Hints, setOf({kColumn, kBottomRow})},
         {Page::Info, setOf({kColumn, kBottomRow, {"Web-Seite", "E-Mail"}})},
         {Page::Evaluation, setOf({kColumn, kBottomRow})},
