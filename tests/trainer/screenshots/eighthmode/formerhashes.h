@@ -2,9 +2,9 @@
 
 // The approved pictures of the seven-mode window as main approves them (with its progress and
 // review buttons), each as a hash of its pixels with the eighth and ninth modes' rectangles
-// painted white: printed by `eighthmode_test --list FOLDER` on main's approved pictures, taken out of git into
-// FOLDER/scale1 and FOLDER/scale2. The progress window is left out: its eighth mode shows in a
-// table row and a plot panel of their own, not in the main window's rectangles.
+// painted white: printed by `eighthmode_test --list FOLDER` on main's approved pictures, taken out
+// of git into FOLDER/scale1 and FOLDER/scale2. The progress window is left out: its eighth mode
+// shows in a table row and a plot panel of their own, not in the main window's rectangles.
 
 #include <cstdint>
 
