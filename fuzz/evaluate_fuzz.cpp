@@ -115,6 +115,36 @@ void tryRowReduction(DialogDriver& d, std::uint32_t seed, bool claimsGoal, std::
     }
 }
 
+// Page 9: the texts go into the answer's cells; a readable answer is counted once on page 9,
+// a refused one nowhere, and the fields stay.
+void tryProcess(DialogDriver& d, std::uint32_t seed, std::string_view rest) {
+    TrainerDlgTestAccess& dialog = d.inside();
+    auto& page = dialog.prozessePage;
+    dialog.session.editProcesses() = prozesse::ProzesseModel(seed);
+    dialog.Open_Exercise_Page(Page::Prozesse);
+    const prozesse::Shape shape = prozesse::answerShape(page.model().exercise());
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int c = 0; c < shape.columns; ++c) {
+            page.cellField(r, c).setText(nextText(rest));
+        }
+    }
+    const auto right = dialog.session.scores().Right_Count;
+    const auto wrong = dialog.session.scores().Wrong_Count;
+    dialog.Evaluate_Answer();
+    dialog.Run_Page_Routine(Page::Prozesse);
+    d.flush();
+
+    const bool judged = page.model().answered();
+    for (int code = 0; code < Scores::kSlots; ++code) {
+        const Page p = asPage(code);
+        const double grown = dialog.session.scores().Right_Count[p] - right[p] +
+                             dialog.session.scores().Wrong_Count[p] - wrong[p];
+        FUZZ_CHECK(grown == (p == Page::Prozesse && judged ? 1.0 : 0.0),
+                   "page 9: %g answers counted on page %d", grown, code);
+    }
+    FUZZ_CHECK(page.cellField(0, 0).exists(), "page 9 lost its fields");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -134,6 +164,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      size - kHeaderSize);
         }
         tryRowReduction(d, seed, (header[6] & 2) != 0, texts);
+        return 0;
+    }
+    if (page == Page::Prozesse) {
+        std::string_view texts;
+        if (size > kHeaderSize) {
+            texts = std::string_view(reinterpret_cast<const char*>(data) + kHeaderSize,
+                                     size - kHeaderSize);
+        }
+        tryProcess(d, seed, texts);
         return 0;
     }
     TrainerDlgTestAccess& dialog = d.inside();

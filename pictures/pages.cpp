@@ -249,7 +249,7 @@ void drawMainMenu(QPainter& painter, const QRectF& picture, const ProductDetails
     drawMultiplicationExample(painter, field);
 
     constexpr std::array features{
-        Feature{Glyph::Diagonal, "Acht \u00dcbungsmodi"},
+        Feature{Glyph::Diagonal, "Neun \u00dcbungsmodi"},
         Feature{Glyph::Tick, "Sofortige R\u00fcckmeldung"},
         Feature{Glyph::Evaluation, "Auswertung je Modus"},
     };

@@ -17,7 +17,8 @@ namespace worksheet {
 // How much of the answer key the sheet carries after its exercises.
 enum class KeyLevel { None, Results, Steps };
 
-// The modes a worksheet offers: every exercise page, the row reductions of page 8 included.
+// The modes a worksheet offers: every exercise page, the row reductions of page 8 and the
+// processes of page 9 included.
 inline constexpr int kFirstMode = modeNumber(Page::Transpose);
 inline constexpr int kLastMode = modeNumber(kLastExercisePage);
 inline constexpr int kMinCount = 1;

@@ -8,7 +8,7 @@ namespace {
 constexpr int kPlain = 0;
 constexpr int kExerciseDigits = 8; // the most answer buttons a page shows
 
-constexpr std::array<Binding, 33> kBindings{{
+constexpr std::array<Binding, 34> kBindings{{
     {kKey1 + 0, kAlt, Action::OpenPage, 1, "Alt+1"},
     {kKey1 + 1, kAlt, Action::OpenPage, 2, "Alt+2"},
     {kKey1 + 2, kAlt, Action::OpenPage, 3, "Alt+3"},
@@ -17,6 +17,7 @@ constexpr std::array<Binding, 33> kBindings{{
     {kKey1 + 5, kAlt, Action::OpenPage, 6, "Alt+6"},
     {kKey1 + 6, kAlt, Action::OpenPage, 7, "Alt+7"},
     {kKey1 + 7, kAlt, Action::OpenPage, 8, "Alt+8"},
+    {kKey1 + 8, kAlt, Action::OpenPage, 9, "Alt+9"},
     {kKeyZ, kAlt, Action::ClaimGoal, 0, "Alt+Z"},
     {kKeyA, kAlt, Action::OpenEvaluation, 0, "Alt+A"},
     {kKeyI, kAlt, Action::OpenInfo, 0, "Alt+I"},

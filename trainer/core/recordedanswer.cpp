@@ -1,4 +1,5 @@
 #include "core/recordedanswer.h"
+#include "modes/prozesse/rules/workedsolution.h"
 
 #include "core/skill.h"
 #include "exercise/codes.h"
@@ -166,6 +167,48 @@ RecordedAnswer recordedRowReduction(const gausspage::FinishedExercise& finished,
     row.exercise = rowReductionExerciseText(finished);
     row.answer = rowReductionAnswerText(finished);
     row.right = finished.right;
+    row.seconds = seconds;
+    row.solutionOpened = solutionOpened;
+    return row;
+}
+
+std::string processExerciseText(const prozesse::Exercise& exercise) {
+    using prozesse::Kind;
+    const std::string matrixName = exercise.kind == Kind::Population ? "L" : "M";
+    std::string text =
+        words::fill(Word::RecordedMatrix, {matrixName, prozesse::tableText(exercise.matrix)});
+    if (exercise.given.size() > 0) {
+        const std::string vectorName = exercise.kind == Kind::StateBefore ? "x\u2081" : "x\u2080";
+        text +=
+            words::fill(Word::RecordedMatrix, {vectorName, prozesse::tableText(exercise.given)});
+    }
+    return text + words::fill(Word::RecordedAsked, {prozesse::instruction(exercise)});
+}
+
+std::string processAnswerText(const prozesse::AnsweredExercise& answered) {
+    const prozesse::Shape shape = prozesse::answerShape(answered.exercise);
+    std::string text = "(";
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int c = 0; c < shape.columns; ++c) {
+            const std::size_t k = static_cast<std::size_t>(r * shape.columns + c);
+            if (k > 0) {
+                text += c == 0 && shape.columns > 1 ? " | " : "; ";
+            }
+            text += k < answered.cells.size() ? answered.cells[k] : std::string();
+        }
+    }
+    return text + ")";
+}
+
+RecordedAnswer recordedProcess(const prozesse::AnsweredExercise& answered, std::int64_t timeUtc,
+                               double seconds, bool solutionOpened) {
+    RecordedAnswer row;
+    row.timeUtc = timeUtc;
+    row.page = Page::Prozesse;
+    row.skill = prozesse::skillOf(answered.exercise);
+    row.exercise = processExerciseText(answered.exercise);
+    row.answer = processAnswerText(answered);
+    row.right = answered.right();
     row.seconds = seconds;
     row.solutionOpened = solutionOpened;
     return row;

@@ -6,6 +6,7 @@
 
 #include "exercise/exercise.h"
 #include "modes/gauss/rules/gaussmodel.h"
+#include "modes/prozesse/rules/prozessemodel.h"
 
 #include <cstdint>
 #include <string>
@@ -46,5 +47,12 @@ std::string rowReductionExerciseText(const gausspage::FinishedExercise& finished
 // Every try of the path with the message of each one turned down ("Z2 = Z2 − 3·Z1; Z1 ↔ Z3
 // (abgelehnt: …); Ergebnis Rang = 2 (abgelehnt: …)"), the last matrix and the stated result.
 std::string rowReductionAnswerText(const gausspage::FinishedExercise& finished);
+
+// The row of a judged process exercise: its matrix and vector, what it asks, and the learner's
+// cells as typed, row by row.
+RecordedAnswer recordedProcess(const prozesse::AnsweredExercise& answered, std::int64_t timeUtc,
+                               double seconds, bool solutionOpened);
+std::string processExerciseText(const prozesse::Exercise& exercise);
+std::string processAnswerText(const prozesse::AnsweredExercise& answered);
 
 } // namespace progress

@@ -1,6 +1,7 @@
 #include "core/reviewrun.h"
 
 #include "core/skill.h"
+#include "modes/prozesse/rules/judgement.h"
 #include "words.h"
 
 #include <optional>
@@ -62,6 +63,7 @@ void ReviewRun::wish(const std::string& skill) {
             return progress::rowReductionSkill(e) == wished_;
         })
                             : Session::RowReductionWish());
+    session_.setProcessWish(page == Page::Prozesse ? prozesse::kindOfSkill(wished_) : std::nullopt);
 }
 
 void ReviewRun::end(std::string notice) {
@@ -70,6 +72,7 @@ void ReviewRun::end(std::string notice) {
     wished_.clear();
     session_.setExerciseWish({});
     session_.setRowReductionWish({});
+    session_.setProcessWish({});
     notice_ = std::move(notice);
 }
 

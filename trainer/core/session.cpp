@@ -10,6 +10,7 @@ void Session::start(Page page) {
     newExerciseDue_ = true;
     feedbackShown_ = false;
     rowReductionFinishedHere_ = false;
+    processAnsweredHere_ = false;
     exercise_.resultForm = ResultForm::None;
     scores_ = {};
 }
@@ -17,6 +18,7 @@ void Session::start(Page page) {
 void Session::leavePage() {
     feedbackShown_ = false;
     rowReductionFinishedHere_ = false;
+    processAnsweredHere_ = false;
 }
 
 void Session::openExercisePage(Page page) {
@@ -138,6 +140,32 @@ bool Session::claimRowReductionGoal(std::string_view result) {
     rowReductionFinishedHere_ = true;
     tellAnswerJudged(JudgedAnswer::of(finished));
     return true;
+}
+
+void Session::showProcess() {
+    if (processes_.answered()) {
+        processes_.next();
+    }
+    if (processWish_) {
+        processes_.followWish(*processWish_);
+    }
+}
+
+bool Session::chooseProcessKind(std::optional<prozesse::Kind> kind) {
+    return processes_.chooseKind(kind);
+}
+
+const prozesse::Judgement& Session::answerProcess(const std::vector<std::string>& cells) {
+    const prozesse::Judgement& judgement = processes_.answer(cells);
+    if (judgement.outcome == prozesse::Outcome::Refused) {
+        return judgement;
+    }
+    const prozesse::AnsweredExercise& answered = *processes_.lastAnswered();
+    auto& counts = answered.right() ? scores_.Right_Count : scores_.Wrong_Count;
+    ++counts[Page::Prozesse];
+    processAnsweredHere_ = true;
+    tellAnswerJudged(JudgedAnswer::of(answered));
+    return judgement;
 }
 
 void Session::tellAnswerJudged(const JudgedAnswer& judged) {

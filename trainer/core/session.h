@@ -11,11 +11,13 @@
 #include "exercise/mode.h"
 #include "exercise/wish.h"
 #include "modes/gauss/rules/gaussmodel.h"
+#include "modes/prozesse/rules/prozessemodel.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,8 +55,9 @@ struct FieldAnswer {
 };
 
 // One judged answer, whichever page judged it: one of the engine's pages (the fields or an answer
-// button) or the row-reduction page's exercise, finished and counted. Exactly one of the two
-// pointers is set; both point into the session, valid while the listeners are told.
+// button), the row-reduction page's exercise, finished and counted, or the process page's.
+// Exactly one of the pointers is set; each points into the session, valid while the listeners
+// are told.
 struct JudgedAnswer {
     Page page = Page::MainMenu;
     bool right = false;
@@ -62,12 +65,17 @@ struct JudgedAnswer {
     const Exercise* exercise = nullptr;
     // As rowReduction().lastFinished() holds it.
     const gausspage::FinishedExercise* rowReduction = nullptr;
+    // As processes().lastAnswered() holds it.
+    const prozesse::AnsweredExercise* process = nullptr;
 
     static JudgedAnswer of(const Exercise& judged) {
-        return {judged.page, judged.answerRight, &judged, nullptr};
+        return {judged.page, judged.answerRight, &judged, nullptr, nullptr};
     }
     static JudgedAnswer of(const gausspage::FinishedExercise& finished) {
-        return {Page::Gauss, finished.right, nullptr, &finished};
+        return {Page::Gauss, finished.right, nullptr, &finished, nullptr};
+    }
+    static JudgedAnswer of(const prozesse::AnsweredExercise& answered) {
+        return {Page::Prozesse, answered.right(), nullptr, nullptr, &answered};
     }
 };
 
@@ -93,7 +101,9 @@ class SessionListener {
 class Session {
   public:
     // The row-reduction page's exercises follow one another from `rowReductionSeed`.
-    explicit Session(std::uint64_t rowReductionSeed = 0) : rowReduction_(rowReductionSeed) {}
+    // The process page's follow from the same seed, through a generator of their own.
+    explicit Session(std::uint64_t rowReductionSeed = 0)
+        : rowReduction_(rowReductionSeed), processes_(rowReductionSeed) {}
 
     Page page() const { return page_; }
     const Exercise& exercise() const { return exercise_; }
@@ -103,10 +113,14 @@ class Session {
     // An answer was judged on this engine page and its feedback stands until the page is left.
     bool feedbackShown() const { return feedbackShown_; }
     // What a mode reads of it to speak the board and show the worked solution.
-    SessionView view() const { return {exercise_, lastExercise_, feedbackShown_, rowReduction_}; }
+    SessionView view() const {
+        return {exercise_, lastExercise_, feedbackShown_, rowReduction_, processes_};
+    }
     // The worked solution of the answer judged last is offered: an answer was judged on this page
     // (on the row-reduction page, an exercise finished). The solution button shows exactly then.
-    bool solutionOffered() const { return feedbackShown_ || rowReductionFinishedHere_; }
+    bool solutionOffered() const {
+        return feedbackShown_ || rowReductionFinishedHere_ || processAnsweredHere_;
+    }
     // The engine's choice of compatible formats for the operands of pages 2 and 4.
     bool sameFormat() const { return sameFormat_; }
 
@@ -159,6 +173,17 @@ class Session {
     // Otherwise a counted try is kept by the listeners.
     bool claimRowReductionGoal(std::string_view result);
 
+    // The process page keeps its own exercises as well (its model's, not the engine's).
+    const prozesse::ProzesseModel& processes() const { return processes_; }
+    // The exercise on the board once the page shows it: after a judged answer, the next one; the
+    // review's wish is followed.
+    void showProcess();
+    // The learner's choice of kind; empty is "gemischt". True when another exercise came.
+    bool chooseProcessKind(std::optional<prozesse::Kind> kind);
+    // The learner's cells, row by row. A judged answer is counted on the page, its solution
+    // offered and told to the listeners; a refused one changes nothing but the message.
+    const prozesse::Judgement& answerProcess(const std::vector<std::string>& cells);
+
     void addListener(SessionListener* listener) { listeners_.push_back(listener); }
 
     // The review's wish for the exercises to come: while one is set, a due exercise is drawn from
@@ -169,6 +194,8 @@ class Session {
     // The same for the row-reduction page, which draws its exercises itself.
     using RowReductionWish = std::function<bool(const stufenwerk::Exercise&)>;
     void setRowReductionWish(RowReductionWish wish) { rowReductionWish_ = std::move(wish); }
+    // The same for the process page: the kind whose skill is due; empty for none.
+    void setProcessWish(std::optional<prozesse::Kind> kind) { processWish_ = kind; }
 
     // The exercise on the board, to place a chosen one instead of the engine's (tests and
     // demonstrations). The learner's operations never need it.
@@ -178,6 +205,7 @@ class Session {
     // The row-reduction page's model, to place a chosen exercise or restart its sequence (tests
     // and scenes).
     gausspage::GaussModel& editRowReduction() { return rowReduction_; }
+    prozesse::ProzesseModel& editProcesses() { return processes_; }
 
   private:
     void judge();
@@ -193,9 +221,12 @@ class Session {
     bool newExerciseDue_ = true;
     bool feedbackShown_ = false;
     bool rowReductionFinishedHere_ = false;
+    bool processAnsweredHere_ = false;
     bool sameFormat_ = false;
     std::vector<SessionListener*> listeners_;
     ExerciseWish wish_;
     RowReductionWish rowReductionWish_;
+    std::optional<prozesse::Kind> processWish_;
     gausspage::GaussModel rowReduction_;
+    prozesse::ProzesseModel processes_;
 };

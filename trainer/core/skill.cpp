@@ -4,6 +4,7 @@
 #include "exercise/resultforms.h"
 #include "exercise/shapes.h"
 #include "modes/pagerules.h"
+#include "modes/prozesse/rules/judgement.h"
 #include "words.h"
 
 #include <array>
@@ -208,6 +209,9 @@ Page pageOfSkill(std::string_view skill) {
     if (first == kGaussWord) {
         return Page::Gauss;
     }
+    if (prozesse::kindOfSkill(skill)) {
+        return Page::Prozesse;
+    }
     for (const Page page : kEnginePages) {
         if (first == kPageWords[tableIndex(page)]) {
             return page;
@@ -221,6 +225,9 @@ std::string skillLabel(std::string_view skill) {
     const Page page = pageOfSkill(skill);
     if (dot == std::string_view::npos || page == Page::MainMenu) {
         return std::string(skill);
+    }
+    if (page == Page::Prozesse) {
+        return std::string(prozesse::skillLabel(skill));
     }
     if (page == Page::Gauss) {
         const std::optional<int> variant = indexOf(kGaussWords, skill.substr(dot + 1));

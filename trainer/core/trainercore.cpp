@@ -439,6 +439,8 @@ void TrainerCore::answerJudged(const JudgedAnswer& judged) {
     progress::RecordedAnswer row =
         judged.rowReduction
             ? progress::recordedRowReduction(*judged.rowReduction, clock_.nowUtc, seconds, false)
+        : judged.process
+            ? progress::recordedProcess(*judged.process, clock_.nowUtc, seconds, false)
             : progress::recordedAnswer(*judged.exercise, clock_.nowUtc, seconds, false);
     solutionOpened_ = false;
     rows_.push_back({row.timeUtc, row.skill, row.right});

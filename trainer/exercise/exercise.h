@@ -25,6 +25,7 @@ enum class Page : int {
     Inverse = 6,
     Special = 7,
     Gauss = 8,
+    Prozesse = 9,
     ResourceError = 100,
     Hints = 101,
     Info = 102,
@@ -32,9 +33,9 @@ enum class Page : int {
 };
 
 // The exercise pages run from Page::Transpose to kLastExercisePage; those up to kLastEnginePage
-// take their exercises from the engine, the row-reduction page makes its own.
+// take their exercises from the engine, the row-reduction and process pages make their own.
 inline constexpr Page kLastEnginePage = Page::Special;
-inline constexpr Page kLastExercisePage = Page::Gauss;
+inline constexpr Page kLastExercisePage = Page::Prozesse;
 
 // The format of a matrix, rows x columns; the value is the engine's format code.
 enum class Format : int {

@@ -12,6 +12,9 @@
 #include <string>
 
 class ExerciseEngine;
+namespace prozesse {
+class ProzesseModel;
+}
 namespace gausspage {
 class GaussModel;
 }
@@ -23,6 +26,7 @@ struct SessionView {
     const Exercise& lastExercise; // the last one answered
     bool feedbackShown;
     const gausspage::GaussModel& rowReduction;
+    const prozesse::ProzesseModel& processes;
 };
 
 // What the plain Enter does on a page.
@@ -34,7 +38,7 @@ enum class EnterKey {
 };
 
 // What the plain Page Up / Page Down move on a page.
-enum class PageKeys { Nothing, ResultForm, RowReductionKind };
+enum class PageKeys { Nothing, ResultForm, RowReductionKind, ProcessKind };
 
 namespace modes {
 

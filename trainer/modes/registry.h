@@ -7,6 +7,7 @@
 #include "exercise/mode.h"
 #include "modes/gauss/rules/gaussmode.h"
 #include "modes/matrix/rules/matrixmodes.h"
+#include "modes/prozesse/rules/prozessemode.h"
 #include "modes/square/rules/squaremodes.h"
 
 #include <array>
@@ -15,9 +16,10 @@
 namespace modes {
 
 // In the order of the button column and the score table.
-inline constexpr std::array<const Mode*, 8> kModes{
-    &matrix::kTranspose,   &matrix::kSum,     &matrix::kScalar,  &matrix::kProduct,
-    &square::kDeterminant, &square::kInverse, &square::kSpecial, &gauss::kGauss,
+inline constexpr std::array<const Mode*, 9> kModes{
+    &matrix::kTranspose, &matrix::kSum,         &matrix::kScalar,
+    &matrix::kProduct,   &square::kDeterminant, &square::kInverse,
+    &square::kSpecial,   &gauss::kGauss,        &processes::kProzesse,
 };
 
 // The mode of a page; null for a page that is none (the main menu, the information pages).

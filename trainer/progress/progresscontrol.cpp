@@ -4,6 +4,7 @@
 #include "core/skill.h"
 #include "dialogwindow.h"
 #include "modes/gauss/rules/gaussmodel.h"
+#include "modes/prozesse/rules/judgement.h"
 #include "progress/answerlog.h"
 #include "progress/progresswindow.h"
 #include "windowsize.h"
@@ -211,6 +212,7 @@ void ProgressControl::tell(const std::string& notice) {
 void ProgressControl::answerJudged(const JudgedAnswer& judged) {
     afterAnswer(judged.page,
                 judged.rowReduction ? rowReductionSkill(judged.rowReduction->exercise)
+                : judged.process    ? prozesse::skillOf(judged.process->exercise)
                                     : skillOf(*judged.exercise),
                 judged.right);
 }

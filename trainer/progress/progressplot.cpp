@@ -16,9 +16,8 @@ namespace progress {
 
 namespace {
 
-// Eight panels and the legend.
-constexpr int kCells = 9;
-static_assert(kExercisePages.size() + 1 <= kCells, "a panel per recorded mode and the legend");
+// A panel per mode and the legend.
+constexpr int kCells = static_cast<int>(kExercisePages.size()) + 1;
 constexpr int kPanelWidth = 270;
 constexpr int kPanelHeight = 150;
 // Inside a panel: room for the title above, the day labels below, the scales beside.

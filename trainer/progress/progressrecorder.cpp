@@ -51,6 +51,8 @@ void ProgressRecorder::answerJudged(const JudgedAnswer& judged) {
     if (judged.rowReduction) {
         log_->record(recordedRowReduction(*judged.rowReduction, now, secondsShown(), false));
         log_->dropKeptExercise(Page::Gauss);
+    } else if (judged.process) {
+        log_->record(recordedProcess(*judged.process, now, secondsShown(), false));
     } else {
         log_->record(recordedAnswer(*judged.exercise, now, secondsShown(), false));
     }

@@ -2,6 +2,7 @@
 
 #include "accessibility/spokenverdict.h"
 #include "modes/gauss/rules/gausssteps.h"
+#include "modes/prozesse/rules/prozessesteps.h"
 #include "solution/solutioncontrol.h"
 
 void AnswerFollower::answerJudged(const JudgedAnswer& judged) {
@@ -10,11 +11,16 @@ void AnswerFollower::answerJudged(const JudgedAnswer& judged) {
         if (shown_.isWindowOpen()) {
             shown_.follow(gausspage::gaussSolution(*judged.rowReduction));
         }
+    } else if (judged.process) {
+        if (shown_.isWindowOpen()) {
+            shown_.follow(prozesse::processSolution(*judged.process));
+        }
     } else {
         shown_.follow(*judged.exercise);
     }
     showButtonAsOffered();
-    if (!judged.rowReduction) {
+    // Pages of their own read out their verdicts themselves.
+    if (!judged.rowReduction && !judged.process) {
         spokenverdict::answerJudged(dialog_, session_);
     }
 }

@@ -84,6 +84,7 @@ void CTrainerDlg::Reset_Answer_Input() {
         cell.destroy();
     }
     gaussPage.removeInput();
+    prozessePage.removeInput();
     session.chooseResultForm(ResultForm::None);
     platform::DrawingContext ctx(*this);
     ctx.fillRect(kScoreBoxPlace, colour::kWhite);

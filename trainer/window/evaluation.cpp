@@ -22,6 +22,10 @@ FieldAnswer CTrainerDlg::Gather_Answer() const {
 }
 
 void CTrainerDlg::Evaluate_Answer() {
+    if (session.page() == Page::Prozesse) {
+        prozessePage.check();
+        return;
+    }
     if (const modes::Mode* mode = modes::find(session.page()); mode && mode->hasOwnPage()) {
         gaussPage.submitStep();
         return;

@@ -111,6 +111,8 @@ bool handleKey(KeyHost& host, const platform::KeyMessage& message) {
             return down || host.stepResultForm(step);
         case PageKeys::RowReductionKind:
             return down || host.stepRowReductionKind(step);
+        case PageKeys::ProcessKind:
+            return down || host.stepProcessKind(step);
         case PageKeys::Nothing:
             return false;
         }

@@ -35,6 +35,7 @@ class KeyHost {
     // either end.
     virtual bool stepResultForm(int step) = 0;
     virtual bool stepRowReductionKind(int step) = 0;
+    virtual bool stepProcessKind(int step) = 0;
     // "Lösungsweg" and its window.
     virtual solution::SolutionControl& solutionButton() = 0;
     // Page 8's "Ziel erreicht".

@@ -35,6 +35,10 @@ bool CTrainerDlg::stepRowReductionKind(int step) {
     return gaussPage.stepKind(step);
 }
 
+bool CTrainerDlg::stepProcessKind(int step) {
+    return prozessePage.stepKind(step);
+}
+
 void CTrainerDlg::claimGoal() {
     gaussPage.claimGoal();
 }

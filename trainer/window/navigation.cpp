@@ -265,7 +265,11 @@ void CTrainerDlg::Open_Exercise_Page(Page page) {
         session.openExercisePage(page);
         fillWhite(*this, picturebuttons::kRightPicture.place);
         Draw_Button_Set(page);
-        gaussPage.open();
+        if (page == Page::Prozesse) {
+            prozessePage.open();
+        } else {
+            gaussPage.open();
+        }
         return;
     }
     const ExercisePageSettings& settings = exercisePageSettings(page);

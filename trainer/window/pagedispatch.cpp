@@ -83,6 +83,10 @@ void CTrainerDlg::Paint_Exercise_Page(const modes::Mode& mode) {
 }
 
 void CTrainerDlg::Run_Page_Routine(Page page) {
+    if (page == Page::Prozesse) {
+        prozessePage.paint();
+        return;
+    }
     if (modes::of(page).hasOwnPage()) {
         gaussPage.paint();
         return;

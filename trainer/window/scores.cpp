@@ -44,7 +44,7 @@ constexpr ScoreBoxLayout kScoreBox{{125, 498}, {47, 527},  {199, 527}, {47, 547}
                                    {199, 547}, {125, 573}, {120, 593}};
 
 // The evaluation page: a block per mode, centred on these points, inside a table of lines. The
-// row-reduction page takes the cell left of the product's.
+// row-reduction page takes the cell left of the product's, the process page the one right of it.
 constexpr std::array<platform::Point, kExercisePages.size()> kModeBlocks{{
     {300, 130},
     {535, 130},
@@ -54,6 +54,7 @@ constexpr std::array<platform::Point, kExercisePages.size()> kModeBlocks{{
     {535, 350},
     {770, 350},
     {300, 240},
+    {770, 240},
 }};
 struct Line {
     platform::Point from;

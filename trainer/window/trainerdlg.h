@@ -12,6 +12,7 @@
 #include "drawing/painting.h"
 #include "modes/gauss/page/gausspage.h"
 #include "modes/gauss/page/pagehost.h"
+#include "modes/prozesse/page/prozessepage.h"
 #include "progress/progresscontrol.h"
 #include "progress/progressrecorder.h"
 #include "solution/solutioncontrol.h"
@@ -56,6 +57,7 @@ class TrainerDlgTestAccess;
 class CTrainerDlg : public platform::DialogWindow,
                     public accessibility::AccessibleHost,
                     private gausspage::PageHost,
+                    private prozessepage::ProcessHost,
                     private keyactions::KeyHost {
   public:
     // pictureDirectory: where the picture library is bound from; empty means the program's own
@@ -120,6 +122,13 @@ class CTrainerDlg : public platform::DialogWindow,
     bool isHeard() const override;
     void announce(const std::string& words) override;
 
+    // --- the process page's host (prozessehost.cpp; the painting, board, heading and screen
+    // reader above serve both pages) ---
+    const prozesse::ProzesseModel& processes() const override;
+    void showProcess() override;
+    bool chooseProcessKind(std::optional<prozesse::Kind> kind) override;
+    const prozesse::Judgement& answerProcess(const std::vector<std::string>& cells) override;
+
     // --- the keys' host (keyhost.cpp) ---
     const Session& keySession() const override;
     void clickButton(picturebuttons::Button button) override;
@@ -130,6 +139,7 @@ class CTrainerDlg : public platform::DialogWindow,
     void enterRowReduction() override;
     bool stepResultForm(int step) override;
     bool stepRowReductionKind(int step) override;
+    bool stepProcessKind(int step) override;
     solution::SolutionControl& solutionButton() override;
     void claimGoal() override;
     void openWorksheet() override;
@@ -196,6 +206,8 @@ class CTrainerDlg : public platform::DialogWindow,
     progress::ProgressRecorder progressRecorder;
     // The row-reduction page's fields and painting; its state is the session's.
     gausspage::GaussPage gaussPage{*this};
+    // The process page's fields and painting; its state is the session's.
+    prozessepage::ProzessePage prozessePage{*this};
     // "Lernstand …", "Wiederholen" and the review; told of each answer after the recorder.
     progress::ProgressControl progressControl;
     // The solution button and the screen reader's verdict; told of each answer after the review.

@@ -11,6 +11,9 @@
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/matrix/rules/judging.h"
 #include "modes/pagerules.h"
+#include "modes/prozesse/rules/exercisemaker.h"
+#include "modes/prozesse/rules/prozessesteps.h"
+#include "modes/prozesse/rules/spokenprozesse.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "modes/square/rules/squarelayout.h"
 #include "textwerk.h"
@@ -52,6 +55,9 @@ class SheetEngine final : public ExerciseEngine {
 };
 
 // A sheet's row reductions take the kinds in turn, so any three in a row show each kind once.
+// Keeps page 9's seeds apart from page 8's, which start from the same code.
+constexpr std::uint64_t kProcessSeedSalt = 0x50726f7a65737365ULL;
+
 constexpr std::array<stufenwerk::KindChoice, 3> kRowReductionKinds{
     stufenwerk::KindChoice::System, stufenwerk::KindChoice::Rank, stufenwerk::KindChoice::Inverse};
 
@@ -159,11 +165,19 @@ Sheet makeSheet(const SheetOptions& options) {
         SheetEngine engine(static_cast<std::uint32_t>(sheet.options.code + g));
         stufenwerk::SplitMix64 rowReductionSeeds(
             static_cast<std::uint64_t>(sheet.options.code + g));
+        // A sequence of its own, so that page 9 moves neither page 8's seeds nor the engine.
+        stufenwerk::SplitMix64 processSeeds(static_cast<std::uint64_t>(sheet.options.code + g) ^
+                                            kProcessSeedSalt);
         GroupSheet group;
         group.group = g;
         for (int mode : sheet.options.modes) {
             for (int k = 0; k < sheet.options.count; ++k) {
-                if (pageOfMode(mode) == Page::Gauss) {
+                if (pageOfMode(mode) == Page::Prozesse) {
+                    // The kinds in turn, so a sheet of six or more has each of them.
+                    group.exercises.emplace_back(prozesse::makeExercise(
+                        static_cast<prozesse::Kind>(k % prozesse::kKindCount),
+                        processSeeds.next()));
+                } else if (pageOfMode(mode) == Page::Gauss) {
                     group.exercises.emplace_back(stufenwerk::generateExercise(
                         rowReductionSeeds.next(), kRowReductionKinds[static_cast<std::size_t>(k) %
                                                                      kRowReductionKinds.size()]));
@@ -366,14 +380,16 @@ template <typename... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 Page pageOf(const SheetExercise& exercise) {
     return std::visit(Overloaded{[](const Exercise& e) { return e.page; },
-                                 [](const stufenwerk::Exercise&) { return Page::Gauss; }},
+                                 [](const stufenwerk::Exercise&) { return Page::Gauss; },
+                                 [](const prozesse::Exercise&) { return Page::Prozesse; }},
                       exercise);
 }
 
 Formula exerciseFormula(const SheetExercise& exercise) {
     return std::visit(
         Overloaded{[](const Exercise& e) { return engineExerciseFormula(e); },
-                   [](const stufenwerk::Exercise& e) { return rowReductionFormula(e); }},
+                   [](const stufenwerk::Exercise& e) { return rowReductionFormula(e); },
+                   [](const prozesse::Exercise& e) { return prozesse::processExerciseFormula(e); }},
         exercise);
 }
 
@@ -383,6 +399,9 @@ std::vector<std::string> tickLabels(const SheetExercise& exercise) {
 }
 
 std::string answerLabel(const SheetExercise& exercise) {
+    if (const auto* process = std::get_if<prozesse::Exercise>(&exercise)) {
+        return prozesse::answerName(*process) + " =";
+    }
     const auto* e = std::get_if<stufenwerk::Exercise>(&exercise);
     if (!e) {
         return {};
@@ -399,12 +418,13 @@ std::string answerLabel(const SheetExercise& exercise) {
 }
 
 Formula resultFormula(const SheetExercise& exercise) {
-    return std::visit(Overloaded{[](const Exercise& e) { return engineResultFormula(e); },
-                                 [](const stufenwerk::Exercise& e) {
-                                     return gausspage::resultFormula(e,
-                                                                     gausspage::gaussJordanWay(e));
-                                 }},
-                      exercise);
+    return std::visit(
+        Overloaded{[](const Exercise& e) { return engineResultFormula(e); },
+                   [](const stufenwerk::Exercise& e) {
+                       return gausspage::resultFormula(e, gausspage::gaussJordanWay(e));
+                   },
+                   [](const prozesse::Exercise& e) { return prozesse::processResultFormula(e); }},
+        exercise);
 }
 
 std::vector<worksteps::Step> keySteps(const SheetExercise& exercise) {
@@ -412,7 +432,8 @@ std::vector<worksteps::Step> keySteps(const SheetExercise& exercise) {
         Overloaded{[](const Exercise& e) { return worksteps::workedSolution(e).steps; },
                    [](const stufenwerk::Exercise& e) {
                        return gausspage::gaussJordanSteps(e, gausspage::gaussJordanWay(e));
-                   }},
+                   },
+                   [](const prozesse::Exercise& e) { return prozesse::processSteps(e); }},
         exercise);
 }
 

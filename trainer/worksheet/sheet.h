@@ -15,6 +15,7 @@
 #include "exercise.h"
 #include "exercise/exercise.h"
 #include "exercise/worksteps.h"
+#include "modes/prozesse/rules/processexercise.h"
 
 #include <string>
 #include <variant>
@@ -22,8 +23,8 @@
 
 namespace worksheet {
 
-// An exercise of one of the engine's pages, or a row reduction of page 8.
-using SheetExercise = std::variant<Exercise, stufenwerk::Exercise>;
+// An exercise of one of the engine's pages, a row reduction of page 8 or a process of page 9.
+using SheetExercise = std::variant<Exercise, stufenwerk::Exercise, prozesse::Exercise>;
 
 Page pageOf(const SheetExercise& exercise);
 

@@ -125,6 +125,10 @@ ExerciseMaterial materialOf(const SheetExercise& e, KeyLevel key, qreal width) {
     m.exercise = fitted(solution::typesetFormula(exerciseFormula(e), width / kFormulaScale),
                         kFormulaScale, width);
     m.ticks = tickLabels(e);
+    if (const auto* process = std::get_if<prozesse::Exercise>(&e);
+        process && process->kind == prozesse::Kind::GraphToMatrix) {
+        m.graph = process->matrix;
+    }
     m.room = roomOf(e);
     m.shape = shapeOf(e);
     m.answerLabel = answerLabel(e);
@@ -153,6 +157,14 @@ Block exerciseBlock(const ExerciseMaterial& m, int index, qreal width, qreal num
     exercise.exercise = index;
     exercise.size = QSizeF(numberWidth + m.exercise.size().width(), m.exercise.size().height());
     block.rows.push_back(exercise);
+    if (m.graph) {
+        Row graph;
+        graph.kind = RowKind::Graph;
+        graph.exercise = index;
+        graph.indent = numberWidth;
+        graph.size = QSizeF(kGraphWidth, kGraphHeight);
+        block.rows.push_back(graph);
+    }
     Row answer;
     answer.exercise = index;
     answer.indent = numberWidth;

@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ enum class RowKind {
     Exercise,   // number and exercise
     AnswerRoom, // room to write the answer
     Ticks,      // boxes to tick
+    Graph,      // a process's transition graph, drawn
     KeyResult,  // number and result
     KeyStep,    // one step of the worked solution
 };
@@ -106,6 +108,8 @@ struct RoomShape {
 struct ExerciseMaterial {
     Typeset exercise;
     std::vector<std::string> ticks;
+    // The matrix whose transition graph stands between the exercise and its room.
+    std::optional<prozesse::Table> graph;
     AnswerRoom room = AnswerRoom::Matrix;
     RoomShape shape;         // AnswerRoom::RowReduction
     std::string answerLabel; // before the result's line, AnswerRoom::RowReduction
@@ -132,6 +136,9 @@ inline constexpr qreal kNumberClearance = 5; // at least between a number and it
 inline constexpr qreal kFormulaScale = 0.7;  // the typesetting's 16 px body font at 11.2 pt
 inline constexpr qreal kStepScale = 0.6;
 inline constexpr qreal kTickPitch = 16; // between the rows of tick boxes
+// A transition graph's row, and the widest it is drawn (its layout keeps its proportions).
+inline constexpr qreal kGraphHeight = 130;
+inline constexpr qreal kGraphWidth = 190;
 inline constexpr int kTickColumns = 2;
 
 qreal answerRoomHeight(AnswerRoom room);

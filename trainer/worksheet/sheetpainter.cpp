@@ -1,6 +1,7 @@
 #include "worksheet/sheetpainter.h"
 
 #include "exercise/worksteps.h"
+#include "modes/prozesse/drawing/graphpainter.h"
 #include "rowmatrix.h"
 #include "words.h"
 #include "worksheet/sheetfonts.h"
@@ -283,6 +284,12 @@ void paintRow(QPainter& p, const SheetLayout& layout, const SheetPage& page,
         break;
     case RowKind::Ticks:
         paintTicks(p, m.ticks, placed.rect);
+        break;
+    case RowKind::Graph:
+        if (m.graph) {
+            prozesse::drawGraph(p, placed.rect, prozesse::graphOf(*m.graph),
+                                prozesse::GraphLook::Sheet);
+        }
         break;
     case RowKind::KeyResult:
         paintNumbered(p, m.result, placed.rect, row.exercise, layout.numberWidth);

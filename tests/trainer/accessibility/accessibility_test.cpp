@@ -9,6 +9,7 @@
 #include "accessibility/spokenverdict.h"
 #include "core/spokenboard.h"
 #include "modes/gauss/rules/spokengauss.h"
+#include "modes/prozesse/rules/exercisemaker.h"
 #include "modes/square/rules/answerbuttons.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ namespace {
 const std::vector<std::string> kColumn{
     "Transponierte Matrix",      "Addition / Subtraktion", "Multiplikation mit Skalar",
     "Matrizen - Multiplikation", "Determinanten",          "Inverse Matrix",
-    "Spezielle Matrizen",        "Gau\u00DF-Verfahren"};
+    "Spezielle Matrizen",        "Gau\u00DF-Verfahren",    "Prozesse"};
 const std::vector<std::string> kBottomRow{"Auswertung", "Info", "Hinweise", "Beenden"};
 const std::vector<std::string> kReasons{"Nullzeile",
                                         "Nullspalte",
@@ -170,6 +171,7 @@ TEST_F(Accessibility, EveryPageListsExactlyItsButtonSet) {
         {Page::Inverse, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {Page::Special, setOf({kColumn, kBottomRow, kKinds})},
         {Page::Gauss, setOf({kColumn, kBottomRow, {"Berechnen"}})},
+        {Page::Prozesse, setOf({kColumn, kBottomRow, {"Berechnen"}})},
         {Page::Hints, setOf({kColumn, kBottomRow})},
         {Page::Info, setOf({kColumn, kBottomRow, {"Web-Seite", "E-Mail"}})},
         {Page::Evaluation, setOf({kColumn, kBottomRow})},
@@ -346,6 +348,30 @@ TEST_F(Accessibility, TheRowReductionBoardSpeaksItsFractionsAndTheMarkedCells) {
     const std::string after = Board();
     EXPECT_EQ(after.rfind("Rechenfehler in Zeile ", 0), 0U) << after;
     EXPECT_NE(after.find(" ist falsch. Die Matrix: "), std::string::npos) << after;
+}
+
+// Page 9's board says the graph arrow by arrow; a verdict is read out once, with the solution.
+TEST_F(Accessibility, TheProcessBoardSpeaksTheGraphAndTheVerdict) {
+    driver.openPage(Page::Prozesse);
+    driver->session.editProcesses().place(prozesse::fallbackExercises()[static_cast<std::size_t>(
+        prozesse::kindIndex(prozesse::Kind::GraphToMatrix))]);
+    driver.openPage(Page::Hints);
+    driver.openPage(Page::Prozesse);
+    EXPECT_NE(Board().find("Von A nach B: 0,3"), std::string::npos) << Board();
+    EXPECT_NE(noticeWords().find("Von A nach B: 0,3"), std::string::npos) << noticeWords();
+
+    driver->session.editProcesses().place(prozesse::fallbackExercises()[static_cast<std::size_t>(
+        prozesse::kindIndex(prozesse::Kind::NextState))]);
+    driver.openPage(Page::Hints);
+    driver.openPage(Page::Prozesse);
+    DialogDriver::setText(driver->prozessePage.cellField(0, 0), "410");
+    DialogDriver::setText(driver->prozessePage.cellField(1, 0), "3/10");
+    driver.enter();
+    const std::string words = noticeWords();
+    EXPECT_EQ(words.rfind("Leider falsch.", 0), 0U) << words;
+    EXPECT_NE(words.find("Zeile 2: 390"), std::string::npos) << words;
+    EXPECT_EQ(words.find("Leider falsch.", 1), std::string::npos) << "the verdict once";
+    EXPECT_NE(Board().find("Leider falsch."), std::string::npos) << Board();
 }
 
 // Every way of answering is read out once, by a notice that names the verdict and the next

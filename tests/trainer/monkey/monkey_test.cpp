@@ -126,9 +126,10 @@ bool enterAnswers(const TrainerDlgTestAccess& d) {
     return checkButtonShown(d) && isEnginePage(d.session.page());
 }
 
-// Where a step or "Ziel erreicht" may finish an exercise, or not.
+// Where a step or "Ziel erreicht" may finish an exercise, or not; on page 9 the check counts
+// only cells it can read, which random typing seldom leaves.
 bool mayFinishRowReduction(const TrainerDlgTestAccess& d) {
-    return d.session.page() == Page::Gauss;
+    return d.session.page() == Page::Gauss || d.session.page() == Page::Prozesse;
 }
 
 // The verdict of the answer just counted on `page`.
@@ -136,6 +137,10 @@ bool lastVerdict(const TrainerDlgTestAccess& d, Page page) {
     if (page == Page::Gauss) {
         const auto& finished = d.gaussPage.model().lastFinished();
         return finished && finished->right;
+    }
+    if (page == Page::Prozesse) {
+        const auto& answered = d.prozessePage.model().lastAnswered();
+        return answered && answered->right();
     }
     return d.session.lastExercise().answerRight;
 }
@@ -178,7 +183,8 @@ Tallies talliesOf(const TrainerDlgTestAccess& d) {
     }
     const bool feedbackShown = pageBefore == Page::Gauss ? d.gaussPage.model().feedback().outcome ==
                                                                gausspage::Outcome::GoalReached
-                                                         : d.session.feedbackShown();
+                               : pageBefore == Page::Prozesse ? d.prozessePage.model().answered()
+                                                              : d.session.feedbackShown();
     if (evaluations == 1 && (!feedbackShown || d.session.page() != pageBefore)) {
         return ::testing::AssertionFailure() << "an answer was counted but no feedback shown";
     }

@@ -16,7 +16,8 @@ namespace monkey {
 // of width w covers x .. x + w.
 namespace places {
 inline constexpr platform::Rect kClient{0, 0, 916, 628};
-inline constexpr int kColumnButtonCount = 7;
+// The left column, pages 1 to 9 on one pitch.
+inline constexpr int kColumnButtonCount = 9;
 constexpr platform::Rect columnButton(int i) {
     return {10, 100 + 40 * i, 150, 25};
 }

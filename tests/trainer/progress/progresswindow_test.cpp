@@ -108,7 +108,8 @@ TEST(ProgressWindow, TheTableHoldsEveryModeAndSkillWithItsSharesAndWhenItIsDue) 
     w.window.refresh();
 
     QTableWidget& table = *w.window.table();
-    EXPECT_EQ(table.rowCount(), 8 + 2) << "a row per mode and one per answered skill";
+    EXPECT_EQ(table.rowCount(), static_cast<int>(kExercisePages.size()) + 2)
+        << "a row per mode and one per answered skill";
     const int inverse = w.rowOf(QStringLiteral("Inverse, 2×2-Matrix"));
     ASSERT_GE(inverse, 0);
     EXPECT_EQ(w.cellText(inverse, 1), "22");
@@ -288,7 +289,8 @@ TEST(ProgressWindow, ThePlotTellsAScreenReaderOneSentencePerMode) {
                    {kNow - 40 * kDay, "speziell.nullmatrix", true}};
     w.window.refresh();
     const QString description = w.window.plot()->accessibleDescription();
-    EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")), 8);
+    EXPECT_EQ(description.count(QLatin1Char('.')) - description.count(QStringLiteral("..")),
+              static_cast<qsizetype>(kExercisePages.size()));
     EXPECT_TRUE(description.contains(
         QStringLiteral("Transponierte Matrix: 3 Antworten in den letzten 30 Tagen an 2 Tagen, "
                        "davon 67 % richtig; meiste Antworten an einem Tag: 2.")))
@@ -310,7 +312,7 @@ TEST(ProgressWindow, DeletingAsksFirstAndAnUnusableFileOffersAFreshStartWithItsR
     w.answer = true;
     w.window.deleteButton()->click();
     EXPECT_EQ(w.log.deletions, 1);
-    EXPECT_EQ(w.window.table()->rowCount(), 8);
+    EXPECT_EQ(w.window.table()->rowCount(), static_cast<int>(kExercisePages.size()));
 
     w.log.reason = "Die Lernstand-Datei „x“ ist beschädigt oder abgeschnitten, darum wird nichts "
                    "aufgezeichnet.";
@@ -460,7 +462,8 @@ TEST_F(ReviewWindow, TheButtonsStandOnTheMainMenuAndTheEvaluationOnlyAndTheKeyOp
     ASSERT_NE(d->progressControl.window(), nullptr);
     EXPECT_TRUE(d->progressControl.window()->isVisible());
     EXPECT_FALSE(d->progressControl.window()->isModal());
-    EXPECT_EQ(d->progressControl.window()->table()->rowCount(), 9);
+    EXPECT_EQ(d->progressControl.window()->table()->rowCount(),
+              static_cast<int>(kExercisePages.size()) + 1);
 
     // A new answer shows in the open window.
     d.openPage(Page::Inverse);

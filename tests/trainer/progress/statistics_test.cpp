@@ -28,7 +28,7 @@ const progress::ModeStatistics& mode(const std::vector<progress::ModeStatistics>
 
 TEST(ProgressStatistics, EveryModeIsThereInPageOrderEvenWithoutAnswers) {
     const auto all = progress::statisticsOf({}, {kNow, 0});
-    ASSERT_EQ(all.size(), 8u);
+    ASSERT_EQ(all.size(), kExercisePages.size());
     for (const Page page : kExercisePages) {
         EXPECT_EQ(mode(all, page).page, page);
         EXPECT_EQ(mode(all, page).all, Tally{});

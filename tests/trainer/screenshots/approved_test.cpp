@@ -50,6 +50,7 @@ constexpr const char* kScaleTwoScenes[] = {
     "square_7_feedback_wrong_square",
     "gauss_rank_step_wrong_cell",
     "progress_window",
+    "prozesse_graph_opened",
 };
 
 // The faces the window draws with and the installed faces they must resolve to. The head

@@ -1,6 +1,6 @@
 // The first page of a worksheet and the first page of its key, drawn by the same painting as the
-// PDF, as a reader sees them at 100 dpi; the same of page 8's row reductions, and the page of the
-// largest sheet where the numbers reach three digits.
+// PDF, as a reader sees them at 100 dpi; the same of page 8's row reductions and page 9's
+// processes, and the page of the largest sheet where the numbers reach three digits.
 
 #include "scenes.h"
 
@@ -29,6 +29,17 @@ worksheet::SheetLayout rowReductionLayout() {
     worksheet::SheetOptions options;
     options.modes = {8};
     options.count = 3;
+    options.groups = 1;
+    options.code = 4711;
+    options.key = worksheet::KeyLevel::Steps;
+    return worksheet::layoutSheet(worksheet::makeSheet(options));
+}
+
+// One process of each kind, with the key's worked steps.
+worksheet::SheetLayout processLayout() {
+    worksheet::SheetOptions options;
+    options.modes = {9};
+    options.count = 6;
     options.groups = 1;
     options.code = 4711;
     options.key = worksheet::KeyLevel::Steps;
@@ -84,6 +95,17 @@ const SceneRegistration rowReductionPage{
 const SceneRegistration rowReductionKey{
     {"worksheet_row_reduction_key", {}, DialogDriver::kDefaultSeed, false, [] {
          const worksheet::SheetLayout layout = rowReductionLayout();
+         return worksheet::renderPage(layout, firstKeyPage(layout), kDotsPerInch);
+     }}};
+
+const SceneRegistration processPage{
+    {"worksheet_prozesse_page", {}, DialogDriver::kDefaultSeed, false, [] {
+         return worksheet::renderPage(processLayout(), 0, kDotsPerInch);
+     }}};
+
+const SceneRegistration processKey{
+    {"worksheet_prozesse_key", {}, DialogDriver::kDefaultSeed, false, [] {
+         const worksheet::SheetLayout layout = processLayout();
          return worksheet::renderPage(layout, firstKeyPage(layout), kDotsPerInch);
      }}};
 

@@ -150,8 +150,9 @@ class DialogDriver {
         case Page::Evaluation:
             return {320, 602};
         case Page::Gauss:
+        case Page::Prozesse:
             return {85,
-                    picturebuttons::pictureButton(picturebuttons::Button::Column8).place.y + 12};
+                    picturebuttons::pictureButton(picturebuttons::columnButton(page)).place.y + 12};
         default:
             return {85, yButton_Position(number(page) - 1) + 12};
         }

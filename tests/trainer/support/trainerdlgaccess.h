@@ -14,7 +14,8 @@ class TrainerDlgTestAccess {
         : session(dialog.session), controls(dialog.controls), fonts(dialog.fonts),
           Bitmap_Library(dialog.Bitmap_Library), solutionControl(dialog.solutionControl),
           worksheetControl(dialog.worksheetControl), progressRecorder(dialog.progressRecorder),
-          gaussPage(dialog.gaussPage), progressControl(dialog.progressControl), dialog_(dialog) {}
+          gaussPage(dialog.gaussPage), prozessePage(dialog.prozessePage),
+          progressControl(dialog.progressControl), dialog_(dialog) {}
 
     Session& session;
     DialogControls& controls;
@@ -24,6 +25,7 @@ class TrainerDlgTestAccess {
     worksheet::WorksheetControl& worksheetControl;
     progress::ProgressRecorder& progressRecorder;
     gausspage::GaussPage& gaussPage;
+    prozessepage::ProzessePage& prozessePage;
     progress::ProgressControl& progressControl;
 
     // The dialog's own routines.

@@ -58,7 +58,7 @@ TEST_F(WorksheetCommand, BadInputGetsOneLineStatusTwoAndNoFile) {
         QStringList arguments;
     };
     const Case cases[] = {
-        {"unknown mode", {"--worksheet", path("a.pdf"), "--modes", "1,9"}},
+        {"unknown mode", {"--worksheet", path("a.pdf"), "--modes", "1,10"}},
         {"count out of range", {"--worksheet", path("a.pdf"), "--count", "21"}},
         {"groups out of range", {"--worksheet", path("a.pdf"), "--groups", "5"}},
         {"code out of range", {"--worksheet", path("a.pdf"), "--code", "1000000"}},

@@ -37,7 +37,7 @@ TEST(WorksheetCommandLine, DefaultsToAllModesFiveExercisesOneGroupAndADrawnCode)
     const auto parsed = parse({"--key", "none", "--worksheet", "a.pdf"});
     ASSERT_TRUE(std::holds_alternative<WorksheetCommand>(parsed));
     const WorksheetCommand& c = std::get<WorksheetCommand>(parsed);
-    EXPECT_EQ(c.options.modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(c.options.modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(c.options.count, 5);
     EXPECT_EQ(c.options.groups, 1);
     EXPECT_EQ(c.options.key, KeyLevel::None);
@@ -51,8 +51,8 @@ TEST(WorksheetCommandLine, RefusesBadInputWithAMessageNamingIt) {
         const char* inMessage;
     };
     const Case cases[] = {
-        {"mode 9", {"--worksheet", "a.pdf", "--modes", "1,9"}, "\"9\""},
-        {"the modes named", {"--worksheet", "a.pdf", "--modes", "9"}, "Modi sind 1 bis 8"},
+        {"mode 10", {"--worksheet", "a.pdf", "--modes", "1,10"}, "\"10\""},
+        {"the modes named", {"--worksheet", "a.pdf", "--modes", "10"}, "Modi sind 1 bis 9"},
         {"mode 0", {"--worksheet", "a.pdf", "--modes", "0"}, "\"0\""},
         {"empty mode", {"--worksheet", "a.pdf", "--modes", "1,,2"}, "--modes"},
         {"mode word", {"--worksheet", "a.pdf", "--modes", "eins"}, "\"eins\""},

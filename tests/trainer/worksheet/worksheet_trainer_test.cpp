@@ -130,8 +130,8 @@ TEST(WorksheetControl, ButtonAndCtrlPOpenTheDialog) {
     e->worksheetControl.dialog()->close();
 }
 
-// Every mode a box of its own, named as the pages name it, page 8 among them; a new sheet takes
-// them all.
+// Every mode a box of its own, named as the pages name it, pages 8 and 9 among them; a new sheet
+// takes them all.
 TEST(WorksheetDialog, ListsEveryModeAndStartsWithAllOfThem) {
     WorksheetDialog dialog;
     const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
@@ -139,11 +139,12 @@ TEST(WorksheetDialog, ListsEveryModeAndStartsWithAllOfThem) {
     for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
         EXPECT_EQ(boxes[mode - kFirstMode]->text().toStdString(), modeName(pageOfMode(mode)));
     }
-    EXPECT_EQ(boxes.back()->text(), QStringLiteral("Gau\u00DF-Verfahren"));
-    EXPECT_EQ(dialog.options().modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(boxes[8 - kFirstMode]->text(), QStringLiteral("Gau\u00DF-Verfahren"));
+    EXPECT_EQ(boxes.back()->text(), QStringLiteral("Prozesse"));
+    EXPECT_EQ(dialog.options().modes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
     for (QCheckBox* box : boxes) {
-        box->setChecked(box == boxes.back());
+        box->setChecked(box == boxes[8 - kFirstMode]);
     }
     EXPECT_EQ(dialog.options().modes, std::vector<int>{8});
     ASSERT_FALSE(dialog.layout().material.empty());

@@ -112,8 +112,9 @@ TEST(ProzesseJudgement, SkillCodesAreTheModesOwn) {
         EXPECT_TRUE(code.starts_with("prozesse.")) << code;
         EXPECT_EQ(kindOfSkill(code), kind);
         EXPECT_FALSE(skillLabel(code).empty());
-        // No page of the trainer claims the code.
-        EXPECT_EQ(progress::pageOfSkill(code), Page::MainMenu) << code;
+        // The process page claims the code, and no other page does.
+        EXPECT_EQ(progress::pageOfSkill(code), Page::Prozesse) << code;
+        EXPECT_EQ(progress::skillLabel(code), skillLabel(code));
         EXPECT_EQ(skillOf(fallback(kind)), code);
     }
     EXPECT_EQ(codes.size(), static_cast<std::size_t>(kKindCount));

@@ -1,10 +1,10 @@
 #pragma once
 
 // The approved pictures of the seven-mode window as main approves them (with its progress and
-// review buttons), each as a hash of its pixels with the eighth mode's rectangles painted white:
-// printed by `eighthmode_test --list FOLDER` on main's approved pictures, taken out of git into
-// FOLDER/scale1 and FOLDER/scale2. The progress window is left out: its eighth mode shows in a
-// table row and a plot panel of their own, not in the main window's rectangles.
+// review buttons), each as a hash of its pixels with the eighth and ninth modes' rectangles
+// painted white: printed by `eighthmode_test --list FOLDER` on main's approved pictures, taken out
+// of git into FOLDER/scale1 and FOLDER/scale2. The progress window is left out: its eighth mode
+// shows in a table row and a plot panel of their own, not in the main window's rectangles.
 
 #include <cstdint>
 
@@ -16,13 +16,13 @@ struct FormerHash {
 inline constexpr FormerHash kFormerHashes[] = {
     {"scale1/determinant_after_form_page", 0xfd0cf55b8e9e68edULL},
     {"scale1/error_page", 0x7200dbc04f73f279ULL},
-    {"scale1/evaluation_empty", 0xc18755cb0e5dd058ULL},
+    {"scale1/evaluation_empty", 0x0497237ed116b1a3ULL},
     {"scale1/hints", 0x4533f095a6446d16ULL},
     {"scale1/hints_after_exercise", 0x3a342bd51f43442fULL},
     {"scale1/info", 0x8bae96b503de003cULL},
     {"scale1/info_after_exercise", 0x8bae96b503de003cULL},
     {"scale1/main_menu", 0x526bf0550c3aadc7ULL},
-    {"scale1/matrix_evaluation_counts", 0x798ad2dc4b5ff92cULL},
+    {"scale1/matrix_evaluation_counts", 0xd0e88cb9a230a0e7ULL},
     {"scale1/matrix_p1_before_answer_f0", 0x294c061c40a146a7ULL},
     {"scale1/matrix_p1_before_answer_f1", 0xcc839e86675380efULL},
     {"scale1/matrix_p1_before_answer_f2", 0x8c3bdf1b8b8334d6ULL},
@@ -193,11 +193,11 @@ inline constexpr FormerHash kFormerHashes[] = {
     {"scale1/square_7_special_column", 0xea2dc3842dde4cfbULL},
     {"scale1/square_7_special_row", 0xe55bdbfc59810e2bULL},
     {"scale1/square_7_special_square", 0x6e90ce5d344c3577ULL},
-    {"scale1/worksheet_first_page", 0x9c865c4d32722915ULL},
-    {"scale1/worksheet_key_first_page", 0x3bd9137f6ccdf3d0ULL},
+    {"scale1/worksheet_first_page", 0xfefd68fb7a44aa78ULL},
+    {"scale1/worksheet_key_first_page", 0xbef145219e1bf084ULL},
     {"scale2/info", 0xf80c5c34553721cdULL},
     {"scale2/main_menu", 0x7333ad4e8885f56bULL},
-    {"scale2/matrix_evaluation_counts", 0xfb25dad00385a878ULL},
+    {"scale2/matrix_evaluation_counts", 0xcd796032d833a348ULL},
     {"scale2/matrix_p2_wrong_wide_answer_f4", 0x1c50cb519673746dULL},
     {"scale2/matrix_p4_wrong_f4", 0xe8cdf8f5e34f3a0eULL},
     {"scale2/square_5_feedback_wrong_button_proportional", 0x3094d01ef16ce271ULL},

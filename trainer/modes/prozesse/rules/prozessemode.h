@@ -1,0 +1,30 @@
+#pragma once
+
+// Page 9, "Prozesse": exercises of its own from its model, a page object with its own fields,
+// the check on Enter and the exercise's kind on Page Up / Page Down.
+
+#include "exercise/mode.h"
+
+namespace modes::processes {
+
+class ProzesseMode final : public Mode {
+  public:
+    using Mode::Mode;
+    // Its exercises come from its model, never from the engine, and are judged there.
+    bool makeExercise(Exercise&, ExerciseEngine&) const override { return false; }
+    void judge(Exercise&) const override {}
+    void judgeButton(Exercise&, AnswerKind) const override {}
+    std::string name() const override;
+    std::string boardWords(const SessionView& session) const override;
+    std::string exerciseWords(const SessionView& session) const override;
+    std::optional<worksteps::WorkedSolution>
+    workedSolution(const SessionView& session) const override;
+    void addWorkedSteps(const Exercise&, worksteps::WorkedSolution&) const override {}
+};
+
+inline constexpr ProzesseMode kProzesse{{.page = Page::Prozesse,
+                                         .enter = EnterKey::Check,
+                                         .pageKeys = PageKeys::ProcessKind,
+                                         .ownPage = true}};
+
+} // namespace modes::processes
