@@ -109,4 +109,18 @@ class Mode {
     ModeFacts facts_;
 };
 
+// A mode whose exercises come from a model of its own, never from the engine: they are made and
+// judged there, and its worked solution is that of its own answered exercise.
+class OwnExercisesMode : public Mode {
+  public:
+    using Mode::Mode;
+    bool makeExercise(Exercise&, ExerciseEngine&) const final { return false; }
+    void judge(Exercise&) const final {}
+    void judgeButton(Exercise&, AnswerKind) const final {}
+    void addWorkedSteps(const Exercise&, worksteps::WorkedSolution&) const final {}
+
+  protected:
+    ~OwnExercisesMode() = default;
+};
+
 } // namespace modes

@@ -7,21 +7,14 @@
 
 namespace modes::gauss {
 
-class GaussMode final : public Mode {
+class GaussMode final : public OwnExercisesMode {
   public:
-    using Mode::Mode;
-    // Its exercises come from stufenwerk through its model, never from the engine, and its
-    // steps and goals are judged there.
-    bool makeExercise(Exercise&, ExerciseEngine&) const override { return false; }
-    void judge(Exercise&) const override {}
-    void judgeButton(Exercise&, AnswerKind) const override {}
+    using OwnExercisesMode::OwnExercisesMode;
     std::string name() const override;
     std::string boardWords(const SessionView& session) const override;
     std::string exerciseWords(const SessionView& session) const override;
     std::optional<worksteps::WorkedSolution>
     workedSolution(const SessionView& session) const override;
-    // Its exercises are not the engine's: its worked solution comes from the finished exercise.
-    void addWorkedSteps(const Exercise&, worksteps::WorkedSolution&) const override {}
 };
 
 inline constexpr GaussMode kGauss{{.page = Page::Gauss,

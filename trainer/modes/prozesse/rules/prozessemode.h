@@ -7,19 +7,14 @@
 
 namespace modes::processes {
 
-class ProzesseMode final : public Mode {
+class ProzesseMode final : public OwnExercisesMode {
   public:
-    using Mode::Mode;
-    // Its exercises come from its model, never from the engine, and are judged there.
-    bool makeExercise(Exercise&, ExerciseEngine&) const override { return false; }
-    void judge(Exercise&) const override {}
-    void judgeButton(Exercise&, AnswerKind) const override {}
+    using OwnExercisesMode::OwnExercisesMode;
     std::string name() const override;
     std::string boardWords(const SessionView& session) const override;
     std::string exerciseWords(const SessionView& session) const override;
     std::optional<worksteps::WorkedSolution>
     workedSolution(const SessionView& session) const override;
-    void addWorkedSteps(const Exercise&, worksteps::WorkedSolution&) const override {}
 };
 
 inline constexpr ProzesseMode kProzesse{{.page = Page::Prozesse,
