@@ -140,6 +140,11 @@ std::vector<std::array<int, 2>> wrongEntries(const worksteps::Formula& answer) {
     return wrong;
 }
 
+// The process page has no board here yet.
+bool servedHere(Page page) {
+    return page != Page::Prozesse;
+}
+
 std::string titleOf(Page page) {
     return Text(textSection(page), kTitleLine);
 }
@@ -652,8 +657,8 @@ View TrainerCore::view() const {
     for (const Page mode : kExercisePages) {
         const int right = scores.Right_Count[mode];
         const int wrong = scores.Wrong_Count[mode];
-        v.counts.push_back(
-            {mode, modeName(mode), right, wrong, scoretext::roundedPercentage(right, wrong)});
+        v.counts.push_back({mode, modeName(mode), right, wrong,
+                            scoretext::roundedPercentage(right, wrong), servedHere(mode)});
     }
 
     v.review.active = review_.active();

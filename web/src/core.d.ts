@@ -309,6 +309,8 @@ export interface PageCount {
   right: number;
   wrong: number;
   percent: number;
+  /** The core serves this page's exercises here; a page it does not serve is not offered. */
+  served: boolean;
 }
 
 export interface ReviewState {

@@ -13,6 +13,7 @@ import type {
     AnswerKind,
     Board,
     Page,
+    PageCount,
     ResultForm,
     ResultFormOffer,
     RowReductionBoard,
@@ -196,7 +197,7 @@ function navigation(view: View): HTMLElement {
         list.append(element('li', {}, b));
     };
     entry(words.mainMenu, mainMenu, view.board.page === mainMenu);
-    for (const count of view.counts) {
+    for (const count of servedCounts(view)) {
         entry(count.mode, count.page, view.board.page === count.page);
     }
     entry(words.hints, hintsPage, view.board.page === hintsPage);
@@ -629,6 +630,11 @@ function rowReductionPage(rr: RowReductionBoard): HTMLElement[] {
 
 // ---- The other pages.
 
+// The modes this page can drive, as the core says.
+function servedCounts(view: View): PageCount[] {
+    return view.counts.filter((count) => count.served);
+}
+
 function evaluationTable(view: View): HTMLElement {
     const table = element('table', { className: 'counts evaluation' });
     const head = element('tr');
@@ -639,7 +645,7 @@ function evaluationTable(view: View): HTMLElement {
     }
     table.append(element('thead', {}, head));
     const body = element('tbody');
-    for (const count of view.counts) {
+    for (const count of servedCounts(view)) {
         const row = element('tr');
         row.append(
             element('th', { text: count.mode }),
