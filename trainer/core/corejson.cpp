@@ -628,7 +628,6 @@ std::string toJson(const View& view) {
             .field("right", c.right)
             .field("wrong", c.wrong)
             .field("percent", c.percent)
-            .field("served", c.served)
             .end();
     }
     j.end()

@@ -144,11 +144,6 @@ std::vector<std::array<int, 2>> wrongEntries(const worksteps::Formula& answer) {
     return wrong;
 }
 
-// The process page has no board here yet.
-bool servedHere(Page page) {
-    return page != Page::Prozesse;
-}
-
 ProcessTable processTable(std::string name, const prozesse::Table& table) {
     ProcessTable t{std::move(name), table.rows, table.columns, {}};
     for (int r = 0; r < table.rows; ++r) {
@@ -819,8 +814,8 @@ View TrainerCore::view() const {
     for (const Page mode : kExercisePages) {
         const int right = scores.Right_Count[mode];
         const int wrong = scores.Wrong_Count[mode];
-        v.counts.push_back({mode, modeName(mode), right, wrong,
-                            scoretext::roundedPercentage(right, wrong), servedHere(mode)});
+        v.counts.push_back(
+            {mode, modeName(mode), right, wrong, scoretext::roundedPercentage(right, wrong)});
     }
 
     v.review.active = review_.active();

@@ -182,8 +182,6 @@ struct PageCount {
     int right = 0;
     int wrong = 0;
     int percent = 0;
-    // This core serves the page's exercises to a front end; a front end offers only those.
-    bool served = true;
 };
 
 // A review in progress, or why none runs.

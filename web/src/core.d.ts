@@ -20,6 +20,7 @@ export type Page =
   | 6 // Inverse
   | 7 // Special
   | 8 // Gauss
+  | 9 // Prozesse
   | 100 // ResourceError
   | 101 // Hints
   | 102 // Info
@@ -363,8 +364,6 @@ export interface PageCount {
   right: number;
   wrong: number;
   percent: number;
-  /** The core serves this page's exercises here; a page it does not serve is not offered. */
-  served: boolean;
 }
 
 export interface ReviewState {
