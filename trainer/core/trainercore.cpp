@@ -154,30 +154,6 @@ ProcessTable processTable(std::string name, const prozesse::Table& table) {
     return t;
 }
 
-std::string subscripted(std::string_view symbol, int index) {
-    return std::string(symbol) + std::string(prozesse::subscript(index));
-}
-
-// What the board gives beside the answer, as the page draws it.
-std::vector<ProcessTable> givenTables(const prozesse::Exercise& e) {
-    using prozesse::Kind;
-    switch (e.kind) {
-    case Kind::GraphToMatrix:
-        return {};
-    case Kind::Population:
-        return {processTable("L", e.matrix), processTable(subscripted("x", 0), e.given)};
-    case Kind::StateBefore:
-        return {processTable("M", e.matrix), processTable(subscripted("x", 1), e.given)};
-    default:
-        break;
-    }
-    std::vector<ProcessTable> given{processTable("M", e.matrix)};
-    if (e.given.size() > 0) {
-        given.push_back(processTable(subscripted("x", 0), e.given));
-    }
-    return given;
-}
-
 std::string titleOf(Page page) {
     return Text(textSection(page), kTitleLine);
 }
@@ -513,7 +489,9 @@ ProcessBoard TrainerCore::processBoard() const {
     }
     p.kindLabel = std::string(words::word(Word::KindLabel));
     p.convention = std::string(words::word(Word::ProzesseConvention));
-    p.given = givenTables(e);
+    for (const prozesse::GivenTable& given : prozesse::givenTables(e)) {
+        p.given.push_back(processTable(given.name, given.table));
+    }
     if (e.kind == prozesse::Kind::GraphToMatrix) {
         const prozesse::Graph graph = prozesse::graphOf(e.matrix);
         for (const std::string_view state : graph.states) {
