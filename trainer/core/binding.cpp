@@ -54,6 +54,7 @@ class Trainer {
         return viewOf(core_->chooseResultForm(static_cast<ResultForm>(form)));
     }
     val stepChoice(int step) { return viewOf(core_->stepChoice(step)); }
+    val chooseProcessKind(int choiceIndex) { return viewOf(core_->chooseProcessKind(choiceIndex)); }
     val typeCell(int cell, const std::string& text) { return viewOf(core_->typeCell(cell, text)); }
     val check() { return viewOf(core_->check()); }
     val pressReasonButton(int reason) {
@@ -143,6 +144,7 @@ EMSCRIPTEN_BINDINGS(korvina_core) {
         .function("pressReasonButton", &Trainer::pressReasonButton)
         .function("pressSpecialButton", &Trainer::pressSpecialButton)
         .function("chooseRowReductionKind", &Trainer::chooseRowReductionKind)
+        .function("chooseProcessKind", &Trainer::chooseProcessKind)
         .function("typeCommand", &Trainer::typeCommand)
         .function("typeRowReductionCell", &Trainer::typeRowReductionCell)
         .function("typeResult", &Trainer::typeResult)

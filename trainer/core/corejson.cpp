@@ -394,6 +394,75 @@ void write(Json& j, const worksteps::WorkedSolution& s) {
     j.end();
 }
 
+const char* processKindName(prozesse::Kind kind) {
+    switch (kind) {
+    case prozesse::Kind::GraphToMatrix:
+        return "graphToMatrix";
+    case prozesse::Kind::NextState:
+        return "nextState";
+    case prozesse::Kind::AfterSteps:
+        return "afterSteps";
+    case prozesse::Kind::StateBefore:
+        return "stateBefore";
+    case prozesse::Kind::Stationary:
+        return "stationary";
+    case prozesse::Kind::Population:
+        return "population";
+    }
+    return "";
+}
+
+void writeStrings(Json& j, std::string_view name, const std::vector<std::string>& texts) {
+    j.key(name).array();
+    for (const std::string& text : texts) {
+        j.value(text);
+    }
+    j.end();
+}
+
+void write(Json& j, const ProcessTable& t) {
+    j.object().field("name", t.name).field("rows", t.rows).field("columns", t.columns);
+    writeStrings(j, "cells", t.cells);
+    j.end();
+}
+
+void write(Json& j, const ProcessBoard& p) {
+    j.object().field("kind", processKindName(p.kind)).field("kindChoice", p.kindChoice);
+    writeStrings(j, "kindLabels", p.kindLabels);
+    j.field("kindLabel", p.kindLabel).field("convention", p.convention).key("given").array();
+    for (const ProcessTable& t : p.given) {
+        write(j, t);
+    }
+    j.end();
+    writeStrings(j, "states", p.states);
+    j.key("arrows").array();
+    for (const ProcessArrow& a : p.arrows) {
+        j.object()
+            .field("from", a.from)
+            .field("to", a.to)
+            .field("probability", a.probability)
+            .end();
+    }
+    j.end();
+    writeStrings(j, "graphInWords", p.graphInWords);
+    j.field("answerName", p.answerName)
+        .field("answerRows", p.answerRows)
+        .field("answerColumns", p.answerColumns);
+    writeStrings(j, "cellNames", p.cellNames);
+    writeStrings(j, "typedCells", p.typedCells);
+    j.field("message", p.message).field("refused", p.refused).key("markedCells").array();
+    for (const bool marked : p.markedCells) {
+        j.value(marked);
+    }
+    j.end().field("answered", p.answered).key("solution");
+    if (p.solution) {
+        write(j, *p.solution);
+    } else {
+        j.null();
+    }
+    j.end();
+}
+
 void write(Json& j, const Board& b) {
     j.object()
         .field("page", static_cast<int>(b.page))
@@ -494,6 +563,12 @@ void write(Json& j, const Board& b) {
         }
         j.end().field("commandFault", r.feedback.commandFault).end();
         j.field("tries", r.tries).end();
+    }
+    j.key("process");
+    if (b.process) {
+        write(j, *b.process);
+    } else {
+        j.null();
     }
     j.end();
 }

@@ -17,6 +17,10 @@
 #include "modes/matrix/rules/gridgeometry.h"
 #include "modes/matrix/rules/judging.h"
 #include "modes/pagerules.h"
+#include "modes/prozesse/rules/graph.h"
+#include "modes/prozesse/rules/numbertext.h"
+#include "modes/prozesse/rules/prozessesteps.h"
+#include "modes/prozesse/rules/spokenprozesse.h"
 #include "modes/square/rules/answerbuttons.h"
 #include "textwerk.h"
 #include "words.h"
@@ -140,6 +144,16 @@ std::vector<std::array<int, 2>> wrongEntries(const worksteps::Formula& answer) {
     return wrong;
 }
 
+ProcessTable processTable(std::string name, const prozesse::Table& table) {
+    ProcessTable t{std::move(name), table.rows, table.columns, {}};
+    for (int r = 0; r < table.rows; ++r) {
+        for (int c = 0; c < table.columns; ++c) {
+            t.cells.push_back(prozesse::germanNumber(table.at(r, c)));
+        }
+    }
+    return t;
+}
+
 std::string titleOf(Page page) {
     return Text(textSection(page), kTitleLine);
 }
@@ -222,6 +236,9 @@ View TrainerCore::openPage(Page page) {
         }
         session_.showRowReduction();
         resetFields();
+    } else if (page == Page::Prozesse) {
+        session_.openExercisePage(page);
+        showProcess();
     } else if (isEnginePage(page)) {
         session_.openExercisePage(page);
         // The form box starts on its first item; pages answered otherwise have no grid.
@@ -236,9 +253,13 @@ View TrainerCore::openPage(Page page) {
     }
     // The board is built once, for the words and the view alike.
     View v = view();
-    std::string spoken = spokenpage::pageInWords(v.board.title, v.board.instruction);
+    // The process page's words say its instruction themselves.
+    std::string spoken = spokenpage::pageInWords(
+        v.board.title, page == Page::Prozesse ? std::string() : v.board.instruction);
     if (page == Page::Gauss) {
         spoken = spokenpage::joined({spoken, spokengauss::spokenExercise(session_.rowReduction())});
+    } else if (page == Page::Prozesse) {
+        spoken = spokenpage::joined({spoken, prozesse::spokenPage(session_.processes())});
     } else if (isEnginePage(page)) {
         spoken =
             spokenpage::joined({spoken, spokenboard::exerciseInWords(page, session_.exercise())});
@@ -272,6 +293,10 @@ View TrainerCore::stepChoice(int step) {
         const std::optional<stufenwerk::KindChoice> choice =
             gausspage::steppedKind(session_.rowReduction().kindChoice(), step);
         return choice ? chooseRowReductionKind(*choice) : view();
+    }
+    if (page == Page::Prozesse) {
+        const int index = session_.processes().choiceIndex() + step;
+        return index >= 0 && index < prozesse::kKindChoiceCount ? chooseProcessKind(index) : view();
     }
     return view();
 }
@@ -308,6 +333,12 @@ std::vector<AnswerField> TrainerCore::fieldsOf(Page page, ResultForm form) const
 
 View TrainerCore::typeCell(int cell, const std::string& text) {
     const Page page = session_.page();
+    if (page == Page::Prozesse) {
+        if (cell >= 0 && cell < static_cast<int>(processCells_.size())) {
+            processCells_[static_cast<std::size_t>(cell)] = text;
+        }
+        return view();
+    }
     for (const AnswerField& field : fieldsOf(page, session_.exercise().resultForm)) {
         if (field.cell == cell) {
             cellTexts_[static_cast<std::size_t>(cell)] = text;
@@ -333,6 +364,9 @@ View TrainerCore::check() {
     const Page page = session_.page();
     if (page == Page::Gauss) {
         return stepRowReduction();
+    }
+    if (page == Page::Prozesse) {
+        return checkProcess();
     }
     if (!isCheckButtonShown(page, session_.exercise().detKind)) {
         return view();
@@ -412,6 +446,89 @@ View TrainerCore::claimGoal() {
     return viewSaying(spokengauss::spokenPage(session_.rowReduction()));
 }
 
+void TrainerCore::showProcess() {
+    session_.showProcess();
+    const prozesse::Shape shape = prozesse::answerShape(session_.processes().exercise());
+    processCells_.assign(static_cast<std::size_t>(shape.rows * shape.columns), {});
+    // The session tells no one of a process shown; its time counts from here.
+    shownAtUtc_ = clock_.nowUtc;
+}
+
+View TrainerCore::chooseProcessKind(int choiceIndex) {
+    if (session_.page() != Page::Prozesse || choiceIndex < 0 ||
+        choiceIndex >= prozesse::kKindChoiceCount) {
+        return view();
+    }
+    if (session_.chooseProcessKind(prozesse::ProzesseModel::choiceAt(choiceIndex))) {
+        const prozesse::Shape shape = prozesse::answerShape(session_.processes().exercise());
+        processCells_.assign(static_cast<std::size_t>(shape.rows * shape.columns), {});
+        shownAtUtc_ = clock_.nowUtc;
+    }
+    return viewSaying(prozesse::spokenExercise(session_.processes().exercise()));
+}
+
+View TrainerCore::checkProcess() {
+    if (session_.processes().answered()) {
+        // The verdict stood; Enter goes on to the next exercise.
+        showProcess();
+        return viewSaying(prozesse::spokenExercise(session_.processes().exercise()));
+    }
+    session_.answerProcess(processCells_);
+    return viewSaying(prozesse::spokenVerdict(session_.processes()));
+}
+
+ProcessBoard TrainerCore::processBoard() const {
+    const prozesse::ProzesseModel& model = session_.processes();
+    const prozesse::Exercise& e = model.exercise();
+    ProcessBoard p;
+    p.kind = e.kind;
+    p.kindChoice = model.choiceIndex();
+    p.kindLabels.emplace_back(words::word(Word::GaussKindMixed));
+    for (const Word name : words::kProzesseKindNames) {
+        p.kindLabels.emplace_back(words::word(name));
+    }
+    p.kindLabel = std::string(words::word(Word::KindLabel));
+    p.convention = std::string(words::word(Word::ProzesseConvention));
+    for (const prozesse::GivenTable& given : prozesse::givenTables(e)) {
+        p.given.push_back(processTable(given.name, given.table));
+    }
+    if (e.kind == prozesse::Kind::GraphToMatrix) {
+        const prozesse::Graph graph = prozesse::graphOf(e.matrix);
+        for (const std::string_view state : graph.states) {
+            p.states.emplace_back(state);
+        }
+        for (const prozesse::Arrow& arrow : graph.arrows) {
+            p.arrows.push_back({arrow.from, arrow.to, prozesse::germanNumber(arrow.probability)});
+        }
+        p.graphInWords = prozesse::graphInWords(graph);
+    }
+    const prozesse::Shape shape = prozesse::answerShape(e);
+    p.answerName = prozesse::answerName(e);
+    p.answerRows = shape.rows;
+    p.answerColumns = shape.columns;
+    for (int r = 0; r < shape.rows; ++r) {
+        for (int c = 0; c < shape.columns; ++c) {
+            p.cellNames.push_back(prozesse::fieldName(e, r, c));
+        }
+    }
+    p.typedCells = processCells_;
+    p.answered = model.answered();
+    if (const std::optional<prozesse::Judgement>& last = model.lastTry()) {
+        p.refused = last->outcome == prozesse::Outcome::Refused;
+        p.message = p.refused ? last->message
+                              : last->message + " " + std::string(words::word(Word::ProzesseGoOn));
+        // A refusal marks only the cells it could not read; a verdict every wrong entry.
+        for (const prozesse::EntryMark mark : last->marks) {
+            p.markedCells.push_back(p.refused ? mark == prozesse::EntryMark::Unread
+                                              : mark != prozesse::EntryMark::Right);
+        }
+        if (p.answered) {
+            p.solution = processTable(p.answerName, last->solution);
+        }
+    }
+    return p;
+}
+
 std::optional<worksteps::WorkedSolution> TrainerCore::workedSolution() {
     if (!session_.solutionOffered()) {
         return std::nullopt;
@@ -422,6 +539,9 @@ std::optional<worksteps::WorkedSolution> TrainerCore::workedSolution() {
     solutionOpened_ = true;
     if (session_.page() == Page::Gauss) {
         return gausspage::gaussSolution(*session_.rowReduction().lastFinished());
+    }
+    if (session_.page() == Page::Prozesse) {
+        return prozesse::processSolution(*session_.processes().lastAnswered());
     }
     return worksteps::workedSolution(session_.lastExercise());
 }
@@ -578,6 +698,11 @@ View TrainerCore::view() const {
         r.feedback = model.feedback();
         r.tries = static_cast<int>(model.path().size());
         b.rowReduction = std::move(r);
+    } else if (page == Page::Prozesse) {
+        b.title = std::string(words::word(Word::ProzesseTitle));
+        b.instruction = prozesse::instruction(session_.processes().exercise());
+        b.checkOffered = true;
+        b.process = processBoard();
     } else if (isEnginePage(page)) {
         b.title = titleOf(page);
         b.instruction = Text(textSection(page), instructionLine(page, e.detKind));
@@ -644,6 +769,21 @@ View TrainerCore::view() const {
         verdict.page = page;
         verdict.right = finished.right;
         verdict.message = session_.rowReduction().feedback().message;
+        v.verdict = std::move(verdict);
+    } else if (page == Page::Prozesse && session_.solutionOffered()) {
+        const prozesse::AnsweredExercise& answered = *session_.processes().lastAnswered();
+        Verdict verdict;
+        verdict.page = page;
+        verdict.right = answered.right();
+        verdict.message = answered.judgement.message;
+        verdict.learner = prozesse::processSolution(answered).learner;
+        const int columns = prozesse::answerShape(answered.exercise).columns;
+        for (std::size_t k = 0; k < answered.judgement.marks.size(); ++k) {
+            if (answered.judgement.marks[k] != prozesse::EntryMark::Right) {
+                const int index = static_cast<int>(k);
+                verdict.wrongEntries.push_back({index / columns, index % columns});
+            }
+        }
         v.verdict = std::move(verdict);
     }
     v.solutionOffered = session_.solutionOffered();

@@ -15,6 +15,7 @@
 #include "exercise/exercise.h"
 #include "exercise/worksteps.h"
 #include "modes/gauss/rules/gaussmodel.h"
+#include "modes/prozesse/rules/prozessemodel.h"
 
 #include <array>
 #include <cstdint>
@@ -94,6 +95,49 @@ struct RowReductionBoard {
     int tries = 0; // on the path of the exercise on the board
 };
 
+// A matrix or vector of the process page, its entries row by row in German notation ("0,7",
+// "1/3", "410").
+struct ProcessTable {
+    std::string name; // "M", "x₀", "L"
+    int rows = 0;
+    int columns = 0;
+    std::vector<std::string> cells;
+};
+
+struct ProcessArrow {
+    int from = 0; // states from 0
+    int to = 0;
+    std::string probability;
+};
+
+// Page 9's board: the kinds to choose from, what is given (matrices and vectors, or the graph),
+// the fields of the answer and the last try.
+struct ProcessBoard {
+    prozesse::Kind kind = prozesse::Kind::GraphToMatrix;
+    int kindChoice = 0;                  // 0 "gemischt", then the kinds in their order
+    std::vector<std::string> kindLabels; // "gemischt" first
+    std::string kindLabel;
+    std::string convention;
+    std::vector<ProcessTable> given;
+    // The graph of the matrix, for an exercise that shows it instead of the matrix.
+    std::vector<std::string> states;
+    std::vector<ProcessArrow> arrows;
+    std::vector<std::string> graphInWords;
+    std::string answerName;
+    int answerRows = 0;
+    int answerColumns = 0;
+    std::vector<std::string> cellNames; // row by row
+    std::vector<std::string> typedCells;
+    // The last try: a refused cell's reason, or the verdict and how to go on.
+    std::string message;
+    bool refused = false;
+    // Cells a refusal could not read, or the wrong entries of a verdict, row by row.
+    std::vector<bool> markedCells;
+    // The exercise on the board is judged; checking again brings the next one.
+    bool answered = false;
+    std::optional<ProcessTable> solution;
+};
+
 struct Board {
     Page page = Page::MainMenu;
     std::string title;
@@ -109,6 +153,7 @@ struct Board {
     // The hints page's and the information page's lines below the title.
     std::vector<std::string> lines;
     std::optional<RowReductionBoard> rowReduction;
+    std::optional<ProcessBoard> process;
 };
 
 // What the correct answer of the judged exercise is.
@@ -204,6 +249,11 @@ class TrainerCore final : private SessionListener {
     // "Ziel erreicht" with the result field's text.
     View claimGoal();
 
+    // Page 9: the kind box's item, 0 "gemischt", then the kinds. Its cells are typed with
+    // typeCell (row by row from 0) and checked with check(), which brings the next exercise
+    // once the verdict stands.
+    View chooseProcessKind(int choiceIndex);
+
     // The worked solution of the answer judged last, while it is offered; opening it is recorded
     // with the answer.
     std::optional<worksteps::WorkedSolution> workedSolution();
@@ -246,10 +296,15 @@ class TrainerCore final : private SessionListener {
     FieldAnswer gatheredAnswer() const;
     std::vector<AnswerField> fieldsOf(Page page, ResultForm form) const;
     View viewSaying(std::string spoken) const;
+    void showProcess();
+    View checkProcess();
+    ProcessBoard processBoard() const;
 
     Session session_;
     // What the learner typed into the answer grid, by cell (0 .. 9), and on page 8.
     std::array<std::string, 10> cellTexts_{};
+    // Page 9's cells, row by row.
+    std::vector<std::string> processCells_;
     std::string command_;
     std::vector<std::string> rowReductionCells_;
     std::string result_;

@@ -94,6 +94,11 @@ class Runner {
                 return toJson(c.chooseRowReductionKind(*choice));
             }
         }
+        if (action == "process-kind") {
+            int choice = 0;
+            in >> choice;
+            return toJson(c.chooseProcessKind(choice));
+        }
         if (action == "command") {
             return toJson(c.typeCommand(restAfter(line, 1)));
         }

@@ -20,6 +20,7 @@ export type Page =
   | 6 // Inverse
   | 7 // Special
   | 8 // Gauss
+  | 9 // Prozesse
   | 100 // ResourceError
   | 101 // Hints
   | 102 // Info
@@ -161,6 +162,59 @@ export interface RowReductionBoard {
   tries: number;
 }
 
+export type ProcessKind =
+  | "graphToMatrix"
+  | "nextState"
+  | "afterSteps"
+  | "stateBefore"
+  | "stationary"
+  | "population";
+
+/** A matrix or vector of page 9, its entries row by row in German notation ("0,7", "1/3"). */
+export interface ProcessTable {
+  name: string;
+  rows: number;
+  columns: number;
+  cells: string[];
+}
+
+export interface ProcessArrow {
+  /** States from 0. */
+  from: number;
+  to: number;
+  probability: string;
+}
+
+/** Page 9's board. */
+export interface ProcessBoard {
+  kind: ProcessKind;
+  /** 0 "gemischt", then the kinds in their order. */
+  kindChoice: number;
+  kindLabels: string[];
+  kindLabel: string;
+  convention: string;
+  given: ProcessTable[];
+  /** The graph, for an exercise that shows it instead of the matrix; empty otherwise. */
+  states: string[];
+  arrows: ProcessArrow[];
+  /** "Übergangsgraph mit …", then "Von A nach B: 0,3" for every arrow. */
+  graphInWords: string[];
+  answerName: string;
+  answerRows: number;
+  answerColumns: number;
+  /** Row by row. */
+  cellNames: string[];
+  typedCells: string[];
+  /** A refused cell's reason, or the verdict and how to go on; empty before a try. */
+  message: string;
+  refused: boolean;
+  /** The cells a refusal could not read, or a verdict's wrong entries, row by row. */
+  markedCells: boolean[];
+  /** Judged: checking again brings the next exercise. */
+  answered: boolean;
+  solution: ProcessTable | null;
+}
+
 export interface Board {
   page: Page;
   title: string;
@@ -179,6 +233,7 @@ export interface Board {
   /** The hints page's lines. */
   lines: string[];
   rowReduction: RowReductionBoard | null;
+  process: ProcessBoard | null;
 }
 
 // The worked solution's layout model.
@@ -387,8 +442,11 @@ export declare class Trainer {
   start(): View;
   openPage(page: Page): View;
   chooseResultForm(form: ResultForm): View;
-  /** Page Up (-1) / Page Down (+1): the form box's item, or page 8's kind. */
+  /** Page Up (-1) / Page Down (+1): the form box's item, or page 8's or page 9's kind. */
   stepChoice(step: number): View;
+  /** Page 9's kind box: 0 "gemischt", then the kinds. Its cells are typeCell's, row by row;
+   *  check() judges them, and once the verdict stands brings the next exercise. */
+  chooseProcessKind(choiceIndex: number): View;
   typeCell(cell: number, text: string): View;
   /** The check button or Enter (page 8: the step). */
   check(): View;

@@ -13,6 +13,8 @@ import type {
     AnswerKind,
     Board,
     Page,
+    ProcessBoard,
+    ProcessTable,
     ResultForm,
     ResultFormOffer,
     RowReductionBoard,
@@ -22,6 +24,7 @@ import type {
     WorkedSolution,
 } from 'korvina-core';
 import { formula } from './formula';
+import { graphPicture } from './graph';
 import { pageKeys, type PageKeys } from './keys';
 import { fractionOrNumber, identifier, math, mathElement, matrix, number, operator, type MathNode } from './math';
 import { AnswerStore, troubleText } from './storage';
@@ -33,7 +36,7 @@ const hintsPage: Page = 101;
 const infoPage: Page = 102;
 const evaluationPage: Page = 103;
 const firstExercisePage: Page = 1;
-const lastExercisePage: Page = 8;
+const lastExercisePage: Page = 9;
 
 const notDefined: ResultForm = 8;
 
@@ -337,6 +340,9 @@ function checkButton(): HTMLButtonElement {
 }
 
 function firstFieldKey(): FocusKey {
+    if (state.view.board.process !== null) {
+        return `field-${processCellKey}`;
+    }
     const first = state.view.board.fields[0];
     return first === undefined ? 'check' : `field-${first.cell}`;
 }
@@ -627,6 +633,123 @@ function rowReductionPage(rr: RowReductionBoard): HTMLElement[] {
     return parts;
 }
 
+// ---- Page 9: processes.
+
+const processCellKey = 400;
+const processKindId = 'process-kind';
+
+function processTable(table: ProcessTable, marked: boolean[] = []): MathNode {
+    return math(
+        undefined,
+        mathElement(
+            'mrow',
+            identifier(table.name),
+            operator('='),
+            matrix({
+                rows: table.rows,
+                columns: table.columns,
+                entry: (r, c) => fractionOrNumber(table.cells[r * table.columns + c] ?? ''),
+                cellClass: (r, c) => (marked[r * table.columns + c] === true ? 'mark-wrong' : undefined),
+            }),
+        ),
+    );
+}
+
+function processKindBox(p: ProcessBoard): HTMLElement {
+    const label = element('label', { text: p.kindLabel });
+    label.htmlFor = processKindId;
+    const select = element('select', { id: processKindId });
+    select.dataset['focus'] = processKindId;
+    select.setAttribute('aria-keyshortcuts', 'PageUp PageDown');
+    p.kindLabels.forEach((text, index) => {
+        const option = element('option', { text });
+        option.value = String(index);
+        option.selected = index === p.kindChoice;
+        select.append(option);
+    });
+    select.addEventListener('change', () => {
+        const choice = Number(select.value);
+        act((t) => t.chooseProcessKind(choice), processKindId);
+    });
+    return element('div', { className: 'form-box' }, label, select);
+}
+
+function processBoardSection(p: ProcessBoard): HTMLElement {
+    const section = element('section', { className: 'board process' });
+    section.setAttribute('aria-label', fieldWords.board);
+    if (p.states.length > 0) {
+        const [title = '', ...arrows] = p.graphInWords;
+        const list = element('ul', { className: 'graph-words' });
+        for (const line of arrows) {
+            list.append(element('li', { text: line }));
+        }
+        section.append(
+            element('figure', { className: 'graph-figure' }, graphPicture(p.states, p.arrows, title),
+                element('figcaption', {}, element('p', { text: title }), list)),
+        );
+    }
+    for (const table of p.given) {
+        section.append(processTable(table));
+    }
+    return section;
+}
+
+function processAnswer(p: ProcessBoard): HTMLElement {
+    const area = element('form', { className: 'answer process-answer' });
+    area.addEventListener('submit', (event) => event.preventDefault());
+    // Inline: a block formula scrolls, and so would take a place in the Tab order.
+    area.append(mathElement('math', identifier(p.answerName), operator('=')));
+    const cells = element('div', { className: 'grid' });
+    cells.style.gridTemplateColumns = `repeat(${p.answerColumns}, minmax(var(--target), var(--cell)))`;
+    p.cellNames.forEach((name, k) => {
+        const field = answerField(processCellKey + k, name, p.typedCells[k] ?? '', (v) => state.trainer.typeCell(k, v));
+        if (p.markedCells[k] === true) {
+            field.querySelector('input')?.setAttribute('aria-invalid', 'true');
+        }
+        cells.append(field);
+    });
+    area.append(cells, checkButton());
+    return area;
+}
+
+function processFeedback(view: View, p: ProcessBoard): HTMLElement | null {
+    if (p.message === '') {
+        return null;
+    }
+    const right = !p.refused && view.verdict?.right === true;
+    const section = element('section', { className: right ? 'feedback right' : 'feedback wrong' });
+    section.setAttribute('aria-labelledby', 'verdict-message');
+    section.append(element('p', { className: 'verdict-message', id: 'verdict-message', text: p.message }));
+    const verdict = view.verdict;
+    if (p.answered && verdict !== null && verdict.page === view.board.page) {
+        const compare = element('div', { className: 'compare' });
+        compare.append(element('figure', {}, element('figcaption', { text: words.answerLabel }), formula(verdict.learner.answer)));
+        if (!verdict.right && p.solution !== null) {
+            compare.append(
+                element('figure', {}, element('figcaption', { text: words.correctLabel }),
+                    element('div', { className: 'solution-value' }, processTable(p.solution))),
+            );
+        }
+        section.append(compare);
+        for (const note of verdict.learner.notes) {
+            section.append(element('div', { className: 'note' }, formula(note)));
+        }
+        section.append(...solutionParts(view));
+    }
+    return section;
+}
+
+function processPage(view: View, p: ProcessBoard): HTMLElement[] {
+    // The kind box right before the fields, so that Tab goes on from it to the first cell.
+    const parts: HTMLElement[] = [element('p', { className: 'convention', text: p.convention }),
+        processBoardSection(p), processKindBox(p), processAnswer(p)];
+    const shown = processFeedback(view, p);
+    if (shown !== null) {
+        parts.push(shown);
+    }
+    return parts;
+}
+
 // ---- The other pages.
 
 function evaluationTable(view: View): HTMLElement {
@@ -765,6 +888,8 @@ function render(): void {
     }
     if (board.rowReduction !== null) {
         content.append(...rowReductionPage(board.rowReduction), ...solutionParts(view));
+    } else if (board.process !== null) {
+        content.append(...processPage(view, board.process));
     } else if (isExercisePage(board.page)) {
         content.append(boardSection(board), answerArea(board));
         const shown = feedback(view);
@@ -818,10 +943,12 @@ function runKey(binding: KeyBinding, event: KeyboardEvent): boolean {
             return !inField && board.answerButtons[binding.argument] !== undefined && perform(`answer-${binding.argument}`);
         case 'previousForm':
         case 'nextForm':
-            if (board.resultForms.length === 0 && board.rowReduction === null) {
+            if (board.resultForms.length === 0 && board.rowReduction === null && board.process === null) {
                 return false;
             }
-            return perform(board.rowReduction !== null ? 'row-reduction-kind' : 'result-form');
+            return perform(
+                board.rowReduction !== null ? 'row-reduction-kind' : board.process !== null ? processKindId : 'result-form',
+            );
         case 'claimGoal':
             return board.rowReduction !== null && perform('field-300');
         case 'openProgress':

@@ -38,8 +38,8 @@ export const words = {
 export const keyWords = {
     check: 'Antwort prüfen',
     answerButton: 'Antwort-Button 1 bis 8',
-    previousForm: 'Ergebnisform davor',
-    nextForm: 'Ergebnisform danach',
+    previousForm: 'Ergebnisform oder Art der Aufgabe davor',
+    nextForm: 'Ergebnisform oder Art der Aufgabe danach',
     evaluation: 'Auswertung',
     info: 'Info',
     hints: 'Hinweise',

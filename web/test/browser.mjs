@@ -342,6 +342,104 @@ describe('page 8, row reduction', () => {
     });
 });
 
+describe('page 9, processes', () => {
+    // M from the graph's words: column j holds the arrows leaving state j.
+    async function matrixFromGraph(page) {
+        const lines = await page.locator('.graph-words li').allTextContents();
+        const states = await page.locator('.graph .state-name').allTextContents();
+        const m = states.map(() => states.map(() => '0'));
+        for (const line of lines) {
+            const [, from, to, p] = /^Von (\w) nach (\w): (.+)$/.exec(line);
+            m[states.indexOf(to)][states.indexOf(from)] = p;
+        }
+        return m;
+    }
+    // Every notation the page takes: "0,4", "40 %", "4/10".
+    const written = (value, k) => {
+        const tenths = /^0,(\d)$/.exec(value);
+        if (tenths === null || k % 3 === 0) {
+            return value;
+        }
+        return k % 3 === 1 ? `${tenths[1]}0 %` : `${tenths[1]}/10`;
+    };
+    const message = (page) => page.locator('.feedback .verdict-message').textContent();
+
+    test('a graph answered right and wrong, by keyboard alone', async () => {
+        const page = await open({ seed: 91 });
+        await modeButton(page, 'Prozesse').click();
+        await noAxeViolations(page, 'page 9, new exercise');
+        const kind = page.getByRole('combobox', { name: 'Art der Aufgabe:' });
+        await kind.focus();
+        await page.keyboard.press('PageDown');
+        assert.equal(await kind.evaluate((select) => select.selectedIndex), 1, 'Page Down picks the graph, once');
+        assert.ok((await page.locator('.graph circle').count()) >= 2, 'the states are drawn');
+        assert.equal(await page.locator('.graph-words li').count(), await page.locator('.graph .arrow').count());
+        await noAxeViolations(page, 'page 9, a graph');
+
+        const m = await matrixFromGraph(page);
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement?.id), 'field-400');
+        for (const [k, value] of m.flat().entries()) {
+            await page.keyboard.type(written(value, k));
+            await page.keyboard.press('Tab');
+        }
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.press('Enter');
+        assert.match(await message(page), /^Richtig!/);
+        await page.waitForFunction(() => window.__spoken.some((s) => s.startsWith('Richtig!')));
+        await noAxeViolations(page, 'page 9, right answer');
+
+        // Enter again: the next graph, its fields empty.
+        await page.keyboard.press('Enter');
+        assert.equal(await page.locator('.feedback').count(), 0);
+        assert.equal(await page.locator('#field-400').inputValue(), '');
+        const next = await matrixFromGraph(page);
+        await page.locator('#field-400').focus();
+        await page.keyboard.type('abc');
+        await page.keyboard.press('Enter');
+        assert.match(await message(page), /„abc“/);
+        assert.equal(await page.locator('#field-400').getAttribute('aria-invalid'), 'true');
+        await noAxeViolations(page, 'page 9, a cell refused');
+
+        // One entry off: it alone is marked, the correct matrix beside it.
+        const cells = next.flat();
+        for (const [k, value] of cells.entries()) {
+            await page.locator(`#field-${400 + k}`).fill(k === 0 ? (value === '1' ? '0' : '1') : value);
+        }
+        await page.locator('#field-400').press('Enter');
+        assert.match(await message(page), /^Leider falsch/);
+        await page.waitForTimeout(150);
+        assert.equal((await spoken(page)).filter((s) => s.startsWith('Leider falsch')).length, 1, 'the verdict is said once');
+        const learner = page.locator('.feedback figure').first();
+        assert.equal(await learner.locator('.mark-wrong').count(), 1);
+        const correct = await page.locator('.feedback .solution-value mtd').allTextContents();
+        // A stacked fraction reads as its numerator and denominator run together.
+        assert.deepEqual(correct, cells.map((c) => c.replace('/', '')));
+        await noAxeViolations(page, 'page 9, wrong answer');
+        await page.getByRole('button', { name: 'Lösungsweg anzeigen' }).click();
+        assert.match(await page.locator('#worked-solution').textContent(), /Von A nach/);
+        await noAxeViolations(page, 'page 9, worked solution');
+        await page.close();
+    });
+
+    test('the kinds with a matrix given set it in MathML, fractions stacked', async () => {
+        const page = await open({ seed: 92 });
+        await modeButton(page, 'Prozesse').click();
+        const kind = page.getByRole('combobox', { name: 'Art der Aufgabe:' });
+        for (const label of ['Nächster Zustand', 'Fixvektor', 'Populationsmodell']) {
+            await kind.selectOption({ label });
+            assert.ok((await page.locator('.board math mtable').count()) >= 1, label);
+            assert.equal(await page.locator('.graph').count(), 0, label);
+            const names = await page.locator('.answer input').evaluateAll((inputs) =>
+                inputs.map((input) => input.labels[0]?.textContent ?? ''),
+            );
+            assert.ok(names.length > 0 && names.every((name) => name !== ''), `${label}: every field named`);
+            await noAxeViolations(page, `page 9, ${label}`);
+        }
+        await page.close();
+    });
+});
+
 describe('the other pages', () => {
     test('hints, information and evaluation with the counts, the progress and its CSV table', async () => {
         const page = await open({ seed: 11 });
@@ -443,7 +541,7 @@ describe('a phone held upright', () => {
         touch.on('request', (request) => requests.push(request.url()));
         const page = await open({ seed: 31, viewport: phone, inContext: touch });
         const narrowest = 360;
-        for (const mode of ['Hauptmenü', 'Inverse Matrix', 'Gauß-Verfahren', 'Auswertung']) {
+        for (const mode of ['Hauptmenü', 'Inverse Matrix', 'Gauß-Verfahren', 'Prozesse', 'Auswertung']) {
             await modeButton(page, mode).tap();
             const width = await page.evaluate(() => document.documentElement.scrollWidth);
             assert.ok(width <= phone.width, `${mode}: ${width} px wide`);
@@ -578,6 +676,13 @@ describe('screenshots', () => {
             },
         },
         { name: 'gauss', steps: async (page) => modeButton(page, 'Gauß-Verfahren').click() },
+        {
+            name: 'prozesse-graph',
+            steps: async (page) => {
+                await modeButton(page, 'Prozesse').click();
+                await page.getByRole('combobox', { name: 'Art der Aufgabe:' }).selectOption({ label: 'Graph → Matrix' });
+            },
+        },
     ];
     // A phone, a laptop, a large screen, and a tablet held upright for the README.
     const sizes = [phone, desktop, { width: 1920, height: 1080 }, { width: 820, height: 1180 }];

@@ -58,6 +58,8 @@ function run(line) {
         : trainer.pressSpecialButton(number(2));
     case "kind":
       return kinds.has(words[1]) ? trainer.chooseRowReductionKind(words[1]) : "unknown action";
+    case "process-kind":
+      return trainer.chooseProcessKind(number(1));
     case "command":
       return trainer.typeCommand(rest(1));
     case "gauss-cell":

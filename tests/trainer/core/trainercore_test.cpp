@@ -10,6 +10,7 @@
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/matrix/rules/judging.h"
 #include "modes/pagerules.h"
+#include "modes/prozesse/rules/numbertext.h"
 
 #include "matwerk_seed.h"
 
@@ -404,4 +405,142 @@ TEST(TrainerCore, LocalTimeAsTheLearnerReadsIt) {
     for (const Case& c : cases) {
         EXPECT_EQ(core::localTimeText(c.utc, c.offset), c.text) << c.utc << " " << c.offset;
     }
+}
+
+// Page 9 through the core: the kind box and its keys, the graph as data, cells typed in every
+// notation the page takes, a right, a wrong and a refused answer, and the exercises in the order
+// the session, driven as the window drives it, gives them.
+TEST(TrainerCore, ProcessPageJudgesTypedCellsAsTheWindowDoes) {
+    constexpr std::uint64_t kSeed = 3;
+    TrainerCore trainer(kSeed);
+    Session window(kSeed);
+    trainer.start();
+    window.start(Page::MainMenu);
+
+    View view = trainer.openPage(Page::Prozesse);
+    window.openExercisePage(Page::Prozesse);
+    window.showProcess();
+    ASSERT_TRUE(view.board.process);
+    EXPECT_EQ(view.board.process->kindLabels.size(),
+              static_cast<std::size_t>(prozesse::kKindChoiceCount));
+    EXPECT_EQ(trainer.session().processes().exercise(), window.processes().exercise());
+
+    // Page Down from "gemischt" is the graph.
+    view = trainer.perform({keyboard::Action::NextForm, 0});
+    window.chooseProcessKind(prozesse::Kind::GraphToMatrix);
+    EXPECT_EQ(trainer.session().processes().exercise(), window.processes().exercise());
+    const core::ProcessBoard& graph = *view.board.process;
+    EXPECT_EQ(graph.kind, prozesse::Kind::GraphToMatrix);
+    EXPECT_EQ(graph.kindChoice, 1);
+    EXPECT_TRUE(graph.given.empty());
+    EXPECT_FALSE(graph.arrows.empty());
+    ASSERT_EQ(graph.graphInWords.size(), graph.arrows.size() + 1);
+    EXPECT_EQ(graph.graphInWords[1].rfind("Von A nach ", 0), 0U) << graph.graphInWords[1];
+    EXPECT_NE(view.spoken.find("Von A nach"), std::string::npos);
+
+    // The right answer, the cells written as decimals, fractions and percentages in turn.
+    const auto typeAnswer = [&](int wrongCell) {
+        const prozesse::Exercise& e = trainer.session().processes().exercise();
+        std::vector<std::string> texts;
+        for (int k = 0; k < e.answer.size(); ++k) {
+            const stufenwerk::Rational value =
+                e.answer.at(k / e.answer.columns, k % e.answer.columns);
+            // A percentage only where it is a whole one.
+            const bool wholePercent = value.numerator() * 100 % value.denominator() == 0;
+            std::string text =
+                k % 3 == 0 ? prozesse::germanNumber(value)
+                : k % 3 == 1 || !wholePercent
+                    ? value.asciiText()
+                    : std::to_string(value.numerator() * 100 / value.denominator()) + " %";
+            if (k == wrongCell) {
+                text = *stufenwerk::add(value, stufenwerk::whole(1)) == stufenwerk::whole(7) ? "8"
+                                                                                             : "7";
+            }
+            trainer.typeCell(k, text);
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    window.answerProcess(typeAnswer(-1));
+    view = trainer.check();
+    ASSERT_TRUE(view.verdict);
+    EXPECT_TRUE(view.verdict->right);
+    EXPECT_TRUE(view.verdict->wrongEntries.empty());
+    EXPECT_TRUE(view.board.process->answered);
+    ASSERT_TRUE(view.board.process->solution);
+    EXPECT_EQ(view.counts[8].right, 1);
+    EXPECT_EQ(view.spoken.rfind("Richtig!", 0), 0U) << view.spoken;
+    const std::optional<worksteps::WorkedSolution> worked = trainer.workedSolution();
+    ASSERT_TRUE(worked);
+    EXPECT_FALSE(worked->steps.empty());
+
+    // Checking again brings the next exercise, with empty cells.
+    view = trainer.check();
+    window.showProcess();
+    EXPECT_EQ(trainer.session().processes().exercise(), window.processes().exercise());
+    EXPECT_FALSE(view.board.process->answered);
+    for (const std::string& text : view.board.process->typedCells) {
+        EXPECT_TRUE(text.empty());
+    }
+
+    // One entry off: it alone is marked, and the correct solution stands beside it.
+    window.answerProcess(typeAnswer(0));
+    view = trainer.check();
+    ASSERT_TRUE(view.verdict);
+    EXPECT_FALSE(view.verdict->right);
+    EXPECT_EQ(view.verdict->wrongEntries, (std::vector<std::array<int, 2>>{{0, 0}}));
+    EXPECT_TRUE(view.board.process->markedCells.at(0));
+    EXPECT_EQ(view.counts[8].wrong, 1);
+    EXPECT_EQ(view.board.process->solution->cells.size(), view.board.process->cellNames.size());
+
+    // A cell that cannot be read is refused with its reason and nothing is counted.
+    trainer.check();
+    window.showProcess();
+    trainer.typeCell(0, "abc");
+    view = trainer.check();
+    EXPECT_TRUE(view.board.process->refused);
+    EXPECT_NE(view.board.process->message.find("abc"), std::string::npos);
+    EXPECT_TRUE(view.board.process->markedCells.at(0));
+    EXPECT_FALSE(view.board.process->answered);
+    EXPECT_EQ(view.counts[8].right + view.counts[8].wrong, 2);
+    EXPECT_EQ(trainer.recordedAnswers().size(), 2U);
+}
+
+// Every kind from the kind box: what the board gives and names the fields it asks for.
+TEST(TrainerCore, ProcessKindsShowWhatTheyGive) {
+    using prozesse::Kind;
+    struct Case {
+        int choice;
+        Kind kind;
+        std::string firstGiven; // empty: the graph
+    };
+    const Case cases[] = {
+        {1, Kind::GraphToMatrix, ""}, {2, Kind::NextState, "M"},  {3, Kind::AfterSteps, "M"},
+        {4, Kind::StateBefore, "M"},  {5, Kind::Stationary, "M"}, {6, Kind::Population, "L"},
+    };
+    TrainerCore trainer(5);
+    trainer.start();
+    trainer.openPage(Page::Prozesse);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        const View view = trainer.chooseProcessKind(c.choice);
+        ASSERT_TRUE(view.board.process);
+        const core::ProcessBoard& p = *view.board.process;
+        EXPECT_EQ(p.kind, c.kind);
+        EXPECT_EQ(p.kindChoice, c.choice);
+        EXPECT_EQ(p.given.empty(), c.firstGiven.empty());
+        EXPECT_EQ(p.arrows.empty(), !c.firstGiven.empty());
+        if (!p.given.empty()) {
+            EXPECT_EQ(p.given[0].name, c.firstGiven);
+            EXPECT_EQ(p.given[0].cells.size(),
+                      static_cast<std::size_t>(p.given[0].rows * p.given[0].columns));
+        }
+        EXPECT_EQ(p.cellNames.size(), static_cast<std::size_t>(p.answerRows * p.answerColumns));
+        EXPECT_FALSE(p.convention.empty());
+        EXPECT_FALSE(view.spoken.empty());
+    }
+    // Past either end of the list nothing moves.
+    EXPECT_EQ(trainer.stepChoice(1).board.process->kindChoice, 6);
+    trainer.chooseProcessKind(0);
+    EXPECT_EQ(trainer.stepChoice(-1).board.process->kindChoice, 0);
 }

@@ -1,15 +1,15 @@
 #include "modes/prozesse/page/prozessepage.h"
 
 #include "core/fieldnames.h"
+#include "core/picturebuttons.h"
+#include "drawing/buttondrawing.h"
 #include "drawingcontext.h"
+#include "exercise/colours.h"
 #include "modes/prozesse/drawing/graphpainter.h"
 #include "modes/prozesse/page/prozesselayout.h"
 #include "modes/prozesse/rules/graph.h"
 #include "modes/prozesse/rules/numbertext.h"
 #include "modes/prozesse/rules/spokenprozesse.h"
-#include "drawing/buttondrawing.h"
-#include "exercise/colours.h"
-#include "core/picturebuttons.h"
 #include "words.h"
 
 #include <QImage>
@@ -98,10 +98,6 @@ void drawGraphOnBoard(Painting& painting, const prozesse::Table& matrix) {
     }
     DrawingContext ctx(painting.window);
     ctx.drawPicture(picture, r.x, r.y, r.w, r.h);
-}
-
-std::string subscripted(std::string_view symbol, int index) {
-    return std::string(symbol) + std::string(prozesse::subscript(index));
 }
 
 } // namespace
@@ -283,23 +279,11 @@ void ProzessePage::paint() {
         DrawingContext ctx(painting.window);
         ctx.setBackgroundTransparent(true);
         ctx.setTextColour(colour::kWhite);
-        switch (exercise.kind) {
-        case Kind::GraphToMatrix:
-            break;
-        case Kind::Population:
-            drawTable(ctx, fonts_, kLayout.givenMatrix, "L", exercise.matrix);
-            drawTable(ctx, fonts_, kLayout.givenVector, subscripted("x", 0), exercise.given);
-            break;
-        case Kind::StateBefore:
-            drawTable(ctx, fonts_, kLayout.givenMatrix, "M", exercise.matrix);
-            drawTable(ctx, fonts_, kLayout.givenVector, subscripted("x", 1), exercise.given);
-            break;
-        default:
-            drawTable(ctx, fonts_, kLayout.givenMatrix, "M", exercise.matrix);
-            if (exercise.given.size() > 0) {
-                drawTable(ctx, fonts_, kLayout.givenVector, subscripted("x", 0), exercise.given);
-            }
-            break;
+        // The matrix in its place, the vector beside it.
+        const std::vector<prozesse::GivenTable> given = prozesse::givenTables(exercise);
+        for (std::size_t k = 0; k < given.size(); ++k) {
+            drawTable(ctx, fonts_, k == 0 ? kLayout.givenMatrix : kLayout.givenVector,
+                      given[k].name, given[k].table);
         }
         drawName(ctx, fonts_, kLayout.answer, shape.rows, prozesse::answerName(exercise));
         drawBrackets(ctx, kLayout.answer, shape.rows, shape.columns);

@@ -48,6 +48,24 @@ std::string answerName(const Exercise& exercise) {
     return "x";
 }
 
+std::vector<GivenTable> givenTables(const Exercise& exercise) {
+    switch (exercise.kind) {
+    case Kind::GraphToMatrix:
+        return {};
+    case Kind::Population:
+        return {{"L", exercise.matrix}, {withSubscript("x", 0), exercise.given}};
+    case Kind::StateBefore:
+        return {{"M", exercise.matrix}, {withSubscript("x", 1), exercise.given}};
+    default:
+        break;
+    }
+    std::vector<GivenTable> given{{"M", exercise.matrix}};
+    if (exercise.given.size() > 0) {
+        given.push_back({withSubscript("x", 0), exercise.given});
+    }
+    return given;
+}
+
 std::string fieldName(const Exercise& exercise, int row, int column) {
     const Shape shape = answerShape(exercise);
     if (shape.columns == 1) {
@@ -72,24 +90,11 @@ std::string spokenTable(const std::string& name, const Table& table) {
 
 std::string spokenExercise(const Exercise& exercise) {
     std::vector<std::string> parts{instruction(exercise)};
-    switch (exercise.kind) {
-    case Kind::GraphToMatrix:
+    if (exercise.kind == Kind::GraphToMatrix) {
         parts.push_back(spokenGraph(graphOf(exercise.matrix)));
-        break;
-    case Kind::Population:
-        parts.push_back(spokenTable("L", exercise.matrix));
-        parts.push_back(spokenTable(withSubscript("x", 0), exercise.given));
-        break;
-    case Kind::StateBefore:
-        parts.push_back(spokenTable("M", exercise.matrix));
-        parts.push_back(spokenTable(withSubscript("x", 1), exercise.given));
-        break;
-    default:
-        parts.push_back(spokenTable("M", exercise.matrix));
-        if (exercise.given.size() > 0) {
-            parts.push_back(spokenTable(withSubscript("x", 0), exercise.given));
-        }
-        break;
+    }
+    for (const GivenTable& given : givenTables(exercise)) {
+        parts.push_back(spokenTable(given.name, given.table));
     }
     return joined(parts, " ");
 }

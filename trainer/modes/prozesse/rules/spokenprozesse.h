@@ -6,11 +6,20 @@
 #include "prozessemodel.h"
 
 #include <string>
+#include <vector>
 
 namespace prozesse {
 
 // "M", "x₁", "M²", "x₀", "x", "L": what the answer's fields hold.
 std::string answerName(const Exercise& exercise);
+// A matrix or vector the board gives beside the answer, with its name.
+struct GivenTable {
+    std::string name;
+    Table table;
+};
+// What the board gives, in the order it stands there: L or M, then x₀ or x₁ (nothing for a graph,
+// which is drawn instead).
+std::vector<GivenTable> givenTables(const Exercise& exercise);
 // The name of the answer's field at (row, column), as a screen reader says it.
 std::string fieldName(const Exercise& exercise, int row, int column);
 // "M lautet: Zeile 1: 0,7; 0,2. Zeile 2: 0,3; 0,8"
