@@ -530,8 +530,11 @@ class Typesetter {
         qreal tallest = metrics_[kBodyFont].height();
         for (int i = 0; i < m.rows; ++i) {
             for (int j = 0; j < m.columns; ++j) {
-                cells.push_back(
-                    rational(m.cells[static_cast<std::size_t>(i * m.columns + j)], plain));
+                const auto k = static_cast<std::size_t>(i * m.columns + j);
+                cells.push_back(k < m.cellTexts.size()
+                                    ? marked(QString::fromStdString(m.cellTexts[k]), kBodyFont,
+                                             m.cells[k].mark, plain)
+                                    : rational(m.cells[k], plain));
                 widths[static_cast<std::size_t>(j)] =
                     std::max(widths[static_cast<std::size_t>(j)], cells.back().width);
                 tallest = std::max(tallest, cells.back().ascent + cells.back().descent);
