@@ -15,7 +15,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
             fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fontconfig-config \
             xvfb xauth x11-utils xdotool faketime clang-format \
             dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca \
-            dpkg-dev file desktop-file-utils appstream ccache qt6-translations-l10n
+            dpkg-dev file desktop-file-utils appstream ccache qt6-translations-l10n \
+            poppler-utils
 
 # Only `make bench` needs these: the peer it is measured against (kbruch, a Qt fraction trainer
 # that pulls in a good part of KDE), the profiler, and strace for the system calls before the map

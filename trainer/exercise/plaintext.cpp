@@ -150,6 +150,23 @@ struct PlainVisitor {
     void operator()(const Rational& r) const { out += rationalText(r) + markSuffix(r.mark); }
     // "Z1: (1, −3/4 | 2), Z2: (…)": the bar where the matrix has one.
     void operator()(const WideMatrix& m) const {
+        const auto cell = [&](std::size_t k) {
+            if (k < m.cellTexts.size()) {
+                out += m.cellTexts[k] + markSuffix(m.cells[k].mark);
+            } else if (k < m.cells.size()) {
+                (*this)(m.cells[k]);
+            }
+        };
+        if (m.columns == 1 && m.rowLabels.empty() && !m.cellTexts.empty()) {
+            // A column vector of written numbers reads as one: "(500; 300)".
+            out += "(";
+            for (int i = 0; i < m.rows; ++i) {
+                out += i > 0 ? "; " : "";
+                cell(static_cast<std::size_t>(i));
+            }
+            out += ")";
+            return;
+        }
         for (int i = 0; i < m.rows; ++i) {
             out += i > 0 ? ", " : "";
             if (static_cast<std::size_t>(i) < m.rowLabels.size()) {
@@ -158,12 +175,10 @@ struct PlainVisitor {
             out += "(";
             for (int j = 0; j < m.columns; ++j) {
                 if (j > 0) {
-                    out += j == m.leftColumns ? " | " : ", ";
+                    // Entries in decimal commas are set apart by semicolons.
+                    out += j == m.leftColumns ? " | " : m.cellTexts.empty() ? ", " : "; ";
                 }
-                const auto k = static_cast<std::size_t>(i * m.columns + j);
-                if (k < m.cells.size()) {
-                    (*this)(m.cells[k]);
-                }
+                cell(static_cast<std::size_t>(i * m.columns + j));
             }
             out += ")";
         }

@@ -93,6 +93,9 @@ struct WideMatrix {
     int leftColumns = 0;
     std::vector<Rational> cells; // row by row
     std::vector<std::string> rowLabels;
+    // Where given, one per cell: the entries as their page writes numbers ("0,4", "1/3"), set
+    // as text in place of the stacked fractions of `cells`.
+    std::vector<std::string> cellTexts;
 };
 
 using Item = std::variant<Text, Number, Symbol, Script, Matrix, Fraction, Rational, WideMatrix>;

@@ -325,11 +325,27 @@ class Typesetter {
 
     // Boxes into lines no wider than `width` where possible.
     std::vector<Box> flow(const std::vector<Box>& boxes, qreal width) const {
+        // A name stays with its "=" and what follows up to the next break, so that a matrix
+        // too wide for the rest of a line takes its name along to the next one.
+        const auto keptTogether = [&](std::size_t first) {
+            qreal w = boxes[first].width;
+            qreal trailing = boxes[first].trailing;
+            for (std::size_t k = first + 1; k < boxes.size(); ++k) {
+                if (boxes[k].breakBefore && !boxes[k].isEquals) {
+                    break;
+                }
+                w += boxes[k].width;
+                trailing = boxes[k].trailing;
+            }
+            return w - trailing;
+        };
         std::vector<Box> lines(1);
-        for (const Box& box : boxes) {
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const Box& box = boxes[k];
             Box& line = lines.back();
             if (box.breakBefore && line.width > 0 &&
-                line.width + box.width - box.trailing > width) {
+                (line.width + box.width - box.trailing > width ||
+                 (!box.isEquals && line.width + keptTogether(k) > width))) {
                 lines.emplace_back();
             }
             append(lines.back(), box);
@@ -530,8 +546,11 @@ class Typesetter {
         qreal tallest = metrics_[kBodyFont].height();
         for (int i = 0; i < m.rows; ++i) {
             for (int j = 0; j < m.columns; ++j) {
-                cells.push_back(
-                    rational(m.cells[static_cast<std::size_t>(i * m.columns + j)], plain));
+                const auto k = static_cast<std::size_t>(i * m.columns + j);
+                cells.push_back(k < m.cellTexts.size()
+                                    ? marked(QString::fromStdString(m.cellTexts[k]), kBodyFont,
+                                             m.cells[k].mark, plain)
+                                    : rational(m.cells[k], plain));
                 widths[static_cast<std::size_t>(j)] =
                     std::max(widths[static_cast<std::size_t>(j)], cells.back().width);
                 tallest = std::max(tallest, cells.back().ascent + cells.back().descent);

@@ -1,6 +1,7 @@
 #include "workedsolution.h"
 
 #include "exercisemaker.h"
+#include "prozessesteps.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,38 @@ TEST(ProzesseWorkedSolution, TheGraphColumnByColumn) {
     EXPECT_EQ(linesOf(graph, 1),
               (std::vector<std::string>{"Von B nach A: 0,2", "Von B nach B: 0,6",
                                         "Von B nach C: 0,2", "Summe: 0,2 + 0,6 + 0,2 = 1"}));
+}
+
+// A printed sheet sets what is given, and the key its answer, as bracketed matrices whose
+// entries keep the page's decimal commas.
+TEST(ProzessePrintedExercise, GivenAndAnswerAsMatricesInGermanNotation) {
+    const auto matrices = [](const worksteps::Formula& f) {
+        std::vector<std::vector<std::string>> out;
+        for (const worksteps::Item& item : f) {
+            if (const auto* m = std::get_if<worksteps::WideMatrix>(&item)) {
+                out.push_back(m->cellTexts);
+            }
+        }
+        return out;
+    };
+    const Exercise& next = fallback(Kind::NextState);
+    const worksteps::Formula given = processExerciseFormula(next);
+    EXPECT_EQ(matrices(given), (std::vector<std::vector<std::string>>{{"0,7", "0,2", "0,3", "0,8"},
+                                                                      {"500", "300"}}));
+    EXPECT_EQ(worksteps::plainText(given),
+              instruction(next) + " M = (0,7; 0,2), (0,3; 0,8), x\u2080 = (500; 300)");
+    EXPECT_EQ(worksteps::plainText(processResultFormula(next)), "x\u2081 = (410; 390)");
+
+    const Exercise& population = fallback(Kind::Population);
+    EXPECT_EQ(worksteps::plainText(processExerciseFormula(population)),
+              instruction(population) +
+                  " L = (0; 1; 2), (0,5; 0; 0), (0; 0,4; 0), x\u2080 = (100; 50; 30)");
+    const Exercise& before = fallback(Kind::StateBefore);
+    EXPECT_EQ(worksteps::plainText(processExerciseFormula(before)),
+              instruction(before) + " M = (0,7; 0,2), (0,3; 0,8), x\u2081 = (410; 390)");
+    // The graph is drawn below: the line is the instruction alone.
+    EXPECT_EQ(worksteps::plainText(processExerciseFormula(fallback(Kind::GraphToMatrix))),
+              instruction(fallback(Kind::GraphToMatrix)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "prozessesteps.h"
 
+#include "numbertext.h"
 #include "spokenprozesse.h"
 #include "words.h"
 #include "workedsolution.h"
@@ -21,6 +22,30 @@ worksteps::WideMatrix wide(const stufenwerk::Matrix& matrix, int leftColumns) {
         }
     }
     return w;
+}
+
+// A matrix or column vector in brackets, its entries as the page writes numbers.
+worksteps::WideMatrix tableMatrix(const Table& table) {
+    worksteps::WideMatrix w;
+    w.rows = table.rows;
+    w.columns = table.columns;
+    for (int r = 0; r < table.rows; ++r) {
+        for (int c = 0; c < table.columns; ++c) {
+            const Rational& value = table.at(r, c);
+            w.cells.push_back({value.numerator(), value.denominator(), worksteps::Mark::None});
+            w.cellTexts.push_back(germanNumber(value));
+        }
+    }
+    return w;
+}
+
+// "M = [ … ]"; the name shares a text with what stands before it, so that a long line may break
+// before the name rather than before its "=".
+void named(worksteps::Formula& out, const std::string& before, const std::string& name,
+           const Table& table) {
+    out.push_back(worksteps::Text{before + name});
+    out.push_back(worksteps::Symbol::Equals);
+    out.push_back(tableMatrix(table));
 }
 
 worksteps::Formula textLine(std::string text) {
@@ -94,12 +119,13 @@ worksteps::WorkedSolution processSolution(const AnsweredExercise& answered) {
 }
 
 worksteps::Formula processExerciseFormula(const Exercise& exercise) {
-    worksteps::Formula out{worksteps::Text{instruction(exercise) + " "}};
+    worksteps::Formula out;
     const auto given = [&](const std::string& name, const Table& table) {
-        out.push_back(worksteps::Text{name + " = " + tableText(table) + "  "});
+        named(out, out.empty() ? instruction(exercise) + " " : ", ", name, table);
     };
     switch (exercise.kind) {
     case Kind::GraphToMatrix:
+        out.push_back(worksteps::Text{instruction(exercise)});
         break; // the sheet draws the graph under it
     case Kind::Population:
         given("L", exercise.matrix);
@@ -120,7 +146,9 @@ worksteps::Formula processExerciseFormula(const Exercise& exercise) {
 }
 
 worksteps::Formula processResultFormula(const Exercise& exercise) {
-    return textLine(answerName(exercise) + " = " + tableText(exercise.answer));
+    worksteps::Formula out;
+    named(out, "", answerName(exercise), exercise.answer);
+    return out;
 }
 
 } // namespace prozesse
