@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class ExerciseEngine;
 namespace prozesse {
@@ -100,6 +101,12 @@ class Mode {
     // The steps of an engine's exercise answered on this page, added to `worked`.
     virtual void addWorkedSteps(const Exercise& answered,
                                 worksteps::WorkedSolution& worked) const = 0;
+    // The skill code of an exercise on the board; empty where the mode records its own.
+    virtual std::string skillOf(const Exercise&) const { return {}; }
+    // Whether `skill` is one of this mode's codes, say in a learner's file.
+    virtual bool ownsSkill(std::string_view skill) const = 0;
+    // One of this mode's codes as the learner reads it; nullopt for a variant this version lacks.
+    virtual std::optional<std::string> skillLabel(std::string_view skill) const = 0;
 
   protected:
     // Modes are constant objects of the registry, never deleted through this class.

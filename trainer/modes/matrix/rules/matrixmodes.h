@@ -5,6 +5,7 @@
 #include "exercise/enginemode.h"
 #include "exercise/pagesteps.h"
 #include "modes/matrix/rules/matrixexercises.h"
+#include "modes/matrix/rules/matrixskills.h"
 
 namespace modes::matrix {
 
@@ -22,18 +23,30 @@ constexpr ModeFacts matrixFacts(Page page) {
 inline constexpr EngineMode kTranspose{matrixFacts(Page::Transpose),
                                        {.make = &matrixexercises::makeTranspose,
                                         .judge = &matrixexercises::judgeTranspose,
-                                        .steps = &worksteps::detail::transposeSteps}};
+                                        .steps = &worksteps::detail::transposeSteps,
+                                        .skill = &matrixskills::transposeSkill,
+                                        .ownsSkill = &matrixskills::ownsTransposeSkill,
+                                        .skillLabel = &matrixskills::transposeLabel}};
 inline constexpr EngineMode kSum{matrixFacts(Page::Sum),
                                  {.make = &matrixexercises::makeSum,
                                   .judge = &matrixexercises::judgeSum,
-                                  .steps = &worksteps::detail::sumSteps}};
+                                  .steps = &worksteps::detail::sumSteps,
+                                  .skill = &matrixskills::sumSkill,
+                                  .ownsSkill = &matrixskills::ownsSumSkill,
+                                  .skillLabel = &matrixskills::sumLabel}};
 inline constexpr EngineMode kScalar{matrixFacts(Page::Scalar),
                                     {.make = &matrixexercises::makeScalar,
                                      .judge = &matrixexercises::judgeScalar,
-                                     .steps = &worksteps::detail::scalarSteps}};
+                                     .steps = &worksteps::detail::scalarSteps,
+                                     .skill = &matrixskills::scalarSkill,
+                                     .ownsSkill = &matrixskills::ownsScalarSkill,
+                                     .skillLabel = &matrixskills::scalarLabel}};
 inline constexpr EngineMode kProduct{matrixFacts(Page::Product),
                                      {.make = &matrixexercises::makeProduct,
                                       .judge = &matrixexercises::judgeProduct,
-                                      .steps = &worksteps::detail::productSteps}};
+                                      .steps = &worksteps::detail::productSteps,
+                                      .skill = &matrixskills::productSkill,
+                                      .ownsSkill = &matrixskills::ownsProductSkill,
+                                      .skillLabel = &matrixskills::productLabel}};
 
 } // namespace modes::matrix
