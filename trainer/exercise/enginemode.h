@@ -17,6 +17,9 @@ struct EngineRules {
     std::string (*skill)(const Exercise& exercise) = nullptr;
     bool (*ownsSkill)(std::string_view skill) = nullptr;
     std::optional<std::string> (*skillLabel)(std::string_view skill) = nullptr;
+    // What the recorded row says the exercise asked and the learner answered.
+    std::string (*recordedTask)(const Exercise& exercise) = nullptr;
+    std::string (*recordedAnswer)(const Exercise& exercise) = nullptr;
 };
 
 class EngineMode final : public Mode {
@@ -37,6 +40,12 @@ class EngineMode final : public Mode {
     bool ownsSkill(std::string_view skill) const override { return rules_.ownsSkill(skill); }
     std::optional<std::string> skillLabel(std::string_view skill) const override {
         return rules_.skillLabel(skill);
+    }
+    std::string recordedTask(const Exercise& exercise) const override {
+        return rules_.recordedTask(exercise);
+    }
+    std::string recordedAnswer(const Exercise& exercise) const override {
+        return rules_.recordedAnswer(exercise);
     }
 
   private:

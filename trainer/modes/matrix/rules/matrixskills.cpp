@@ -3,6 +3,7 @@
 #include "exercise/resultforms.h"
 #include "exercise/shapes.h"
 #include "exercise/skillcodes.h"
+#include "modes/matrix/rules/judging.h"
 #include "words.h"
 
 using namespace skillcodes;
@@ -99,6 +100,24 @@ std::optional<std::string> productLabel(std::string_view skill) {
     }
     return label(operation, words::fill(Word::SkillProductResult,
                                         {sizeText(*format, words::word(Word::SizedMatrix))}));
+}
+
+std::string transposeTask(const Exercise&) {
+    return std::string(words::word(Word::AskTranspose));
+}
+
+std::string sumTask(const Exercise& exercise) {
+    return std::string(exercise.operatorCode == judging::kAddition
+                           ? words::word(Word::AskSum)
+                           : words::word(Word::AskDifference));
+}
+
+std::string scalarTask(const Exercise& exercise) {
+    return words::fill(Word::AskScalar, {std::to_string(exercise.scalar)});
+}
+
+std::string productTask(const Exercise&) {
+    return std::string(words::word(Word::AskProduct));
 }
 
 } // namespace matrixskills

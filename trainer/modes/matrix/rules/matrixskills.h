@@ -1,7 +1,7 @@
 #pragma once
 
-// The skill codes of pages 1 to 4 and their labels: an operation and the format it yields, or
-// that it is not defined.
+// The skill codes of pages 1 to 4 and their labels (an operation and the format it yields, or
+// that it is not defined), and what a recorded row says each page asked.
 
 #include "exercise/exercise.h"
 
@@ -27,5 +27,10 @@ std::optional<std::string> scalarLabel(std::string_view skill);
 std::string productSkill(const Exercise& exercise);
 bool ownsProductSkill(std::string_view skill);
 std::optional<std::string> productLabel(std::string_view skill);
+
+std::string transposeTask(const Exercise& exercise);
+std::string sumTask(const Exercise& exercise);
+std::string scalarTask(const Exercise& exercise);
+std::string productTask(const Exercise& exercise);
 
 } // namespace matrixskills

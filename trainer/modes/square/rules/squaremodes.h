@@ -20,14 +20,18 @@ inline constexpr EngineMode kDeterminant{squareFacts(Page::Determinant, AnswerBu
                                           .steps = &worksteps::detail::determinantSteps,
                                           .skill = &squareskills::determinantSkill,
                                           .ownsSkill = &squareskills::ownsDeterminantSkill,
-                                          .skillLabel = &squareskills::determinantLabel}};
+                                          .skillLabel = &squareskills::determinantLabel,
+                                          .recordedTask = &squareskills::determinantTask,
+                                          .recordedAnswer = &squareskills::determinantAnswer}};
 inline constexpr EngineMode kInverse{squareFacts(Page::Inverse, AnswerButtons::None),
                                      {.make = &squareexercises::makeInverse,
                                       .judge = &squareexercises::judgeInverse,
                                       .steps = &worksteps::detail::inverseSteps,
                                       .skill = &squareskills::inverseSkill,
                                       .ownsSkill = &squareskills::ownsInverseSkill,
-                                      .skillLabel = &squareskills::inverseLabel}};
+                                      .skillLabel = &squareskills::inverseLabel,
+                                      .recordedTask = &squareskills::inverseTask,
+                                      .recordedAnswer = &squareskills::inverseAnswer}};
 inline constexpr EngineMode kSpecial{squareFacts(Page::Special, AnswerButtons::SpecialKinds),
                                      {.make = &squareexercises::makeSpecial,
                                       .judge = &squareexercises::judgeSpecial,
@@ -35,6 +39,8 @@ inline constexpr EngineMode kSpecial{squareFacts(Page::Special, AnswerButtons::S
                                       .steps = &worksteps::detail::specialSteps,
                                       .skill = &squareskills::specialSkill,
                                       .ownsSkill = &squareskills::ownsSpecialSkill,
-                                      .skillLabel = &squareskills::specialLabel}};
+                                      .skillLabel = &squareskills::specialLabel,
+                                      .recordedTask = &squareskills::specialTask,
+                                      .recordedAnswer = &squareskills::specialAnswer}};
 
 } // namespace modes::square

@@ -1,6 +1,7 @@
 #include "modes/square/rules/squareskills.h"
 
 #include "exercise/codes.h"
+#include "exercise/recordedtext.h"
 #include "exercise/skillcodes.h"
 #include "words.h"
 
@@ -77,6 +78,38 @@ std::optional<std::string> specialLabel(std::string_view skill) {
                            {operationOf(Page::Special), words::word(words::kKindNames[*kind])});
     }
     return std::nullopt;
+}
+
+std::string determinantTask(const Exercise& exercise) {
+    return std::string(isZeroReason(exercise.detKind) ? words::word(Word::AskReason)
+                                                      : words::word(Word::AskDeterminant));
+}
+
+std::string determinantAnswer(const Exercise& exercise) {
+    return isZeroReason(exercise.detKind)
+               ? recordedtext::wordOrNoAnswer<DeterminantKind>(words::kReasonNames, exercise)
+               : std::to_string(exercise.answer[0]);
+}
+
+std::string inverseTask(const Exercise&) {
+    return std::string(words::word(Word::AskInverse));
+}
+
+std::string inverseAnswer(const Exercise& exercise) {
+    // The session keeps the determinant typed under the fraction bar in s11.
+    const int determinant = exercise.solution[0];
+    const std::string denominator =
+        determinant < 0 ? "(" + std::to_string(determinant) + ")" : std::to_string(determinant);
+    return words::fill(Word::RecordedInverse,
+                       {denominator, recordedtext::matrixText(exercise.answer, exercise.formatA)});
+}
+
+std::string specialTask(const Exercise&) {
+    return std::string(words::word(Word::AskKind));
+}
+
+std::string specialAnswer(const Exercise& exercise) {
+    return recordedtext::wordOrNoAnswer<SpecialKind>(words::kKindNames, exercise);
 }
 
 } // namespace squareskills
