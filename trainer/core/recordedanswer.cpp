@@ -2,12 +2,12 @@
 #include "modes/prozesse/rules/workedsolution.h"
 
 #include "core/skill.h"
-#include "exercise/codes.h"
-#include "exercise/resultforms.h"
+#include "exercise/recordedtext.h"
+#include "exercise/shapes.h"
 #include "exercise/worksteps.h"
 #include "modes/gauss/rules/gausssteps.h"
-#include "modes/matrix/rules/judging.h"
 #include "modes/pagerules.h"
+#include "modes/registry.h"
 #include "words.h"
 
 #include <variant>
@@ -18,35 +18,6 @@ namespace progress {
 
 namespace {
 
-template <class Kind, std::size_t N>
-std::string wordOrNoAnswer(const std::array<Word, N>& names, const Exercise& e) {
-    const std::optional<Kind> kind = chosenKindAs<Kind>(e);
-    return std::string(kind && *kind >= Kind{} && tableIndex(*kind) < N
-                           ? words::word(names[tableIndex(*kind)])
-                           : words::word(Word::NoAnswer));
-}
-
-// "(1, 2; 3, 4)": rows apart by "; ", numbers with the ASCII minus.
-std::string matrixText(const Cells& cells, judging::Shape shape) {
-    std::string text = "(";
-    for (int i = 0; i < shape.rows; ++i) {
-        for (int j = 0; j < shape.columns; ++j) {
-            if (j > 0) {
-                text += ", ";
-            } else if (i > 0) {
-                text += "; ";
-            }
-            text += std::to_string(cells[static_cast<std::size_t>(judging::cellIndex(i, j))]);
-        }
-    }
-    return text + ")";
-}
-
-// The cells in a format; nothing for a value that is no format.
-std::string matrixText(const Cells& cells, Format format) {
-    return judging::isFormat(format) ? matrixText(cells, judging::shapeOf(format)) : std::string();
-}
-
 // The matrix the worked steps name `name` in their statement of the exercise ("A = (…)"), as
 // the board shows it (page 7 its middle row or column only); nothing where they have none.
 std::string namedMatrixText(const worksteps::Formula& exercise, std::string_view name) {
@@ -56,56 +27,11 @@ std::string namedMatrixText(const worksteps::Formula& exercise, std::string_view
         const auto* matrix = std::get_if<worksteps::Matrix>(&exercise[k + 2]);
         if (label != nullptr && label->text == name && equals != nullptr &&
             *equals == worksteps::Symbol::Equals && matrix != nullptr) {
-            return matrixText(matrix->cells, judging::Shape{matrix->rows, matrix->columns});
+            return recordedtext::matrixText(matrix->cells,
+                                            shapes::Shape{matrix->rows, matrix->columns});
         }
     }
     return {};
-}
-
-// What the exercise asks for, in the words of its task.
-std::string taskText(const Exercise& e) {
-    switch (e.page) {
-    case Page::Transpose:
-        return std::string(words::word(Word::AskTranspose));
-    case Page::Sum:
-        return std::string(e.operatorCode == judging::kAddition ? words::word(Word::AskSum)
-                                                                : words::word(Word::AskDifference));
-    case Page::Scalar:
-        return words::fill(Word::AskScalar, {std::to_string(e.scalar)});
-    case Page::Product:
-        return std::string(words::word(Word::AskProduct));
-    case Page::Determinant:
-        return std::string(isZeroReason(e.detKind) ? words::word(Word::AskReason)
-                                                   : words::word(Word::AskDeterminant));
-    case Page::Inverse:
-        return std::string(words::word(Word::AskInverse));
-    case Page::Special:
-        return std::string(words::word(Word::AskKind));
-    default:
-        return {};
-    }
-}
-
-std::string inFields(const Exercise& e) {
-    if (e.resultForm == ResultForm::None) {
-        return std::string(words::word(Word::NoFormAnswer));
-    }
-    if (e.resultForm == ResultForm::Scalar) {
-        return std::to_string(e.answer[0]);
-    }
-    if (e.resultForm == ResultForm::NotDefined) {
-        return std::string(resultFormLabel(ResultForm::NotDefined));
-    }
-    const std::optional<Format> format = formatOf(e.resultForm);
-    return format ? matrixText(e.answer, *format) : std::string();
-}
-
-std::string inverseAnswer(const Exercise& e) {
-    // The session keeps the determinant typed under the fraction bar in s11.
-    const int determinant = e.solution[0];
-    const std::string denominator =
-        determinant < 0 ? "(" + std::to_string(determinant) + ")" : std::to_string(determinant);
-    return words::fill(Word::RecordedInverse, {denominator, matrixText(e.answer, e.formatA)});
 }
 
 // Rows apart by "; ", the bar after leftColumns; numbers with the ASCII minus.
@@ -220,24 +146,16 @@ std::string exerciseText(const Exercise& judged) {
     }
     const worksteps::Formula shown = worksteps::workedSolution(judged).exercise;
     std::string text = words::fill(Word::RecordedMatrix, {"A", namedMatrixText(shown, "A")});
-    if (judged.page == Page::Sum || judged.page == Page::Product) {
+    const modes::Mode& mode = modes::of(judged.page);
+    if (mode.hasTwoOperands()) {
         text += words::fill(Word::RecordedMatrix, {"B", namedMatrixText(shown, "B")});
     }
-    return text + words::fill(Word::RecordedAsked, {taskText(judged)});
+    return text + words::fill(Word::RecordedAsked, {mode.recordedTask(judged)});
 }
 
 std::string answerText(const Exercise& e) {
-    switch (e.page) {
-    case Page::Determinant:
-        return isZeroReason(e.detKind) ? wordOrNoAnswer<DeterminantKind>(words::kReasonNames, e)
-                                       : std::to_string(e.answer[0]);
-    case Page::Inverse:
-        return inverseAnswer(e);
-    case Page::Special:
-        return wordOrNoAnswer<SpecialKind>(words::kKindNames, e);
-    default:
-        return inFields(e);
-    }
+    const modes::Mode* mode = modes::find(e.page);
+    return mode ? mode->recordedAnswer(e) : std::string();
 }
 
 RecordedAnswer recordedAnswer(const Exercise& judged, std::int64_t timeUtc, double seconds,

@@ -14,6 +14,12 @@ struct EngineRules {
     // Null on a page without answer buttons.
     void (*judgeButton)(Exercise& exercise, AnswerKind kind) = nullptr;
     void (*steps)(const Exercise& answered, worksteps::WorkedSolution& worked) = nullptr;
+    std::string (*skill)(const Exercise& exercise) = nullptr;
+    bool (*ownsSkill)(std::string_view skill) = nullptr;
+    std::optional<std::string> (*skillLabel)(std::string_view skill) = nullptr;
+    // What the recorded row says the exercise asked and the learner answered.
+    std::string (*recordedTask)(const Exercise& exercise) = nullptr;
+    std::string (*recordedAnswer)(const Exercise& exercise) = nullptr;
 };
 
 class EngineMode final : public Mode {
@@ -30,6 +36,17 @@ class EngineMode final : public Mode {
     std::optional<worksteps::WorkedSolution>
     workedSolution(const SessionView& session) const override;
     void addWorkedSteps(const Exercise& answered, worksteps::WorkedSolution& worked) const override;
+    std::string skillOf(const Exercise& exercise) const override { return rules_.skill(exercise); }
+    bool ownsSkill(std::string_view skill) const override { return rules_.ownsSkill(skill); }
+    std::optional<std::string> skillLabel(std::string_view skill) const override {
+        return rules_.skillLabel(skill);
+    }
+    std::string recordedTask(const Exercise& exercise) const override {
+        return rules_.recordedTask(exercise);
+    }
+    std::string recordedAnswer(const Exercise& exercise) const override {
+        return rules_.recordedAnswer(exercise);
+    }
 
   private:
     EngineRules rules_;

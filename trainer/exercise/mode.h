@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class ExerciseEngine;
 namespace prozesse {
@@ -62,6 +63,8 @@ struct ModeFacts {
     // Its page is an object of its own with its own fields, which the window opens and hands the
     // check to, instead of the classic page routines.
     bool ownPage = false;
+    // Its exercise has a second matrix, B, beside A.
+    bool twoOperands = false;
 };
 
 class Mode {
@@ -79,6 +82,7 @@ class Mode {
     constexpr PageKeys pageKeys() const { return facts_.pageKeys; }
     constexpr AnswerButtons answerButtons() const { return facts_.answerButtons; }
     constexpr bool hasOwnPage() const { return facts_.ownPage; }
+    constexpr bool hasTwoOperands() const { return facts_.twoOperands; }
 
     // The next exercise from the engine, asked in the order the page has always asked it; returns
     // the engine's choice of compatible formats where the page draws one.
@@ -100,6 +104,16 @@ class Mode {
     // The steps of an engine's exercise answered on this page, added to `worked`.
     virtual void addWorkedSteps(const Exercise& answered,
                                 worksteps::WorkedSolution& worked) const = 0;
+    // The skill code of an exercise on the board; empty where the mode records its own.
+    virtual std::string skillOf(const Exercise&) const { return {}; }
+    // Whether `skill` is one of this mode's codes, say in a learner's file.
+    virtual bool ownsSkill(std::string_view skill) const = 0;
+    // One of this mode's codes as the learner reads it; nullopt for a variant this version lacks.
+    virtual std::optional<std::string> skillLabel(std::string_view skill) const = 0;
+    // What a recorded row says the exercise on the board asked and the learner answered; empty
+    // where the mode records rows of its own.
+    virtual std::string recordedTask(const Exercise&) const { return {}; }
+    virtual std::string recordedAnswer(const Exercise&) const { return {}; }
 
   protected:
     // Modes are constant objects of the registry, never deleted through this class.

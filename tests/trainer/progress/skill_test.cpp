@@ -1,6 +1,7 @@
 #include "codenumbers.h"
 #include "core/skill.h"
 #include "generator.h"
+#include "modes/registry.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,17 @@ std::set<std::string> everyCode() {
         codes.insert(progress::rowReductionSkill(e));
     }
     return codes;
+}
+
+// The page of a code is the first mode that owns it, so no two may.
+TEST(Skill, EveryCodeBelongsToOneModeOnly) {
+    for (const std::string& code : everyCode()) {
+        int owners = 0;
+        for (const modes::Mode* mode : modes::kModes) {
+            owners += mode->ownsSkill(code) ? 1 : 0;
+        }
+        EXPECT_EQ(owners, 1) << code;
+    }
 }
 
 TEST(SkillLabel, EveryCodeHasALabelOfItsOwn) {

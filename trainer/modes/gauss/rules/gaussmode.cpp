@@ -1,6 +1,7 @@
 #include "modes/gauss/rules/gaussmode.h"
 
 #include "modes/gauss/rules/gaussmodel.h"
+#include "modes/gauss/rules/gaussskills.h"
 #include "modes/gauss/rules/gausssteps.h"
 #include "modes/gauss/rules/spokengauss.h"
 #include "words.h"
@@ -25,6 +26,14 @@ GaussMode::workedSolution(const SessionView& session) const {
         return gausspage::gaussSolution(*finished);
     }
     return std::nullopt;
+}
+
+bool GaussMode::ownsSkill(std::string_view skill) const {
+    return gaussskills::ownsSkill(skill);
+}
+
+std::optional<std::string> GaussMode::skillLabel(std::string_view skill) const {
+    return gaussskills::skillLabel(skill);
 }
 
 } // namespace modes::gauss

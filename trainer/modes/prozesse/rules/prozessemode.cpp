@@ -1,5 +1,6 @@
 #include "prozessemode.h"
 
+#include "judgement.h"
 #include "prozessemodel.h"
 #include "prozessesteps.h"
 #include "spokenprozesse.h"
@@ -25,6 +26,14 @@ ProzesseMode::workedSolution(const SessionView& session) const {
         return prozesse::processSolution(*answered);
     }
     return std::nullopt;
+}
+
+bool ProzesseMode::ownsSkill(std::string_view skill) const {
+    return prozesse::kindOfSkill(skill).has_value();
+}
+
+std::optional<std::string> ProzesseMode::skillLabel(std::string_view skill) const {
+    return std::string(prozesse::skillLabel(skill));
 }
 
 } // namespace modes::processes

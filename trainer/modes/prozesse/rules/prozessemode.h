@@ -15,6 +15,8 @@ class ProzesseMode final : public OwnExercisesMode {
     std::string exerciseWords(const SessionView& session) const override;
     std::optional<worksteps::WorkedSolution>
     workedSolution(const SessionView& session) const override;
+    bool ownsSkill(std::string_view skill) const override;
+    std::optional<std::string> skillLabel(std::string_view skill) const override;
 };
 
 inline constexpr ProzesseMode kProzesse{{.page = Page::Prozesse,

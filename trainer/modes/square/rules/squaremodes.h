@@ -5,6 +5,7 @@
 #include "exercise/enginemode.h"
 #include "exercise/pagesteps.h"
 #include "modes/square/rules/squareexercises.h"
+#include "modes/square/rules/squareskills.h"
 
 namespace modes::square {
 
@@ -16,15 +17,30 @@ inline constexpr EngineMode kDeterminant{squareFacts(Page::Determinant, AnswerBu
                                          {.make = &squareexercises::makeDeterminant,
                                           .judge = &squareexercises::judgeDeterminant,
                                           .judgeButton = &squareexercises::judgeReasonButton,
-                                          .steps = &worksteps::detail::determinantSteps}};
+                                          .steps = &worksteps::detail::determinantSteps,
+                                          .skill = &squareskills::determinantSkill,
+                                          .ownsSkill = &squareskills::ownsDeterminantSkill,
+                                          .skillLabel = &squareskills::determinantLabel,
+                                          .recordedTask = &squareskills::determinantTask,
+                                          .recordedAnswer = &squareskills::determinantAnswer}};
 inline constexpr EngineMode kInverse{squareFacts(Page::Inverse, AnswerButtons::None),
                                      {.make = &squareexercises::makeInverse,
                                       .judge = &squareexercises::judgeInverse,
-                                      .steps = &worksteps::detail::inverseSteps}};
+                                      .steps = &worksteps::detail::inverseSteps,
+                                      .skill = &squareskills::inverseSkill,
+                                      .ownsSkill = &squareskills::ownsInverseSkill,
+                                      .skillLabel = &squareskills::inverseLabel,
+                                      .recordedTask = &squareskills::inverseTask,
+                                      .recordedAnswer = &squareskills::inverseAnswer}};
 inline constexpr EngineMode kSpecial{squareFacts(Page::Special, AnswerButtons::SpecialKinds),
                                      {.make = &squareexercises::makeSpecial,
                                       .judge = &squareexercises::judgeSpecial,
                                       .judgeButton = &squareexercises::judgeKindButton,
-                                      .steps = &worksteps::detail::specialSteps}};
+                                      .steps = &worksteps::detail::specialSteps,
+                                      .skill = &squareskills::specialSkill,
+                                      .ownsSkill = &squareskills::ownsSpecialSkill,
+                                      .skillLabel = &squareskills::specialLabel,
+                                      .recordedTask = &squareskills::specialTask,
+                                      .recordedAnswer = &squareskills::specialAnswer}};
 
 } // namespace modes::square
