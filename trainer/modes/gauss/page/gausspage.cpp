@@ -3,6 +3,7 @@
 #include "core/fieldnames.h"
 #include "core/picturebuttons.h"
 #include "drawing/buttondrawing.h"
+#include "drawing/ownpagefonts.h"
 #include "exercise/colours.h"
 #include "modes/gauss/page/gausslayout.h"
 #include "modes/gauss/rules/gausssteps.h"
@@ -26,13 +27,9 @@ using platform::Smoothing;
 using platform::TextAlign;
 using stufenwerk::ExerciseKind;
 
-// Whole numbers and marks at the size of the other pages' boards.
-constexpr platform::FontSpec kValueFont{"Verdana", 20, 0, 0, 400};
 // A stacked fraction's digits stay 11 px high, legible at arm's length on a laptop's screen.
 constexpr platform::FontSpec kFractionFont{"Verdana", 19, 0, 0, 400};
 constexpr platform::FontSpec kLabelFont{"Verdana", 16, 0, 0, 400};
-// Small enough that "-11/13" fits a cell field.
-constexpr platform::FontSpec kFieldFont{"Microsoft Sans Serif", 15, 0, 0, 400};
 // The message is the page's verdict: the face and size of the other pages' verdicts.
 constexpr platform::FontSpec kMessageFont{"Verdana", 20, 0, 0, 400};
 
@@ -123,10 +120,10 @@ std::uint64_t clockSeed() {
 }
 
 GaussPage::GaussPage(PageHost& host)
-    : host_(host), fonts_{platform::Font(kValueFont, Smoothing::Always),
+    : host_(host), fonts_{platform::Font(ownpagefonts::kValue, Smoothing::Always),
                           platform::Font(kFractionFont, Smoothing::Always),
                           platform::Font(kLabelFont, Smoothing::Always),
-                          platform::Font(kFieldFont, Smoothing::Always),
+                          platform::Font(ownpagefonts::kField, Smoothing::Always),
                           platform::Font(kMessageFont, Smoothing::Always)} {}
 
 GaussPage::~GaussPage() = default;

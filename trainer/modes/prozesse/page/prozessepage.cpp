@@ -3,6 +3,7 @@
 #include "core/fieldnames.h"
 #include "core/picturebuttons.h"
 #include "drawing/buttondrawing.h"
+#include "drawing/ownpagefonts.h"
 #include "drawingcontext.h"
 #include "exercise/colours.h"
 #include "modes/prozesse/drawing/graphpainter.h"
@@ -35,9 +36,6 @@ using prozesselayout::cellCentre;
 using prozesselayout::kLayout;
 using prozesselayout::TablePlace;
 
-constexpr platform::FontSpec kValueFont{"Verdana", 20, 0, 0, 400};
-// Small enough that "-11/13" fits a cell field, as on the row-reduction page.
-constexpr platform::FontSpec kFieldFont{"Microsoft Sans Serif", 15, 0, 0, 400};
 constexpr platform::FontSpec kConventionFont{"Verdana", 13, 0, 0, 400};
 // The verdict in the other pages' face; a refused cell's reason needs two or three lines.
 constexpr platform::FontSpec kMessageFont{"Verdana", 17, 0, 0, 400};
@@ -103,8 +101,8 @@ void drawGraphOnBoard(Painting& painting, const prozesse::Table& matrix) {
 } // namespace
 
 ProzessePage::ProzessePage(ProcessHost& host)
-    : host_(host), fonts_{platform::Font(kValueFont, Smoothing::Always),
-                          platform::Font(kFieldFont, Smoothing::Always),
+    : host_(host), fonts_{platform::Font(ownpagefonts::kValue, Smoothing::Always),
+                          platform::Font(ownpagefonts::kField, Smoothing::Always),
                           platform::Font(kConventionFont, Smoothing::Always),
                           platform::Font(kMessageFont, Smoothing::Always)} {}
 
